@@ -1,0 +1,133 @@
+#pragma once
+// Ambiente: the services a window may use. Every window receives one; production
+// fills it with Qt's boxes, timers, dialogs and ports, tests with recorders, a fixed
+// date, a virtual clock and simulated ports. No window calls QMessageBox, QTimer,
+// QDate::currentDate, QFileDialog, QDesktopServices or QSerialPort directly.
+#include "comm/linha_serial.h"
+#include "comm/porta_info.h"
+#include "store/caminhos.h"
+#include "store/connector.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QObject;
+class QWidget;
+
+namespace termovix {
+
+enum class TipoToast { info, primary, success, error };
+
+// The toolkit's standard boxes; most are shown with an empty title.
+class Mensagens {
+public:
+    enum class Resposta { sim, nao, cancelar };
+    virtual ~Mensagens() = default;
+    virtual void erro(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+    virtual void info(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+    virtual void aviso(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+    virtual bool sim_nao(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+    virtual Resposta sim_nao_cancelar(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+};
+
+// Toasts disappear by themselves after 5000 ms; success and error ring the bell.
+class Toasts {
+public:
+    virtual ~Toasts() = default;
+    virtual void mostrar(TipoToast tipo, QWidget* pai, const QString& titulo, const QString& mensagem) = 0;
+};
+
+class Relogio {
+public:
+    virtual ~Relogio() = default;
+    virtual QDate hoje() const = 0;
+    virtual QDateTime agora() const = 0;
+};
+
+// Timers on the interface thread. A callback whose context object is destroyed
+// before it is due never runs.
+class Temporizadores {
+public:
+    virtual ~Temporizadores() = default;
+    virtual void depois(int ms, QObject* contexto, std::function<void()> acao) = 0;
+    // Runs every ms until cancelled or until the context is destroyed; returns its id.
+    virtual int repetir(int ms, QObject* contexto, std::function<void()> acao) = 0;
+    virtual void cancelar(int id) = 0;
+};
+
+// File and folder choosers and the desktop's own programs. An empty text means the
+// user cancelled.
+class Escolhas {
+public:
+    virtual ~Escolhas() = default;
+    virtual QString abrir_arquivo(QWidget* pai, const QString& titulo, const QString& pasta,
+                                  const QString& filtro) = 0;
+    virtual QString salvar_arquivo(QWidget* pai, const QString& titulo, const QString& sugestao,
+                                   const QString& filtro) = 0;
+    virtual QString escolher_pasta(QWidget* pai, const QString& titulo, const QString& inicial) = 0;
+    virtual void abrir_url(const QUrl& endereco) = 0;
+    virtual void abrir_pasta(const QString& pasta) = 0;
+};
+
+// The modal prompts of the shell (get_string, get_float, the cold-junction choice).
+// Nothing when the user cancels.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual std::optional<QString> get_string(const QString& prompt, const QString& titulo,
+                                              const QString& inicial, QWidget* pai) = 0;
+    virtual std::optional<QString> get_float(const QString& prompt, const QString& titulo,
+                                             const QString& inicial, QWidget* pai) = 0;
+    // The chosen text, "junta fria interna" or "junta fria externa".
+    virtual std::optional<QString> junta_fria(QWidget* pai) = 0;
+};
+
+class Portas {
+public:
+    virtual ~Portas() = default;
+    virtual ListaPortas listar() = 0;
+    // An open line at 9600 8N1 with 1 s time-outs, or nothing with the reason in erro.
+    virtual std::unique_ptr<LinhaSerial> abrir(const QString& nome, QString* erro) = 0;
+};
+
+class Http {
+public:
+    virtual ~Http() = default;
+    // Calls resposta on the interface thread with ok false when the page could not be read.
+    virtual void get(const QUrl& endereco, QObject* contexto,
+                     std::function<void(bool ok, const QByteArray& corpo)> resposta) = 0;
+};
+
+struct Ambiente {
+    Instalacao instalacao;
+    Mensagens* mensagens = nullptr;
+    Toasts* toasts = nullptr;
+    Relogio* relogio = nullptr;
+    Temporizadores* temporizadores = nullptr;
+    Escolhas* escolhas = nullptr;
+    Prompts* prompts = nullptr;
+    Portas* portas = nullptr;
+    Http* http = nullptr;
+
+    // A Connector on the main database whose failures raise the "Erro" toast on pai.
+    Connector conector(QWidget* pai) const;
+
+    QDate hoje() const { return relogio->hoje(); }
+    void depois(int ms, QObject* contexto, std::function<void()> acao) const
+    {
+        temporizadores->depois(ms, contexto, std::move(acao));
+    }
+    void toast(TipoToast tipo, QWidget* pai, const QString& titulo, const QString& mensagem) const
+    {
+        toasts->mostrar(tipo, pai, titulo, mensagem);
+    }
+};
+
+} // namespace termovix

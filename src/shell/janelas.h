@@ -1,0 +1,17 @@
+#pragma once
+// How windows open and close: each is a separate top-level window that takes the
+// modal grab from its opener and hands it back when it closes.
+class QWidget;
+
+namespace termovix {
+
+// Makes janela a modal top-level window of pai, deleted when closed, and shows it.
+void abrir_janela(QWidget* janela, QWidget* pai);
+// Closes and destroys the window; the grab returns to its opener.
+void on_closing(QWidget* janela);
+
+// Scale a pixel size for screens smaller than 768 high / 1366 wide (always with real).
+int size_height(int pixels, bool real = false);
+int size_width(int pixels, bool real = false);
+
+} // namespace termovix

@@ -1,0 +1,24 @@
+#pragma once
+// Number helpers: values are typed with a comma or a point, stored with a point
+// and printed on certificates with a comma.
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace termovix {
+
+// The text, with "," read as ".", is a number.
+bool validate_float(const QString& texto);
+// The number a typed text stands for (comma or point), or nothing.
+std::optional<double> ler_numero(const QString& texto);
+// Fixed-point with exactly that many decimals, rounded to nearest.
+QString precisao(double valor, int casas);
+// Display form: 0 decimals cut toward zero; a negative zero loses its sign.
+QString precisao_exibicao(double valor, int casas);
+// A stored number text as the certificate prints it: point replaced by comma.
+QString com_virgula(const QString& texto);
+// Every field whose value is empty text becomes null.
+QVariantMap dict_clean(const QVariantMap& registro);
+
+} // namespace termovix

@@ -1,0 +1,102 @@
+#include "store/connector.h"
+
+#include <QDebug>
+
+namespace termovix {
+
+Connector::Connector(QString caminho_banco, AoErro ao_erro)
+    : caminho_(std::move(caminho_banco)), ao_erro_(std::move(ao_erro))
+{
+}
+
+void Connector::eco(const QString& sql, const QVariantList& valores) const
+{
+    if (debug)
+        qDebug().noquote() << sql << QStringLiteral("[%1 valores]").arg(valores.size());
+}
+
+Linhas Connector::select(const QString& sql, const QVariantList& valores)
+{
+    eco(sql, valores);
+    try {
+        sqlite::Conexao conexao(caminho_);
+        return conexao.executar(sql, valores);
+    } catch (const sqlite::Erro& e) {
+        if (ao_erro_)
+            ao_erro_(e.mensagem());
+        return {};
+    }
+}
+
+bool Connector::escrever(const QString& sql, const QVariantList& valores)
+{
+    eco(sql, valores);
+    try {
+        sqlite::Conexao conexao(caminho_);
+        conexao.executar(sql, valores);
+        return true;
+    } catch (const sqlite::Erro& e) {
+        if (ao_erro_)
+            ao_erro_(e.mensagem());
+        return false;
+    }
+}
+
+bool Connector::insert(const QString& sql, const QVariantList& valores)
+{
+    eco(sql, valores);
+    try {
+        sqlite::Conexao conexao(caminho_);
+        conexao.executar(sql, valores);
+        codigo_inserido = conexao.ultimo_id();
+        return true;
+    } catch (const sqlite::Erro& e) {
+        if (ao_erro_)
+            ao_erro_(e.mensagem());
+        return false;
+    }
+}
+
+bool Connector::update(const QString& sql, const QVariantList& valores)
+{
+    return escrever(sql, valores);
+}
+
+bool Connector::delete_(const QString& sql, const QVariantList& valores)
+{
+    return escrever(sql, valores);
+}
+
+Linhas Transacao::select(const QString& sql, const QVariantList& valores)
+{
+    return conexao_.executar(sql, valores);
+}
+
+void Transacao::executar(const QString& sql, const QVariantList& valores)
+{
+    conexao_.executar(sql, valores);
+}
+
+bool Connector::transacao(const std::function<bool(Transacao&)>& corpo)
+{
+    try {
+        sqlite::Conexao conexao(caminho_);
+        conexao.executar(QStringLiteral("BEGIN IMMEDIATE"));
+        Transacao t(conexao);
+        bool ok = false;
+        try {
+            ok = corpo(t);
+        } catch (...) {
+            conexao.executar(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+        conexao.executar(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        return ok;
+    } catch (const sqlite::Erro& e) {
+        if (ao_erro_)
+            ao_erro_(e.mensagem());
+        return false;
+    }
+}
+
+} // namespace termovix

@@ -1,0 +1,62 @@
+#pragma once
+// Connector: every window's way into the main database. Each operation opens its
+// own connection, runs one statement with bound values, commits when it writes and
+// closes. Failures are reported through the error callback (the "Erro" toast of the
+// owning window) with SQLite's own message, and answered with an empty result or false.
+#include "store/sqlite_conexao.h"
+
+#include <functional>
+
+namespace termovix {
+
+using sqlite::Linha;
+using sqlite::Linhas;
+
+class Transacao;
+
+class Connector {
+public:
+    using AoErro = std::function<void(const QString& mensagem)>;
+
+    Connector(QString caminho_banco, AoErro ao_erro);
+
+    Linhas select(const QString& sql, const QVariantList& valores = {});
+    bool insert(const QString& sql, const QVariantList& valores = {});
+    bool update(const QString& sql, const QVariantList& valores = {});
+    // "delete" is a C++ keyword.
+    bool delete_(const QString& sql, const QVariantList& valores = {});
+
+    // Several statements on one connection under one commit: the body returns false
+    // (or a statement fails) and everything is rolled back. One error report at most.
+    bool transacao(const std::function<bool(Transacao&)>& corpo);
+
+    const QString& caminho() const { return caminho_; }
+
+    // Row id of the last successful insert through this connector; untouched by failures.
+    qint64 codigo_inserido = 0;
+    // Echo of statements on the console; parameter values are never printed, since
+    // some of them are password hashes.
+    bool debug = false;
+
+private:
+    bool escrever(const QString& sql, const QVariantList& valores);
+    void eco(const QString& sql, const QVariantList& valores) const;
+
+    QString caminho_;
+    AoErro ao_erro_;
+};
+
+// The statements of one transaction. A failing statement throws sqlite::Erro, which
+// Connector::transacao turns into a rollback and one error report.
+class Transacao {
+public:
+    explicit Transacao(sqlite::Conexao& conexao) : conexao_(conexao) {}
+    Linhas select(const QString& sql, const QVariantList& valores = {});
+    void executar(const QString& sql, const QVariantList& valores = {});
+    qint64 ultimo_id() const { return conexao_.ultimo_id(); }
+
+private:
+    sqlite::Conexao& conexao_;
+};
+
+} // namespace termovix

@@ -1,0 +1,129 @@
+#include "store/sqlite_conexao.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace termovix::sqlite {
+
+namespace {
+
+struct FinalizaComando {
+    void operator()(sqlite3_stmt* c) const { sqlite3_finalize(c); }
+};
+using Comando = std::unique_ptr<sqlite3_stmt, FinalizaComando>;
+
+QVariant coluna(sqlite3_stmt* c, int i)
+{
+    switch (sqlite3_column_type(c, i)) {
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(c, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(c, i);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, i)),
+                                 sqlite3_column_bytes(c, i));
+    case SQLITE_BLOB: {
+        const auto* dados = static_cast<const char*>(sqlite3_column_blob(c, i));
+        return QByteArray(dados, sqlite3_column_bytes(c, i));
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+Conexao::Conexao(const QString& caminho, Modo modo)
+{
+    const int flags = (modo == Modo::SomenteLeitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
+        | SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw Erro(msg);
+    }
+    // Several windows may hold connections at once; wait for a brief writer lock
+    // instead of failing at the first contention.
+    sqlite3_busy_timeout(db_, 5000);
+}
+
+Conexao::~Conexao()
+{
+    sqlite3_close(db_);
+}
+
+void vincular(sqlite3_stmt* comando, int posicao, const QVariant& valor)
+{
+    if (valor.isNull() || !valor.isValid()) {
+        sqlite3_bind_null(comando, posicao);
+        return;
+    }
+    switch (valor.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(comando, posicao, valor.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(comando, posicao, valor.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray b = valor.toByteArray();
+        sqlite3_bind_blob64(comando, posicao, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray t = valor.toString().toUtf8();
+        sqlite3_bind_text64(comando, posicao, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT,
+                            SQLITE_UTF8);
+        break;
+    }
+    }
+}
+
+Linhas Conexao::executar(const QString& sql, const QVariantList& valores)
+{
+    const QByteArray texto = sql.toUtf8();
+    sqlite3_stmt* bruto = nullptr;
+    if (sqlite3_prepare_v2(db_, texto.constData(), int(texto.size()), &bruto, nullptr) != SQLITE_OK)
+        throw Erro(sqlite3_errmsg(db_));
+    Comando comando(bruto);
+    if (valores.size() > sqlite3_bind_parameter_count(bruto))
+        throw Erro("too many parameters for the statement");
+    for (int i = 0; i < valores.size(); ++i)
+        vincular(bruto, i + 1, valores[i]);
+
+    Linhas linhas;
+    const int colunas = sqlite3_column_count(bruto);
+    for (;;) {
+        const int rc = sqlite3_step(bruto);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            throw Erro(sqlite3_errmsg(db_));
+        Linha linha;
+        linha.reserve(colunas);
+        for (int i = 0; i < colunas; ++i)
+            linha.append(coluna(bruto, i));
+        linhas.append(std::move(linha));
+    }
+    return linhas;
+}
+
+qint64 Conexao::ultimo_id() const
+{
+    return sqlite3_last_insert_rowid(db_);
+}
+
+int Conexao::alteracoes() const
+{
+    return sqlite3_changes(db_);
+}
+
+} // namespace termovix::sqlite

@@ -1,0 +1,134 @@
+#include "store/connector.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace termovix;
+
+namespace {
+
+// A small database of its own: the connector's behaviour does not depend on the schema.
+QString criar_banco(const QTemporaryDir& dir)
+{
+    const QString caminho = dir.filePath(QStringLiteral("t.db"));
+    QFile(caminho).open(QIODevice::WriteOnly);
+    sqlite::Conexao c(caminho);
+    c.executar(QStringLiteral("CREATE TABLE cliente (id INTEGER PRIMARY KEY, nome TEXT, valor TEXT)"));
+    return caminho;
+}
+
+} // namespace
+
+class TestConnector : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString banco_;
+    QStringList erros_;
+    Connector conector() { return Connector(banco_, [this](const QString& m) { erros_ << m; }); }
+
+private slots:
+    void init()
+    {
+        QFile::remove(dir_.filePath(QStringLiteral("t.db")));
+        banco_ = criar_banco(dir_);
+        erros_.clear();
+    }
+
+    void select_sem_resultado_e_lista_vazia_sem_erro()
+    {
+        auto db = conector();
+        QVERIFY(db.select(QStringLiteral("SELECT * FROM cliente WHERE id = ?"), {42}).isEmpty());
+        QVERIFY(erros_.isEmpty());
+    }
+
+    void select_com_coluna_inexistente_avisa_com_a_mensagem_do_sqlite()
+    {
+        auto db = conector();
+        QVERIFY(db.select(QStringLiteral("SELECT nada FROM cliente")).isEmpty());
+        QCOMPARE(erros_, QStringList{QStringLiteral("no such column: nada")});
+    }
+
+    void insert_guarda_o_id_e_falha_nao_o_altera()
+    {
+        auto db = conector();
+        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), {QStringLiteral("A")}));
+        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), {QStringLiteral("B")}));
+        QCOMPARE(db.codigo_inserido, 2);
+        QVERIFY(!db.insert(QStringLiteral("INSERT INTO nada (nome) VALUES (?)"), {QStringLiteral("C")}));
+        QCOMPARE(db.codigo_inserido, 2);
+        QCOMPARE(erros_.size(), 1);
+    }
+
+    void textos_especiais_voltam_intactos_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("aspas") << QStringLiteral("O'Brien \"Ltda\"");
+        QTest::newRow("porcento") << QStringLiteral("100% _a_ %");
+        QTest::newRow("sinais") << QStringLiteral("<b>negrito</b>");
+        QTest::newRow("injecao") << QStringLiteral("x'); DROP TABLE cliente; --");
+        QTest::newRow("acentos") << QStringLiteral("Calibração °C µ");
+    }
+    void textos_especiais_voltam_intactos()
+    {
+        QFETCH(QString, texto);
+        auto db = conector();
+        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), {texto}));
+        const Linhas r = db.select(QStringLiteral("SELECT nome FROM cliente WHERE id = ?"), {db.codigo_inserido});
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0][0].toString(), texto);
+    }
+
+    void update_e_delete_informam_o_resultado()
+    {
+        auto db = conector();
+        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES ('A')")));
+        QVERIFY(db.update(QStringLiteral("UPDATE cliente SET nome = ? WHERE id = ?"), {QStringLiteral("Z"), 1}));
+        QCOMPARE(db.select(QStringLiteral("SELECT nome FROM cliente"))[0][0].toString(), QStringLiteral("Z"));
+        QVERIFY(db.delete_(QStringLiteral("DELETE FROM cliente WHERE id = ?"), {1}));
+        QVERIFY(db.select(QStringLiteral("SELECT * FROM cliente")).isEmpty());
+        QVERIFY(!db.update(QStringLiteral("UPDATE nada SET x = 1")));
+        QCOMPARE(erros_.size(), 1);
+    }
+
+    void transacao_que_falha_nao_deixa_nada_pela_metade()
+    {
+        auto db = conector();
+        const bool ok = db.transacao([](Transacao& t) {
+            t.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('A')"));
+            t.executar(QStringLiteral("INSERT INTO nada (nome) VALUES ('B')"));
+            return true;
+        });
+        QVERIFY(!ok);
+        QCOMPARE(erros_.size(), 1);
+        QVERIFY(db.select(QStringLiteral("SELECT * FROM cliente")).isEmpty());
+
+        QVERIFY(!db.transacao([](Transacao& t) {
+            t.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('A')"));
+            return false; // the body's own refusal also rolls back, silently
+        }));
+        QCOMPARE(erros_.size(), 1);
+        QVERIFY(db.select(QStringLiteral("SELECT * FROM cliente")).isEmpty());
+
+        QVERIFY(db.transacao([](Transacao& t) {
+            t.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('A')"));
+            t.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('B')"));
+            return t.ultimo_id() == 2;
+        }));
+        QCOMPARE(db.select(QStringLiteral("SELECT count(*) FROM cliente"))[0][0].toInt(), 2);
+    }
+
+    void banco_ausente_e_erro_e_nao_cria_arquivo()
+    {
+        const QString ausente = dir_.filePath(QStringLiteral("ausente.db"));
+        Connector db(ausente, [this](const QString& m) { erros_ << m; });
+        QVERIFY(db.select(QStringLiteral("SELECT 1")).isEmpty());
+        QCOMPARE(erros_.size(), 1);
+        QVERIFY(!QFile::exists(ausente));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConnector)
+#include "test_connector.moc"

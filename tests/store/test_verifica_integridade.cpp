@@ -1,0 +1,151 @@
+#include "store/sqlite_conexao.h"
+#include "store/verifica_integridade.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace termovix;
+
+namespace {
+
+QString copia_do_banco_enviado(const QTemporaryDir& dir)
+{
+    const QString destino = dir.filePath(QStringLiteral("CalibracaoDB.db"));
+    QFile::remove(destino);
+    const QString origem = qEnvironmentVariable("TERMOVIX_SHIPPED_DIR") + QStringLiteral("/CalibracaoDB.db");
+    if (!QFile::copy(origem, destino))
+        qFatal("no shipped database at %s", qPrintable(origem));
+    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return destino;
+}
+
+sqlite::Linhas ler(const QString& banco, const QString& sql)
+{
+    sqlite::Conexao c(banco, sqlite::Modo::SomenteLeitura);
+    return c.executar(sql);
+}
+
+QStringList colunas(const QString& banco, const QString& tabela)
+{
+    QStringList nomes;
+    for (const auto& l : ler(banco, QStringLiteral("PRAGMA table_info(%1)").arg(tabela)))
+        nomes << l[1].toString();
+    return nomes;
+}
+
+// Everything the upgrade could touch, as one comparable text.
+QString retrato(const QString& banco)
+{
+    QStringList partes;
+    for (const auto& l : ler(banco, QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")))
+        partes << l[0].toString();
+    for (const auto& l : ler(banco, QStringLiteral("SELECT * FROM faixa ORDER BY id"))) {
+        QStringList campos;
+        for (const auto& v : l)
+            campos << v.toString();
+        partes << campos.join(QLatin1Char('|'));
+    }
+    return partes.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestVerificaIntegridade : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QStringList erros_;
+    AoErroBanco anotar() { return [this](const QString& m) { erros_ << m; }; }
+
+private slots:
+    void init() { erros_.clear(); }
+
+    void banco_enviado_recebe_exatamente_a_coluna_e_as_quatro_faixas()
+    {
+        const QString banco = copia_do_banco_enviado(dir_);
+        QVERIFY(!colunas(banco, QStringLiteral("multicalibracoes")).contains(QStringLiteral("tipo_multicalibracao")));
+        {
+            sqlite::Conexao c(banco);
+            c.executar(QStringLiteral("INSERT INTO multicalibracoes (id) VALUES (1)"));
+        }
+        const int faixas_antes = ler(banco, QStringLiteral("SELECT count(*) FROM faixa"))[0][0].toInt();
+
+        verifica_integridade(banco, anotar());
+
+        QVERIFY(erros_.isEmpty());
+        QVERIFY(colunas(banco, QStringLiteral("multicalibracoes")).contains(QStringLiteral("tipo_multicalibracao")));
+        QCOMPARE(ler(banco, QStringLiteral("SELECT tipo_multicalibracao FROM multicalibracoes"))[0][0].toInt(), 0);
+        QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM faixa"))[0][0].toInt(), faixas_antes + 4);
+        const auto novas = ler(banco, QStringLiteral("SELECT id, nome, id_tipo, id_unidade, minimo, maximo, "
+                                                     "typeof(minimo) FROM faixa WHERE id >= 799 ORDER BY id"));
+        QCOMPARE(novas.size(), 4);
+        const QStringList esperado = {
+            QStringLiteral("799|NTC °C|2|1|-200.00|850.00|text"), QStringLiteral("800|NTC °F|2|20|-328.00|1562.00|text"),
+            QStringLiteral("801|PTC °C|2|1|-200.00|850.00|text"), QStringLiteral("802|PTC °F|2|20|-328.00|1562.00|text")};
+        for (int i = 0; i < 4; ++i) {
+            QStringList campos;
+            for (const auto& v : novas[i])
+                campos << v.toString();
+            QCOMPARE(campos.join(QLatin1Char('|')), esperado[i]);
+        }
+
+        const QString depois_da_primeira = retrato(banco);
+        verifica_integridade(banco, anotar());
+        QCOMPARE(retrato(banco), depois_da_primeira);
+    }
+
+    void faixa_existente_nao_e_sobrescrita()
+    {
+        const QString banco = copia_do_banco_enviado(dir_);
+        {
+            sqlite::Conexao c(banco);
+            c.executar(QStringLiteral("INSERT INTO faixa (id, nome, id_tipo, id_unidade, minimo, maximo) "
+                                      "VALUES (800, 'Minha faixa', 3, 1, '0.00', '100.00')"));
+        }
+        verifica_integridade(banco, anotar());
+        const auto r = ler(banco, QStringLiteral("SELECT nome, maximo FROM faixa WHERE id = 800"));
+        QCOMPARE(r[0][0].toString(), QStringLiteral("Minha faixa"));
+        QCOMPARE(r[0][1].toString(), QStringLiteral("100.00"));
+        QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM faixa WHERE id BETWEEN 799 AND 802"))[0][0].toInt(), 4);
+    }
+
+    void linha_com_consulta_falhando_e_pulada_e_avisada()
+    {
+        const QString banco = copia_do_banco_enviado(dir_);
+        add_line_if_not_exists(banco, QStringLiteral("faixa"), QStringLiteral("coluna_inexistente"),
+                               {QStringLiteral("id")}, 1, {1}, anotar());
+        QCOMPARE(erros_, QStringList{QStringLiteral("no such column: coluna_inexistente")});
+    }
+
+    void problema_banco_explica_sem_criar_arquivo()
+    {
+        QVERIFY(!problema_banco(copia_do_banco_enviado(dir_)).has_value());
+
+        const QString ausente = dir_.filePath(QStringLiteral("ausente.db"));
+        const auto falta = problema_banco(ausente);
+        QVERIFY(falta.has_value());
+        QVERIFY(falta->startsWith(QStringLiteral("O banco de dados não foi encontrado")));
+        QVERIFY(!QFile::exists(ausente));
+
+        const QString texto = dir_.filePath(QStringLiteral("texto.db"));
+        {
+            QFile f(texto);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("isto não é um banco de dados, apenas um texto qualquer com mais de cem bytes para o "
+                    "cabeçalho do SQLite não ser confundido com um arquivo vazio.");
+        }
+        QVERIFY(problema_banco(texto).value().contains(QStringLiteral("não pode ser aberto")));
+
+        const QString vazio = dir_.filePath(QStringLiteral("vazio.db"));
+        {
+            QFile f(vazio);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(problema_banco(vazio).value().contains(QStringLiteral("faltam as tabelas")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerificaIntegridade)
+#include "test_verifica_integridade.moc"
