@@ -73,7 +73,8 @@ public:
                                    const QString& filtro) = 0;
     virtual QString escolher_pasta(QWidget* pai, const QString& titulo, const QString& inicial) = 0;
     virtual void abrir_url(const QUrl& endereco) = 0;
-    virtual void abrir_pasta(const QString& pasta) = 0;
+    // False when the folder does not exist or the file browser could not open it.
+    virtual bool abrir_pasta(const QString& pasta) = 0;
 };
 
 // The modal prompts of the shell (get_string, get_float, the cold-junction choice).

@@ -13,5 +13,7 @@ void on_closing(QWidget* janela);
 // Scale a pixel size for screens smaller than 768 high / 1366 wide (always with real).
 int size_height(int pixels, bool real = false);
 int size_width(int pixels, bool real = false);
+// The rule both use: pixels × tela / base, rounded down, when tela < base or real.
+int escalar_tamanho(int pixels, int tela, int base, bool real);
 
 } // namespace termovix

@@ -12,6 +12,9 @@ namespace termovix {
 bool validate_float(const QString& texto);
 // The number a typed text stands for (comma or point), or nothing.
 std::optional<double> ler_numero(const QString& texto);
+// What the decimal prompt accepts: comma read as point, "0" appended after a final
+// separator ("12," gives "12.0"); nothing when the text is not a number.
+std::optional<QString> normalizar_decimal(const QString& texto);
 // Fixed-point with exactly that many decimals, rounded to nearest.
 QString precisao(double valor, int casas);
 // Display form: 0 decimals cut toward zero; a negative zero loses its sign.

@@ -91,7 +91,11 @@ public:
     QString salvar_arquivo(QWidget*, const QString& titulo, const QString& sugestao, const QString& filtro) override;
     QString escolher_pasta(QWidget*, const QString& titulo, const QString& inicial) override;
     void abrir_url(const QUrl& endereco) override { urls.append(endereco); }
-    void abrir_pasta(const QString& pasta) override { pastas_abertas.append(pasta); }
+    bool abrir_pasta(const QString& pasta) override
+    {
+        pastas_abertas.append(pasta);
+        return abrir_pasta_ok;
+    }
 
     // Scripted answers of the choosers, consumed in order; empty means cancelled.
     std::deque<QString> arquivos;
@@ -99,6 +103,7 @@ public:
     QStringList titulos;
     QList<QUrl> urls;
     QStringList pastas_abertas;
+    bool abrir_pasta_ok = true;
 };
 
 class PromptsGravados : public Prompts {

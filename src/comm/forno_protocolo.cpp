@@ -1,0 +1,114 @@
+#include "comm/forno_protocolo.h"
+
+#include "comm/erros.h"
+#include "comm/pacote.h"
+
+#include <QStringList>
+
+namespace termovix::forno {
+
+const Tabela& codigo_a()
+{
+    static const Tabela t{
+        {"J", 0}, {"K", 1}, {"N", 2}, {"E", 3}, {"T", 4}, {"R", 5}, {"S", 6}, {"B", 7},
+        {"TC J", 0}, {"TC K", 1}, {"TC N", 2}, {"TC E", 3}, {"TC T", 4}, {"TC R", 5},
+        {"TC S", 6}, {"TC B", 7},
+        {"Pt100 IEC", 8}, {"Pt100 JIS", 9}, {"Pt100 Sama", 10}, {"Pt1000 IEC", 11},
+        {"Cu10", 12}, {"Ni120", 13}, {"mA Passivo", 14}, {"mA Ativo", 15},
+        {"Probe 1", 16}, {"Probe 2", 17}, {"Probe 3", 18}, {"num_serie", 19}, {"unidade", 20},
+    };
+    return t;
+}
+
+const Tabela& codigo_b()
+{
+    static const Tabela t{{"não usado", 0}, {"junta fria interna", 1}, {"junta fria externa", 2},
+                          {"3 fios", 1}, {"4 fios", 2}, {"°C", 1}, {"°F", 2}};
+    return t;
+}
+
+namespace {
+
+std::optional<int> procura(const Tabela& tabela, const QString& nome)
+{
+    for (const auto& [n, c] : tabela)
+        if (n == nome)
+            return c;
+    return std::nullopt;
+}
+
+QStringList modos_aceitos(int codigo_tipo)
+{
+    if (codigo_tipo <= 7)
+        return {"junta fria interna", "junta fria externa"};
+    if (codigo_tipo <= 13)
+        return {"3 fios", "4 fios"};
+    if (codigo_tipo <= 19)
+        return {"não usado"};
+    return {"°C", "°F"};
+}
+
+} // namespace
+
+std::optional<std::uint8_t> endereco(const QString& forno)
+{
+    if (forno == "forno1")
+        return 1;
+    if (forno == "forno2")
+        return 2;
+    return std::nullopt;
+}
+
+QByteArray comando(std::uint8_t endereco, std::uint8_t operacao, std::uint8_t objeto,
+                   std::uint8_t item, const QByteArray& dados)
+{
+    QByteArray p;
+    p.append(static_cast<char>(endereco)).append(static_cast<char>(operacao));
+    p.append(static_cast<char>(objeto)).append(static_cast<char>(item));
+    p.append(dados.left(4));
+    p.append(QByteArray(4 - qMin<qsizetype>(4, dados.size()), '\0'));
+    return pacote::com_checksum(p);
+}
+
+std::optional<Codigos> codigos_configuracao(const QString& tipo, const QString& rjch)
+{
+    const auto codigo_tipo = procura(codigo_a(), tipo);
+    if (!codigo_tipo || !modos_aceitos(*codigo_tipo).contains(rjch))
+        return std::nullopt;
+    const auto codigo_modo = procura(codigo_b(), rjch);
+    if (!codigo_modo)
+        return std::nullopt;
+    return Codigos{static_cast<std::uint8_t>(*codigo_tipo), static_cast<std::uint8_t>(*codigo_modo)};
+}
+
+ConfiguracaoCanal decodifica_configuracao(std::uint8_t tipo, std::uint8_t modo)
+{
+    if (tipo > 20)
+        throw ErroDecodificacao("Tipo de canal desconhecido na resposta do forno");
+    QString nome;
+    for (const auto& [n, c] : codigo_a())
+        if (c == tipo)
+            nome = n;
+    QString m;
+    if (tipo <= 7)
+        m = modo == 1 ? "junta fria interna" : modo == 2 ? "junta fria externa" : "";
+    else if (tipo <= 13)
+        m = modo == 1 ? "3 fios" : modo == 2 ? "4 fios" : "";
+    else if (tipo <= 19)
+        m = "não usado";
+    else
+        m = modo == 1 ? "°C" : modo == 2 ? "°F" : "";
+    return {nome, m};
+}
+
+double decodifica_valor(const QByteArray& resposta, Marcadores marcadores)
+{
+    const auto b4 = pacote::byte(resposta, 4);
+    if (marcadores != Marcadores::nenhum && b4 == marcador_fora_limites)
+        throw ErroValorForaLimites();
+    if (marcadores == Marcadores::fora_limites_e_probe && b4 == marcador_sem_probe)
+        throw FornoExceptionProbe();
+    return pacote::le_float_be(resposta, 4);
+}
+
+} // namespace termovix::forno

@@ -1,0 +1,125 @@
+#include "shell/estilo.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStringList>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace termovix::estilo {
+
+namespace {
+
+QString hex(const QColor& c)
+{
+    return c.name(QColor::HexRgb);
+}
+
+// A field marked in error keeps its red outline while it has the focus, so each
+// field kind gets the rule with and without :focus (which would otherwise win).
+QString regra_erro()
+{
+    QStringList seletores;
+    for (const char* tipo : { "QLineEdit", "QTextEdit", "QPlainTextEdit", "QComboBox", "QAbstractSpinBox" }) {
+        const QString base = QLatin1String(tipo) + QStringLiteral("[erro=\"true\"]");
+        seletores << base << base + QStringLiteral(":focus");
+    }
+    return seletores.join(QStringLiteral(", "))
+        + QStringLiteral(" { border: 1px solid %1; background: #fff5f5; }\n").arg(hex(perigo));
+}
+
+QString folha()
+{
+    // Light and quiet: white fields on a light grey window, blue for the focus and
+    // the default button, red for a field in error.
+    return QStringLiteral(R"(
+QMainWindow, QDialog { background: #f5f6f8; }
+QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QAbstractSpinBox {
+    background: #ffffff; border: 1px solid #ced4da; border-radius: 3px; padding: 3px 5px;
+    selection-background-color: %1; selection-color: #ffffff;
+}
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QAbstractSpinBox:focus {
+    border: 1px solid %1;
+}
+QLineEdit:read-only, QTextEdit[readOnly="true"], QPlainTextEdit[readOnly="true"] { background: #e9ecef; }
+QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled { background: #e9ecef; color: #6c757d; }
+QPushButton {
+    background: #ffffff; border: 1px solid #adb5bd; border-radius: 3px; padding: 5px 14px; min-height: 18px;
+}
+QPushButton:hover { background: #e7f1ff; border-color: %1; }
+QPushButton:pressed { background: #cfe2ff; }
+QPushButton:default { border: 1px solid %1; }
+QPushButton:checked { background: %1; color: #ffffff; border-color: %1; }
+QPushButton:disabled { background: #f1f3f5; color: #adb5bd; border-color: #dee2e6; }
+QGroupBox { border: 1px solid #dee2e6; border-radius: 4px; margin-top: 14px; padding-top: 6px; }
+QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; font-weight: bold; }
+QHeaderView::section {
+    background: #e9ecef; border: none; border-right: 1px solid #dee2e6; border-bottom: 1px solid #ced4da;
+    padding: 4px 6px; font-weight: bold;
+}
+QTableView, QTreeView, QListView {
+    background: #ffffff; alternate-background-color: #f8f9fa; gridline-color: #dee2e6;
+    selection-background-color: %1; selection-color: #ffffff;
+}
+QTabWidget::pane { border: 1px solid #dee2e6; background: #ffffff; }
+QTabBar::tab { background: #e9ecef; border: 1px solid #dee2e6; padding: 5px 12px; margin-right: 2px; }
+QTabBar::tab:selected { background: #ffffff; border-bottom-color: #ffffff; }
+QMenuBar { background: #ffffff; border-bottom: 1px solid #dee2e6; }
+QMenu { background: #ffffff; border: 1px solid #ced4da; }
+QMenu::item { padding: 4px 24px 4px 24px; }
+QMenu::item:selected { background: #e7f1ff; color: #212529; }
+QMenu::item:disabled { color: #adb5bd; }
+QProgressBar { border: 1px solid #ced4da; border-radius: 3px; background: #ffffff; text-align: center; }
+QProgressBar::chunk { background: %1; }
+QToolTip { background: #ffffff; color: #212529; border: 1px solid #ced4da; }
+)")
+               .arg(hex(primario))
+        + regra_erro();
+}
+
+} // namespace
+
+void aplicar_tema(QApplication& app)
+{
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        app.setStyle(fusion);
+
+    QFont fonte;
+    fonte.setFamilies(
+        { QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+    fonte.setPointSize(10);
+    app.setFont(fonte);
+
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0xf5, 0xf6, 0xf8));
+    p.setColor(QPalette::WindowText, QColor(0x21, 0x25, 0x29));
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(0xf8, 0xf9, 0xfa));
+    p.setColor(QPalette::Text, QColor(0x21, 0x25, 0x29));
+    p.setColor(QPalette::PlaceholderText, QColor(0x8a, 0x92, 0x9a));
+    p.setColor(QPalette::Button, Qt::white);
+    p.setColor(QPalette::ButtonText, QColor(0x21, 0x25, 0x29));
+    p.setColor(QPalette::Highlight, primario);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, primario);
+    p.setColor(QPalette::ToolTipBase, Qt::white);
+    p.setColor(QPalette::ToolTipText, QColor(0x21, 0x25, 0x29));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6c, 0x75, 0x7d));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6c, 0x75, 0x7d));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xad, 0xb5, 0xbd));
+    app.setPalette(p);
+
+    app.setStyleSheet(folha());
+}
+
+void cor_texto(QWidget* widget, const QColor& cor)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, cor);
+    p.setColor(QPalette::Text, cor);
+    p.setColor(QPalette::ButtonText, cor);
+    widget->setPalette(p);
+}
+
+} // namespace termovix::estilo

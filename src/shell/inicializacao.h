@@ -1,0 +1,57 @@
+#pragma once
+// The start-up sequence in the program's single top-level window: the splash at
+// 0 ms, the Brazilian date locale at 1000 ms, the database upgrade at 2000 ms and
+// the login at 3000 ms, all on the Ambiente timers.
+#include "shell/inicializacao_encerrar.h"
+
+#include <QObject>
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QMainWindow;
+class QWidget;
+
+namespace termovix {
+
+struct Ambiente;
+class CatalogoJanelas;
+
+// Sets the toolkit's own pt_BR locale data as the default; false when it cannot.
+bool definir_locale_brasileiro();
+
+// A clear message box and false when the main database is missing or unusable.
+// Never creates a file in its place.
+bool banco_utilizavel(Ambiente& amb);
+
+// Runs the start-up upgrade. A row that cannot be looked up is reported on the spot
+// and skipped; a failure of the upgrade itself comes back as its message.
+std::optional<QString> atualizar_banco(Ambiente& amb, QWidget* pai);
+
+class Inicializacao : public QObject {
+    Q_OBJECT
+public:
+    using DefinirLocale = std::function<bool()>;
+
+    // Lives as a child of janela; nothing runs before iniciar.
+    Inicializacao(QMainWindow* janela, Ambiente& amb, const CatalogoJanelas& catalogo, Encerrar encerrar,
+                  DefinirLocale definir_locale = definir_locale_brasileiro);
+
+    void iniciar();
+
+private:
+    void mostrar_splash();
+    void definir_locale();
+    void atualizar_banco();
+    void abrir_login();
+
+    QMainWindow* janela_;
+    Ambiente& amb_;
+    const CatalogoJanelas& catalogo_;
+    Encerrar encerrar_;
+    DefinirLocale definir_locale_;
+};
+
+} // namespace termovix

@@ -1,0 +1,66 @@
+#include "shell/janelas.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace termovix {
+
+namespace {
+
+QSize tamanho_tela()
+{
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    return tela ? tela->size() : QSize(1366, 768);
+}
+
+} // namespace
+
+int escalar_tamanho(int pixels, int tela, int base, bool real)
+{
+    if (tela >= base && !real)
+        return pixels;
+    return int(std::floor(double(pixels) * tela / base));
+}
+
+int size_height(int pixels, bool real)
+{
+    return escalar_tamanho(pixels, tamanho_tela().height(), 768, real);
+}
+
+int size_width(int pixels, bool real)
+{
+    return escalar_tamanho(pixels, tamanho_tela().width(), 1366, real);
+}
+
+void abrir_janela(QWidget* janela, QWidget* pai)
+{
+    // Owned by the opener so it stays above it and goes with it; a window of its own.
+    janela->setParent(pai ? pai->window() : nullptr, janela->windowFlags() | Qt::Window);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->setWindowModality(Qt::ApplicationModal);
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+}
+
+void on_closing(QWidget* janela)
+{
+    if (!janela)
+        return;
+    QPointer<QWidget> opener = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
+    QPointer<QWidget> guarda(janela);
+    // A window that refuses to close (its own question answered "no") stays.
+    if (!janela->close())
+        return;
+    if (guarda && !guarda->testAttribute(Qt::WA_DeleteOnClose))
+        guarda->deleteLater();
+    if (opener) {
+        opener->raise();
+        opener->activateWindow();
+    }
+}
+
+} // namespace termovix

@@ -1,0 +1,47 @@
+#pragma once
+// The login's rules, apart from its window: the remembered user, the first-start
+// folders and the password check.
+#include "store/caminhos.h"
+#include "store/connector.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace termovix {
+
+struct UsuarioLembrado {
+    qlonglong id = 0;
+    QString nome;
+};
+
+// The user of lembrar_me, if any.
+std::optional<UsuarioLembrado> carregar_login(Connector& banco);
+
+// Default folders of an installation.
+QString pasta_certificados_padrao(const Instalacao& instalacao);
+QString pasta_backup_padrao(const Instalacao& instalacao);
+
+// Called once per folder that had to be reset to its default.
+using AoRedefinirPasta = std::function<void()>;
+
+// A configured folder that is not an existing directory is reset to its default,
+// which is created (one level, inside the installation folder) when missing.
+// coluna is "pasta" or "pasta_backup".
+void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString& padrao, const QString& coluna,
+                           const AoRedefinirPasta& ao_redefinir);
+
+// On the first start sets both folders to their defaults, then checks both.
+void verifica_primeira_vez(Connector& banco, const Instalacao& instalacao, const AoRedefinirPasta& ao_redefinir);
+
+// The id of the active user whose name is exactly nome and whose password matches.
+// A password still stored in the clear is replaced by its hash right after it matched.
+std::optional<qlonglong> verifica_dados(Connector& banco, const QString& nome, const QString& senha);
+
+// Keeps (lembrar on) or forgets the user for the next start. lembrado is the user
+// pre-filled at start: switching the flag off forgets only that user.
+void lembrar_usuario(Connector& banco, bool lembrar, qlonglong id_usuario, const QString& nome,
+                     const std::optional<UsuarioLembrado>& lembrado);
+
+} // namespace termovix

@@ -1,0 +1,80 @@
+#include "shell/principal.h"
+
+#include "shell/ambiente.h"
+#include "shell/principal_ux.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+namespace termovix {
+
+Principal::Principal(Principal_ux& ux, Ambiente& amb, const CatalogoJanelas& catalogo, Sessao sessao,
+                     Encerrar encerrar)
+    : ux_(ux), amb_(amb), catalogo_(catalogo), sessao_(std::move(sessao)), encerrar_(std::move(encerrar))
+{
+}
+
+void Principal::command_sair()
+{
+    if (amb_.mensagens->sim_nao(&ux_, QString(), QStringLiteral("Deseja realmente sair?")))
+        encerrar_(0);
+}
+
+void Principal::abre_notificacoes()
+{
+    if (!carregado_) {
+        amb_.mensagens->aviso(&ux_, QStringLiteral("Notificações"),
+                              QStringLiteral("As notificações ainda não foram carregadas, tente novamente mais tarde"));
+        return;
+    }
+    if (!catalogo_.tem(entrada::notificacoes))
+        return;
+    ux_.abrir_e_recarregar_ao_fechar(entrada::notificacoes);
+}
+
+void Principal::abrir_pasta()
+{
+    abrir_pasta_da_coluna(false);
+}
+
+void Principal::abrir_pasta_backup()
+{
+    abrir_pasta_da_coluna(true);
+}
+
+void Principal::abrir_pasta_da_coluna(bool backup)
+{
+    Connector banco = amb_.conector(&ux_);
+    const Linhas linhas = banco.select(backup ? QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")
+                                              : QStringLiteral("SELECT pasta FROM preferencias_certificado"));
+    const QString pasta = linhas.isEmpty() ? QString() : linhas.first().value(0).toString();
+    // The desktop gives no answer when it cannot show a folder, so the folder is
+    // checked here first.
+    const QFileInfo info(pasta);
+    if (pasta.isEmpty() || !info.isDir()) {
+        amb_.toast(TipoToast::error, &ux_, QStringLiteral("Erro ao tentar abrir a pasta"), QString());
+        return;
+    }
+    amb_.escolhas->abrir_pasta(info.absoluteFilePath());
+}
+
+void Principal::carregar_mensagem(bool com_saudacao)
+{
+    carregado_ = false;
+    ux_.mostrar_atualizar(false);
+
+    Connector banco = amb_.conector(&ux_);
+    std::optional<QList<ItemNotificacao>> itens = lista_notificacoes(banco, sessao_, amb_.hoje());
+    if (!itens)
+        return;
+    lista_ = std::move(*itens);
+
+    if (com_saudacao)
+        amb_.toast(TipoToast::info, &ux_, QStringLiteral("Bem-vindo, ") + sessao_.usuario,
+                   mensagem_boas_vindas(lista_.size()));
+    ux_.mostrar_contagem(texto_botao_notificacoes(lista_.size()));
+    carregado_ = true;
+    ux_.mostrar_atualizar(true);
+}
+
+} // namespace termovix

@@ -1,0 +1,48 @@
+#include "bancada.h"
+
+#include <QDeadlineTimer>
+#include <QProcessEnvironment>
+
+BancadaEmExecucao::BancadaEmExecucao(const QStringList& argumentos, const QString& pasta_anuncios)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TERMOVIX_BANCADA_DIR", pasta_anuncios);
+    processo_.setProcessEnvironment(env);
+    processo_.setProcessChannelMode(QProcess::SeparateChannels);
+    processo_.setReadChannel(QProcess::StandardOutput);
+    processo_.start(BANCADA_EXE, argumentos);
+    if (processo_.waitForStarted(5000))
+        porta_ = ler_linha(5000);
+}
+
+BancadaEmExecucao::~BancadaEmExecucao()
+{
+    parar();
+}
+
+QString BancadaEmExecucao::ler_linha(int ms)
+{
+    QDeadlineTimer prazo(ms);
+    while (!processo_.canReadLine() && !prazo.hasExpired())
+        if (!processo_.waitForReadyRead(static_cast<int>(prazo.remainingTime())))
+            break;
+    return QString::fromUtf8(processo_.readLine()).trimmed();
+}
+
+QString BancadaEmExecucao::comando(const QString& linha)
+{
+    processo_.write((linha + "\n").toUtf8());
+    processo_.waitForBytesWritten(1000);
+    return ler_linha(3000);
+}
+
+void BancadaEmExecucao::parar()
+{
+    if (processo_.state() == QProcess::NotRunning)
+        return;
+    processo_.terminate();
+    if (!processo_.waitForFinished(3000)) {
+        processo_.kill();
+        processo_.waitForFinished(3000);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// One bench simulator running for a test: started with its arguments, its pty
+// path read from its first output line, console commands acknowledged, stopped
+// (and its announcement removed) when the object goes.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class BancadaEmExecucao {
+public:
+    // pasta_anuncios: where it announces itself.
+    BancadaEmExecucao(const QStringList& argumentos, const QString& pasta_anuncios);
+    ~BancadaEmExecucao();
+
+    bool iniciou() const { return !porta_.isEmpty(); }
+    QString porta() const { return porta_; }
+    qint64 pid() const { return processo_.processId(); }
+    // Sends a console line and returns its answer ("ok", "erro: …", or the state).
+    QString comando(const QString& linha);
+    // Stops the simulator as an operator would (SIGTERM) and waits for it.
+    void parar();
+
+private:
+    QString ler_linha(int ms);
+    QProcess processo_;
+    QString porta_;
+};

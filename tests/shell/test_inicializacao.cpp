@@ -1,0 +1,189 @@
+// The start-up sequence on virtual time, the date locale, and the refusal of a
+// missing or unusable main database.
+#include "ambiente_de_teste.h"
+
+#include "shell/inicializacao.h"
+#include "shell/login_ux.h"
+#include "store/sqlite_conexao.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QMainWindow>
+#include <QTest>
+
+#include <memory>
+
+using namespace termovix;
+using namespace termovix::teste;
+
+namespace {
+
+int faixas_novas(AmbienteDeTeste& t)
+{
+    return t.banco()
+        .select(QStringLiteral("SELECT COUNT(*) FROM faixa WHERE id BETWEEN 799 AND 802"))
+        .value(0)
+        .value(0)
+        .toInt();
+}
+
+struct Partida {
+    Partida(AmbienteDeTeste& t, bool locale_ok = true) : janela(std::make_unique<QMainWindow>())
+    {
+        inicio = new Inicializacao(janela.get(), t, catalogo, [this](int s) { status.append(s); },
+                                   [this, locale_ok] {
+                                       ++chamadas_locale;
+                                       return locale_ok;
+                                   });
+        inicio->iniciar();
+    }
+    QLabel* carregando() const { return janela->findChild<QLabel*>(QStringLiteral("carregando")); }
+    Login_ux* login() const { return qobject_cast<Login_ux*>(janela->centralWidget()); }
+
+    CatalogoJanelas catalogo;
+    std::unique_ptr<QMainWindow> janela;
+    Inicializacao* inicio = nullptr;
+    QList<int> status;
+    int chamadas_locale = 0;
+};
+
+} // namespace
+
+class TestInicializacao : public QObject {
+    Q_OBJECT
+private slots:
+    void sequencia_no_tempo();
+    void locale_indisponivel_encerra();
+    void locale_brasileiro();
+    void banco_inutilizavel_data();
+    void banco_inutilizavel();
+    void banco_enviado_serve();
+};
+
+void TestInicializacao::sequencia_no_tempo()
+{
+    AmbienteDeTeste t;
+    Partida p(t);
+    QVERIFY(!p.janela->centralWidget());
+
+    t.tempo.avancar(0);
+    QLabel* texto = p.carregando();
+    QVERIFY(texto);
+    QCOMPARE(texto->text(), QStringLiteral("Carregando..."));
+    // Centred on the pixel (231, 440) of the 462 x 480 picture.
+    QVERIFY(qAbs(texto->geometry().center().x() - 231) <= 1);
+    QVERIFY(qAbs(texto->geometry().center().y() - 440) <= 1);
+    QCOMPARE(p.janela->centralWidget()->size(), QSize(462, 480));
+    QVERIFY(p.janela->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(p.janela->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!p.janela->windowIcon().isNull());
+
+    t.tempo.avancar(999);
+    QCOMPARE(p.chamadas_locale, 0);
+    t.tempo.avancar(1);
+    QCOMPARE(p.chamadas_locale, 1);
+    QCOMPARE(faixas_novas(t), 0);
+
+    t.tempo.avancar(999);
+    QCOMPARE(faixas_novas(t), 0);
+    t.tempo.avancar(1);
+    // The upgrade ran at 2000 ms.
+    QCOMPARE(faixas_novas(t), 4);
+    QVERIFY(p.carregando());
+    QVERIFY(!p.login());
+
+    t.tempo.avancar(999);
+    QVERIFY(!p.login());
+    t.tempo.avancar(1);
+    QVERIFY(p.login());
+    QCOMPARE(p.janela->windowTitle(), QStringLiteral("Login"));
+    QVERIFY(!(p.janela->windowFlags() & Qt::FramelessWindowHint));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!p.carregando());
+    // Raised on top, and no longer kept there once the window settled.
+    QVERIFY(!(p.janela->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(p.janela->isVisible());
+    QVERIFY(p.status.isEmpty());
+    QVERIFY(t.mensagens.caixas.isEmpty());
+}
+
+void TestInicializacao::locale_indisponivel_encerra()
+{
+    AmbienteDeTeste t;
+    Partida p(t, false);
+    t.tempo.avancar(1000);
+    QCOMPARE(t.mensagens.caixas.size(), 1);
+    QCOMPARE(t.mensagens.caixas.first().tipo, QStringLiteral("erro"));
+    QCOMPARE(t.mensagens.caixas.first().titulo, QString());
+    QCOMPARE(t.mensagens.caixas.first().texto, QStringLiteral("Erro ao converter datas, encerrando..."));
+    QCOMPARE(p.status, QList<int>{1});
+    // Nothing further runs: no upgrade, no login.
+    t.tempo.avancar(10000);
+    QCOMPARE(faixas_novas(t), 0);
+    QVERIFY(!p.login());
+    QCOMPARE(p.status, QList<int>{1});
+}
+
+void TestInicializacao::locale_brasileiro()
+{
+    QVERIFY(definir_locale_brasileiro());
+    const QLocale padrao;
+    QCOMPARE(padrao.language(), QLocale::Portuguese);
+    QCOMPARE(padrao.territory(), QLocale::Brazil);
+    QCOMPARE(padrao.monthName(3), QStringLiteral("março"));
+    QCOMPARE(padrao.toString(QDate(2025, 3, 4), QLocale::ShortFormat), QStringLiteral("04/03/2025"));
+}
+
+void TestInicializacao::banco_inutilizavel_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("trecho"); // part of the message
+    QTest::newRow("arquivo ausente") << "ausente" << "não foi encontrado";
+    QTest::newRow("não é um banco") << "lixo" << "não pode ser aberto";
+    QTest::newRow("banco sem tabelas") << "vazio" << "faltam as tabelas";
+    QTest::newRow("falta uma tabela") << "sem_usuario" << "usuario";
+}
+
+void TestInicializacao::banco_inutilizavel()
+{
+    QFETCH(QString, caso);
+    QFETCH(QString, trecho);
+
+    AmbienteDeTeste t;
+    const QString banco = t.ambiente().instalacao.nome_banco();
+    if (caso == QLatin1String("ausente")) {
+        QVERIFY(QFile::remove(banco));
+    } else if (caso == QLatin1String("lixo")) {
+        QFile::remove(banco);
+        QFile f(banco);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    } else if (caso == QLatin1String("vazio")) {
+        QFile::remove(banco);
+        QFile(banco).open(QIODevice::WriteOnly);
+    } else {
+        sqlite::Conexao(banco).executar(QStringLiteral("DROP TABLE usuario"));
+    }
+    const qint64 tamanho = QFileInfo(banco).size();
+
+    QVERIFY(!banco_utilizavel(t));
+    QCOMPARE(t.mensagens.caixas.size(), 1);
+    QCOMPARE(t.mensagens.caixas.first().tipo, QStringLiteral("erro"));
+    QVERIFY2(t.mensagens.caixas.first().texto.contains(trecho), qPrintable(t.mensagens.caixas.first().texto));
+    QVERIFY(t.mensagens.caixas.first().texto.endsWith(QStringLiteral("O programa será encerrado.")));
+    // The check never creates or changes the file.
+    QCOMPARE(QFileInfo::exists(banco), caso != QLatin1String("ausente"));
+    if (caso != QLatin1String("ausente"))
+        QCOMPARE(QFileInfo(banco).size(), tamanho);
+}
+
+void TestInicializacao::banco_enviado_serve()
+{
+    AmbienteDeTeste t;
+    QVERIFY(banco_utilizavel(t));
+    QVERIFY(t.mensagens.caixas.isEmpty());
+}
+
+QTEST_MAIN(TestInicializacao)
+#include "test_inicializacao.moc"

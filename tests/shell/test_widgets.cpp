@@ -1,0 +1,373 @@
+// The shell's own widgets: entry with placeholder, collapsible group, spinner, text
+// context menu, toasts, and the production timers.
+#include "ambiente_de_teste.h"
+#include "shell/ambiente_padrao.h"
+#include "shell/campos.h"
+#include "shell/entrada_placeholder.h"
+#include "shell/estilo.h"
+#include "shell/menu_contexto.h"
+#include "shell/spinner.h"
+#include "shell/toast.h"
+#include "shell/toggled_frame.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace termovix;
+
+namespace {
+
+QStringList textos(const QMenu* menu)
+{
+    QStringList t;
+    for (const QAction* a : menu->actions())
+        t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return t;
+}
+
+QAction* acao(const QMenu* menu, const QString& texto)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == texto)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TesteWidgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placeholder_some_no_foco();
+    void toggled_frame_abre_e_fecha();
+    void toggled_frame_fixo_so_aciona();
+    void spinner_carrega_e_alterna();
+    void menu_contexto_itens_e_estado();
+    void menu_contexto_age_no_campo();
+    void menu_contexto_instalado_no_clique_direito();
+    void control_a_e_control_tab();
+    void toast_fecha_em_5000_ms_e_empilha();
+    void temporizadores_qt();
+    void tema_carrega_sem_erros();
+};
+
+void TesteWidgets::placeholder_some_no_foco()
+{
+    QWidget janela;
+    auto* campo = new EntryWithPlaceholder(&janela, QStringLiteral("dd/mm/aaaa"));
+    auto* outro = new QLineEdit(&janela);
+    QVBoxLayout layout(&janela);
+    layout.addWidget(campo);
+    layout.addWidget(outro);
+    outro->setFocus();
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QCOMPARE(QApplication::focusWidget(), outro);
+
+    QVERIFY(campo->text().isEmpty());
+    QVERIFY(campo->mostrando_placeholder());
+    QCOMPARE(campo->placeholderText(), QStringLiteral("dd/mm/aaaa"));
+    campo->setFocus();
+    QVERIFY(!campo->mostrando_placeholder());
+    outro->setFocus();
+    QVERIFY(campo->mostrando_placeholder());
+    campo->setFocus();
+    QTest::keyClicks(campo, QStringLiteral("01"));
+    outro->setFocus();
+    QCOMPARE(campo->text(), QStringLiteral("01"));
+    QVERIFY(!campo->mostrando_placeholder());
+}
+
+void TesteWidgets::toggled_frame_abre_e_fecha()
+{
+    ToggledFrame grupo(nullptr, QStringLiteral("Back-up"));
+    auto* botao = new QPushButton(QStringLiteral("Abrir pasta"));
+    grupo.layout_conteudo()->addWidget(botao);
+    grupo.show();
+    QVERIFY(!grupo.aberto());
+    QCOMPARE(grupo.botao()->text(), QStringLiteral("⏵"));
+    QVERIFY(!botao->isVisible());
+    QCOMPARE(grupo.rotulo()->text(), QStringLiteral("Back-up"));
+    QVERIFY(grupo.rotulo()->font().bold());
+    QCOMPARE(grupo.rotulo()->palette().color(QPalette::WindowText), QColor(0x19, 0x87, 0x54));
+
+    QTest::mouseClick(grupo.botao(), Qt::LeftButton);
+    QVERIFY(grupo.aberto());
+    QCOMPARE(grupo.botao()->text(), QStringLiteral("⏷"));
+    QVERIFY(botao->isVisible());
+    // The title toggles too.
+    QTest::mouseClick(grupo.rotulo(), Qt::LeftButton);
+    QVERIFY(!grupo.aberto());
+    QCOMPARE(grupo.botao()->text(), QStringLiteral("⏵"));
+    QVERIFY(!botao->isVisible());
+}
+
+void TesteWidgets::toggled_frame_fixo_so_aciona()
+{
+    ToggledFrame grupo(nullptr, QStringLiteral("Unidades"));
+    grupo.set_fixo(true);
+    int acionado = 0;
+    connect(&grupo, &ToggledFrame::acionado, this, [&acionado] { ++acionado; });
+    grupo.show();
+    QTest::mouseClick(grupo.botao(), Qt::LeftButton);
+    QCOMPARE(acionado, 1);
+    QVERIFY(!grupo.aberto());
+    QCOMPARE(grupo.botao()->text(), QStringLiteral("⏵"));
+}
+
+void TesteWidgets::spinner_carrega_e_alterna()
+{
+    teste::AmbienteDeTeste amb;
+    const Instalacao& inst = amb.ambiente().instalacao;
+    QImageReader gif(inst.img(QStringLiteral("spinner_primary.gif")));
+    const int total = gif.imageCount();
+    QVERIFY(total > 1);
+    QImage primeiro;
+    QVERIFY(gif.read(&primeiro));
+    const int atraso = gif.nextImageDelay();
+
+    Spinner s(inst, nullptr, 30, 30, QStringLiteral("Estabelecendo conexão..."));
+    QCOMPARE(s.text(), QStringLiteral("Estabelecendo conexão..."));
+    QCOMPARE(s.quadros(QStringLiteral("normal")), total - 1);
+    QVERIFY(s.quadros(QStringLiteral("warning")) > 0);
+    QVERIFY(s.quadros(QStringLiteral("success")) > 0);
+    QCOMPARE(s.atraso_ms(), atraso);
+    const QLabel* imagem = s.findChild<QLabel*>();
+    QVERIFY(!imagem->pixmap().isNull());
+
+    s.play(QStringLiteral("warning"));
+    QVERIFY(s.rodando());
+    QCOMPARE(s.estado(), QStringLiteral("warning"));
+    s.set_text(QStringLiteral("Aguarde estabilização"));
+    QCOMPARE(s.text(), QStringLiteral("Aguarde estabilização"));
+
+    const QStringList paradas { QStringLiteral("danger"), QStringLiteral("warning"),
+        QStringLiteral("success"), QStringLiteral("v"), QStringLiteral("x") };
+    for (const QString& p : paradas) {
+        s.play(QStringLiteral("success"));
+        s.pause(p);
+        QVERIFY(!s.rodando());
+        QCOMPARE(s.estado(), p);
+        QCOMPARE(imagem->pixmap().size(), imagem->size());
+    }
+    // An unknown animation leaves it as it was.
+    s.play(QStringLiteral("rosa"));
+    QVERIFY(!s.rodando());
+    QCOMPARE(s.estado(), QStringLiteral("x"));
+}
+
+void TesteWidgets::menu_contexto_itens_e_estado()
+{
+    QLineEdit campo(QStringLiteral("TT-01"));
+    QMenu* menu = criar_menu_contexto(&campo); // owned by the field
+    QCOMPARE(textos(menu),
+        (QStringList { QStringLiteral("Recortar"), QStringLiteral("Copiar"), QStringLiteral("Colar"),
+            QStringLiteral("-"), QStringLiteral("Selecionar tudo") }));
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator())
+            QVERIFY(!a->icon().isNull());
+    QVERIFY(!acao(menu, QStringLiteral("Recortar"))->isEnabled());
+    QVERIFY(!acao(menu, QStringLiteral("Copiar"))->isEnabled());
+    QVERIFY(acao(menu, QStringLiteral("Colar"))->isEnabled());
+
+    campo.setSelection(0, 2);
+    menu = criar_menu_contexto(&campo);
+    QVERIFY(acao(menu, QStringLiteral("Recortar"))->isEnabled());
+    QVERIFY(acao(menu, QStringLiteral("Copiar"))->isEnabled());
+
+    QTextEdit texto;
+    texto.setPlainText(QStringLiteral("linha"));
+    menu = criar_menu_contexto(&texto);
+    QVERIFY(!acao(menu, QStringLiteral("Copiar"))->isEnabled());
+    texto.selectAll();
+    menu = criar_menu_contexto(&texto);
+    QVERIFY(acao(menu, QStringLiteral("Copiar"))->isEnabled());
+}
+
+void TesteWidgets::menu_contexto_age_no_campo()
+{
+    QLineEdit campo(QStringLiteral("Forno"));
+    QMenu* menu = criar_menu_contexto(&campo); // owned by the field
+    acao(menu, QStringLiteral("Selecionar tudo"))->trigger();
+    QCOMPARE(campo.selectedText(), QStringLiteral("Forno"));
+    menu = criar_menu_contexto(&campo);
+    acao(menu, QStringLiteral("Recortar"))->trigger();
+    QVERIFY(campo.text().isEmpty());
+    if (QGuiApplication::clipboard()->text() == QLatin1String("Forno")) {
+        menu = criar_menu_contexto(&campo);
+        acao(menu, QStringLiteral("Colar"))->trigger();
+        QCOMPARE(campo.text(), QStringLiteral("Forno"));
+    }
+}
+
+void TesteWidgets::menu_contexto_instalado_no_clique_direito()
+{
+    QObject dono;
+    instalar_menu_contexto(&dono);
+    QWidget janela;
+    auto* campo = new QLineEdit(QStringLiteral("x"), &janela);
+    auto* texto = new QPlainTextEdit(&janela);
+    QVBoxLayout layout(&janela);
+    layout.addWidget(campo);
+    layout.addWidget(texto);
+    janela.show();
+
+    for (QWidget* alvo : { static_cast<QWidget*>(campo), texto->viewport() }) {
+        QStringList vistos;
+        QTimer::singleShot(0, [&vistos] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                vistos = textos(menu);
+                menu->close();
+            }
+        });
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(2, 2), alvo->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(alvo, &evento);
+        QCOMPARE(vistos.value(0), QStringLiteral("Recortar"));
+        QCOMPARE(vistos.value(4), QStringLiteral("Selecionar tudo"));
+    }
+}
+
+void TesteWidgets::control_a_e_control_tab()
+{
+    QTabWidget abas;
+    auto* pagina = new QWidget;
+    auto* campo = new QLineEdit(pagina);
+    auto* texto = new QTextEdit(pagina);
+    QVBoxLayout layout(pagina);
+    layout.addWidget(campo);
+    layout.addWidget(texto);
+    abas.addTab(pagina, QStringLiteral("Dados"));
+    abas.addTab(new QWidget, QStringLiteral("Pontos"));
+    abas.show();
+
+    // Without the filter the toolkit switches pages; the filter is what stops it.
+    QTest::keyClick(campo, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(abas.currentIndex(), 1);
+    abas.setCurrentIndex(0);
+
+    QObject dono;
+    instalar_menu_contexto(&dono);
+    QTest::keyClick(campo, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(abas.currentIndex(), 0);
+    QTest::keyClick(campo, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(abas.currentIndex(), 0);
+
+    texto->setPlainText(QStringLiteral("primeira\nsegunda"));
+    QTest::keyClick(texto, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(texto->textCursor().selectedText(), QStringLiteral("primeira\u2029segunda"));
+}
+
+void TesteWidgets::toast_fecha_em_5000_ms_e_empilha()
+{
+    teste::RelogioVirtual tempo;
+    QWidget janela;
+    janela.show();
+    QPointer<Toast> primeiro = mostrar_toast(tempo, TipoToast::success, &janela, QStringLiteral("Sucesso"),
+        QStringLiteral("Cadastro atualizado com êxito"));
+    tempo.avancar(1000);
+    QPointer<Toast> segundo
+        = mostrar_toast(tempo, TipoToast::error, &janela, QStringLiteral("Erro"), QString());
+    QCOMPARE(toasts_abertos(), (QList<Toast*> { primeiro, segundo }));
+    QCOMPARE(primeiro->titulo(), QStringLiteral("Sucesso"));
+    QCOMPARE(primeiro->mensagem(), QStringLiteral("Cadastro atualizado com êxito"));
+    QCOMPARE(segundo->tipo(), TipoToast::error);
+    QVERIFY(primeiro->isVisible() && segundo->isVisible());
+
+    // Bottom-right corner, the newer one above.
+    const QRect area = janela.screen()->availableGeometry();
+    QVERIFY(primeiro->frameGeometry().bottom() <= area.bottom());
+    QVERIFY(primeiro->frameGeometry().right() <= area.right());
+    QVERIFY(primeiro->frameGeometry().right() > area.center().x());
+    QVERIFY(segundo->frameGeometry().bottom() < primeiro->frameGeometry().top());
+
+    tempo.avancar(3999);
+    QVERIFY(primeiro);
+    tempo.avancar(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(primeiro.isNull());
+    // The one left moves down into the freed place.
+    QVERIFY(segundo->frameGeometry().bottom() > area.center().y());
+    tempo.avancar(1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(segundo.isNull());
+    QVERIFY(toasts_abertos().isEmpty());
+}
+
+void TesteWidgets::temporizadores_qt()
+{
+    AmbientePadrao padrao(Instalacao { QStringLiteral("/tmp/") });
+    Temporizadores& t = *padrao.ambiente().temporizadores;
+
+    int uma_vez = 0;
+    int orfao = 0;
+    t.depois(1, nullptr, [&uma_vez] { ++uma_vez; });
+    auto* contexto = new QObject;
+    t.depois(1, contexto, [&orfao] { ++orfao; });
+    delete contexto;
+    QTRY_COMPARE(uma_vez, 1);
+
+    int repeticoes = 0;
+    int id = 0;
+    id = t.repetir(1, nullptr, [&] {
+        if (++repeticoes == 3)
+            t.cancelar(id);
+    });
+    QTRY_COMPARE(repeticoes, 3);
+    QTest::qWait(20);
+    QCOMPARE(repeticoes, 3);
+    QCOMPARE(orfao, 0);
+
+    auto* dono = new QObject;
+    int do_dono = 0;
+    t.repetir(1, dono, [&do_dono] { ++do_dono; });
+    QTRY_VERIFY(do_dono > 0);
+    delete dono;
+    const int visto = do_dono;
+    QTest::qWait(20);
+    QCOMPARE(do_dono, visto);
+}
+
+void TesteWidgets::tema_carrega_sem_erros()
+{
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("style ?sheet"), QRegularExpression::CaseInsensitiveOption));
+    estilo::aplicar_tema(*qApp);
+    QWidget janela;
+    QVBoxLayout layout(&janela);
+    auto* campo = new QLineEdit;
+    layout.addWidget(campo);
+    layout.addWidget(new QPushButton(QStringLiteral("Salvar")));
+    layout.addWidget(new QTabWidget);
+    campo->setProperty(propriedade_erro, true);
+    janela.show();
+    campo->setFocus();
+    QCoreApplication::processEvents();
+    // A field in error keeps its red outline while focused.
+    const QImage imagem = campo->grab().toImage();
+    QCOMPARE(imagem.pixelColor(0, imagem.height() / 2), estilo::perigo);
+    campo->setProperty(propriedade_erro, false);
+    campo->style()->unpolish(campo);
+    campo->style()->polish(campo);
+    QCOMPARE(campo->grab().toImage().pixelColor(0, imagem.height() / 2), estilo::primario);
+    qApp->setStyleSheet(QString());
+}
+
+QTEST_MAIN(TesteWidgets)
+#include "test_widgets.moc"

@@ -1,0 +1,106 @@
+#include "instrumento.h"
+
+#include <algorithm>
+
+std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto)
+{
+    if (texto == "nenhum")
+        return Instrumento::Tipo::nenhum;
+    if (texto == "indicador")
+        return Instrumento::Tipo::indicador;
+    if (texto == "transmissor")
+        return Instrumento::Tipo::transmissor;
+    if (texto == "pressao")
+        return Instrumento::Tipo::pressao;
+    return std::nullopt;
+}
+
+double corrente_loop(double valor, double inicio, double fim)
+{
+    if (fim == inicio)
+        return 3.8;
+    return std::clamp(4.0 + 16.0 * (valor - inicio) / (fim - inicio), 3.8, 20.5);
+}
+
+std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int codigo_entrada, bool fahrenheit,
+                                      Classe saida, double valor_saida, Ruido& ruido)
+{
+    switch (entrada) {
+    case Classe::termopar:
+    case Classe::termorresistencia:
+    case Classe::probe: {
+        const double c = t.temperatura + erro_sensor(codigo_entrada, 7) + ruido.amostra();
+        if (entrada == Classe::termorresistencia && (c < -200 || c > 850))
+            return std::nullopt;
+        if (entrada == Classe::termopar && (c < -270 || c > 1820))
+            return std::nullopt;
+        return fahrenheit ? para_fahrenheit(c) : c;
+    }
+    case Classe::corrente: {
+        double i = 0;
+        const bool simula_temperatura = saida == Classe::termopar || saida == Classe::termorresistencia;
+        if (t.instrumento.tipo == Instrumento::Tipo::transmissor && simula_temperatura)
+            i = corrente_loop(valor_saida, t.instrumento.inicio, t.instrumento.fim) + t.instrumento.erro;
+        else if (t.instrumento.tipo == Instrumento::Tipo::pressao)
+            i = corrente_loop(t.pressao, t.instrumento.inicio, t.instrumento.fim) + t.instrumento.erro;
+        if (i != 0)
+            i += ruido.amostra() / 20.0;
+        if (i > 24)
+            return std::nullopt;
+        return i;
+    }
+    case Classe::pressao:
+        return t.pressao + ruido.amostra() / 10.0;
+    case Classe::tensao:
+        return saida == Classe::tensao ? valor_saida : 0.0;
+    case Classe::outro:
+        return 0.0;
+    }
+    return 0.0;
+}
+
+namespace {
+std::optional<double> numero(const QString& s)
+{
+    bool ok = false;
+    const double v = QString(s).replace(',', '.').toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+} // namespace
+
+bool console_terminais(Terminais& t, const QStringList& palavras, QString& resposta)
+{
+    const QString cmd = palavras.value(0);
+    if ((cmd == "temperatura" || cmd == "pressao") && palavras.size() == 2) {
+        const auto v = numero(palavras[1]);
+        if (!v) {
+            resposta = "erro: número inválido";
+            return true;
+        }
+        (cmd == "temperatura" ? t.temperatura : t.pressao) = *v;
+        resposta = "ok";
+        return true;
+    }
+    if (cmd == "instrumento" && palavras.size() >= 2) {
+        const auto tipo = tipo_instrumento(palavras[1]);
+        std::optional<double> inicio = palavras.size() > 2 ? numero(palavras[2]) : t.instrumento.inicio;
+        std::optional<double> fim = palavras.size() > 3 ? numero(palavras[3]) : t.instrumento.fim;
+        std::optional<double> erro = palavras.size() > 4 ? numero(palavras[4]) : t.instrumento.erro;
+        if (!tipo || !inicio || !fim || !erro) {
+            resposta = "erro: use instrumento nenhum|indicador|transmissor|pressao [inicio fim [erro]]";
+            return true;
+        }
+        t.instrumento = {*tipo, *inicio, *fim, *erro};
+        resposta = "ok";
+        return true;
+    }
+    return false;
+}
+
+QString ajuda_terminais()
+{
+    return "  temperatura <°C>        temperatura vista pelos sensores e probes da entrada\n"
+           "  pressao <valor>         pressão aplicada ao módulo (unidade do módulo)\n"
+           "  instrumento <tipo> [inicio fim [erro]]\n"
+           "                          nenhum | indicador | transmissor | pressao (faixa de 4 a 20 mA)\n";
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What a simulated calibrator has on its terminals: the instrument under test fed
+// by its output, and the temperature and pressure the operator types in.
+#include "termico.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class Classe { termopar, termorresistencia, corrente, tensao, pressao, probe, outro };
+
+struct Instrumento {
+    enum class Tipo { nenhum, indicador, transmissor, pressao };
+    Tipo tipo = Tipo::nenhum;
+    // Transmitter: the simulated temperature at 4 mA and at 20 mA (unit of the
+    // output channel). Pressure module: the pressure at 4 mA and at 20 mA.
+    double inicio = 0;
+    double fim = 100;
+    double erro = 0;  // the instrument's own error: °C for an indicator, mA for a transmitter
+};
+
+std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto);
+
+struct Terminais {
+    Instrumento instrumento;
+    double temperatura = 25.0;  // °C seen by the sensors and probes at the input
+    double pressao = 0.0;       // in the pressure module's unit
+};
+
+// The value the input channel measures; nothing when it is outside what the
+// channel can measure.
+std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int codigo_entrada, bool fahrenheit,
+                                      Classe saida, double valor_saida, Ruido& ruido);
+
+// The 4-20 mA loop current of a transmitter (saturating as real ones do).
+double corrente_loop(double valor, double inicio, double fim);
+
+// The console commands both calibrators take: temperatura, pressao, instrumento.
+bool console_terminais(Terminais& t, const QStringList& palavras, QString& resposta);
+QString ajuda_terminais();

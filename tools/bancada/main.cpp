@@ -1,0 +1,185 @@
+// bancada: simulators of the laboratory's calibrators and furnaces, each on a
+// pseudo-terminal, announced so that the program's port catalogue lists them.
+#include "comm/deteccao.h"
+#include "comm/hwid.h"
+#include "forno_sim.h"
+#include "instrumento.h"
+#include "kestro_sim.h"
+#include "laco.h"
+#include "plurex_sim.h"
+#include "vortal_sim.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+using namespace termovix;
+
+namespace {
+
+[[noreturn]] void sair_com_erro(const QString& texto)
+{
+    std::fprintf(stderr, "bancada: %s\n", qPrintable(texto));
+    std::exit(2);
+}
+
+double numero(const QCommandLineParser& p, const QString& opcao)
+{
+    bool ok = false;
+    const double v = p.value(opcao).replace(',', '.').toDouble(&ok);
+    if (!ok)
+        sair_com_erro("valor inválido para --" + opcao + ": " + p.value(opcao));
+    return v;
+}
+
+Terminais terminais(const QCommandLineParser& p)
+{
+    Terminais t;
+    const auto tipo = tipo_instrumento(p.value("instrumento"));
+    if (!tipo)
+        sair_com_erro("--instrumento deve ser nenhum, indicador, transmissor ou pressao");
+    t.instrumento.tipo = *tipo;
+    const QStringList faixa = p.value("faixa").split(':');
+    if (faixa.size() != 2)
+        sair_com_erro("--faixa deve ser inicio:fim, por exemplo 0:150");
+    bool ok1 = false, ok2 = false;
+    t.instrumento.inicio = faixa[0].toDouble(&ok1);
+    t.instrumento.fim = faixa[1].toDouble(&ok2);
+    if (!ok1 || !ok2)
+        sair_com_erro("--faixa deve ser inicio:fim, por exemplo 0:150");
+    t.instrumento.erro = numero(p, "erro-instrumento");
+    t.temperatura = numero(p, "temperatura");
+    t.pressao = numero(p, "pressao");
+    return t;
+}
+
+OpcoesForno opcoes_forno(const QCommandLineParser& p)
+{
+    OpcoesForno o;
+    o.modelo = p.value("modelo").toUpper();
+    if (blocos_do_modelo(o.modelo).isEmpty())
+        sair_com_erro("--modelo deve ser BT, MT, AT, BMT, MAT ou BAT");
+    o.escala_tempo = numero(p, "escala-tempo");
+    o.tau_s = numero(p, "tau");
+    if (o.escala_tempo <= 0 || o.tau_s <= 0)
+        sair_com_erro("--escala-tempo e --tau devem ser positivos");
+    o.numero_serie = static_cast<float>(numero(p, "numero-serie"));
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("bancada");
+    const QStringList args = app.arguments();
+    const QString sub = args.value(1);
+    const QStringList subs{"kestro", "vortal", "forno", "plurex"};
+    if (!subs.contains(sub)) {
+        std::fprintf(stderr,
+                     "Uso: bancada <kestro|vortal|forno|plurex> [opções]\n"
+                     "     bancada <subcomando> --help para as opções de cada um\n");
+        return sub == "--help" || sub == "-h" ? 0 : 2;
+    }
+
+    QCommandLineParser p;
+    p.setApplicationDescription("Simulador " + sub + " da bancada Termovix");
+    p.addHelpOption();
+    p.addPositionalArgument("subcomando", sub);
+    p.addOptions({
+        {"falha", "Falha desde o início: " + nomes_falhas().join(", ") + ".", "tipo", "nenhuma"},
+        {"ruido", "Amplitude do ruído das leituras (°C).", "valor", "0.02"},
+        {"semente", "Semente do ruído (repete uma demonstração).", "n", ""},
+        {"atraso-ms", "Atraso de cada resposta, em ms.", "ms", "0"},
+        {"serie", "Número de série USB do adaptador.", "texto", ""},
+    });
+    if (sub == "kestro")
+        p.addOption({"endereco", "Endereço Bluetooth (12 dígitos hexadecimais).", "hex", "98D331F5A2B1"});
+    if (sub == "kestro" || sub == "vortal")
+        p.addOptions({
+            {"instrumento", "Instrumento em teste: nenhum, indicador, transmissor, pressao.", "tipo", "nenhum"},
+            {"faixa", "Transmissor: valor simulado em 4 mA e 20 mA; pressao: pressão em 4 e 20 mA.", "inicio:fim", "0:100"},
+            {"erro-instrumento", "Erro do instrumento em teste (°C no indicador, mA no transmissor).", "valor", "0"},
+            {"temperatura", "Temperatura vista pelos sensores da entrada (°C).", "valor", "25"},
+            {"pressao", "Pressão aplicada ao módulo.", "valor", "0"},
+        });
+    if (sub == "forno")
+        p.addOption({"edicao", "Edição do forno: oderan ou nimbel.", "edicao", "oderan"});
+    if (sub == "forno" || sub == "plurex")
+        p.addOptions({
+            {"modelo", "Blocos: BT, MT, AT, BMT, MAT, BAT.", "modelo", "BT"},
+            {"escala-tempo", "Segundos simulados por segundo real.", "fator", "1"},
+            {"tau", "Constante de tempo do bloco, em segundos.", "s", "120"},
+            {"numero-serie", "Número de série que o forno informa por comando.", "n", "1234"},
+        });
+    if (sub == "plurex")
+        p.addOption({"teste", "Teste guardado na memória (JSON); sem ele, um teste gerado.", "arquivo"});
+    p.process(app);
+
+    const auto falha = falha_de_texto(p.value("falha"));
+    if (!falha)
+        sair_com_erro("--falha deve ser " + nomes_falhas().join(", "));
+    const unsigned semente =
+        p.value("semente").isEmpty() ? std::random_device{}() : static_cast<unsigned>(p.value("semente").toUInt());
+    Ruido ruido(numero(p, "ruido"), semente);
+
+    OpcoesLaco laco;
+    laco.falha_inicial = *falha;
+    laco.atraso_ms = static_cast<int>(numero(p, "atraso-ms"));
+    auto usb = [&](const char* modelo, const QString& prefixo) {
+        const QString serie = p.value("serie").isEmpty() ? prefixo + "A1" : p.value("serie");
+        laco.anuncio.modelo = modelo;
+        laco.anuncio.numero_serie = serie;
+        laco.anuncio.hwid = hwid::usb(0x0403, 0x6001, serie);
+    };
+
+    std::unique_ptr<Simulador> simulador;
+    if (sub == "kestro") {
+        const QString endereco = p.value("endereco");
+        bool ok = false;
+        endereco.toULongLong(&ok, 16);
+        if (!ok || endereco.size() != 12)
+            sair_com_erro("--endereco deve ter 12 dígitos hexadecimais");
+        laco.anuncio.modelo = deteccao::kestro;
+        laco.anuncio.hwid = hwid::bluetooth(endereco);
+        simulador = std::make_unique<KestroSim>(terminais(p), ruido);
+    } else if (sub == "vortal") {
+        usb(deteccao::vortal, "20051840");
+        simulador = std::make_unique<VortalSim>(terminais(p), ruido);
+    } else if (sub == "forno") {
+        const QString edicao = p.value("edicao").toLower();
+        if (edicao == "oderan")
+            usb(deteccao::oderan, "18111929");
+        else if (edicao == "nimbel")
+            usb(deteccao::nimbel, "13072022");
+        else
+            sair_com_erro("--edicao deve ser oderan ou nimbel (a Plurex tem o subcomando plurex)");
+        simulador = std::make_unique<FornoSim>(opcoes_forno(p), ruido);
+    } else {
+        usb(deteccao::plurex, "18091997");
+        const OpcoesForno o = opcoes_forno(p);
+        QJsonObject teste = teste_gerado(blocos_do_modelo(o.modelo).first(), semente);
+        if (p.isSet("teste")) {
+            QFile f(p.value("teste"));
+            if (!f.open(QIODevice::ReadOnly))
+                sair_com_erro(p.value("teste") + ": " + f.errorString());
+            QJsonParseError erro_json;
+            const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &erro_json);
+            if (!doc.isObject())
+                sair_com_erro(p.value("teste") + ": " + erro_json.errorString());
+            teste = doc.object();
+        }
+        QString erro;
+        const QByteArray memoria = monta_memoria(teste, &erro);
+        if (memoria.isEmpty())
+            sair_com_erro("teste inválido: " + erro);
+        simulador = std::make_unique<PlurexSim>(o, ruido, memoria);
+    }
+    return executar(*simulador, laco);
+}

@@ -1,0 +1,134 @@
+#include "vortal_sim.h"
+
+#include "comm/pacote.h"
+
+#include <cmath>
+#include <cstdio>
+
+using namespace termovix;
+
+namespace {
+
+Classe classe_vortal(int codigo)
+{
+    if (codigo >= 1 && codigo <= 9)
+        return Classe::termopar;
+    if (codigo >= 17 && codigo <= 22)
+        return Classe::termorresistencia;
+    if (codigo == 32 || codigo == 33)
+        return Classe::corrente;
+    if (codigo >= 49 && codigo <= 51)
+        return Classe::tensao;
+    return Classe::outro;
+}
+
+int escala(int codigo)
+{
+    switch (codigo) {
+    case 32: case 33: case 51: return 10000;
+    case 49: case 65: return 1000;
+    case 1: case 2: case 3: case 4: case 5: case 9:
+    case 17: case 18: case 19: case 20: case 22:
+    case 50: case 66: return 100;
+    case 112: return 1;
+    default: return 10;
+    }
+}
+
+char codigo_decimal(int escala)
+{
+    switch (escala) {
+    case 10000: return 4;
+    case 1000: return 5;
+    case 100: return 6;
+    case 1: return 8;
+    default: return 7;
+    }
+}
+
+} // namespace
+
+VortalSim::VortalSim(Terminais terminais, Ruido ruido) : terminais_(terminais), ruido_(ruido) {}
+
+int VortalSim::tamanho_comando(const QByteArray& b) const
+{
+    if (pacote::byte(b, 0) != 0x01)
+        return -1;
+    if (b.size() < 3)
+        return 0;
+    const auto op = pacote::byte(b, 1), grupo = pacote::byte(b, 2);
+    int n = -1;
+    if (op == 0x52 && (grupo == 0x02 || grupo == 0x05))
+        n = 5;
+    else if (op == 0x57 && grupo == 0x02)
+        n = 7;
+    else if (op == 0x57 && grupo == 0x04)
+        n = 9;
+    if (n < 0)
+        return -1;
+    return b.size() < n ? 0 : n;
+}
+
+QByteArray VortalSim::valor(const QByteArray& cabecalho, bool entrada)
+{
+    const Canal& canal = entrada ? entrada_ : saida_;
+    const int e = escala(canal.tipo);
+    std::optional<double> v = valor_saida_;
+    if (entrada)
+        v = leitura_entrada(terminais_, classe_vortal(canal.tipo), canal.tipo, false, classe_vortal(saida_.tipo),
+                            valor_saida_, ruido_);
+    QByteArray dados;
+    if ((entrada && falhas.aplicar(Falha::fora_limites)) || !v)
+        dados = QByteArray("\x7F\0\0\0", 4);
+    else
+        dados = pacote::int32_be(static_cast<std::int32_t>(std::llround(*v * e)));
+    return pacote::com_checksum(cabecalho + dados + QByteArray(1, codigo_decimal(e)));
+}
+
+QByteArray VortalSim::responder(const QByteArray& c)
+{
+    if (!pacote::checksum_confere(c))
+        return {};
+    const auto op = pacote::byte(c, 1), grupo = pacote::byte(c, 2), item = pacote::byte(c, 3);
+    if (grupo == 0x02 && (item == 0x01 || item == 0x03)) {
+        Canal& alvo = item == 0x01 ? entrada_ : saida_;
+        if (op == 0x57) {
+            alvo = {pacote::byte(c, 4), pacote::byte(c, 5)};
+            return pacote::com_checksum(c.left(3));
+        }
+        QByteArray r = c.left(3);
+        r.append(static_cast<char>(alvo.tipo)).append(static_cast<char>(alvo.modo));
+        return pacote::com_checksum(r);
+    }
+    if (grupo == 0x05 && (item == 0x05 || item == 0x0A))
+        return valor(c.left(3), item == 0x05);
+    if (grupo == 0x04 && item == 0x0A) {
+        valor_saida_ = static_cast<std::int32_t>(pacote::le_uint32_be(c, 4)) / static_cast<double>(escala(saida_.tipo));
+        if (terminais_.instrumento.tipo == Instrumento::Tipo::indicador)
+            std::fprintf(stderr, "Indicador mostra %.2f\n", valor_saida_ + terminais_.instrumento.erro);
+        return pacote::com_checksum(c.left(3));
+    }
+    return {};
+}
+
+bool VortalSim::console(const QStringList& palavras, QString& resposta)
+{
+    return console_terminais(terminais_, palavras, resposta);
+}
+
+QString VortalSim::ajuda() const
+{
+    return ajuda_terminais();
+}
+
+QString VortalSim::estado() const
+{
+    return QString("entrada tipo %1 modo %2; saida tipo %3 modo %4 valor %5; temperatura %6; pressao %7")
+        .arg(entrada_.tipo)
+        .arg(entrada_.modo)
+        .arg(saida_.tipo)
+        .arg(saida_.modo)
+        .arg(valor_saida_)
+        .arg(terminais_.temperatura)
+        .arg(terminais_.pressao);
+}
