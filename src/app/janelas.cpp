@@ -1,0 +1,13 @@
+#include "janelas.h"
+
+#include "registries/janelas_registries.h"
+#include "shell/catalogo_janelas.h"
+
+namespace termovix {
+
+void registrar_janelas(CatalogoJanelas& catalogo)
+{
+    registrar_janelas_registries(catalogo);
+}
+
+} // namespace termovix

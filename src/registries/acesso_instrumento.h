@@ -1,0 +1,35 @@
+#pragma once
+// The access level of a user to the instrument register (acesso.nv_instrumento) and
+// what each level allows in the instrument list, the one window it restricts.
+#include "store/connector.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace termovix::acesso {
+
+enum Nivel { total = 1, visualizar_editar = 2, visualizar = 3, nenhum = 4 };
+
+// "Total", "Visualizar/Editar", "Visualizar", "Nenhum".
+QString texto_nivel(int nivel);
+
+// The level of the user whose login name is nome_usuario, read once when the
+// instrument list opens. Nothing when the user has no acesso row (or on a database
+// error): the list then shows the error box "Erro ao obter os acessos" (empty title)
+// and behaves as for level 4.
+std::optional<int> nivel_acesso_instrumento(Connector& banco, const QString& nome_usuario);
+
+// What the instrument list lets the user do; searching and "Abrir pasta" are always allowed.
+struct PermissoesInstrumento {
+    bool executar_calibracao = false;
+    bool editar = false;
+    bool excluir = false; // the "Excluir" button and the Delete key
+    bool visualizar = false; // the "Visualizar" button and the double click
+    bool inserir_resultados = false;
+};
+
+// A missing row or a level outside 1-4 allows what level 4 allows.
+PermissoesInstrumento permissoes_instrumento(std::optional<int> nivel);
+
+} // namespace termovix::acesso

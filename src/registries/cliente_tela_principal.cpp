@@ -1,0 +1,186 @@
+#include "registries/cliente_tela_principal.h"
+
+#include "registries/cliente_tela_cadastro.h"
+#include "registries/clientes.h"
+#include "registries/erros_banco.h"
+#include "registries/tabela_lista.h"
+#include "shell/ambiente.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace termovix {
+
+using registros::FiltroSituacao;
+using registros::Modo;
+
+Cliente_tela_principal::Cliente_tela_principal(Ambiente& amb, QWidget* pai) : QWidget(pai, Qt::Window), amb_(amb)
+{
+    setWindowTitle(QStringLiteral("Clientes"));
+    setWindowState(Qt::WindowMaximized);
+    construir();
+    carregar(true);
+}
+
+void Cliente_tela_principal::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+    auto* busca = new QGroupBox(QStringLiteral("Pesquisar cliente"), this);
+    auto* grade = new QGridLayout(busca);
+    codigo = new QLineEdit(busca);
+    nome = new QLineEdit(busca);
+    cpf_cnpj = new QLineEdit(busca);
+    rg = new QLineEdit(busca);
+    const QList<QPair<QString, QLineEdit*>> entradas = {{QStringLiteral("Código"), codigo},
+                                                        {QStringLiteral("Nome"), nome},
+                                                        {QStringLiteral("CPF / CNPJ"), cpf_cnpj},
+                                                        {QStringLiteral("RG / Inscrição Estadual"), rg}};
+    int coluna = 0;
+    for (const auto& [rotulo, entrada] : entradas) {
+        grade->addWidget(new QLabel(rotulo, busca), 0, coluna);
+        grade->addWidget(entrada, 1, coluna);
+        connect(entrada, &QLineEdit::returnPressed, this, &Cliente_tela_principal::pesquisar);
+        ++coluna;
+    }
+    grade->setColumnStretch(1, 1);
+
+    auto* situacao = new QGroupBox(QStringLiteral("Situação"), busca);
+    auto* linha_situacao = new QHBoxLayout(situacao);
+    todos = new QRadioButton(QStringLiteral("Todos"), situacao);
+    ativo = new QRadioButton(QStringLiteral("Ativo"), situacao);
+    inativo = new QRadioButton(QStringLiteral("Inativo"), situacao);
+    auto* grupo = new QButtonGroup(situacao);
+    for (QRadioButton* r : {todos, ativo, inativo}) {
+        grupo->addButton(r);
+        linha_situacao->addWidget(r);
+    }
+    ativo->setChecked(true);
+    grade->addWidget(situacao, 0, coluna++, 2, 1);
+    btn_pesquisar = new QPushButton(QStringLiteral("Pesquisar"), busca);
+    btn_limpar = new QPushButton(QStringLiteral("Limpar"), busca);
+    grade->addWidget(btn_pesquisar, 1, coluna++);
+    grade->addWidget(btn_limpar, 1, coluna);
+    raiz->addWidget(busca);
+
+    raiz->addWidget(new QLabel(QStringLiteral("Clientes"), this));
+    modelo = new QStandardItemModel(this);
+    tabela = registros::criar_tabela(this, modelo);
+    raiz->addWidget(tabela, 1);
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch();
+    btn_editar = new QPushButton(QStringLiteral("Editar"), this);
+    btn_excluir = new QPushButton(QStringLiteral("Excluir"), this);
+    btn_visualizar = new QPushButton(QStringLiteral("Visualizar"), this);
+    rodape->addWidget(btn_editar);
+    rodape->addWidget(btn_excluir);
+    rodape->addWidget(btn_visualizar);
+    raiz->addLayout(rodape);
+
+    connect(btn_pesquisar, &QPushButton::clicked, this, &Cliente_tela_principal::pesquisar);
+    connect(btn_limpar, &QPushButton::clicked, this, &Cliente_tela_principal::limpar);
+    connect(btn_editar, &QPushButton::clicked, this, &Cliente_tela_principal::editar);
+    connect(btn_excluir, &QPushButton::clicked, this, &Cliente_tela_principal::excluir);
+    connect(btn_visualizar, &QPushButton::clicked, this, &Cliente_tela_principal::visualizar);
+    connect(tabela, &QTableView::doubleClicked, this, &Cliente_tela_principal::visualizar);
+    connect(tabela->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &Cliente_tela_principal::selecao_mudou);
+    registros::atalho_widget(tabela, QKeySequence(Qt::Key_Delete), [this] { excluir(); });
+    selecao_mudou();
+}
+
+void Cliente_tela_principal::carregar(bool todas_situacoes)
+{
+    clientes::FiltroClientes filtro;
+    filtro.codigo = codigo->text();
+    filtro.nome = nome->text();
+    filtro.cpf_cnpj = cpf_cnpj->text();
+    filtro.rg = rg->text();
+    filtro.situacao = todas_situacoes || todos->isChecked() ? FiltroSituacao::todos
+                      : inativo->isChecked()                ? FiltroSituacao::inativo
+                                                            : FiltroSituacao::ativo;
+    Connector banco = registros::conector_com_caixa(amb_, this);
+    QList<QStringList> linhas;
+    for (const clientes::LinhaCliente& c : clientes::buscar(banco, filtro))
+        linhas.append({QString::number(c.id), c.nome, c.cpf_cnpj, c.rg, c.email, c.telefone1, c.telefone2,
+                       c.situacao});
+    registros::preencher(modelo,
+                         {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF/CNPJ"),
+                          QStringLiteral("RG/Inscrição estadual"), QStringLiteral("E-mail"),
+                          QStringLiteral("Telefone 1"), QStringLiteral("Telefone 2"), QStringLiteral("Situação")},
+                         linhas);
+    selecao_mudou();
+    registros::selecionar_primeira(tabela);
+}
+
+void Cliente_tela_principal::pesquisar()
+{
+    carregar(false);
+}
+
+void Cliente_tela_principal::limpar()
+{
+    for (QLineEdit* e : {codigo, nome, cpf_cnpj, rg})
+        e->clear();
+}
+
+void Cliente_tela_principal::selecao_mudou()
+{
+    const bool tem = registros::linha_selecionada(tabela).has_value();
+    for (QPushButton* b : {btn_editar, btn_excluir, btn_visualizar})
+        b->setEnabled(tem);
+}
+
+qlonglong Cliente_tela_principal::id_selecionado() const
+{
+    const std::optional<int> linha = registros::linha_selecionada(tabela);
+    return linha ? registros::texto_celula(tabela, *linha, 0).toLongLong() : 0;
+}
+
+void Cliente_tela_principal::editar()
+{
+    if (!registros::linha_selecionada(tabela))
+        return;
+    QPointer<Cliente_tela_principal> eu(this);
+    abrir_cliente(amb_, Modo::editar, id_selecionado(), [eu] {
+        if (eu)
+            eu->pesquisar();
+    },
+                  this);
+}
+
+void Cliente_tela_principal::visualizar()
+{
+    if (!registros::linha_selecionada(tabela))
+        return;
+    abrir_cliente(amb_, Modo::visualizar, id_selecionado(), {}, this);
+}
+
+void Cliente_tela_principal::excluir()
+{
+    if (!registros::linha_selecionada(tabela)) {
+        amb_.mensagens->erro(this, QString(), QStringLiteral("Não há dados para excluir"));
+        return;
+    }
+    const qlonglong id = id_selecionado();
+    const auto resposta = amb_.mensagens->sim_nao_cancelar(
+        this, QString(), QStringLiteral("Deseja realmente excluir o registro %1?").arg(id));
+    if (resposta != Mensagens::Resposta::sim)
+        return;
+    Connector banco = registros::conector_com_caixa(amb_, this);
+    if (clientes::excluir(banco, id))
+        pesquisar();
+}
+
+} // namespace termovix

@@ -1,0 +1,195 @@
+#include "registries/faixas.h"
+
+#include "registries/consulta.h"
+#include "shell/numeros.h"
+
+#include <QRegularExpression>
+
+namespace termovix::faixas {
+
+using registros::Condicoes;
+
+namespace {
+
+const QString colunas = QStringLiteral(
+    "SELECT f.id, f.nome, t.descricao, u.nome, f.minimo, f.maximo FROM faixa f "
+    "LEFT JOIN tipo t ON t.id = f.id_tipo LEFT JOIN unidade u ON u.id = f.id_unidade");
+
+QList<Faixa> para_lista(const Linhas& linhas)
+{
+    QList<Faixa> r;
+    for (const Linha& l : linhas)
+        r.append({l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toString(), l.value(3).toString(),
+                  l.value(4).toString(), l.value(5).toString()});
+    return r;
+}
+
+void visao(Condicoes& c, Visao v)
+{
+    if (v == Visao::criadas_pelo_usuario)
+        c.adicionar(QStringLiteral("f.id > ?"), {ultima_embutida});
+}
+
+QStringList descricoes(const Linhas& linhas)
+{
+    QStringList r;
+    for (const Linha& l : linhas)
+        r.append(l.value(0).toString());
+    return r;
+}
+
+// The shortest text that reads back as the same double, always with a decimal part
+// or an exponent, so a decimal typed as "10,0" keeps showing it is a decimal.
+QString decimal_curto(double v)
+{
+    QString t = QString::number(v, 'g', QLocale::FloatingPointShortest);
+    if (!t.contains(u'.') && !t.contains(u'e'))
+        t += QStringLiteral(".0");
+    return t;
+}
+
+std::optional<qlonglong> id_por(Connector& banco, const QString& sql, const QString& valor)
+{
+    const Linhas l = banco.select(sql, {valor});
+    if (l.isEmpty())
+        return std::nullopt;
+    return l.first().value(0).toLongLong();
+}
+
+} // namespace
+
+bool embutida(qlonglong id)
+{
+    return id <= ultima_embutida;
+}
+
+QList<Faixa> listar(Connector& banco, Visao v)
+{
+    Condicoes c;
+    visao(c, v);
+    return para_lista(banco.select(colunas + c.where() + QStringLiteral(" ORDER BY f.id"), c.valores()));
+}
+
+QStringList tipos_do_usuario(Connector& banco)
+{
+    return descricoes(banco.select(QStringLiteral("SELECT descricao FROM tipo WHERE id > ? ORDER BY id"),
+                                   {ultimo_tipo_embutido}));
+}
+
+QStringList tipos_para_busca(Connector& banco, Visao v)
+{
+    if (v == Visao::criadas_pelo_usuario)
+        return tipos_do_usuario(banco);
+    return descricoes(
+        banco.select(QStringLiteral("SELECT descricao FROM tipo WHERE id <> ? ORDER BY id"), {tipo_sensor_forno}));
+}
+
+std::optional<QString> texto_limite(const QString& digitado)
+{
+    const std::optional<double> valor = ler_numero(digitado);
+    if (!valor)
+        return std::nullopt;
+    static const QRegularExpression inteiro(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    if (inteiro.match(digitado).hasMatch()) {
+        bool ok = false;
+        const qlonglong n = digitado.trimmed().toLongLong(&ok);
+        if (ok)
+            return QString::number(n);
+    }
+    return decimal_curto(*valor);
+}
+
+QString exibir_limite(const QString& armazenado)
+{
+    const std::optional<double> v = ler_numero(armazenado);
+    return v ? decimal_curto(*v) : armazenado;
+}
+
+Falha validar(Connector& banco, const Entrada& e, bool edicao, Valida* saida)
+{
+    if (edicao && !e.id.isEmpty()) {
+        bool ok = false;
+        const qlonglong id = e.id.toLongLong(&ok);
+        if (ok && embutida(id))
+            return Falha::bloqueada;
+    }
+    if (e.nome.isEmpty() || e.minimo.isEmpty() || e.maximo.isEmpty() || e.unidade.isEmpty() || e.tipo.isEmpty()
+        || (edicao && e.id.isEmpty()))
+        return Falha::faltam_parametros;
+
+    const auto id_unidade = id_por(banco, QStringLiteral("SELECT id FROM unidade WHERE nome = ?"), e.unidade);
+    if (!id_unidade)
+        return Falha::unidade;
+    const auto id_tipo = id_por(banco, QStringLiteral("SELECT id FROM tipo WHERE descricao = ?"), e.tipo);
+    if (!id_tipo)
+        return Falha::tipo;
+
+    const std::optional<QString> minimo = texto_limite(e.minimo);
+    if (!minimo)
+        return Falha::minimo;
+    const std::optional<QString> maximo = texto_limite(e.maximo);
+    if (!maximo)
+        return Falha::maximo;
+    if (*ler_numero(*minimo) >= *ler_numero(*maximo))
+        return Falha::minimo_maior;
+
+    *saida = {e.nome, *id_tipo, *id_unidade, *minimo, *maximo};
+    return Falha::nenhuma;
+}
+
+bool inserir(Connector& banco, const Valida& f)
+{
+    return banco.insert(
+        QStringLiteral("INSERT INTO faixa (nome, id_tipo, id_unidade, minimo, maximo) VALUES (?, ?, ?, ?, ?)"),
+        {f.nome, f.id_tipo, f.id_unidade, f.minimo, f.maximo});
+}
+
+bool alterar(Connector& banco, qlonglong id, const Valida& f)
+{
+    if (embutida(id))
+        return false;
+    return banco.update(
+        QStringLiteral("UPDATE faixa SET nome = ?, id_tipo = ?, id_unidade = ?, minimo = ?, maximo = ? WHERE id = ?"),
+        {f.nome, f.id_tipo, f.id_unidade, f.minimo, f.maximo, id});
+}
+
+bool excluir_com_instrumentos(Connector& banco, qlonglong id)
+{
+    if (embutida(id))
+        return false;
+    return banco.transacao([id](Transacao& t) {
+        const Linhas instrumentos = t.select(QStringLiteral("SELECT id FROM instrumento WHERE id_faixa = ?"), {id});
+        for (const Linha& l : instrumentos) {
+            const QVariant instrumento = l.value(0);
+            t.executar(QStringLiteral("DELETE FROM notificacoes WHERE id_instrumento = ?"), {instrumento});
+            t.executar(QStringLiteral("DELETE FROM ponto WHERE id_instrumento = ?"), {instrumento});
+            t.executar(QStringLiteral("DELETE FROM padrao_x_instrumento WHERE id_instrumento = ?"), {instrumento});
+            t.executar(QStringLiteral("DELETE FROM instrumento WHERE id = ?"), {instrumento});
+            t.executar(QStringLiteral("DELETE FROM multicalibracao_x_sensor WHERE id_sensor = ?"), {instrumento});
+            t.executar(QStringLiteral("DELETE FROM multicalibracoes_sensores WHERE sensor_id = ?"), {instrumento});
+        }
+        // The calibrator code belongs to the range alone; left behind it would be an orphan.
+        t.executar(QStringLiteral("DELETE FROM codigo_a WHERE id_faixa = ?"), {id});
+        t.executar(QStringLiteral("DELETE FROM faixa WHERE id = ?"), {id});
+        return true;
+    });
+}
+
+QList<Faixa> pesquisar(Connector& banco, const Filtro& filtro, Visao v)
+{
+    Condicoes c;
+    if (!filtro.nome.isEmpty())
+        c.adicionar(QStringLiteral("f.nome LIKE ? ESCAPE '\\'"), {registros::padrao_contem(filtro.nome)});
+    if (!filtro.unidade.isEmpty())
+        c.adicionar(QStringLiteral("u.nome = ?"), {filtro.unidade});
+    if (!filtro.tipo.isEmpty())
+        c.adicionar(QStringLiteral("t.descricao = ?"), {filtro.tipo});
+    if (filtro.minimo)
+        c.adicionar(QStringLiteral("CAST(f.minimo AS REAL) >= ?"), {*filtro.minimo});
+    if (filtro.maximo)
+        c.adicionar(QStringLiteral("CAST(f.maximo AS REAL) <= ?"), {*filtro.maximo});
+    visao(c, v);
+    return para_lista(banco.select(colunas + c.where() + QStringLiteral(" ORDER BY f.id"), c.valores()));
+}
+
+} // namespace termovix::faixas

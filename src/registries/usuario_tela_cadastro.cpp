@@ -1,0 +1,207 @@
+#include "registries/usuario_tela_cadastro.h"
+
+#include "registries/erros_banco.h"
+#include "registries/tabela_lista.h"
+#include "shell/ambiente.h"
+#include "shell/campos.h"
+#include "shell/janelas.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace termovix {
+
+using registros::Modo;
+
+Usuario_tela_cadastro::Usuario_tela_cadastro(Ambiente& amb, Modo modo, qlonglong id,
+                                             std::function<void()> ao_salvar, usuarios::Origem origem,
+                                             QWidget* pai)
+    : QWidget(pai, Qt::Window), amb_(amb), modo_(modo), id_(id), ao_salvar_(std::move(ao_salvar)), origem_(origem)
+{
+    setWindowTitle(QStringLiteral("Usuário"));
+    construir();
+    if (modo_ == Modo::cadastrar) {
+        // What the account will be: a self-registration on a populated installation
+        // starts inactive (decided again when it is written).
+        Connector banco = amb_.conector(this);
+        const bool ativa = usuarios::situacao_inicial(banco, origem_) == 1;
+        (ativa ? ativo : inativo)->setChecked(true);
+    } else {
+        carregou_ = carregar();
+    }
+    if (modo_ != Modo::visualizar)
+        for (QLineEdit* campo : {usuario, senha, nome_completo})
+            if (campo != senha || modo_ == Modo::cadastrar)
+                vigiar_obrigatorio(campo);
+}
+
+void Usuario_tela_cadastro::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    auto* abas = new QTabWidget(this);
+    auto* geral = new QWidget(abas);
+    abas->addTab(geral, QStringLiteral("Informações gerais"));
+    raiz->addWidget(abas);
+
+    auto* form = new QFormLayout(geral);
+    codigo = new QLineEdit(geral);
+    codigo->setReadOnly(true);
+    form->addRow(QStringLiteral("Código"), codigo);
+
+    auto* situacao = new QWidget(geral);
+    auto* linha_situacao = new QHBoxLayout(situacao);
+    linha_situacao->setContentsMargins(0, 0, 0, 0);
+    ativo = new QRadioButton(QStringLiteral("Ativo"), situacao);
+    inativo = new QRadioButton(QStringLiteral("Inativo"), situacao);
+    auto* grupo = new QButtonGroup(situacao);
+    grupo->addButton(ativo);
+    grupo->addButton(inativo);
+    ativo->setChecked(true);
+    linha_situacao->addWidget(ativo);
+    linha_situacao->addWidget(inativo);
+    linha_situacao->addStretch();
+    form->addRow(QStringLiteral("Situação"), situacao);
+
+    usuario = new QLineEdit(geral);
+    senha = new QLineEdit(geral);
+    senha->setEchoMode(QLineEdit::Password);
+    nome_completo = new QLineEdit(geral);
+    cargo = new QLineEdit(geral);
+    for (QLineEdit* e : {usuario, senha, nome_completo, cargo})
+        e->setMinimumWidth(280);
+    form->addRow(rotulo_obrigatorio(QStringLiteral("Usuário")), usuario);
+    form->addRow(rotulo_obrigatorio(QStringLiteral("Senha")), senha);
+    form->addRow(rotulo_obrigatorio(QStringLiteral("Nome completo")), nome_completo);
+    form->addRow(QStringLiteral("Cargo"), cargo);
+
+    notificar = new QCheckBox(QStringLiteral("Receber notificações sobre os instrumentos cadastrados"), geral);
+    notificar->setChecked(true);
+    form->addRow(notificar);
+    form->addRow(legenda_obrigatorio(geral));
+    verificacao = linha_verificacao(geral);
+    form->addRow(verificacao);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btn_sair = new QPushButton(QStringLiteral("Sair (Esc)"), this);
+    botoes->addWidget(btn_sair);
+    connect(btn_sair, &QPushButton::clicked, this, [this] { on_closing(this); });
+    registros::atalho_janela(this, QKeySequence(Qt::Key_Escape), [this] { on_closing(this); });
+    if (modo_ != Modo::visualizar) {
+        btn_salvar = new QPushButton(
+            modo_ == Modo::cadastrar ? QStringLiteral("Cadastrar (F5)") : QStringLiteral("Salvar alterações (F5)"),
+            this);
+        botoes->addWidget(btn_salvar);
+        connect(btn_salvar, &QPushButton::clicked, this, &Usuario_tela_cadastro::salvar);
+        registros::atalho_janela(this, QKeySequence(Qt::Key_F5), [this] { salvar(); });
+    }
+    raiz->addLayout(botoes);
+
+    if (modo_ != Modo::editar) {
+        ativo->setEnabled(false);
+        inativo->setEnabled(false);
+    }
+    if (modo_ == Modo::visualizar)
+        muda_status_campos({usuario, senha, nome_completo, cargo, notificar});
+}
+
+bool Usuario_tela_cadastro::carregar()
+{
+    bool erro_banco = false;
+    Connector vigiado = registros::conector_com_caixa(amb_, this, &erro_banco);
+    const std::optional<usuarios::DadosUsuario> d = usuarios::carregar(vigiado, id_);
+    if (!d) {
+        if (!erro_banco)
+            amb_.mensagens->erro(this, QString(), QStringLiteral("Usuário não encontrado"));
+        return false;
+    }
+    codigo->setText(QString::number(id_));
+    (d->id_situacao == 2 ? inativo : ativo)->setChecked(true);
+    usuario->setText(d->nome);
+    nome_completo->setText(d->nome_completo);
+    cargo->setText(d->cargo);
+    notificar->setChecked(d->notificar);
+    return true;
+}
+
+usuarios::DadosUsuario Usuario_tela_cadastro::dados() const
+{
+    usuarios::DadosUsuario d;
+    d.id_situacao = inativo->isChecked() ? 2 : 1;
+    d.nome = usuario->text();
+    d.senha = senha->text();
+    d.nome_completo = nome_completo->text();
+    d.cargo = cargo->text();
+    d.notificar = notificar->isChecked();
+    return d;
+}
+
+void Usuario_tela_cadastro::salvar()
+{
+    if (modo_ == Modo::visualizar)
+        return;
+    const usuarios::DadosUsuario d = dados();
+    if (!usuarios::obrigatorios_preenchidos(d, modo_ == Modo::cadastrar)) {
+        registros::mostrar_erro(verificacao, QStringLiteral("Todos os campos obrigatórios devem ser preenchidos"));
+        return;
+    }
+    verificacao->clear();
+    registros::FalhaGuardada falha;
+    Connector banco = falha.conector(amb_);
+    if (modo_ == Modo::editar) {
+        if (!usuarios::alterar(banco, id_, d)) {
+            amb_.mensagens->erro(this, QString(), QStringLiteral("Usuário já existe"));
+            return;
+        }
+        concluir(QStringLiteral("Cadastro atualizado com sucesso"));
+        return;
+    }
+    const std::optional<usuarios::Cadastrado> novo = usuarios::cadastrar(banco, d, origem_);
+    if (!novo) {
+        amb_.mensagens->erro(this, QString(), QStringLiteral("Usuário já existe"));
+        return;
+    }
+    if (novo->id_situacao == 2) {
+        QWidget* opener = parentWidget();
+        if (ao_salvar_)
+            ao_salvar_();
+        Ambiente& amb = amb_;
+        on_closing(this);
+        amb.mensagens->info(opener, QString(),
+                             QStringLiteral("Usuário cadastrado com êxito. Aguarde a ativação por um usuário ativo."));
+        return;
+    }
+    concluir(QStringLiteral("Usuário cadastrado com êxito"));
+}
+
+void Usuario_tela_cadastro::concluir(const QString& toast)
+{
+    QWidget* opener = parentWidget();
+    if (ao_salvar_)
+        ao_salvar_();
+    Ambiente& amb = amb_;
+    on_closing(this);
+    amb.toast(TipoToast::info, opener, toast, QString());
+}
+
+void abrir_usuario(Ambiente& amb, Modo modo, qlonglong id, std::function<void()> ao_salvar, usuarios::Origem origem,
+                   QWidget* pai)
+{
+    auto* janela = new Usuario_tela_cadastro(amb, modo, id, std::move(ao_salvar), origem);
+    if (!janela->carregou()) {
+        delete janela;
+        return;
+    }
+    abrir_janela(janela, pai);
+}
+
+} // namespace termovix
