@@ -28,7 +28,7 @@ void centralizar(QWidget* janela, QSize tamanho)
         return;
     const QRect area = tela->geometry();
     janela->move(area.x() + area.width() / 2 - tamanho.width() / 2,
-                 area.y() + area.height() / 2 - tamanho.height() / 2);
+        area.y() + area.height() / 2 - tamanho.height() / 2);
 }
 
 } // namespace
@@ -56,15 +56,15 @@ std::optional<QString> atualizar_banco(Ambiente& amb, QWidget* pai)
     Mensagens* mensagens = amb.mensagens;
     try {
         verifica_integridade(amb.instalacao.nome_banco(),
-                             [mensagens, pai](const QString& erro) { mensagens->erro(pai, QString(), erro); });
+            [mensagens, pai](const QString& erro) { mensagens->erro(pai, QString(), erro); });
         return std::nullopt;
     } catch (const sqlite::Erro& e) {
         return QStringLiteral("Não foi possível atualizar o banco de dados: ") + e.mensagem();
     }
 }
 
-Inicializacao::Inicializacao(QMainWindow* janela, Ambiente& amb, const CatalogoJanelas& catalogo, Encerrar encerrar,
-                             DefinirLocale definir_locale)
+Inicializacao::Inicializacao(QMainWindow* janela, Ambiente& amb, const CatalogoJanelas& catalogo,
+    Encerrar encerrar, DefinirLocale definir_locale)
     : QObject(janela)
     , janela_(janela)
     , amb_(amb)

@@ -5,9 +5,7 @@
 #include "shell/inicializacao_encerrar.h"
 
 #include <QObject>
-
 #include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -37,7 +35,7 @@ public:
 
     // Lives as a child of janela; nothing runs before iniciar.
     Inicializacao(QMainWindow* janela, Ambiente& amb, const CatalogoJanelas& catalogo, Encerrar encerrar,
-                  DefinirLocale definir_locale = definir_locale_brasileiro);
+        DefinirLocale definir_locale = definir_locale_brasileiro);
 
     void iniciar();
 

@@ -6,12 +6,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <exception>
 
 namespace termovix {
 
-Login::Login(Login_ux& ux, Ambiente& amb) : ux_(ux), amb_(amb) {}
+Login::Login(Login_ux& ux, Ambiente& amb)
+    : ux_(ux)
+    , amb_(amb)
+{
+}
 
 void Login::carregar_login()
 {
@@ -55,7 +58,7 @@ void Login::verifica_dados()
     }
     lembrar_usuario(banco, ux_.lembrar_me->isChecked(), *id, nome, lembrado_);
     // Last step: the login window is gone afterwards.
-    ux_.entrar(Sessao{nome, *id});
+    ux_.entrar(Sessao { nome, *id });
 }
 
 } // namespace termovix

@@ -9,11 +9,11 @@ namespace termovix {
 
 std::optional<UsuarioLembrado> carregar_login(Connector& banco)
 {
-    const Linhas linhas = banco.select(
-        QStringLiteral("SELECT u.id, u.nome FROM usuario u JOIN lembrar_me l ON l.id_usuario = u.id LIMIT 1"));
+    const Linhas linhas = banco.select(QStringLiteral(
+        "SELECT u.id, u.nome FROM usuario u JOIN lembrar_me l ON l.id_usuario = u.id LIMIT 1"));
     if (linhas.isEmpty())
         return std::nullopt;
-    return UsuarioLembrado{linhas.first().value(0).toLongLong(), linhas.first().value(1).toString()};
+    return UsuarioLembrado { linhas.first().value(0).toLongLong(), linhas.first().value(1).toString() };
 }
 
 QString pasta_certificados_padrao(const Instalacao& instalacao)
@@ -26,8 +26,8 @@ QString pasta_backup_padrao(const Instalacao& instalacao)
     return instalacao.arquivo(QStringLiteral("backups_banco"));
 }
 
-void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString& padrao, const QString& coluna,
-                           const AoRedefinirPasta& ao_redefinir)
+void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString& padrao,
+    const QString& coluna, const AoRedefinirPasta& ao_redefinir)
 {
     // The column name reaches the statement text, so it comes from this fixed list.
     QString sql;
@@ -42,13 +42,14 @@ void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString
         return;
     if (ao_redefinir)
         ao_redefinir();
-    if (!banco.update(sql, {padrao}))
+    if (!banco.update(sql, { padrao }))
         return;
     if (!QFileInfo(padrao).isDir())
         QDir().mkdir(padrao);
 }
 
-void verifica_primeira_vez(Connector& banco, const Instalacao& instalacao, const AoRedefinirPasta& ao_redefinir)
+void verifica_primeira_vez(
+    Connector& banco, const Instalacao& instalacao, const AoRedefinirPasta& ao_redefinir)
 {
     const Linhas primeira = banco.select(QStringLiteral("SELECT first_time FROM preferencias_certificado"));
     if (primeira.isEmpty())
@@ -57,11 +58,13 @@ void verifica_primeira_vez(Connector& banco, const Instalacao& instalacao, const
     const QString backups = pasta_backup_padrao(instalacao);
     if (primeira.first().value(0).toString() == QLatin1String("1")
         && !banco.update(
-            QStringLiteral("UPDATE preferencias_certificado SET pasta = ?, pasta_backup = ?, first_time = '0'"),
-            {certificados, backups}))
+            QStringLiteral(
+                "UPDATE preferencias_certificado SET pasta = ?, pasta_backup = ?, first_time = '0'"),
+            { certificados, backups }))
         return;
 
-    const Linhas pastas = banco.select(QStringLiteral("SELECT pasta, pasta_backup FROM preferencias_certificado"));
+    const Linhas pastas
+        = banco.select(QStringLiteral("SELECT pasta, pasta_backup FROM preferencias_certificado"));
     if (pastas.isEmpty())
         return;
     const QString pasta = pastas.first().value(0).toString();
@@ -72,8 +75,8 @@ void verifica_primeira_vez(Connector& banco, const Instalacao& instalacao, const
 
 std::optional<qlonglong> verifica_dados(Connector& banco, const QString& nome, const QString& senha)
 {
-    const Linhas linhas =
-        banco.select(QStringLiteral("SELECT id, nome, senha, id_situacao FROM usuario WHERE nome = ?"), {nome});
+    const Linhas linhas = banco.select(
+        QStringLiteral("SELECT id, nome, senha, id_situacao FROM usuario WHERE nome = ?"), { nome });
     for (const Linha& l : linhas) {
         // The column may carry a case-insensitive collation in an older database.
         if (l.value(1).toString() != nome || l.value(3).toLongLong() != 1)
@@ -83,21 +86,22 @@ std::optional<qlonglong> verifica_dados(Connector& banco, const QString& nome, c
             continue;
         const qlonglong id = l.value(0).toLongLong();
         if (!e_hash_senha(armazenada))
-            banco.update(QStringLiteral("UPDATE usuario SET senha = ? WHERE id = ?"), {hash_senha(senha), id});
+            banco.update(
+                QStringLiteral("UPDATE usuario SET senha = ? WHERE id = ?"), { hash_senha(senha), id });
         return id;
     }
     return std::nullopt;
 }
 
 void lembrar_usuario(Connector& banco, bool lembrar, qlonglong id_usuario, const QString& nome,
-                     const std::optional<UsuarioLembrado>& lembrado)
+    const std::optional<UsuarioLembrado>& lembrado)
 {
     if (lembrar) {
         // One commit, so that a failure never leaves the installation without the
         // user it remembered before.
         banco.transacao([id_usuario](Transacao& t) {
             t.executar(QStringLiteral("DELETE FROM lembrar_me"));
-            t.executar(QStringLiteral("INSERT INTO lembrar_me (id_usuario) VALUES (?)"), {id_usuario});
+            t.executar(QStringLiteral("INSERT INTO lembrar_me (id_usuario) VALUES (?)"), { id_usuario });
             return true;
         });
     } else if (lembrado && lembrado->nome == nome) {

@@ -5,7 +5,6 @@
 #include "store/connector.h"
 
 #include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -29,11 +28,12 @@ using AoRedefinirPasta = std::function<void()>;
 // A configured folder that is not an existing directory is reset to its default,
 // which is created (one level, inside the installation folder) when missing.
 // coluna is "pasta" or "pasta_backup".
-void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString& padrao, const QString& coluna,
-                           const AoRedefinirPasta& ao_redefinir);
+void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString& padrao,
+    const QString& coluna, const AoRedefinirPasta& ao_redefinir);
 
 // On the first start sets both folders to their defaults, then checks both.
-void verifica_primeira_vez(Connector& banco, const Instalacao& instalacao, const AoRedefinirPasta& ao_redefinir);
+void verifica_primeira_vez(
+    Connector& banco, const Instalacao& instalacao, const AoRedefinirPasta& ao_redefinir);
 
 // The id of the active user whose name is exactly nome and whose password matches.
 // A password still stored in the clear is replaced by its hash right after it matched.
@@ -42,6 +42,6 @@ std::optional<qlonglong> verifica_dados(Connector& banco, const QString& nome, c
 // Keeps (lembrar on) or forgets the user for the next start. lembrado is the user
 // pre-filled at start: switching the flag off forgets only that user.
 void lembrar_usuario(Connector& banco, bool lembrar, qlonglong id_usuario, const QString& nome,
-                     const std::optional<UsuarioLembrado>& lembrado);
+    const std::optional<UsuarioLembrado>& lembrado);
 
 } // namespace termovix

@@ -22,7 +22,7 @@ namespace termovix {
 
 namespace {
 
-const QColor cinza{0x6c, 0x75, 0x7d};
+const QColor cinza { 0x6c, 0x75, 0x7d };
 
 QPixmap icone_usuario()
 {
@@ -73,7 +73,11 @@ QLabel* texto_cinza(const QString& texto, QWidget* pai)
 } // namespace
 
 Login_ux::Login_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJanelas& catalogo, Encerrar encerrar)
-    : QWidget(janela), janela_(janela), amb_(amb), catalogo_(catalogo), encerrar_(std::move(encerrar))
+    : QWidget(janela)
+    , janela_(janela)
+    , amb_(amb)
+    , catalogo_(catalogo)
+    , encerrar_(std::move(encerrar))
 {
     usuario = new QLineEdit(this);
     senha = new QLineEdit(this);
@@ -153,9 +157,9 @@ void Login_ux::construir()
     btn_cadastre_se = new QPushButton(QStringLiteral("Cadastre-se"), this);
     btn_cadastre_se->setFlat(true);
     btn_cadastre_se->setCursor(Qt::PointingHandCursor);
-    btn_cadastre_se->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #0d6efd; text-decoration: underline; border: none; padding: 0; }"
-        "QPushButton:disabled { color: #adb5bd; }"));
+    btn_cadastre_se->setStyleSheet(
+        QStringLiteral("QPushButton { color: #0d6efd; text-decoration: underline; border: none; padding: 0; }"
+                       "QPushButton:disabled { color: #adb5bd; }"));
     btn_cadastre_se->setEnabled(catalogo_.tem(entrada::cadastre_se));
     auto* conta = new QHBoxLayout;
     conta->addStretch();
@@ -174,7 +178,7 @@ void Login_ux::construir()
     connect(btn_entrar, &QPushButton::clicked, this, [this] { login_->verifica_dados(); });
     connect(btn_sair, &QPushButton::clicked, this, [this] { encerrar_(0); });
     connect(btn_cadastre_se, &QPushButton::clicked, this,
-            [this] { catalogo_.abrir(entrada::cadastre_se, amb_, Sessao{}, janela_); });
+        [this] { catalogo_.abrir(entrada::cadastre_se, amb_, Sessao {}, janela_); });
 }
 
 void Login_ux::focar()
@@ -196,6 +200,8 @@ void Login_ux::entrar(const Sessao& sessao)
 {
     janela_->removeEventFilter(this);
     janela_->takeCentralWidget();
+    // No second login from events still queued for the old contents.
+    setEnabled(false);
     hide();
     deleteLater();
     new Principal_ux(janela_, amb_, catalogo_, sessao, encerrar_);

@@ -4,7 +4,6 @@
 #include "shell/inicializacao_encerrar.h"
 
 #include <QWidget>
-
 #include <memory>
 
 class QCheckBox;

@@ -8,9 +8,13 @@
 
 namespace termovix {
 
-Principal::Principal(Principal_ux& ux, Ambiente& amb, const CatalogoJanelas& catalogo, Sessao sessao,
-                     Encerrar encerrar)
-    : ux_(ux), amb_(amb), catalogo_(catalogo), sessao_(std::move(sessao)), encerrar_(std::move(encerrar))
+Principal::Principal(
+    Principal_ux& ux, Ambiente& amb, const CatalogoJanelas& catalogo, Sessao sessao, Encerrar encerrar)
+    : ux_(ux)
+    , amb_(amb)
+    , catalogo_(catalogo)
+    , sessao_(std::move(sessao))
+    , encerrar_(std::move(encerrar))
 {
 }
 
@@ -24,7 +28,7 @@ void Principal::abre_notificacoes()
 {
     if (!carregado_) {
         amb_.mensagens->aviso(&ux_, QStringLiteral("Notificações"),
-                              QStringLiteral("As notificações ainda não foram carregadas, tente novamente mais tarde"));
+            QStringLiteral("As notificações ainda não foram carregadas, tente novamente mais tarde"));
         return;
     }
     if (!catalogo_.tem(entrada::notificacoes))
@@ -45,8 +49,9 @@ void Principal::abrir_pasta_backup()
 void Principal::abrir_pasta_da_coluna(bool backup)
 {
     Connector banco = amb_.conector(&ux_);
-    const Linhas linhas = banco.select(backup ? QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")
-                                              : QStringLiteral("SELECT pasta FROM preferencias_certificado"));
+    const Linhas linhas
+        = banco.select(backup ? QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")
+                              : QStringLiteral("SELECT pasta FROM preferencias_certificado"));
     const QString pasta = linhas.isEmpty() ? QString() : linhas.first().value(0).toString();
     // The desktop gives no answer when it cannot show a folder, so the folder is
     // checked here first.
@@ -71,7 +76,7 @@ void Principal::carregar_mensagem(bool com_saudacao)
 
     if (com_saudacao)
         amb_.toast(TipoToast::info, &ux_, QStringLiteral("Bem-vindo, ") + sessao_.usuario,
-                   mensagem_boas_vindas(lista_.size()));
+            mensagem_boas_vindas(lista_.size()));
     ux_.mostrar_contagem(texto_botao_notificacoes(lista_.size()));
     carregado_ = true;
     ux_.mostrar_atualizar(true);

@@ -14,7 +14,8 @@ class Principal_ux;
 
 class Principal {
 public:
-    Principal(Principal_ux& ux, Ambiente& amb, const CatalogoJanelas& catalogo, Sessao sessao, Encerrar encerrar);
+    Principal(
+        Principal_ux& ux, Ambiente& amb, const CatalogoJanelas& catalogo, Sessao sessao, Encerrar encerrar);
 
     void command_sair();
     void abre_notificacoes();

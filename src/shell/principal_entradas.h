@@ -7,8 +7,8 @@
 namespace termovix {
 
 enum class AcaoEntrada {
-    catalogo,           // the window registered under chave
-    abrir_pasta,        // the certificate folder
+    catalogo, // the window registered under chave
+    abrir_pasta, // the certificate folder
     abrir_pasta_backup, // the backup folder
 };
 

@@ -46,10 +46,9 @@ Estado estado(const QVariant& vencimento, const QVariant& notificacao, int hoje)
     return nenhum;
 }
 
-// Lets the database pass over the rows that cannot be due: a due date's year (?1),
-// month (?2) and day (?3), compared as texts part by part, are not later than
-// today's; comparing the parts spares the database building a text per row. The
-// rule itself is estado's.
+// Lets the database pass over the rows that cannot be due. A date is compared with
+// today's year (?1), month (?2) and day (?3) part by part, as texts, which spares
+// the database building a text per row. The rule itself is estado's.
 QString talvez_devido(const QString& coluna)
 {
     return QStringLiteral("(substr(%1, 7, 4) < ?1 OR (substr(%1, 7, 4) = ?1 AND (substr(%1, 4, 2) < ?2 "
@@ -73,8 +72,8 @@ QString chave_padrao(qlonglong id, const QString& codigo)
 
 QVariantList partes_da_data(const QDate& data)
 {
-    return {data.toString(QStringLiteral("yyyy")), data.toString(QStringLiteral("MM")),
-            data.toString(QStringLiteral("dd"))};
+    return { data.toString(QStringLiteral("yyyy")), data.toString(QStringLiteral("MM")),
+        data.toString(QStringLiteral("dd")) };
 }
 
 QString nome_parte(const QString& codigo)
@@ -90,27 +89,28 @@ QString nome_parte(const QString& codigo)
 
 const ConsultasNotificacoes& consultas_notificacoes()
 {
-    static const ConsultasNotificacoes consultas{
+    static const ConsultasNotificacoes consultas {
         QStringLiteral("SELECT notificar FROM usuario WHERE nome = ?"),
         QStringLiteral("SELECT id_instrumento FROM notificacoes WHERE id_usuario = ?"),
         QStringLiteral("SELECT id, identificacao, proxima_calibracao, proxima_notificacao FROM instrumento "
                        "WHERE %1 OR %2 ORDER BY id")
             .arg(talvez_devido(QStringLiteral("proxima_calibracao")),
-                 talvez_devido(QStringLiteral("proxima_notificacao"))),
+                talvez_devido(QStringLiteral("proxima_notificacao"))),
         QStringLiteral("SELECT id_instrumento, nome_esp FROM notificacoes_padroes WHERE id_usuario = ?"),
         QStringLiteral("SELECT r.id_pad, r.nome_esp, p.identificacao, r.validade, p.proxima_notificacao "
                        "FROM rastreabilidade r JOIN padrao_instrumentos p ON p.id = r.id_pad "
                        "WHERE r.validade <> '' AND (%1 OR %2) ORDER BY r.rowid")
-            .arg(talvez_devido(QStringLiteral("r.validade")), talvez_devido(QStringLiteral("p.proxima_notificacao"))),
+            .arg(talvez_devido(QStringLiteral("r.validade")),
+                talvez_devido(QStringLiteral("p.proxima_notificacao"))),
     };
     return consultas;
 }
 
-std::optional<QList<ItemNotificacao>> lista_notificacoes(Connector& banco, const Sessao& sessao,
-                                                          const QDate& hoje)
+std::optional<QList<ItemNotificacao>> lista_notificacoes(
+    Connector& banco, const Sessao& sessao, const QDate& hoje)
 {
     const ConsultasNotificacoes& sql = consultas_notificacoes();
-    const Linhas usuario = banco.select(sql.notificar, {sessao.usuario});
+    const Linhas usuario = banco.select(sql.notificar, { sessao.usuario });
     if (usuario.isEmpty() || usuario.first().value(0).toString().trimmed().toInt() == 0)
         return std::nullopt;
 
@@ -119,18 +119,18 @@ std::optional<QList<ItemNotificacao>> lista_notificacoes(Connector& banco, const
     QList<ItemNotificacao> itens;
 
     QSet<qlonglong> dispensados;
-    for (const Linha& l : banco.select(sql.dispensados, {sessao.id_usuario}))
+    for (const Linha& l : banco.select(sql.dispensados, { sessao.id_usuario }))
         dispensados.insert(l.value(0).toLongLong());
     for (const Linha& l : banco.select(sql.instrumentos, hoje_sql)) {
         const Estado e = estado(l.value(2), l.value(3), chave_hoje);
         const qlonglong id = l.value(0).toLongLong();
         if (e == nenhum || dispensados.contains(id))
             continue;
-        itens.append({QString::number(id), mensagem(l.value(1).toString(), e), QString()});
+        itens.append({ QString::number(id), mensagem(l.value(1).toString(), e), QString() });
     }
 
     QSet<QString> partes_dispensadas;
-    for (const Linha& l : banco.select(sql.partes_dispensadas, {sessao.id_usuario}))
+    for (const Linha& l : banco.select(sql.partes_dispensadas, { sessao.id_usuario }))
         partes_dispensadas.insert(chave_padrao(l.value(0).toLongLong(), l.value(1).toString()));
     for (const Linha& l : banco.select(sql.partes, hoje_sql)) {
         const Estado e = estado(l.value(3), l.value(4), chave_hoje);
@@ -138,8 +138,9 @@ std::optional<QList<ItemNotificacao>> lista_notificacoes(Connector& banco, const
         const QString codigo = l.value(1).toString();
         if (e == nenhum || partes_dispensadas.contains(chave_padrao(id, codigo)))
             continue;
-        const QString titulo = l.value(2).toString() + QStringLiteral(" (") + nome_parte(codigo) + QLatin1Char(')');
-        itens.append({QString::number(id), mensagem(titulo, e), codigo});
+        const QString titulo
+            = l.value(2).toString() + QStringLiteral(" (") + nome_parte(codigo) + QLatin1Char(')');
+        itens.append({ QString::number(id), mensagem(titulo, e), codigo });
     }
     return itens;
 }

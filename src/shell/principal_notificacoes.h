@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
-
 #include <optional>
 
 namespace termovix {
@@ -42,8 +41,8 @@ QString nome_parte(const QString& codigo);
 // The items due for the user, instruments first (by id), then the traceability
 // records of the standards. Nothing when the user does not receive notifications.
 // A date counts from its own midnight, so a date of today is due.
-std::optional<QList<ItemNotificacao>> lista_notificacoes(Connector& banco, const Sessao& sessao,
-                                                          const QDate& hoje);
+std::optional<QList<ItemNotificacao>> lista_notificacoes(
+    Connector& banco, const Sessao& sessao, const QDate& hoje);
 
 // "Ver notificações (n)", capped at "(9999+)".
 QString texto_botao_notificacoes(qsizetype quantidade);

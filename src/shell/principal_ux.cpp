@@ -34,10 +34,10 @@ struct Link {
 
 // The maker's pages.
 const Link links_quelmar[] = {
-    {"Site", "https://www.quelmar.com.br/"},
-    {"Nossa história", "https://www.quelmar.com.br/nossa-historia/"},
-    {"Nossos produtos", "https://www.quelmar.com.br/produtos/"},
-    {"Entre em contato", "https://www.quelmar.com.br/contato/"},
+    { "Site", "https://www.quelmar.com.br/" },
+    { "Nossa história", "https://www.quelmar.com.br/nossa-historia/" },
+    { "Nossos produtos", "https://www.quelmar.com.br/produtos/" },
+    { "Entre em contato", "https://www.quelmar.com.br/contato/" },
 };
 
 const QString estilo_link = QStringLiteral(
@@ -69,8 +69,11 @@ QLabel* titulo_secao(const QString& texto, QWidget* pai)
 } // namespace
 
 Principal_ux::Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJanelas& catalogo,
-                           const Sessao& sessao, Encerrar encerrar)
-    : QWidget(janela), janela_(janela), amb_(amb), catalogo_(catalogo)
+    const Sessao& sessao, Encerrar encerrar)
+    : QWidget(janela)
+    , janela_(janela)
+    , amb_(amb)
+    , catalogo_(catalogo)
 {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         estilo::aplicar_tema(*app);
@@ -138,7 +141,8 @@ QWidget* Principal_ux::construir_painel()
 {
     auto* painel = new QFrame;
     painel->setObjectName(QStringLiteral("painel_lateral"));
-    painel->setStyleSheet(QStringLiteral("#painel_lateral { background: #ffffff; border-right: 1px solid #dee2e6; }"));
+    painel->setStyleSheet(
+        QStringLiteral("#painel_lateral { background: #ffffff; border-right: 1px solid #dee2e6; }"));
     painel->setFixedWidth(270);
     auto* coluna_painel = new QVBoxLayout(painel);
     coluna_painel->setContentsMargins(0, 0, 0, 8);
@@ -173,7 +177,7 @@ QWidget* Principal_ux::construir_painel()
                 const bool ativo = catalogo_.tem(grupo.chave_do_grupo);
                 quadro->botao()->setEnabled(ativo);
                 quadro->rotulo()->setEnabled(ativo);
-                const EntradaMenu entrada{grupo.titulo, AcaoEntrada::catalogo, grupo.chave_do_grupo};
+                const EntradaMenu entrada { grupo.titulo, AcaoEntrada::catalogo, grupo.chave_do_grupo };
                 connect(quadro, &ToggledFrame::acionado, this, [this, entrada] {
                     if (disponivel(entrada))
                         executar(entrada);
@@ -306,7 +310,8 @@ void Principal_ux::abrir_e_recarregar_ao_fechar(const QString& chave)
     catalogo_.abrir(chave, amb_, principal_->sessao(), this);
     for (QWidget* nova : janelas_filhas())
         if (!antes.contains(nova))
-            vigias_.append(connect(nova, &QObject::destroyed, this, [this] { principal_->carregar_mensagem(false); }));
+            vigias_.append(
+                connect(nova, &QObject::destroyed, this, [this] { principal_->carregar_mensagem(false); }));
 }
 
 bool Principal_ux::eventFilter(QObject* objeto, QEvent* evento)

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QMetaObject>
 #include <QWidget>
-
 #include <memory>
 
 class QAbstractButton;
@@ -29,7 +28,7 @@ public:
     // Becomes the central widget of janela, maximised; loads the notification list
     // with the welcome toast 1000 ms later.
     Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJanelas& catalogo, const Sessao& sessao,
-                 Encerrar encerrar);
+        Encerrar encerrar);
     ~Principal_ux() override;
 
     Principal& controlador() { return *principal_; }

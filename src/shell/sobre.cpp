@@ -11,7 +11,8 @@
 
 namespace termovix {
 
-Sobre_tela::Sobre_tela(const Ambiente& amb, QWidget* pai) : QWidget(pai, Qt::Window)
+Sobre_tela::Sobre_tela(const Ambiente& amb, QWidget* pai)
+    : QWidget(pai, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Sobre"));
 

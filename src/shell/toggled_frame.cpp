@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -14,12 +16,39 @@ namespace termovix {
 namespace {
 const QString glifo_fechado = QStringLiteral("⏵");
 const QString glifo_aberto = QStringLiteral("⏷");
+
+// Few fonts carry the media triangles, so the button keeps them as its text and
+// draws the triangle itself: the same look on every machine.
+class BotaoTriangulo : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton opcao;
+        initStyleOption(&opcao);
+        opcao.text.clear();
+        p.drawComplexControl(QStyle::CC_ToolButton, opcao);
+        const QRectF r = QRectF(rect()).adjusted(width() * 0.3, height() * 0.3, -width() * 0.3, -height() * 0.3);
+        QPolygonF triangulo;
+        if (text() == glifo_aberto)
+            triangulo << r.topLeft() << r.topRight() << QPointF(r.center().x(), r.bottom());
+        else
+            triangulo << r.topLeft() << QPointF(r.right(), r.center().y()) << r.bottomLeft();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawPolygon(triangulo);
+    }
+};
 } // namespace
 
 ToggledFrame::ToggledFrame(QWidget* pai, const QString& titulo)
     : QFrame(pai)
 {
-    botao_ = new QToolButton(this);
+    botao_ = new BotaoTriangulo(this);
     botao_->setAutoRaise(true);
     botao_->setText(glifo_fechado);
     titulo_ = new QLabel(titulo, this);

@@ -1,7 +1,6 @@
 // The start-up sequence on virtual time, the date locale, and the refusal of a
 // missing or unusable main database.
 #include "ambiente_de_teste.h"
-
 #include "shell/inicializacao.h"
 #include "shell/login_ux.h"
 #include "store/sqlite_conexao.h"
@@ -11,7 +10,6 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QTest>
-
 #include <memory>
 
 using namespace termovix;
@@ -29,13 +27,15 @@ int faixas_novas(AmbienteDeTeste& t)
 }
 
 struct Partida {
-    Partida(AmbienteDeTeste& t, bool locale_ok = true) : janela(std::make_unique<QMainWindow>())
+    Partida(AmbienteDeTeste& t, bool locale_ok = true)
+        : janela(std::make_unique<QMainWindow>())
     {
-        inicio = new Inicializacao(janela.get(), t, catalogo, [this](int s) { status.append(s); },
-                                   [this, locale_ok] {
-                                       ++chamadas_locale;
-                                       return locale_ok;
-                                   });
+        inicio = new Inicializacao(
+            janela.get(), t, catalogo, [this](int s) { status.append(s); },
+            [this, locale_ok] {
+                ++chamadas_locale;
+                return locale_ok;
+            });
         inicio->iniciar();
     }
     QLabel* carregando() const { return janela->findChild<QLabel*>(QStringLiteral("carregando")); }
@@ -55,6 +55,7 @@ class TestInicializacao : public QObject {
 private slots:
     void sequencia_no_tempo();
     void locale_indisponivel_encerra();
+    void atualizacao_impossivel_encerra();
     void locale_brasileiro();
     void banco_inutilizavel_data();
     void banco_inutilizavel();
@@ -117,12 +118,30 @@ void TestInicializacao::locale_indisponivel_encerra()
     QCOMPARE(t.mensagens.caixas.first().tipo, QStringLiteral("erro"));
     QCOMPARE(t.mensagens.caixas.first().titulo, QString());
     QCOMPARE(t.mensagens.caixas.first().texto, QStringLiteral("Erro ao converter datas, encerrando..."));
-    QCOMPARE(p.status, QList<int>{1});
+    QCOMPARE(p.status, QList<int> { 1 });
     // Nothing further runs: no upgrade, no login.
     t.tempo.avancar(10000);
     QCOMPARE(faixas_novas(t), 0);
     QVERIFY(!p.login());
-    QCOMPARE(p.status, QList<int>{1});
+    QCOMPARE(p.status, QList<int> { 1 });
+}
+
+void TestInicializacao::atualizacao_impossivel_encerra()
+{
+    AmbienteDeTeste t;
+    sqlite::Conexao(t.ambiente().instalacao.nome_banco())
+        .executar(QStringLiteral("DROP TABLE multicalibracoes"));
+    Partida p(t);
+    t.tempo.avancar(1999);
+    QVERIFY(t.mensagens.caixas.isEmpty());
+    t.tempo.avancar(1);
+    QCOMPARE(t.mensagens.caixas.size(), 1);
+    QCOMPARE(t.mensagens.caixas.first().titulo, QString());
+    QVERIFY(t.mensagens.caixas.first().texto.startsWith(
+        QStringLiteral("Não foi possível atualizar o banco de dados: no such table: multicalibracoes")));
+    QCOMPARE(p.status, QList<int> { 1 });
+    t.tempo.avancar(5000);
+    QVERIFY(!p.login());
 }
 
 void TestInicializacao::locale_brasileiro()
@@ -139,10 +158,14 @@ void TestInicializacao::banco_inutilizavel_data()
 {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("trecho"); // part of the message
-    QTest::newRow("arquivo ausente") << "ausente" << "não foi encontrado";
-    QTest::newRow("não é um banco") << "lixo" << "não pode ser aberto";
-    QTest::newRow("banco sem tabelas") << "vazio" << "faltam as tabelas";
-    QTest::newRow("falta uma tabela") << "sem_usuario" << "usuario";
+    QTest::newRow("arquivo ausente") << "ausente"
+                                     << "não foi encontrado";
+    QTest::newRow("não é um banco") << "lixo"
+                                    << "não pode ser aberto";
+    QTest::newRow("banco sem tabelas") << "vazio"
+                                       << "faltam as tabelas";
+    QTest::newRow("falta uma tabela") << "sem_usuario"
+                                      << "usuario";
 }
 
 void TestInicializacao::banco_inutilizavel()

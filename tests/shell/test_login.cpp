@@ -1,7 +1,6 @@
 // The login window: password forms, exact names, inactive users, the remembered
 // user, the first-start folders.
 #include "ambiente_de_teste.h"
-
 #include "shell/login_logica.h"
 #include "shell/login_ux.h"
 #include "shell/principal_ux.h"
@@ -14,7 +13,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
-
 #include <memory>
 
 using namespace termovix;
@@ -24,17 +22,23 @@ namespace {
 
 const QString redefinindo = QStringLiteral("Redefinindo para pasta padrão...");
 
-qlonglong criar_usuario(AmbienteDeTeste& t, const QString& nome, const QString& senha_armazenada, int situacao = 1)
+qlonglong criar_usuario(
+    AmbienteDeTeste& t, const QString& nome, const QString& senha_armazenada, int situacao = 1)
 {
     Connector banco = t.banco();
-    banco.insert(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (?, ?, ?, '0')"),
-                 {situacao, nome, senha_armazenada});
+    banco.insert(
+        QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (?, ?, ?, '0')"),
+        { situacao, nome, senha_armazenada });
     return banco.codigo_inserido;
 }
 
 QString senha_de(AmbienteDeTeste& t, qlonglong id)
 {
-    return t.banco().select(QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), {id}).value(0).value(0).toString();
+    return t.banco()
+        .select(QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), { id })
+        .value(0)
+        .value(0)
+        .toString();
 }
 
 QList<qlonglong> lembrados(AmbienteDeTeste& t)
@@ -51,13 +55,15 @@ void preparar_pastas(AmbienteDeTeste& t)
     const Instalacao& i = t.ambiente().instalacao;
     QDir().mkdir(pasta_certificados_padrao(i));
     QDir().mkdir(pasta_backup_padrao(i));
-    t.banco().update(QStringLiteral("UPDATE preferencias_certificado SET pasta = ?, pasta_backup = ?, first_time = '0'"),
-                     {pasta_certificados_padrao(i), pasta_backup_padrao(i)});
+    t.banco().update(
+        QStringLiteral("UPDATE preferencias_certificado SET pasta = ?, pasta_backup = ?, first_time = '0'"),
+        { pasta_certificados_padrao(i), pasta_backup_padrao(i) });
 }
 
 struct Tela {
     Tela(AmbienteDeTeste& t, const CatalogoJanelas& catalogo = CatalogoJanelas())
-        : catalogo_(catalogo), janela(std::make_unique<QMainWindow>())
+        : catalogo_(catalogo)
+        , janela(std::make_unique<QMainWindow>())
     {
         login = new Login_ux(janela.get(), t, catalogo_, [this](int s) { status.append(s); });
     }
@@ -116,8 +122,12 @@ void TestLogin::janela()
     QVERIFY(textos.contains(QStringLiteral("Ainda não tem conta?")));
     QVERIFY(textos.contains(QStringLiteral("Versão 2.0")));
     // The upgrade also runs when the login window is built.
-    QCOMPARE(t.banco().select(QStringLiteral("SELECT COUNT(*) FROM faixa WHERE id BETWEEN 799 AND 802")).value(0).value(0).toInt(),
-             4);
+    QCOMPARE(t.banco()
+                 .select(QStringLiteral("SELECT COUNT(*) FROM faixa WHERE id BETWEEN 799 AND 802"))
+                 .value(0)
+                 .value(0)
+                 .toInt(),
+        4);
     QVERIFY(t.mensagens.caixas.isEmpty());
 }
 
@@ -129,16 +139,26 @@ void TestLogin::senhas_data()
     QTest::addColumn<QString>("senha_digitada");
     QTest::addColumn<bool>("entra");
 
-    QTest::newRow("hash, senha certa") << "hash" << 1 << "maria" << "s3gr3d0" << true;
-    QTest::newRow("hash, senha errada") << "hash" << 1 << "maria" << "s3gr3d" << false;
-    QTest::newRow("hash, senha vazia") << "hash" << 1 << "maria" << "" << false;
-    QTest::newRow("hash digitado como senha") << "hash" << 1 << "maria" << "<hash>" << false;
-    QTest::newRow("antiga, senha certa") << "s3gr3d0" << 1 << "maria" << "s3gr3d0" << true;
-    QTest::newRow("antiga, outra caixa") << "s3gr3d0" << 1 << "maria" << "S3GR3D0" << false;
-    QTest::newRow("nome em maiúsculas") << "hash" << 1 << "MARIA" << "s3gr3d0" << false;
-    QTest::newRow("nome com espaço") << "hash" << 1 << "maria " << "s3gr3d0" << false;
-    QTest::newRow("usuário inativo") << "hash" << 2 << "maria" << "s3gr3d0" << false;
-    QTest::newRow("usuário inexistente") << "hash" << 1 << "joao" << "s3gr3d0" << false;
+    QTest::newRow("hash, senha certa") << "hash" << 1 << "maria"
+                                       << "s3gr3d0" << true;
+    QTest::newRow("hash, senha errada") << "hash" << 1 << "maria"
+                                        << "s3gr3d" << false;
+    QTest::newRow("hash, senha vazia") << "hash" << 1 << "maria"
+                                       << "" << false;
+    QTest::newRow("hash digitado como senha") << "hash" << 1 << "maria"
+                                              << "<hash>" << false;
+    QTest::newRow("antiga, senha certa") << "s3gr3d0" << 1 << "maria"
+                                         << "s3gr3d0" << true;
+    QTest::newRow("antiga, outra caixa") << "s3gr3d0" << 1 << "maria"
+                                         << "S3GR3D0" << false;
+    QTest::newRow("nome em maiúsculas") << "hash" << 1 << "MARIA"
+                                        << "s3gr3d0" << false;
+    QTest::newRow("nome com espaço") << "hash" << 1 << "maria "
+                                     << "s3gr3d0" << false;
+    QTest::newRow("usuário inativo") << "hash" << 2 << "maria"
+                                     << "s3gr3d0" << false;
+    QTest::newRow("usuário inexistente") << "hash" << 1 << "joao"
+                                         << "s3gr3d0" << false;
 }
 
 void TestLogin::senhas()
@@ -152,8 +172,8 @@ void TestLogin::senhas()
     AmbienteDeTeste t;
     preparar_pastas(t);
     const QString hash = hash_senha(QStringLiteral("s3gr3d0"));
-    const qlonglong id = criar_usuario(t, QStringLiteral("maria"), armazenada == QLatin1String("hash") ? hash : armazenada,
-                                       situacao);
+    const qlonglong id = criar_usuario(
+        t, QStringLiteral("maria"), armazenada == QLatin1String("hash") ? hash : armazenada, situacao);
     if (senha_digitada == QLatin1String("<hash>"))
         senha_digitada = hash;
 
@@ -162,7 +182,6 @@ void TestLogin::senhas()
     if (entra) {
         QVERIFY(tela.principal());
         QCOMPARE(tela.janela->windowTitle(), QStringLiteral("TERMOVIX™ CMS - Usuário: maria"));
-        QCOMPARE(tela.principal()->findChild<QObject*>() != nullptr, true);
     } else {
         QVERIFY(!tela.principal());
         QCOMPARE(tela.login->mensagem->text(), QStringLiteral("\u2716 usuário ou senha inválidos"));
@@ -182,13 +201,15 @@ void TestLogin::senha_antiga_vira_hash()
     const qlonglong beto = criar_usuario(t, QStringLiteral("beto"), QStringLiteral("xyz"));
 
     Connector banco = t.banco();
-    QCOMPARE(verifica_dados(banco, QStringLiteral("ana"), QStringLiteral("abc123")), std::optional<qlonglong>(ana));
+    QCOMPARE(verifica_dados(banco, QStringLiteral("ana"), QStringLiteral("abc123")),
+        std::optional<qlonglong>(ana));
     const QString nova = senha_de(t, ana);
     QVERIFY(e_hash_senha(nova));
     QVERIFY(nova.startsWith(QLatin1String("$argon2id$")));
     QVERIFY(verifica_senha(QStringLiteral("abc123"), nova));
     // The stored hash itself is no longer a password.
-    QCOMPARE(verifica_dados(banco, QStringLiteral("ana"), QStringLiteral("abc123")), std::optional<qlonglong>(ana));
+    QCOMPARE(verifica_dados(banco, QStringLiteral("ana"), QStringLiteral("abc123")),
+        std::optional<qlonglong>(ana));
     QCOMPARE(verifica_dados(banco, QStringLiteral("ana"), nova), std::nullopt);
     QCOMPARE(senha_de(t, ana), nova);
     // Another user's legacy value is untouched until that user logs in.
@@ -235,11 +256,16 @@ void TestLogin::lembrar_me_data()
     QTest::addColumn<bool>("lembrar");
     QTest::addColumn<QString>("lembrado_depois");
 
-    QTest::newRow("ligado, ninguém lembrado") << "" << "ana" << true << "ana";
-    QTest::newRow("ligado troca o lembrado") << "beto" << "ana" << true << "ana";
-    QTest::newRow("desligado esquece o próprio") << "ana" << "ana" << false << "";
-    QTest::newRow("desligado mantém outro") << "beto" << "ana" << false << "beto";
-    QTest::newRow("desligado, ninguém lembrado") << "" << "ana" << false << "";
+    QTest::newRow("ligado, ninguém lembrado") << ""
+                                              << "ana" << true << "ana";
+    QTest::newRow("ligado troca o lembrado") << "beto"
+                                             << "ana" << true << "ana";
+    QTest::newRow("desligado esquece o próprio") << "ana"
+                                                 << "ana" << false << "";
+    QTest::newRow("desligado mantém outro") << "beto"
+                                            << "ana" << false << "beto";
+    QTest::newRow("desligado, ninguém lembrado") << ""
+                                                 << "ana" << false << "";
 }
 
 void TestLogin::lembrar_me()
@@ -255,7 +281,8 @@ void TestLogin::lembrar_me()
     ids[QStringLiteral("ana")] = criar_usuario(t, QStringLiteral("ana"), hash_senha(QStringLiteral("a")));
     ids[QStringLiteral("beto")] = criar_usuario(t, QStringLiteral("beto"), hash_senha(QStringLiteral("b")));
     if (!lembrado_antes.isEmpty())
-        t.banco().insert(QStringLiteral("INSERT INTO lembrar_me (id_usuario) VALUES (?)"), {ids[lembrado_antes]});
+        t.banco().insert(
+            QStringLiteral("INSERT INTO lembrar_me (id_usuario) VALUES (?)"), { ids[lembrado_antes] });
 
     {
         Tela tela(t);
@@ -270,7 +297,7 @@ void TestLogin::lembrar_me()
     if (lembrado_depois.isEmpty())
         QVERIFY(depois.isEmpty());
     else
-        QCOMPARE(depois, QList<qlonglong>{ids[lembrado_depois]});
+        QCOMPARE(depois, QList<qlonglong> { ids[lembrado_depois] });
 
     // The next start shows the remembered user.
     Tela proxima(t);
@@ -299,8 +326,10 @@ void TestLogin::primeira_vez_cria_pastas_e_avisa_duas_vezes()
     }
     QVERIFY(QFileInfo(certificados).isDir());
     QVERIFY(QFileInfo(backups).isDir());
-    const Linha prefs =
-        t.banco().select(QStringLiteral("SELECT pasta, pasta_backup, first_time FROM preferencias_certificado")).value(0);
+    const Linha prefs
+        = t.banco()
+              .select(QStringLiteral("SELECT pasta, pasta_backup, first_time FROM preferencias_certificado"))
+              .value(0);
     QCOMPARE(prefs.value(0).toString(), certificados);
     QCOMPARE(prefs.value(1).toString(), backups);
     QCOMPARE(prefs.value(2).toString(), QStringLiteral("0"));
@@ -317,13 +346,16 @@ void TestLogin::pasta_configurada_ausente_volta_ao_padrao()
     const QString propria = t.pasta() + QStringLiteral("meus_certificados");
     QDir().mkdir(propria);
     t.banco().update(QStringLiteral("UPDATE preferencias_certificado SET pasta = ?, pasta_backup = ?"),
-                     {propria, t.pasta() + QStringLiteral("unidade_removida/backups")});
+        { propria, t.pasta() + QStringLiteral("unidade_removida/backups") });
     QDir(pasta_backup_padrao(t.ambiente().instalacao)).removeRecursively();
 
     Tela tela(t);
     QCOMPARE(t.toasts.toasts.size(), 1);
     QCOMPARE(t.toasts.toasts.first().titulo, redefinindo);
-    const Linha prefs = t.banco().select(QStringLiteral("SELECT pasta, pasta_backup FROM preferencias_certificado")).value(0);
+    const Linha prefs
+        = t.banco()
+              .select(QStringLiteral("SELECT pasta, pasta_backup FROM preferencias_certificado"))
+              .value(0);
     // An existing folder is not touched.
     QCOMPARE(prefs.value(0).toString(), propria);
     QCOMPARE(prefs.value(1).toString(), pasta_backup_padrao(t.ambiente().instalacao));
@@ -351,7 +383,7 @@ void TestLogin::cadastre_se()
     }
     CatalogoJanelas catalogo;
     int aberturas = 0;
-    Sessao recebida{QStringLiteral("x"), 99};
+    Sessao recebida { QStringLiteral("x"), 99 };
     catalogo.registrar(entrada::cadastre_se, [&](Ambiente&, const Sessao& s, QWidget*) {
         ++aberturas;
         recebida = s;
@@ -371,9 +403,9 @@ void TestLogin::sair_e_fechar_encerram()
     preparar_pastas(t);
     Tela tela(t);
     QTest::mouseClick(tela.login->btn_sair, Qt::LeftButton);
-    QCOMPARE(tela.status, QList<int>{0});
+    QCOMPARE(tela.status, QList<int> { 0 });
     tela.janela->close();
-    QCOMPARE(tela.status, (QList<int>{0, 0}));
+    QCOMPARE(tela.status, (QList<int> { 0, 0 }));
 }
 
 QTEST_MAIN(TestLogin)

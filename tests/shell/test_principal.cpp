@@ -1,7 +1,6 @@
 // The main window: the notification list and its rules, the counter, the exit, the
 // folders, the entries of the side panel and menu bar, and the About window.
 #include "ambiente_de_teste.h"
-
 #include "shell/principal.h"
 #include "shell/principal_entradas.h"
 #include "shell/principal_notificacoes.h"
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-
 #include <memory>
 
 using namespace termovix;
@@ -35,25 +33,28 @@ const QString prestes = QStringLiteral("A calibração está prestes a vencer");
 
 qlonglong criar_usuario(Connector& banco, const QString& nome, const QString& notificar = QStringLiteral("1"))
 {
-    banco.insert(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (1, ?, 'x', ?)"),
-                 {nome, notificar});
+    banco.insert(
+        QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (1, ?, 'x', ?)"),
+        { nome, notificar });
     return banco.codigo_inserido;
 }
 
-qlonglong criar_instrumento(Connector& banco, const QString& identificacao, const QString& vencimento,
-                            const QString& notificacao)
+qlonglong criar_instrumento(
+    Connector& banco, const QString& identificacao, const QString& vencimento, const QString& notificacao)
 {
-    banco.insert(QStringLiteral("INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
-                                "id_tipo, id_situacao) VALUES (?, ?, ?, 2, 1)"),
-                 {identificacao, vencimento, notificacao});
+    banco.insert(
+        QStringLiteral("INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
+                       "id_tipo, id_situacao) VALUES (?, ?, ?, 2, 1)"),
+        { identificacao, vencimento, notificacao });
     return banco.codigo_inserido;
 }
 
 qlonglong criar_padrao(Connector& banco, const QString& identificacao, const QString& notificacao)
 {
-    banco.insert(QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, proxima_notificacao, id_modelo, "
-                                "id_situacao) VALUES (?, ?, 1, 1)"),
-                 {identificacao, notificacao});
+    banco.insert(
+        QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, proxima_notificacao, id_modelo, "
+                       "id_situacao) VALUES (?, ?, 1, 1)"),
+        { identificacao, notificacao });
     return banco.codigo_inserido;
 }
 
@@ -61,7 +62,7 @@ void criar_parte(Connector& banco, qlonglong padrao, const QString& codigo, cons
 {
     banco.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, validade) "
                                 "VALUES (?, ?, '', ?)"),
-                 {padrao, codigo, validade});
+        { padrao, codigo, validade });
 }
 
 QString item(const QString& titulo, const QString& estado)
@@ -79,10 +80,12 @@ QStringList mensagens(const QList<ItemNotificacao>& itens)
 
 struct Tela {
     explicit Tela(AmbienteDeTeste& t, const QString& usuario, qlonglong id,
-                  const CatalogoJanelas& catalogo = CatalogoJanelas())
-        : catalogo_(catalogo), janela(std::make_unique<QMainWindow>())
+        const CatalogoJanelas& catalogo = CatalogoJanelas())
+        : catalogo_(catalogo)
+        , janela(std::make_unique<QMainWindow>())
     {
-        ux = new Principal_ux(janela.get(), t, catalogo_, Sessao{usuario, id}, [this](int s) { status.append(s); });
+        ux = new Principal_ux(
+            janela.get(), t, catalogo_, Sessao { usuario, id }, [this](int s) { status.append(s); });
     }
     Principal& p() { return ux->controlador(); }
     QPushButton* botao(const QString& grupo, const QString& texto) const
@@ -157,18 +160,33 @@ void TestPrincipal::instrumentos_data()
 
     QTest::newRow("vence hoje") << hoje << ontem << vencida;
     QTest::newRow("venceu ontem, aviso vazio") << ontem << "" << vencida;
-    QTest::newRow("vence no ano passado") << "20/12/2024" << "20/11/2024" << vencida;
+    QTest::newRow("vence no ano passado") << "20/12/2024"
+                                          << "20/11/2024" << vencida;
     QTest::newRow("aviso hoje") << amanha << hoje << prestes;
-    QTest::newRow("aviso no mês passado") << "01/04/2025" << "28/02/2025" << prestes;
+    QTest::newRow("aviso no mês passado") << "01/04/2025"
+                                          << "28/02/2025" << prestes;
     QTest::newRow("vencimento vazio, aviso passado") << "" << ontem << prestes;
-    QTest::newRow("datas vazias") << "" << "" << "";
-    QTest::newRow("datas nulas") << "<null>" << "<null>" << "";
+    QTest::newRow("datas vazias") << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("datas nulas") << "<null>"
+                                 << "<null>"
+                                 << "";
     QTest::newRow("ambas amanhã") << amanha << amanha << "";
-    QTest::newRow("ano seguinte, mês anterior") << "01/01/2026" << "10/02/2026" << "";
-    QTest::newRow("formato errado") << "2025-03-01" << "1/3/2025" << "";
-    QTest::newRow("ano de dois dígitos") << "01/03/25" << "" << "";
-    QTest::newRow("com espaços") << " 01/03/2025" << "" << "";
-    QTest::newRow("formato certo, dia impossível") << "31/02/2025" << "" << vencida;
+    QTest::newRow("ano seguinte, mês anterior") << "01/01/2026"
+                                                << "10/02/2026"
+                                                << "";
+    QTest::newRow("formato errado") << "2025-03-01"
+                                    << "1/3/2025"
+                                    << "";
+    QTest::newRow("ano de dois dígitos") << "01/03/25"
+                                         << ""
+                                         << "";
+    QTest::newRow("com espaços") << " 01/03/2025"
+                                 << ""
+                                 << "";
+    QTest::newRow("formato certo, dia impossível") << "31/02/2025"
+                                                   << "" << vencida;
 }
 
 void TestPrincipal::instrumentos()
@@ -182,9 +200,10 @@ void TestPrincipal::instrumentos()
     const qlonglong usuario = criar_usuario(banco, QStringLiteral("ana"));
     const qlonglong id = criar_instrumento(banco, QStringLiteral("TI-01"), vencimento, notificacao);
     if (vencimento == QLatin1String("<null>"))
-        banco.update(QStringLiteral("UPDATE instrumento SET proxima_calibracao = NULL, proxima_notificacao = NULL"));
+        banco.update(
+            QStringLiteral("UPDATE instrumento SET proxima_calibracao = NULL, proxima_notificacao = NULL"));
 
-    const auto itens = lista_notificacoes(banco, Sessao{QStringLiteral("ana"), usuario}, t.relogio.hoje());
+    const auto itens = lista_notificacoes(banco, Sessao { QStringLiteral("ana"), usuario }, t.relogio.hoje());
     QVERIFY(itens);
     if (estado.isEmpty()) {
         QVERIFY(itens->isEmpty());
@@ -214,9 +233,11 @@ void TestPrincipal::padroes_data()
     QTest::newRow("tp minúsculo") << "tp" << ontem << "" << item("PD-7 (tp)", vencida);
     QTest::newRow("aviso do padrão alcançado") << "TP" << amanha << hoje << item("PD-7 (Termopar)", prestes);
     QTest::newRow("nada alcançado") << "TP" << amanha << amanha << "";
-    QTest::newRow("validade vazia, aviso alcançado") << "TP" << "" << ontem << "";
-    QTest::newRow("validade malformada, aviso alcançado") << "TP" << "sem data" << ontem
-                                                          << item("PD-7 (Termopar)", prestes);
+    QTest::newRow("validade vazia, aviso alcançado") << "TP"
+                                                     << "" << ontem << "";
+    QTest::newRow("validade malformada, aviso alcançado")
+        << "TP"
+        << "sem data" << ontem << item("PD-7 (Termopar)", prestes);
 }
 
 void TestPrincipal::padroes()
@@ -232,7 +253,7 @@ void TestPrincipal::padroes()
     const qlonglong padrao = criar_padrao(banco, QStringLiteral("PD-7"), aviso_do_padrao);
     criar_parte(banco, padrao, codigo, validade);
 
-    const auto itens = lista_notificacoes(banco, Sessao{QStringLiteral("ana"), usuario}, t.relogio.hoje());
+    const auto itens = lista_notificacoes(banco, Sessao { QStringLiteral("ana"), usuario }, t.relogio.hoje());
     QVERIFY(itens);
     if (esperado.isEmpty()) {
         QVERIFY(itens->isEmpty());
@@ -252,13 +273,15 @@ void TestPrincipal::dispensa_e_por_usuario()
     const qlonglong beto = criar_usuario(banco, QStringLiteral("beto"));
     const qlonglong i1 = criar_instrumento(banco, QStringLiteral("TI-1"), ontem, QString());
     criar_instrumento(banco, QStringLiteral("TI-2"), amanha, hoje);
-    banco.insert(QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, ?)"), {i1, ana});
+    banco.insert(
+        QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, ?)"), { i1, ana });
 
-    const auto para_ana = lista_notificacoes(banco, Sessao{QStringLiteral("ana"), ana}, t.relogio.hoje());
-    QCOMPARE(mensagens(*para_ana), QStringList{item(QStringLiteral("TI-2"), prestes)});
-    const auto para_beto = lista_notificacoes(banco, Sessao{QStringLiteral("beto"), beto}, t.relogio.hoje());
+    const auto para_ana = lista_notificacoes(banco, Sessao { QStringLiteral("ana"), ana }, t.relogio.hoje());
+    QCOMPARE(mensagens(*para_ana), QStringList { item(QStringLiteral("TI-2"), prestes) });
+    const auto para_beto
+        = lista_notificacoes(banco, Sessao { QStringLiteral("beto"), beto }, t.relogio.hoje());
     QCOMPARE(mensagens(*para_beto),
-             (QStringList{item(QStringLiteral("TI-1"), vencida), item(QStringLiteral("TI-2"), prestes)}));
+        (QStringList { item(QStringLiteral("TI-1"), vencida), item(QStringLiteral("TI-2"), prestes) }));
 }
 
 void TestPrincipal::dispensa_de_padrao_e_por_parte()
@@ -273,16 +296,21 @@ void TestPrincipal::dispensa_de_padrao_e_por_parte()
     criar_parte(banco, p1, QStringLiteral("KESTRO"), amanha);
     criar_parte(banco, p2, QStringLiteral("TP"), ontem);
     // Ana dismissed the thermocouple of the first standard only.
-    banco.insert(QStringLiteral("INSERT INTO notificacoes_padroes (id_instrumento, id_usuario, nome_esp) VALUES (?, ?, 'TP')"),
-                 {p1, ana});
+    banco.insert(
+        QStringLiteral(
+            "INSERT INTO notificacoes_padroes (id_instrumento, id_usuario, nome_esp) VALUES (?, ?, 'TP')"),
+        { p1, ana });
 
-    const auto para_ana = lista_notificacoes(banco, Sessao{QStringLiteral("ana"), ana}, t.relogio.hoje());
-    QCOMPARE(mensagens(*para_ana), (QStringList{item(QStringLiteral("FORNO (KESTRO)"), prestes),
-                                                item(QStringLiteral("OUTRO (Termopar)"), vencida)}));
-    const auto para_beto = lista_notificacoes(banco, Sessao{QStringLiteral("beto"), beto}, t.relogio.hoje());
-    QCOMPARE(mensagens(*para_beto), (QStringList{item(QStringLiteral("FORNO (Termopar)"), vencida),
-                                                 item(QStringLiteral("FORNO (KESTRO)"), prestes),
-                                                 item(QStringLiteral("OUTRO (Termopar)"), vencida)}));
+    const auto para_ana = lista_notificacoes(banco, Sessao { QStringLiteral("ana"), ana }, t.relogio.hoje());
+    QCOMPARE(mensagens(*para_ana),
+        (QStringList { item(QStringLiteral("FORNO (KESTRO)"), prestes),
+            item(QStringLiteral("OUTRO (Termopar)"), vencida) }));
+    const auto para_beto
+        = lista_notificacoes(banco, Sessao { QStringLiteral("beto"), beto }, t.relogio.hoje());
+    QCOMPARE(mensagens(*para_beto),
+        (QStringList { item(QStringLiteral("FORNO (Termopar)"), vencida),
+            item(QStringLiteral("FORNO (KESTRO)"), prestes),
+            item(QStringLiteral("OUTRO (Termopar)"), vencida) }));
 }
 
 void TestPrincipal::ordem_dos_itens()
@@ -295,9 +323,10 @@ void TestPrincipal::ordem_dos_itens()
     criar_instrumento(banco, QStringLiteral("B"), ontem, QString());
     criar_instrumento(banco, QStringLiteral("A"), ontem, QString());
     // Instruments first, by id; then the standards' records.
-    const auto itens = lista_notificacoes(banco, Sessao{QStringLiteral("ana"), ana}, t.relogio.hoje());
-    QCOMPARE(mensagens(*itens), (QStringList{item(QStringLiteral("B"), vencida), item(QStringLiteral("A"), vencida),
-                                             item(QStringLiteral("PD (Canal de Leitura)"), vencida)}));
+    const auto itens = lista_notificacoes(banco, Sessao { QStringLiteral("ana"), ana }, t.relogio.hoje());
+    QCOMPARE(mensagens(*itens),
+        (QStringList { item(QStringLiteral("B"), vencida), item(QStringLiteral("A"), vencida),
+            item(QStringLiteral("PD (Canal de Leitura)"), vencida) }));
 }
 
 void TestPrincipal::texto_do_botao_data()
@@ -327,7 +356,7 @@ void TestPrincipal::contador_9999()
         for (int i = 0; i < 9999; ++i)
             tr.executar(QStringLiteral("INSERT INTO instrumento (identificacao, proxima_calibracao, "
                                        "proxima_notificacao) VALUES (?, '01/01/2025', '')"),
-                        {QStringLiteral("TI-%1").arg(i)});
+                { QStringLiteral("TI-%1").arg(i) });
         return true;
     });
     Tela tela(t, QStringLiteral("ana"), ana);
@@ -338,7 +367,7 @@ void TestPrincipal::contador_9999()
     // One dismissed: 9998 is still shown as a number.
     banco.insert(QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) "
                                 "SELECT MIN(id), ? FROM instrumento"),
-                 {ana});
+        { ana });
     tela.p().carregar_mensagem(false);
     QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (9998)"));
 }
@@ -360,8 +389,8 @@ void TestPrincipal::carregar_com_saudacao()
     QVERIFY(!tela.p().carregado());
     t.tempo.avancar(1);
     QCOMPARE(t.toasts.toasts.size(), 1);
-    QVERIFY(t.toasts.contem(TipoToast::info, QStringLiteral("Bem-vindo, ana"),
-                            QStringLiteral("Você tem 2 novas notificações")));
+    QVERIFY(t.toasts.contem(
+        TipoToast::info, QStringLiteral("Bem-vindo, ana"), QStringLiteral("Você tem 2 novas notificações")));
     QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (2)"));
     QVERIFY(tela.p().carregado());
     QVERIFY(tela.ux->lnk_atualizar->isEnabled());
@@ -386,7 +415,7 @@ void TestPrincipal::notificar_zero()
     Connector banco = t.banco();
     const qlonglong ana = criar_usuario(banco, QStringLiteral("ana"), QStringLiteral("0"));
     criar_instrumento(banco, QStringLiteral("TI-1"), ontem, QString());
-    QVERIFY(!lista_notificacoes(banco, Sessao{QStringLiteral("ana"), ana}, t.relogio.hoje()));
+    QVERIFY(!lista_notificacoes(banco, Sessao { QStringLiteral("ana"), ana }, t.relogio.hoje()));
 
     Tela tela(t, QStringLiteral("ana"), ana);
     t.tempo.avancar(5000);
@@ -400,7 +429,7 @@ void TestPrincipal::notificar_zero()
     QCOMPARE(t.mensagens.caixas.first().tipo, QStringLiteral("aviso"));
     QCOMPARE(t.mensagens.caixas.first().titulo, QStringLiteral("Notificações"));
     QCOMPARE(t.mensagens.caixas.first().texto,
-             QStringLiteral("As notificações ainda não foram carregadas, tente novamente mais tarde"));
+        QStringLiteral("As notificações ainda não foram carregadas, tente novamente mais tarde"));
 }
 
 void TestPrincipal::atualizar_recarrega_sem_saudacao()
@@ -439,7 +468,7 @@ void TestPrincipal::abre_notificacoes()
         // Without the notifications window the menu entry is disabled and the button
         // does nothing once the list is loaded.
         Tela sem(t, QStringLiteral("ana"), ana);
-        QVERIFY(!sem.acao({QStringLiteral("Notificações")})->isEnabled());
+        QVERIFY(!sem.acao({ QStringLiteral("Notificações") })->isEnabled());
         t.tempo.avancar(1000);
         QTest::mouseClick(sem.ux->btn_notificacoes, Qt::LeftButton);
         QVERIFY(t.mensagens.caixas.isEmpty());
@@ -454,7 +483,7 @@ void TestPrincipal::abre_notificacoes()
         aberta = w;
     });
     Tela tela(t, QStringLiteral("ana"), ana, catalogo);
-    QAction* menu = tela.acao({QStringLiteral("Notificações")});
+    QAction* menu = tela.acao({ QStringLiteral("Notificações") });
     QVERIFY(menu->isEnabled());
     menu->trigger();
     QCOMPARE(t.mensagens.caixas.size(), 1);
@@ -467,8 +496,9 @@ void TestPrincipal::abre_notificacoes()
     QCOMPARE(recebida.id_usuario, ana);
 
     // The user dismissed the item in that window: closing it refreshes the counter.
-    banco.insert(QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) SELECT id, ? FROM instrumento"),
-                 {ana});
+    banco.insert(
+        QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) SELECT id, ? FROM instrumento"),
+        { ana });
     QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (1)"));
     const qsizetype toasts = t.toasts.toasts.size();
     delete aberta.data();
@@ -497,12 +527,12 @@ void TestPrincipal::command_sair()
     QCOMPARE(t.mensagens.caixas.first().tipo, QStringLiteral("sim_nao"));
     QCOMPARE(t.mensagens.caixas.first().titulo, QString());
     QCOMPARE(t.mensagens.caixas.first().texto, QStringLiteral("Deseja realmente sair?"));
-    QCOMPARE(tela.status, sim ? QList<int>{0} : QList<int>{});
+    QCOMPARE(tela.status, sim ? QList<int> { 0 } : QList<int> {});
 
     t.mensagens.respostas.push_back(sim ? Mensagens::Resposta::sim : Mensagens::Resposta::nao);
-    tela.acao({QStringLiteral("Sair")})->trigger();
+    tela.acao({ QStringLiteral("Sair") })->trigger();
     QCOMPARE(t.mensagens.caixas.size(), 2);
-    QCOMPARE(tela.status, sim ? (QList<int>{0, 0}) : QList<int>{});
+    QCOMPARE(tela.status, sim ? (QList<int> { 0, 0 }) : QList<int> {});
 }
 
 void TestPrincipal::fechar_a_janela_pergunta()
@@ -513,12 +543,12 @@ void TestPrincipal::fechar_a_janela_pergunta()
     Tela tela(t, QStringLiteral("ana"), ana);
     t.mensagens.respostas.push_back(Mensagens::Resposta::nao);
     QVERIFY(!tela.janela->close());
-    QCOMPARE(t.mensagens.textos(), QStringList{QStringLiteral("Deseja realmente sair?")});
+    QCOMPARE(t.mensagens.textos(), QStringList { QStringLiteral("Deseja realmente sair?") });
     QVERIFY(tela.status.isEmpty());
     QVERIFY(tela.janela->isVisible());
     t.mensagens.respostas.push_back(Mensagens::Resposta::sim);
     tela.janela->close();
-    QCOMPARE(tela.status, QList<int>{0});
+    QCOMPARE(tela.status, QList<int> { 0 });
 }
 
 void TestPrincipal::abrir_pasta_data()
@@ -547,14 +577,14 @@ void TestPrincipal::abrir_pasta()
         QDir().mkdir(caminho);
     banco.update(backup ? QStringLiteral("UPDATE preferencias_certificado SET pasta_backup = ?")
                         : QStringLiteral("UPDATE preferencias_certificado SET pasta = ?"),
-                 {caminho});
+        { caminho });
     Tela tela(t, QStringLiteral("ana"), ana);
-    QPushButton* botao = tela.botao(backup ? QStringLiteral("Back-up") : QStringLiteral("Certificado"),
-                                    QStringLiteral("Abrir pasta"));
+    QPushButton* botao = tela.botao(
+        backup ? QStringLiteral("Back-up") : QStringLiteral("Certificado"), QStringLiteral("Abrir pasta"));
     QVERIFY(botao && botao->isEnabled());
     QTest::mouseClick(botao, Qt::LeftButton);
     if (existe) {
-        QCOMPARE(t.escolhas.pastas_abertas, QStringList{QFileInfo(caminho).absoluteFilePath()});
+        QCOMPARE(t.escolhas.pastas_abertas, QStringList { QFileInfo(caminho).absoluteFilePath() });
         QVERIFY(t.toasts.toasts.isEmpty());
     } else {
         QVERIFY(t.escolhas.pastas_abertas.isEmpty());
@@ -562,8 +592,9 @@ void TestPrincipal::abrir_pasta()
         QVERIFY(t.toasts.contem(TipoToast::error, QStringLiteral("Erro ao tentar abrir a pasta"), QString()));
     }
     // The menu bar's entry does the same.
-    tela.acao({QStringLiteral("Configurações"), backup ? QStringLiteral("Back-up") : QStringLiteral("Certificado"),
-               QStringLiteral("Abrir pasta")})
+    tela.acao({ QStringLiteral("Configurações"),
+                  backup ? QStringLiteral("Back-up") : QStringLiteral("Certificado"),
+                  QStringLiteral("Abrir pasta") })
         ->trigger();
     QCOMPARE(t.escolhas.pastas_abertas.size() + t.toasts.toasts.size(), 2);
 }
@@ -582,18 +613,19 @@ void TestPrincipal::janela()
     QStringList barra;
     for (QAction* a : tela.janela->menuBar()->actions())
         barra << a->text();
-    QCOMPARE(barra, (QStringList{QStringLiteral("Notificações"), QStringLiteral("Cadastros"),
-                                 QStringLiteral("Configurações"), QStringLiteral("Sair")}));
+    QCOMPARE(barra,
+        (QStringList { QStringLiteral("Notificações"), QStringLiteral("Cadastros"),
+            QStringLiteral("Configurações"), QStringLiteral("Sair") }));
     QStringList cadastros;
-    for (QAction* a : tela.acao({QStringLiteral("Cadastros")})->menu()->actions())
+    for (QAction* a : tela.acao({ QStringLiteral("Cadastros") })->menu()->actions())
         cadastros << a->text();
-    QCOMPARE(cadastros, (QStringList{QStringLiteral("Clientes"), QStringLiteral("Instrumentos"),
-                                     QStringLiteral("Padrões"), QStringLiteral("Multicalibrações"),
-                                     QStringLiteral("Usuários")}));
-    QVERIFY(tela.acao({QStringLiteral("Cadastros"), QStringLiteral("Multicalibrações"),
-                       QStringLiteral("+ Nova multicalibração")}));
-    QVERIFY(tela.acao({QStringLiteral("Configurações"), QStringLiteral("Certificado"),
-                       QStringLiteral("# Número de certificado")}));
+    QCOMPARE(cadastros,
+        (QStringList { QStringLiteral("Clientes"), QStringLiteral("Instrumentos"), QStringLiteral("Padrões"),
+            QStringLiteral("Multicalibrações"), QStringLiteral("Usuários") }));
+    QVERIFY(tela.acao({ QStringLiteral("Cadastros"), QStringLiteral("Multicalibrações"),
+        QStringLiteral("+ Nova multicalibração") }));
+    QVERIFY(tela.acao({ QStringLiteral("Configurações"), QStringLiteral("Certificado"),
+        QStringLiteral("# Número de certificado") }));
 
     // Every group starts closed.
     const QList<ToggledFrame*> grupos = tela.ux->findChildren<ToggledFrame*>();
@@ -603,7 +635,8 @@ void TestPrincipal::janela()
     QStringList titulos;
     for (QLabel* l : tela.ux->findChildren<QLabel*>())
         titulos << l->text();
-    for (const char* secao : {"NOTIFICAÇÕES", "CONFIGURAÇÕES", "MULTICALIBRAÇÕES", "CADASTROS", "Conheça a Quelmar:"})
+    for (const char* secao :
+        { "NOTIFICAÇÕES", "CONFIGURAÇÕES", "MULTICALIBRAÇÕES", "CADASTROS", "Conheça a Quelmar:" })
         QVERIFY2(titulos.contains(QString::fromUtf8(secao)), secao);
     QCOMPARE(tela.ux->btn_sobre->text(), QStringLiteral("Sobre"));
     QCOMPARE(tela.ux->lnk_atualizar->text(), QStringLiteral("Atualizar"));
@@ -622,7 +655,7 @@ void TestPrincipal::entradas_seguem_o_catalogo()
         recebida = s;
     });
     catalogo.registrar(entrada::multical_ver_todas,
-                       [&](Ambiente&, const Sessao&, QWidget*) { abertas << QStringLiteral("multical"); });
+        [&](Ambiente&, const Sessao&, QWidget*) { abertas << QStringLiteral("multical"); });
     Tela tela(t, QStringLiteral("ana"), ana, catalogo);
 
     // Every entry of the table is present; only the registered ones are enabled.
@@ -643,15 +676,18 @@ void TestPrincipal::entradas_seguem_o_catalogo()
     QCOMPARE(recebida.id_usuario, ana);
     QTest::mouseClick(tela.botao(QStringLiteral("Sensores"), QStringLiteral("Ver todas")), Qt::LeftButton);
     QTest::mouseClick(tela.botao(QStringLiteral("Indicadores"), QStringLiteral("Ver todas")), Qt::LeftButton);
-    QAction* menu_clientes = tela.acao({QStringLiteral("Cadastros"), QStringLiteral("Clientes"), QStringLiteral("Ver todos")});
+    QAction* menu_clientes
+        = tela.acao({ QStringLiteral("Cadastros"), QStringLiteral("Clientes"), QStringLiteral("Ver todos") });
     QVERIFY(menu_clientes->isEnabled());
     menu_clientes->trigger();
-    QCOMPARE(abertas, (QStringList{QStringLiteral("clientes"), QStringLiteral("multical"), QStringLiteral("multical"),
-                                   QStringLiteral("clientes")}));
-    QVERIFY(!tela.acao({QStringLiteral("Cadastros"), QStringLiteral("Clientes"), QStringLiteral("+ Cadastrar cliente")})
+    QCOMPARE(abertas,
+        (QStringList { QStringLiteral("clientes"), QStringLiteral("multical"), QStringLiteral("multical"),
+            QStringLiteral("clientes") }));
+    QVERIFY(!tela.acao({ QStringLiteral("Cadastros"), QStringLiteral("Clientes"),
+                           QStringLiteral("+ Cadastrar cliente") })
                  ->isEnabled());
-    QVERIFY(!tela.acao({QStringLiteral("Configurações"), QStringLiteral("Atualização"),
-                        QStringLiteral("Verificar atualizações")})
+    QVERIFY(!tela.acao({ QStringLiteral("Configurações"), QStringLiteral("Atualização"),
+                           QStringLiteral("Verificar atualizações") })
                  ->isEnabled());
 }
 
@@ -687,7 +723,7 @@ void TestPrincipal::links()
     const qlonglong ana = criar_usuario(banco, QStringLiteral("ana"));
     Tela tela(t, QStringLiteral("ana"), ana);
     QStringList nomes;
-    for (const char* nome : {"Site", "Nossa história", "Nossos produtos", "Entre em contato"})
+    for (const char* nome : { "Site", "Nossa história", "Nossos produtos", "Entre em contato" })
         for (QPushButton* b : tela.ux->findChildren<QPushButton*>())
             if (b->text() == QString::fromUtf8(nome)) {
                 QTest::mouseClick(b, Qt::LeftButton);
@@ -716,7 +752,8 @@ void TestPrincipal::sobre()
     QCOMPARE(sobre->windowModality(), Qt::ApplicationModal);
     QCOMPARE(sobre->minimumSize(), sobre->maximumSize());
     QCOMPARE(sobre->findChild<QGroupBox*>()->title(), QStringLiteral("Sobre Termovix CMS"));
-    QCOMPARE(sobre->findChild<QLabel*>(QStringLiteral("versao"))->text(), QStringLiteral("Versão 2.0 - Março 2025"));
+    QCOMPARE(sobre->findChild<QLabel*>(QStringLiteral("versao"))->text(),
+        QStringLiteral("Versão 2.0 - Março 2025"));
     QCOMPARE(sobre->findChild<QLabel*>(QStringLiteral("logo"))->pixmap().size(), QSize(214, 79));
     QCOMPARE(sobre->btn_fechar->text(), QStringLiteral("Fechar"));
     QTest::mouseClick(sobre->btn_fechar, Qt::LeftButton);

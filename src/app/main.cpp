@@ -1,0 +1,63 @@
+#include "janelas.h"
+#include "shell/ambiente_padrao.h"
+#include "shell/catalogo_janelas.h"
+#include "shell/inicializacao.h"
+#include "store/caminhos.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMainWindow>
+
+using namespace termovix;
+
+namespace {
+
+// The installation's own fonts, so that windows and certificates never depend on
+// what the workstation happens to have.
+void carregar_fontes(const Instalacao& instalacao)
+{
+    const QDir pasta(instalacao.fontes());
+    for (const QString& arquivo :
+        pasta.entryList({ QStringLiteral("*.ttf"), QStringLiteral("*.otf") }, QDir::Files))
+        QFontDatabase::addApplicationFont(pasta.filePath(arquivo));
+}
+
+// The executable's path from argument 0, made absolute: a file dialog may change the
+// working folder later, and a bare name found through PATH says nothing of where
+// the program lives.
+QString caminho_do_executavel(const char* argumento0)
+{
+    const QString caminho = QString::fromLocal8Bit(argumento0);
+    if (!caminho.contains(QLatin1Char('/')) && !caminho.contains(QLatin1Char('\\')))
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(caminho).absoluteFilePath();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Every window is closed through the process's own exit, never by the last one closing.
+    app.setQuitOnLastWindowClosed(false);
+
+    Instalacao instalacao;
+    instalacao.local_instalado = pasta_do_executavel(caminho_do_executavel(argv[0]));
+    carregar_fontes(instalacao);
+
+    AmbientePadrao padrao(instalacao);
+    Ambiente& amb = padrao.ambiente();
+    if (!banco_utilizavel(amb))
+        return 2;
+
+    CatalogoJanelas catalogo;
+    registrar_janelas(catalogo);
+
+    QMainWindow janela;
+    auto* inicio
+        = new Inicializacao(&janela, amb, catalogo, [](int status) { QCoreApplication::exit(status); });
+    inicio->iniciar();
+    return app.exec();
+}
