@@ -1,0 +1,17 @@
+# The installation's main database is the laboratory's data: a rebuild copies the
+# shipped file only where none exists, and never over an existing one.
+set(dir ${WORK}/copy_if_missing)
+file(REMOVE_RECURSE ${dir})
+file(MAKE_DIRECTORY ${dir})
+file(WRITE ${dir}/shipped.db "shipped")
+file(WRITE ${dir}/installed.db "laboratory data")
+execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${dir}/shipped.db -DDST=${dir}/installed.db -P ${SCRIPT})
+file(READ ${dir}/installed.db kept)
+if(NOT kept STREQUAL "laboratory data")
+  message(FATAL_ERROR "an existing database was overwritten")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${dir}/shipped.db -DDST=${dir}/new.db -P ${SCRIPT})
+file(READ ${dir}/new.db copied)
+if(NOT copied STREQUAL "shipped")
+  message(FATAL_ERROR "a missing database was not copied in")
+endif()
