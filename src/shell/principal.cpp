@@ -53,14 +53,8 @@ void Principal::abrir_pasta_da_coluna(bool backup)
         = banco.select(backup ? QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")
                               : QStringLiteral("SELECT pasta FROM preferencias_certificado"));
     const QString pasta = linhas.isEmpty() ? QString() : linhas.first().value(0).toString();
-    // The desktop gives no answer when it cannot show a folder, so the folder is
-    // checked here first.
-    const QFileInfo info(pasta);
-    if (pasta.isEmpty() || !info.isDir()) {
+    if (pasta.isEmpty() || !amb_.escolhas->abrir_pasta(QFileInfo(pasta).absoluteFilePath()))
         amb_.toast(TipoToast::error, &ux_, QStringLiteral("Erro ao tentar abrir a pasta"), QString());
-        return;
-    }
-    amb_.escolhas->abrir_pasta(info.absoluteFilePath());
 }
 
 void Principal::carregar_mensagem(bool com_saudacao)

@@ -165,6 +165,14 @@ QString EscolhasGravadas::escolher_pasta(QWidget*, const QString& titulo, const 
     return p;
 }
 
+bool EscolhasGravadas::abrir_pasta(const QString& pasta)
+{
+    if (!abrir_pasta_ok || !QFileInfo(pasta).isDir())
+        return false;
+    pastas_abertas.append(pasta);
+    return true;
+}
+
 std::optional<QString> PromptsGravados::get_string(const QString& prompt, const QString&, const QString&, QWidget*)
 {
     perguntas << prompt;

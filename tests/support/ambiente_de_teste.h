@@ -91,11 +91,8 @@ public:
     QString salvar_arquivo(QWidget*, const QString& titulo, const QString& sugestao, const QString& filtro) override;
     QString escolher_pasta(QWidget*, const QString& titulo, const QString& inicial) override;
     void abrir_url(const QUrl& endereco) override { urls.append(endereco); }
-    bool abrir_pasta(const QString& pasta) override
-    {
-        pastas_abertas.append(pasta);
-        return abrir_pasta_ok;
-    }
+    // Like the desktop: only an existing folder opens.
+    bool abrir_pasta(const QString& pasta) override;
 
     // Scripted answers of the choosers, consumed in order; empty means cancelled.
     std::deque<QString> arquivos;
