@@ -228,8 +228,7 @@ void TesteDialogos::ambiente_padrao_usa_os_dialogos()
     AmbientePadrao padrao(Instalacao { QStringLiteral("/tmp/") });
     Ambiente& amb = padrao.ambiente();
     QVERIFY(amb.mensagens && amb.toasts && amb.relogio && amb.temporizadores && amb.escolhas && amb.prompts
-        && amb.http);
-    QVERIFY(amb.portas == nullptr);
+        && amb.http && amb.portas);
 
     quando_abrir<DialogoTexto>([](DialogoTexto* d) {
         d->entrada()->setText(QStringLiteral("3,"));
