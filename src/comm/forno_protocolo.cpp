@@ -2,6 +2,7 @@
 
 #include "comm/erros.h"
 #include "comm/pacote.h"
+#include "comm/tabela_codigos.h"
 
 #include <QStringList>
 
@@ -29,14 +30,6 @@ const Tabela& codigo_b()
 
 namespace {
 
-std::optional<int> procura(const Tabela& tabela, const QString& nome)
-{
-    for (const auto& [n, c] : tabela)
-        if (n == nome)
-            return c;
-    return std::nullopt;
-}
-
 QStringList modos_aceitos(int codigo_tipo)
 {
     if (codigo_tipo <= 7)
@@ -62,20 +55,15 @@ std::optional<std::uint8_t> endereco(const QString& forno)
 QByteArray comando(std::uint8_t endereco, std::uint8_t operacao, std::uint8_t objeto,
                    std::uint8_t item, const QByteArray& dados)
 {
-    QByteArray p;
-    p.append(static_cast<char>(endereco)).append(static_cast<char>(operacao));
-    p.append(static_cast<char>(objeto)).append(static_cast<char>(item));
-    p.append(dados.left(4));
-    p.append(QByteArray(4 - qMin<qsizetype>(4, dados.size()), '\0'));
-    return pacote::com_checksum(p);
+    return pacote::nove_bytes(endereco, operacao, objeto, item, dados);
 }
 
 std::optional<Codigos> codigos_configuracao(const QString& tipo, const QString& rjch)
 {
-    const auto codigo_tipo = procura(codigo_a(), tipo);
+    const auto codigo_tipo = codigos::codigo(codigo_a(), tipo);
     if (!codigo_tipo || !modos_aceitos(*codigo_tipo).contains(rjch))
         return std::nullopt;
-    const auto codigo_modo = procura(codigo_b(), rjch);
+    const auto codigo_modo = codigos::codigo(codigo_b(), rjch);
     if (!codigo_modo)
         return std::nullopt;
     return Codigos{static_cast<std::uint8_t>(*codigo_tipo), static_cast<std::uint8_t>(*codigo_modo)};
@@ -85,10 +73,7 @@ ConfiguracaoCanal decodifica_configuracao(std::uint8_t tipo, std::uint8_t modo)
 {
     if (tipo > 20)
         throw ErroDecodificacao("Tipo de canal desconhecido na resposta do forno");
-    QString nome;
-    for (const auto& [n, c] : codigo_a())
-        if (c == tipo)
-            nome = n;
+    const QString nome = codigos::nome(codigo_a(), tipo);
     QString m;
     if (tipo <= 7)
         m = modo == 1 ? "junta fria interna" : modo == 2 ? "junta fria externa" : "";

@@ -3,6 +3,7 @@
 // bytes of the calibrator protocol with the block address in byte 0. Pure
 // functions; the exchange lives in Forno_oderan.
 #include "comm/driver_calibrador.h"
+#include "comm/tabela_codigos.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,7 +28,7 @@ inline constexpr std::uint8_t marcador_fora_limites = 0x7F;
 inline constexpr std::uint8_t marcador_sem_probe = 0x7E;
 inline constexpr int tamanho_pacote = 9;
 
-using Tabela = QList<std::pair<QString, int>>;
+using Tabela = codigos::Tabela;
 const Tabela& codigo_a();
 const Tabela& codigo_b();
 

@@ -2,6 +2,7 @@
 
 #include "comm/erros.h"
 #include "comm/pacote.h"
+#include "comm/tabela_codigos.h"
 
 #include <QStringList>
 
@@ -45,14 +46,6 @@ const QStringList& modos_fios()
     return m;
 }
 
-std::optional<int> procura(const Tabela& tabela, const QString& nome)
-{
-    for (const auto& [n, c] : tabela)
-        if (n == nome)
-            return c;
-    return std::nullopt;
-}
-
 QStringList modos_aceitos(int codigo_tipo)
 {
     if (codigo_tipo <= 7)
@@ -87,20 +80,15 @@ const Tabela& codigo_b()
 
 QByteArray comando(std::uint8_t operacao, std::uint8_t canal, std::uint8_t item, const QByteArray& dados)
 {
-    QByteArray p;
-    p.append('\x01').append(static_cast<char>(operacao)).append(static_cast<char>(canal));
-    p.append(static_cast<char>(item));
-    p.append(dados.left(4));
-    p.append(QByteArray(4 - qMin<qsizetype>(4, dados.size()), '\0'));
-    return pacote::com_checksum(p);
+    return pacote::nove_bytes(0x01, operacao, canal, item, dados);
 }
 
 std::optional<Codigos> codigos_configuracao(const QString& tipo, const QString& rjch)
 {
-    const auto codigo_tipo = procura(codigo_a(), tipo);
+    const auto codigo_tipo = codigos::codigo(codigo_a(), tipo);
     if (!codigo_tipo || !modos_aceitos(*codigo_tipo).contains(rjch))
         return std::nullopt;
-    const auto codigo_modo = procura(codigo_b(), rjch);
+    const auto codigo_modo = codigos::codigo(codigo_b(), rjch);
     if (!codigo_modo)
         return std::nullopt;
     if (tipo == "mA" && rjch == "Passivo")
@@ -118,10 +106,7 @@ ConfiguracaoCanal decodifica_configuracao(std::uint8_t tipo, std::uint8_t modo)
         return {"mA", "Passivo"};
     if (tipo == 17)
         return {"mA", "Ativo"};
-    QString nome;
-    for (const auto& [n, c] : codigo_a())
-        if (c == tipo)
-            nome = n;
+    const QString nome = codigos::nome(codigo_a(), tipo);
     if (tipo <= 7) {
         const int i = modo == 1 ? 0 : modo == 2 ? 1 : modo == 5 ? 2 : 3;
         return {nome, modos_junta().at(i)};

@@ -3,6 +3,7 @@
 // (input or output), an item (configuration or value), four data bytes and an XOR
 // check byte. Pure functions; the exchange lives in Calibrador.
 #include "comm/driver_calibrador.h"
+#include "comm/tabela_codigos.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,7 +25,7 @@ inline constexpr std::uint8_t marcador_fora_limites = 0x7F;
 inline constexpr std::uint8_t marcador_sem_probe = 0x7E;
 inline constexpr int tamanho_pacote = 9;
 
-using Tabela = QList<std::pair<QString, int>>;
+using Tabela = codigos::Tabela;
 // Type name -> code, in table order (later names win when decoding a code).
 const Tabela& codigo_a();
 // Mode name -> code.

@@ -25,6 +25,17 @@ QByteArray com_checksum(QByteArray dados)
     return dados;
 }
 
+QByteArray nove_bytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
+                      const QByteArray& dados)
+{
+    QByteArray p;
+    p.append(static_cast<char>(b0)).append(static_cast<char>(b1));
+    p.append(static_cast<char>(b2)).append(static_cast<char>(b3));
+    p.append(dados.left(4));
+    p.append(QByteArray(4 - qMin<qsizetype>(4, dados.size()), '\0'));
+    return com_checksum(p);
+}
+
 bool checksum_confere(const QByteArray& pacote)
 {
     return !pacote.isEmpty() && xor_bytes(pacote, pacote.size() - 1) == byte(pacote, pacote.size() - 1);

@@ -2,6 +2,7 @@
 
 #include "comm/erros.h"
 #include "comm/pacote.h"
+#include "comm/tabela_codigos.h"
 
 #include <QStringList>
 
@@ -31,22 +32,6 @@ Tabela rjchs(const QString& unidade)
 
 namespace {
 
-std::optional<int> procura(const Tabela& tabela, const QString& nome)
-{
-    for (const auto& [n, c] : tabela)
-        if (n == nome)
-            return c;
-    return std::nullopt;
-}
-
-QString nome_tipo(int codigo)
-{
-    for (const auto& [n, c] : tipos())
-        if (c == codigo)
-            return n;
-    return {};
-}
-
 bool termopar(int codigo) { return codigo >= 1 && codigo <= 9; }
 bool termorresistencia(int codigo) { return codigo >= 17 && codigo <= 22; }
 bool corrente(int codigo) { return codigo == 32 || codigo == 33; }
@@ -69,8 +54,8 @@ QByteArray ler_valor_saida() { return comando(0x52, 0x05, 0x0A); }
 std::optional<Codigos> codigos_configuracao(const QString& tipo, const QString& rjch, const QString& unidade)
 {
     const QString t = tipo.size() == 1 ? "TC " + tipo : tipo;
-    const auto codigo_tipo = procura(tipos(), t);
-    const auto codigo_modo = procura(rjchs(unidade), rjch);
+    const auto codigo_tipo = codigos::codigo(tipos(), t);
+    const auto codigo_modo = codigos::codigo(rjchs(unidade), rjch);
     if (!codigo_tipo || !codigo_modo)
         return std::nullopt;
     return Codigos{static_cast<std::uint8_t>(*codigo_tipo), static_cast<std::uint8_t>(*codigo_modo)};
@@ -86,7 +71,7 @@ QByteArray configura(bool entrada, Codigos codigos)
 ConfiguracaoCanal decodifica_configuracao(std::uint8_t tipo, std::uint8_t modo, bool entrada,
                                           const QString& unidade)
 {
-    const QString nome = nome_tipo(tipo);
+    const QString nome = codigos::nome(tipos(), tipo);
     if (nome.isEmpty())
         return {};
     if (termopar(tipo))

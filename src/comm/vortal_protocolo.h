@@ -3,6 +3,7 @@
 // packets closed by an XOR check byte, values as scaled 32-bit integers with a
 // decimal-point code. Pure functions; the exchange lives in Vortal.
 #include "comm/driver_calibrador.h"
+#include "comm/tabela_codigos.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,7 +15,7 @@
 
 namespace termovix::vortal {
 
-using Tabela = QList<std::pair<QString, int>>;
+using Tabela = codigos::Tabela;
 const Tabela& tipos();
 // Mode names spelled with the calibration's unit ("°C", "°F" or a pressure unit).
 Tabela rjchs(const QString& unidade);

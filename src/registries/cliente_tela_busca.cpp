@@ -2,6 +2,7 @@
 
 #include "registries/clientes.h"
 #include "registries/erros_banco.h"
+#include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
 #include "shell/ambiente.h"
 #include "shell/janelas.h"
@@ -43,14 +44,7 @@ Cliente_tela_busca::Cliente_tela_busca(Ambiente& amb, std::function<void(qlonglo
     raiz->addWidget(tabela, 1);
 
     auto* rodape = new QHBoxLayout;
-    rodape->addWidget(new QLabel(QStringLiteral("Selecionado: "), this));
-    selecionado_id = new QLineEdit(this);
-    selecionado_id->setReadOnly(true);
-    selecionado_id->setMaximumWidth(80);
-    selecionado_nome = new QLineEdit(this);
-    selecionado_nome->setReadOnly(true);
-    rodape->addWidget(selecionado_id);
-    rodape->addWidget(selecionado_nome, 1);
+    registros::criar_selecionado(this, rodape, selecionado_id, selecionado_nome);
     btn_definir = new QPushButton(QStringLiteral("Definir"), this);
     rodape->addWidget(btn_definir);
     raiz->addLayout(rodape);
@@ -83,9 +77,7 @@ void Cliente_tela_busca::buscar()
 
 void Cliente_tela_busca::selecao_mudou()
 {
-    const std::optional<int> linha = registros::linha_selecionada(tabela);
-    selecionado_id->setText(linha ? registros::texto_celula(tabela, *linha, 0) : QString());
-    selecionado_nome->setText(linha ? registros::texto_celula(tabela, *linha, 1) : QString());
+    registros::mostrar_selecionado(tabela, selecionado_id, selecionado_nome);
 }
 
 void Cliente_tela_busca::definir()

@@ -1,16 +1,14 @@
 #include "registries/cliente_tela_cadastro.h"
 
+#include "registries/cadastro_comum.h"
 #include "registries/erros_banco.h"
 #include "registries/tabela_lista.h"
 #include "shell/ambiente.h"
 #include "shell/campos.h"
 #include "shell/datas.h"
-#include "shell/janelas.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,19 +47,7 @@ void Cliente_tela_cadastro::construir()
     codigo->setReadOnly(true);
     form->addRow(QStringLiteral("Código"), codigo);
 
-    auto* situacao = new QWidget(geral);
-    auto* linha_situacao = new QHBoxLayout(situacao);
-    linha_situacao->setContentsMargins(0, 0, 0, 0);
-    ativo = new QRadioButton(QStringLiteral("Ativo"), situacao);
-    inativo = new QRadioButton(QStringLiteral("Inativo"), situacao);
-    auto* grupo = new QButtonGroup(situacao);
-    grupo->addButton(ativo);
-    grupo->addButton(inativo);
-    ativo->setChecked(true);
-    linha_situacao->addWidget(ativo);
-    linha_situacao->addWidget(inativo);
-    linha_situacao->addStretch();
-    form->addRow(QStringLiteral("Situação"), situacao);
+    form->addRow(QStringLiteral("Situação"), registros::criar_situacao(geral, modo_, ativo, inativo));
 
     nome = new QLineEdit(geral);
     nome->setMinimumWidth(360);
@@ -94,40 +80,20 @@ void Cliente_tela_cadastro::construir()
     verificacao = linha_verificacao(geral);
     form->addRow(verificacao);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btn_sair = new QPushButton(QStringLiteral("Sair (Esc)"), this);
-    botoes->addWidget(btn_sair);
-    connect(btn_sair, &QPushButton::clicked, this, [this] { on_closing(this); });
-    registros::atalho_janela(this, QKeySequence(Qt::Key_Escape), [this] { on_closing(this); });
-    if (modo_ != Modo::visualizar) {
-        btn_salvar = new QPushButton(
-            modo_ == Modo::cadastrar ? QStringLiteral("Cadastrar (F5)") : QStringLiteral("Salvar alterações (F5)"),
-            this);
-        botoes->addWidget(btn_salvar);
-        connect(btn_salvar, &QPushButton::clicked, this, &Cliente_tela_cadastro::salvar);
-        registros::atalho_janela(this, QKeySequence(Qt::Key_F5), [this] { salvar(); });
-    }
-    raiz->addLayout(botoes);
+    raiz->addLayout(registros::criar_botoes(this, modo_, btn_sair, btn_salvar, [this] { salvar(); }));
 
-    if (modo_ != Modo::editar) {
-        ativo->setEnabled(false);
-        inativo->setEnabled(false);
-    }
     if (modo_ == Modo::visualizar)
         muda_status_campos({nome, tipo, cpf_cnpj, rg, email, cep, endereco, telefone1, telefone2});
 }
 
 bool Cliente_tela_cadastro::carregar()
 {
-    bool erro_banco = false;
-    Connector banco = registros::conector_com_caixa(amb_, this, &erro_banco);
-    const std::optional<clientes::DadosCliente> d = clientes::carregar(banco, id_);
-    if (!d) {
-        if (!erro_banco)
-            amb_.mensagens->erro(this, QString(), QStringLiteral("Cliente não encontrado"));
+    const std::optional<clientes::DadosCliente> d = registros::carregar_registro(
+        amb_, this, QStringLiteral("Cliente não encontrado"), [this](Connector& banco) {
+            return clientes::carregar(banco, id_);
+        });
+    if (!d)
         return false;
-    }
     codigo->setText(QString::number(id_));
     (d->id_situacao == 2 ? inativo : ativo)->setChecked(true);
     nome->setText(d->nome);
@@ -176,24 +142,16 @@ void Cliente_tela_cadastro::salvar()
                                              : clientes::alterar(banco, id_, dados());
     if (!ok)
         return;
-    QWidget* opener = parentWidget();
-    if (ao_salvar_)
-        ao_salvar_();
     Ambiente& amb = amb_;
     const QString toast = modo_ == Modo::cadastrar ? QStringLiteral("Cliente cadastrado com êxito")
                                                    : QStringLiteral("Cadastro atualizado com êxito");
-    on_closing(this);
+    QWidget* opener = registros::fechar_apos_salvar(this, ao_salvar_);
     amb.toast(TipoToast::info, opener, toast, QString());
 }
 
 void abrir_cliente(Ambiente& amb, Modo modo, qlonglong id, std::function<void()> ao_salvar, QWidget* pai)
 {
-    auto* janela = new Cliente_tela_cadastro(amb, modo, id, std::move(ao_salvar));
-    if (!janela->carregou()) {
-        delete janela;
-        return;
-    }
-    abrir_janela(janela, pai);
+        registros::abrir_se_carregou(new Cliente_tela_cadastro(amb, modo, id, std::move(ao_salvar)), pai);
 }
 
 } // namespace termovix

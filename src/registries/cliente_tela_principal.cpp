@@ -3,10 +3,10 @@
 #include "registries/cliente_tela_cadastro.h"
 #include "registries/clientes.h"
 #include "registries/erros_banco.h"
+#include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
 #include "shell/ambiente.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,17 +55,7 @@ void Cliente_tela_principal::construir()
     }
     grade->setColumnStretch(1, 1);
 
-    auto* situacao = new QGroupBox(QStringLiteral("Situação"), busca);
-    auto* linha_situacao = new QHBoxLayout(situacao);
-    todos = new QRadioButton(QStringLiteral("Todos"), situacao);
-    ativo = new QRadioButton(QStringLiteral("Ativo"), situacao);
-    inativo = new QRadioButton(QStringLiteral("Inativo"), situacao);
-    auto* grupo = new QButtonGroup(situacao);
-    for (QRadioButton* r : {todos, ativo, inativo}) {
-        grupo->addButton(r);
-        linha_situacao->addWidget(r);
-    }
-    ativo->setChecked(true);
+    auto* situacao = registros::criar_filtro_situacao(busca, todos, ativo, inativo);
     grade->addWidget(situacao, 0, coluna++, 2, 1);
     btn_pesquisar = new QPushButton(QStringLiteral("Pesquisar"), busca);
     btn_limpar = new QPushButton(QStringLiteral("Limpar"), busca);
@@ -80,23 +70,14 @@ void Cliente_tela_principal::construir()
 
     auto* rodape = new QHBoxLayout;
     rodape->addStretch();
-    btn_editar = new QPushButton(QStringLiteral("Editar"), this);
-    btn_excluir = new QPushButton(QStringLiteral("Excluir"), this);
-    btn_visualizar = new QPushButton(QStringLiteral("Visualizar"), this);
-    rodape->addWidget(btn_editar);
-    rodape->addWidget(btn_excluir);
-    rodape->addWidget(btn_visualizar);
+    registros::criar_acoes(this, rodape, tabela, btn_editar, btn_excluir, btn_visualizar,
+                           {[this] { editar(); }, [this] { excluir(); }, [this] { visualizar(); }});
     raiz->addLayout(rodape);
 
     connect(btn_pesquisar, &QPushButton::clicked, this, &Cliente_tela_principal::pesquisar);
     connect(btn_limpar, &QPushButton::clicked, this, &Cliente_tela_principal::limpar);
-    connect(btn_editar, &QPushButton::clicked, this, &Cliente_tela_principal::editar);
-    connect(btn_excluir, &QPushButton::clicked, this, &Cliente_tela_principal::excluir);
-    connect(btn_visualizar, &QPushButton::clicked, this, &Cliente_tela_principal::visualizar);
-    connect(tabela, &QTableView::doubleClicked, this, &Cliente_tela_principal::visualizar);
     connect(tabela->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Cliente_tela_principal::selecao_mudou);
-    registros::atalho_widget(tabela, QKeySequence(Qt::Key_Delete), [this] { excluir(); });
     selecao_mudou();
 }
 
@@ -107,9 +88,7 @@ void Cliente_tela_principal::carregar(bool todas_situacoes)
     filtro.nome = nome->text();
     filtro.cpf_cnpj = cpf_cnpj->text();
     filtro.rg = rg->text();
-    filtro.situacao = todas_situacoes || todos->isChecked() ? FiltroSituacao::todos
-                      : inativo->isChecked()                ? FiltroSituacao::inativo
-                                                            : FiltroSituacao::ativo;
+    filtro.situacao = todas_situacoes ? FiltroSituacao::todos : registros::filtro_marcado(todos, inativo);
     Connector banco = registros::conector_com_caixa(amb_, this);
     QList<QStringList> linhas;
     for (const clientes::LinhaCliente& c : clientes::buscar(banco, filtro))
@@ -142,18 +121,12 @@ void Cliente_tela_principal::selecao_mudou()
         b->setEnabled(tem);
 }
 
-qlonglong Cliente_tela_principal::id_selecionado() const
-{
-    const std::optional<int> linha = registros::linha_selecionada(tabela);
-    return linha ? registros::texto_celula(tabela, *linha, 0).toLongLong() : 0;
-}
-
 void Cliente_tela_principal::editar()
 {
     if (!registros::linha_selecionada(tabela))
         return;
     QPointer<Cliente_tela_principal> eu(this);
-    abrir_cliente(amb_, Modo::editar, id_selecionado(), [eu] {
+    abrir_cliente(amb_, Modo::editar, registros::id_selecionado(tabela), [eu] {
         if (eu)
             eu->pesquisar();
     },
@@ -164,22 +137,16 @@ void Cliente_tela_principal::visualizar()
 {
     if (!registros::linha_selecionada(tabela))
         return;
-    abrir_cliente(amb_, Modo::visualizar, id_selecionado(), {}, this);
+    abrir_cliente(amb_, Modo::visualizar, registros::id_selecionado(tabela), {}, this);
 }
 
 void Cliente_tela_principal::excluir()
 {
-    if (!registros::linha_selecionada(tabela)) {
-        amb_.mensagens->erro(this, QString(), QStringLiteral("Não há dados para excluir"));
-        return;
-    }
-    const qlonglong id = id_selecionado();
-    const auto resposta = amb_.mensagens->sim_nao_cancelar(
-        this, QString(), QStringLiteral("Deseja realmente excluir o registro %1?").arg(id));
-    if (resposta != Mensagens::Resposta::sim)
+    const std::optional<qlonglong> id = registros::confirmar_exclusao(amb_, this, tabela);
+    if (!id)
         return;
     Connector banco = registros::conector_com_caixa(amb_, this);
-    if (clientes::excluir(banco, id))
+    if (clientes::excluir(banco, *id))
         pesquisar();
 }
 

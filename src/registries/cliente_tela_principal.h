@@ -43,7 +43,6 @@ private:
     void construir();
     void carregar(bool todas_situacoes);
     void selecao_mudou();
-    qlonglong id_selecionado() const;
 
     Ambiente& amb_;
 };

@@ -216,9 +216,7 @@ bool Faixas_tela::adicionar_registro()
         return false;
     if (!faixas::inserir(b, valida))
         return false;
-    info(QStringLiteral("Adicionado com sucesso"));
-    carregar_lista();
-    limpar_campos();
+    concluido(QStringLiteral("Adicionado com sucesso"));
     return true;
 }
 
@@ -231,9 +229,7 @@ bool Faixas_tela::alterar_registro()
         return falha == faixas::Falha::bloqueada;
     if (!faixas::alterar(b, numero->text().toLongLong(), valida))
         return false;
-    info(QStringLiteral("Alterado com sucesso"));
-    carregar_lista();
-    limpar_campos();
+    concluido(QStringLiteral("Alterado com sucesso"));
     return true;
 }
 
@@ -282,9 +278,7 @@ void Faixas_tela::deletar_registro(int linha)
     Connector b = banco();
     if (!faixas::excluir_com_instrumentos(b, id))
         return;
-    info(QStringLiteral("Deletado com sucesso"));
-    carregar_lista();
-    limpar_campos();
+    concluido(QStringLiteral("Deletado com sucesso"));
 }
 
 } // namespace termovix

@@ -198,4 +198,11 @@ void Tela_registro::info(const QString& texto)
     amb_.mensagens->info(this, QString(), texto);
 }
 
+void Tela_registro::concluido(const QString& texto)
+{
+    info(texto);
+    carregar_lista();
+    limpar_campos();
+}
+
 } // namespace termovix

@@ -70,6 +70,9 @@ protected:
     Connector banco();
     void erro(const QString& texto, const QString& titulo = {});
     void info(const QString& texto);
+    // A record was written or deleted: the message first, then the fresh list and
+    // empty fields behind it.
+    void concluido(const QString& texto);
 
     Ambiente& amb_;
 

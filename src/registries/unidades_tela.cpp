@@ -18,6 +18,7 @@ const QString texto_bloqueada =
     QStringLiteral("Não é possível alterar/excluir essa unidade, pois está bloqueado para edição.");
 const QString texto_faltam = QStringLiteral("Faltam parâmetros a serem preenchidos");
 const QString texto_nome_existente = QStringLiteral("Já existe uma unidade com esse nome");
+const QString texto_em_uso = QStringLiteral("Não é possível excluir essa unidade, pois há faixas vinculadas");
 
 void mostrar_lista(QStandardItemModel* modelo, const QList<unidades::Unidade>& lista)
 {
@@ -76,9 +77,7 @@ bool Unidades_tela::adicionar_registro()
     Connector b = banco();
     switch (unidades::adicionar(b, nome->text())) {
     case unidades::Resultado::ok:
-        info(QStringLiteral("Adicionado com sucesso"));
-        carregar_lista();
-        limpar_campos();
+        concluido(QStringLiteral("Adicionado com sucesso"));
         return true;
     case unidades::Resultado::faltam_parametros:
         erro(texto_faltam);
@@ -96,9 +95,7 @@ bool Unidades_tela::alterar_registro()
     Connector b = banco();
     switch (unidades::alterar(b, numero->text().toLongLong(), nome->text())) {
     case unidades::Resultado::ok:
-        info(QStringLiteral("Alterado com sucesso"));
-        carregar_lista();
-        limpar_campos();
+        concluido(QStringLiteral("Alterado com sucesso"));
         return true;
     case unidades::Resultado::bloqueada:
         erro(texto_bloqueada);
@@ -137,7 +134,7 @@ void Unidades_tela::deletar_registro(int linha)
         erro(texto_bloqueada);
         return;
     case unidades::Resultado::em_uso:
-        erro(QStringLiteral("Não é possível excluir essa unidade, pois há faixas vinculadas"));
+        erro(texto_em_uso);
         return;
     case unidades::Resultado::ok:
         break;
@@ -149,12 +146,10 @@ void Unidades_tela::deletar_registro(int linha)
         return;
     switch (unidades::excluir(b, id)) {
     case unidades::Resultado::ok:
-        info(QStringLiteral("Deletado com sucesso"));
-        carregar_lista();
-        limpar_campos();
+        concluido(QStringLiteral("Deletado com sucesso"));
         break;
     case unidades::Resultado::em_uso:
-        erro(QStringLiteral("Não é possível excluir essa unidade, pois há faixas vinculadas"));
+        erro(texto_em_uso);
         break;
     default:
         break;

@@ -1,15 +1,13 @@
 #include "registries/usuario_tela_cadastro.h"
 
+#include "registries/cadastro_comum.h"
 #include "registries/erros_banco.h"
 #include "registries/tabela_lista.h"
 #include "shell/ambiente.h"
 #include "shell/campos.h"
-#include "shell/janelas.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,19 +55,7 @@ void Usuario_tela_cadastro::construir()
     codigo->setReadOnly(true);
     form->addRow(QStringLiteral("Código"), codigo);
 
-    auto* situacao = new QWidget(geral);
-    auto* linha_situacao = new QHBoxLayout(situacao);
-    linha_situacao->setContentsMargins(0, 0, 0, 0);
-    ativo = new QRadioButton(QStringLiteral("Ativo"), situacao);
-    inativo = new QRadioButton(QStringLiteral("Inativo"), situacao);
-    auto* grupo = new QButtonGroup(situacao);
-    grupo->addButton(ativo);
-    grupo->addButton(inativo);
-    ativo->setChecked(true);
-    linha_situacao->addWidget(ativo);
-    linha_situacao->addWidget(inativo);
-    linha_situacao->addStretch();
-    form->addRow(QStringLiteral("Situação"), situacao);
+    form->addRow(QStringLiteral("Situação"), registros::criar_situacao(geral, modo_, ativo, inativo));
 
     usuario = new QLineEdit(geral);
     senha = new QLineEdit(geral);
@@ -90,40 +76,20 @@ void Usuario_tela_cadastro::construir()
     verificacao = linha_verificacao(geral);
     form->addRow(verificacao);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btn_sair = new QPushButton(QStringLiteral("Sair (Esc)"), this);
-    botoes->addWidget(btn_sair);
-    connect(btn_sair, &QPushButton::clicked, this, [this] { on_closing(this); });
-    registros::atalho_janela(this, QKeySequence(Qt::Key_Escape), [this] { on_closing(this); });
-    if (modo_ != Modo::visualizar) {
-        btn_salvar = new QPushButton(
-            modo_ == Modo::cadastrar ? QStringLiteral("Cadastrar (F5)") : QStringLiteral("Salvar alterações (F5)"),
-            this);
-        botoes->addWidget(btn_salvar);
-        connect(btn_salvar, &QPushButton::clicked, this, &Usuario_tela_cadastro::salvar);
-        registros::atalho_janela(this, QKeySequence(Qt::Key_F5), [this] { salvar(); });
-    }
-    raiz->addLayout(botoes);
+    raiz->addLayout(registros::criar_botoes(this, modo_, btn_sair, btn_salvar, [this] { salvar(); }));
 
-    if (modo_ != Modo::editar) {
-        ativo->setEnabled(false);
-        inativo->setEnabled(false);
-    }
     if (modo_ == Modo::visualizar)
         muda_status_campos({usuario, senha, nome_completo, cargo, notificar});
 }
 
 bool Usuario_tela_cadastro::carregar()
 {
-    bool erro_banco = false;
-    Connector vigiado = registros::conector_com_caixa(amb_, this, &erro_banco);
-    const std::optional<usuarios::DadosUsuario> d = usuarios::carregar(vigiado, id_);
-    if (!d) {
-        if (!erro_banco)
-            amb_.mensagens->erro(this, QString(), QStringLiteral("Usuário não encontrado"));
+    const std::optional<usuarios::DadosUsuario> d = registros::carregar_registro(
+        amb_, this, QStringLiteral("Usuário não encontrado"), [this](Connector& banco) {
+            return usuarios::carregar(banco, id_);
+        });
+    if (!d)
         return false;
-    }
     codigo->setText(QString::number(id_));
     (d->id_situacao == 2 ? inativo : ativo)->setChecked(true);
     usuario->setText(d->nome);
@@ -171,11 +137,8 @@ void Usuario_tela_cadastro::salvar()
         return;
     }
     if (novo->id_situacao == 2) {
-        QWidget* opener = parentWidget();
-        if (ao_salvar_)
-            ao_salvar_();
         Ambiente& amb = amb_;
-        on_closing(this);
+        QWidget* opener = registros::fechar_apos_salvar(this, ao_salvar_);
         amb.mensagens->info(opener, QString(),
                              QStringLiteral("Usuário cadastrado com êxito. Aguarde a ativação por um usuário ativo."));
         return;
@@ -185,23 +148,15 @@ void Usuario_tela_cadastro::salvar()
 
 void Usuario_tela_cadastro::concluir(const QString& toast)
 {
-    QWidget* opener = parentWidget();
-    if (ao_salvar_)
-        ao_salvar_();
     Ambiente& amb = amb_;
-    on_closing(this);
+    QWidget* opener = registros::fechar_apos_salvar(this, ao_salvar_);
     amb.toast(TipoToast::info, opener, toast, QString());
 }
 
 void abrir_usuario(Ambiente& amb, Modo modo, qlonglong id, std::function<void()> ao_salvar, usuarios::Origem origem,
                    QWidget* pai)
 {
-    auto* janela = new Usuario_tela_cadastro(amb, modo, id, std::move(ao_salvar), origem);
-    if (!janela->carregou()) {
-        delete janela;
-        return;
-    }
-    abrir_janela(janela, pai);
+        registros::abrir_se_carregou(new Usuario_tela_cadastro(amb, modo, id, std::move(ao_salvar), origem), pai);
 }
 
 } // namespace termovix

@@ -1,12 +1,12 @@
 #include "registries/usuario_tela_principal.h"
 
 #include "registries/erros_banco.h"
+#include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
 #include "registries/usuario_tela_cadastro.h"
 #include "registries/usuarios.h"
 #include "shell/ambiente.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +22,6 @@
 
 namespace termovix {
 
-using registros::FiltroSituacao;
 using registros::Modo;
 
 Usuario_tela_principal::Usuario_tela_principal(Ambiente& amb, QWidget* pai) : QWidget(pai, Qt::Window), amb_(amb)
@@ -45,17 +44,7 @@ void Usuario_tela_principal::construir()
     grade->addWidget(new QLabel(QStringLiteral("Usuário"), busca), 0, 1);
     grade->addWidget(usuario, 1, 1);
 
-    auto* situacao = new QGroupBox(QStringLiteral("Situação"), busca);
-    auto* linha_situacao = new QHBoxLayout(situacao);
-    todos = new QRadioButton(QStringLiteral("Todos"), situacao);
-    ativo = new QRadioButton(QStringLiteral("Ativo"), situacao);
-    inativo = new QRadioButton(QStringLiteral("Inativo"), situacao);
-    auto* grupo = new QButtonGroup(situacao);
-    for (QRadioButton* r : {todos, ativo, inativo}) {
-        grupo->addButton(r);
-        linha_situacao->addWidget(r);
-    }
-    ativo->setChecked(true);
+    auto* situacao = registros::criar_filtro_situacao(busca, todos, ativo, inativo);
     grade->addWidget(situacao, 0, 2, 2, 1);
 
     btn_pesquisar = new QPushButton(QStringLiteral("Pesquisar"), busca);
@@ -71,33 +60,17 @@ void Usuario_tela_principal::construir()
     raiz->addWidget(tabela, 1);
 
     auto* rodape = new QHBoxLayout;
-    rodape->addWidget(new QLabel(QStringLiteral("Selecionado: "), this));
-    selecionado_id = new QLineEdit(this);
-    selecionado_id->setReadOnly(true);
-    selecionado_id->setMaximumWidth(80);
-    selecionado_nome = new QLineEdit(this);
-    selecionado_nome->setReadOnly(true);
-    rodape->addWidget(selecionado_id);
-    rodape->addWidget(selecionado_nome, 1);
-    btn_editar = new QPushButton(QStringLiteral("Editar"), this);
-    btn_excluir = new QPushButton(QStringLiteral("Excluir"), this);
-    btn_visualizar = new QPushButton(QStringLiteral("Visualizar"), this);
-    rodape->addWidget(btn_editar);
-    rodape->addWidget(btn_excluir);
-    rodape->addWidget(btn_visualizar);
+    registros::criar_selecionado(this, rodape, selecionado_id, selecionado_nome);
+    registros::criar_acoes(this, rodape, tabela, btn_editar, btn_excluir, btn_visualizar,
+                           {[this] { editar(); }, [this] { excluir(); }, [this] { visualizar(); }});
     raiz->addLayout(rodape);
 
     connect(btn_pesquisar, &QPushButton::clicked, this, &Usuario_tela_principal::pesquisar);
     connect(btn_limpar, &QPushButton::clicked, this, &Usuario_tela_principal::limpar);
     connect(codigo, &QLineEdit::returnPressed, this, &Usuario_tela_principal::pesquisar);
     connect(usuario, &QLineEdit::returnPressed, this, &Usuario_tela_principal::pesquisar);
-    connect(btn_editar, &QPushButton::clicked, this, &Usuario_tela_principal::editar);
-    connect(btn_excluir, &QPushButton::clicked, this, &Usuario_tela_principal::excluir);
-    connect(btn_visualizar, &QPushButton::clicked, this, &Usuario_tela_principal::visualizar);
-    connect(tabela, &QTableView::doubleClicked, this, &Usuario_tela_principal::visualizar);
     connect(tabela->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Usuario_tela_principal::selecao_mudou);
-    registros::atalho_widget(tabela, QKeySequence(Qt::Key_Delete), [this] { excluir(); });
     selecao_mudou();
 }
 
@@ -106,9 +79,7 @@ void Usuario_tela_principal::pesquisar()
     usuarios::FiltroUsuarios filtro;
     filtro.codigo = codigo->text();
     filtro.nome = usuario->text();
-    filtro.situacao = todos->isChecked()     ? FiltroSituacao::todos
-                      : inativo->isChecked() ? FiltroSituacao::inativo
-                                             : FiltroSituacao::ativo;
+    filtro.situacao = registros::filtro_marcado(todos, inativo);
     Connector banco = registros::conector_com_caixa(amb_, this);
     QList<QStringList> linhas;
     for (const usuarios::LinhaUsuario& u : usuarios::buscar(banco, filtro))
@@ -127,17 +98,9 @@ void Usuario_tela_principal::limpar()
 
 void Usuario_tela_principal::selecao_mudou()
 {
-    const std::optional<int> linha = registros::linha_selecionada(tabela);
-    selecionado_id->setText(linha ? registros::texto_celula(tabela, *linha, 0) : QString());
-    selecionado_nome->setText(linha ? registros::texto_celula(tabela, *linha, 1) : QString());
+    const std::optional<int> linha = registros::mostrar_selecionado(tabela, selecionado_id, selecionado_nome);
     for (QPushButton* b : {btn_editar, btn_excluir, btn_visualizar})
         b->setEnabled(linha.has_value());
-}
-
-qlonglong Usuario_tela_principal::id_selecionado() const
-{
-    const std::optional<int> linha = registros::linha_selecionada(tabela);
-    return linha ? registros::texto_celula(tabela, *linha, 0).toLongLong() : 0;
 }
 
 void Usuario_tela_principal::editar()
@@ -145,7 +108,7 @@ void Usuario_tela_principal::editar()
     if (!registros::linha_selecionada(tabela))
         return;
     QPointer<Usuario_tela_principal> eu(this);
-    abrir_usuario(amb_, Modo::editar, id_selecionado(), [eu] {
+    abrir_usuario(amb_, Modo::editar, registros::id_selecionado(tabela), [eu] {
         if (eu)
             eu->pesquisar();
     },
@@ -156,22 +119,16 @@ void Usuario_tela_principal::visualizar()
 {
     if (!registros::linha_selecionada(tabela))
         return;
-    abrir_usuario(amb_, Modo::visualizar, id_selecionado(), {}, usuarios::Origem::programa, this);
+    abrir_usuario(amb_, Modo::visualizar, registros::id_selecionado(tabela), {}, usuarios::Origem::programa, this);
 }
 
 void Usuario_tela_principal::excluir()
 {
-    if (!registros::linha_selecionada(tabela)) {
-        amb_.mensagens->erro(this, QString(), QStringLiteral("Não há dados para excluir"));
-        return;
-    }
-    const qlonglong id = id_selecionado();
-    const auto resposta = amb_.mensagens->sim_nao_cancelar(
-        this, QString(), QStringLiteral("Deseja realmente excluir o registro %1?").arg(id));
-    if (resposta != Mensagens::Resposta::sim)
+    const std::optional<qlonglong> id = registros::confirmar_exclusao(amb_, this, tabela);
+    if (!id)
         return;
     Connector banco = registros::conector_com_caixa(amb_, this);
-    if (usuarios::excluir(banco, id))
+    if (usuarios::excluir(banco, *id))
         pesquisar();
 }
 

@@ -41,7 +41,6 @@ public:
 private:
     void construir();
     void selecao_mudou();
-    qlonglong id_selecionado() const;
 
     Ambiente& amb_;
 };

@@ -51,6 +51,20 @@ QLineEdit* somente_leitura(QWidget* pai)
     return e;
 }
 
+// A read-only code with its description beside it, in one form row.
+QWidget* codigo_e_descricao(QWidget* pai, QLineEdit*& codigo, QLineEdit*& descricao)
+{
+    auto* par = new QWidget(pai);
+    auto* linha = new QHBoxLayout(par);
+    linha->setContentsMargins(0, 0, 0, 0);
+    codigo = somente_leitura(par);
+    codigo->setMaximumWidth(60);
+    descricao = somente_leitura(par);
+    linha->addWidget(codigo);
+    linha->addWidget(descricao, 1);
+    return par;
+}
+
 // Pasted text never passed the key-release mask; leaving the field masks it as well.
 class MascaraAoSair : public QObject {
 public:
@@ -182,16 +196,9 @@ QWidget* Padrao_tela_detalhes::construir_gerais()
     vigiar_obrigatorio(identificacao_);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Identificação/Tag")), identificacao_);
 
-    auto* tipo = new QWidget(aba);
-    auto* linha_tipo = new QHBoxLayout(tipo);
-    linha_tipo->setContentsMargins(0, 0, 0, 0);
-    tipo_id_ = somente_leitura(tipo);
-    tipo_id_->setMaximumWidth(60);
-    tipo_descricao_ = somente_leitura(tipo);
+    QWidget* tipo = codigo_e_descricao(aba, tipo_id_, tipo_descricao_);
     tipo_id_->setText(QString::number(id_modelo_));
     tipo_descricao_->setText(descricao_modelo_);
-    linha_tipo->addWidget(tipo_id_);
-    linha_tipo->addWidget(tipo_descricao_, 1);
     form->addRow(
         eh_sensor(id_modelo_) ? QStringLiteral("Tipo de sensor") : QStringLiteral("Tipo/Modelo"), tipo);
 
@@ -215,15 +222,7 @@ QWidget* Padrao_tela_detalhes::construir_gerais()
     localizacao_->setObjectName(QStringLiteral("localizacao"));
     form->addRow(QStringLiteral("Localização"), localizacao_);
 
-    auto* status = new QWidget(aba);
-    auto* linha_status = new QHBoxLayout(status);
-    linha_status->setContentsMargins(0, 0, 0, 0);
-    status_id_ = somente_leitura(status);
-    status_id_->setMaximumWidth(60);
-    status_descricao_ = somente_leitura(status);
-    linha_status->addWidget(status_id_);
-    linha_status->addWidget(status_descricao_, 1);
-    form->addRow(QStringLiteral("Status"), status);
+    form->addRow(QStringLiteral("Status"), codigo_e_descricao(aba, status_id_, status_descricao_));
 
     observacoes_ = new QPlainTextEdit(aba);
     observacoes_->setObjectName(QStringLiteral("observacoes"));

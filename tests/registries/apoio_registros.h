@@ -5,6 +5,9 @@
 #include "store/connector.h"
 #include "store/verifica_integridade.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStandardItemModel>
 #include <QTest>
 
 namespace termovix::teste {
@@ -44,6 +47,21 @@ inline qlonglong novo_tipo(Connector& banco, const QString& descricao)
 {
     banco.insert(QStringLiteral("INSERT INTO tipo (descricao, automacao, endereco) VALUES (?, 0, '')"), {descricao});
     return banco.codigo_inserido;
+}
+
+// Windows closed by the code under test are deleted later; the test wants them gone now.
+inline void descartar_fechadas()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The texts of one column of a list, top to bottom.
+inline QStringList coluna(const QStandardItemModel* m, int c)
+{
+    QStringList r;
+    for (int i = 0; i < m->rowCount(); ++i)
+        r << m->index(i, c).data().toString();
+    return r;
 }
 
 // An instrument on the range with one row in every table that hangs on instruments.

@@ -35,19 +35,6 @@ qlonglong cliente(Connector& b, const QString& nome, int situacao = 1, const QSt
     return *clientes::cadastrar(b, d);
 }
 
-void descartar_fechadas()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QStringList coluna(const QStandardItemModel* m, int c)
-{
-    QStringList r;
-    for (int i = 0; i < m->rowCount(); ++i)
-        r << m->index(i, c).data().toString();
-    return r;
-}
-
 } // namespace
 
 class TestClientesJanelas : public QObject {

@@ -24,19 +24,6 @@ using registros::Modo;
 
 namespace {
 
-void descartar_fechadas()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QStringList coluna(const QStandardItemModel* m, int c)
-{
-    QStringList r;
-    for (int i = 0; i < m->rowCount(); ++i)
-        r << m->index(i, c).data().toString();
-    return r;
-}
-
 int linha_de(const QStandardItemModel* m, int c, const QString& texto)
 {
     return int(coluna(m, c).indexOf(texto));

@@ -38,11 +38,6 @@ qlonglong criar(Connector& b, const QString& nome, int situacao = 1, int nivel =
     return r->id;
 }
 
-void descartar_fechadas()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void ativar(QWidget* janela)
 {
     janela->show();

@@ -2,8 +2,6 @@
 
 #include "comm/pacote.h"
 
-#include <cstdio>
-
 using namespace termovix;
 
 Classe classe_kestro(int codigo)
@@ -23,7 +21,8 @@ Classe classe_kestro(int codigo)
     return Classe::outro;
 }
 
-KestroSim::KestroSim(Terminais terminais, Ruido ruido) : terminais_(terminais), ruido_(ruido) {}
+// Both channels start as TC K with the internal cold junction in °C.
+KestroSim::KestroSim(Terminais terminais, Ruido ruido) : CalibradorSim(terminais, ruido, {1, 1}) {}
 
 int KestroSim::tamanho_comando(const QByteArray& buffer) const
 {
@@ -73,34 +72,11 @@ QByteArray KestroSim::responder(const QByteArray& c)
     if (item == 0xDD && op == 0x52 && canal == 0xAA)
         return valor_entrada(cabecalho);
     if (item == 0xDD && op == 0x52)
-        return pacote::com_checksum(cabecalho + pacote::float_be(valor_saida_));
+        return pacote::com_checksum(cabecalho + pacote::float_be(static_cast<float>(valor_saida_)));
     if (item == 0xDD && op == 0x57 && canal == 0xBB) {
         valor_saida_ = pacote::le_float_be(c, 4);
-        if (terminais_.instrumento.tipo == Instrumento::Tipo::indicador)
-            std::fprintf(stderr, "Indicador mostra %.2f\n", valor_saida_ + terminais_.instrumento.erro);
+        mostra_indicador();
         return c;
     }
     return {};
-}
-
-bool KestroSim::console(const QStringList& palavras, QString& resposta)
-{
-    return console_terminais(terminais_, palavras, resposta);
-}
-
-QString KestroSim::ajuda() const
-{
-    return ajuda_terminais();
-}
-
-QString KestroSim::estado() const
-{
-    return QString("entrada tipo %1 modo %2; saida tipo %3 modo %4 valor %5; temperatura %6; pressao %7")
-        .arg(entrada_.tipo)
-        .arg(entrada_.modo)
-        .arg(saida_.tipo)
-        .arg(saida_.modo)
-        .arg(valor_saida_)
-        .arg(terminais_.temperatura)
-        .arg(terminais_.pressao);
 }

@@ -3,7 +3,6 @@
 #include "comm/pacote.h"
 
 #include <cmath>
-#include <cstdio>
 
 using namespace termovix;
 
@@ -48,7 +47,8 @@ char codigo_decimal(int escala)
 
 } // namespace
 
-VortalSim::VortalSim(Terminais terminais, Ruido ruido) : terminais_(terminais), ruido_(ruido) {}
+// Both channels start as TC K with the internal cold junction.
+VortalSim::VortalSim(Terminais terminais, Ruido ruido) : CalibradorSim(terminais, ruido, {2, 1}) {}
 
 int VortalSim::tamanho_comando(const QByteArray& b) const
 {
@@ -104,31 +104,8 @@ QByteArray VortalSim::responder(const QByteArray& c)
         return valor(c.left(3), item == 0x05);
     if (grupo == 0x04 && item == 0x0A) {
         valor_saida_ = static_cast<std::int32_t>(pacote::le_uint32_be(c, 4)) / static_cast<double>(escala(saida_.tipo));
-        if (terminais_.instrumento.tipo == Instrumento::Tipo::indicador)
-            std::fprintf(stderr, "Indicador mostra %.2f\n", valor_saida_ + terminais_.instrumento.erro);
+        mostra_indicador();
         return pacote::com_checksum(c.left(3));
     }
     return {};
-}
-
-bool VortalSim::console(const QStringList& palavras, QString& resposta)
-{
-    return console_terminais(terminais_, palavras, resposta);
-}
-
-QString VortalSim::ajuda() const
-{
-    return ajuda_terminais();
-}
-
-QString VortalSim::estado() const
-{
-    return QString("entrada tipo %1 modo %2; saida tipo %3 modo %4 valor %5; temperatura %6; pressao %7")
-        .arg(entrada_.tipo)
-        .arg(entrada_.modo)
-        .arg(saida_.tipo)
-        .arg(saida_.modo)
-        .arg(valor_saida_)
-        .arg(terminais_.temperatura)
-        .arg(terminais_.pressao);
 }
