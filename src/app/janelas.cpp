@@ -1,5 +1,8 @@
 #include "janelas.h"
 
+#include "calibration/janelas_calibration.h"
+#include "certificates/janelas_certificates.h"
+#include "instruments/janelas_instruments.h"
 #include "registries/janelas_registries.h"
 #include "standards/janelas_standards.h"
 #include "shell/catalogo_janelas.h"
@@ -10,6 +13,9 @@ void registrar_janelas(CatalogoJanelas& catalogo)
 {
     registrar_janelas_registries(catalogo);
     registrar_janelas_standards(catalogo);
+    registrar_janelas_instruments(catalogo);
+    registrar_janelas_certificates(catalogo);
+    registrar_janelas_calibration(catalogo);
 }
 
 } // namespace termovix

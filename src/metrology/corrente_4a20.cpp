@@ -9,7 +9,9 @@ double calcula_temperatura_4a20mA(double X, double X_low, double X_high, double 
 {
     if (X_high == X_low)
         throw Erro_metrologia(QStringLiteral("Faixa inválida: os extremos são iguais (%1)").arg(X_low));
-    return Y_low + (Y_high - Y_low) * (X - X_low) / (X_high - X_low);
+    // Slope first, then the offset: this order gives the digits the point dialogs
+    // print (50 on 0–150 is 9.333333333333334 mA).
+    return (Y_high - Y_low) / (X_high - X_low) * (X - X_low) + Y_low;
 }
 
 double calcula_corrente_4a20mA(double I_low, double I_high, double T_low, double T_high, double T)

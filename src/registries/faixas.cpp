@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace termovix::faixas {
 
 using registros::Condicoes;
@@ -38,12 +40,26 @@ QStringList descricoes(const Linhas& linhas)
     return r;
 }
 
-// The shortest text that reads back as the same double, always with a decimal part
-// or an exponent, so a decimal typed as "10,0" keeps showing it is a decimal.
+// The shortest digits that read back as the same double, written out in plain
+// positional form with at least one decimal (10,0 -> 10.0, 1000000,5 -> 1000000.5,
+// 0,0001 -> 0.0001); only magnitudes below 1e-4 or from 1e16 up take an exponent
+// (1e-05, 1e+16). Other readers of the stored limits rely on that form.
 QString decimal_curto(double v)
 {
-    QString t = QString::number(v, 'g', QLocale::FloatingPointShortest);
-    if (!t.contains(u'.') && !t.contains(u'e'))
+    const QString cientifico = QString::number(v, 'e', QLocale::FloatingPointShortest);
+    const qsizetype e = cientifico.indexOf(u'e');
+    if (e < 0)
+        return cientifico;
+    const int expoente = cientifico.mid(e + 1).toInt();
+    if (expoente < -4 || expoente >= 16)
+        return cientifico;
+    qsizetype digitos = 0;
+    for (qsizetype i = 0; i < e; ++i)
+        if (cientifico.at(i).isDigit())
+            ++digitos;
+    const int decimais = std::max<int>(0, int(digitos) - 1 - expoente);
+    QString t = QString::number(v, 'f', decimais);
+    if (!t.contains(u'.'))
         t += QStringLiteral(".0");
     return t;
 }

@@ -39,7 +39,8 @@ QStringList tipos_para_busca(Connector& banco, Visao visao);
 
 // The stored text of a typed limit ("," read as "."): a whole number when the text had
 // no separator, else the decimal number in its shortest form (1,5 -> 1.5, 2,50 -> 2.5,
-// 10 -> 10, 10,0 -> 10.0). Nothing when the text is not a number.
+// 10 -> 10, 10,0 -> 10.0, 1000000,0 -> 1000000.0, 0,0001 -> 0.0001; an exponent only
+// below 1e-4 or from 1e16 up). Nothing when the text is not a number.
 std::optional<QString> texto_limite(const QString& digitado);
 // A stored limit shown as a real number (10 -> 10.0); other texts are shown unchanged.
 QString exibir_limite(const QString& armazenado);

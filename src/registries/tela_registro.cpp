@@ -68,12 +68,19 @@ Tela_registro::Tela_registro(Ambiente& amb, const QString& titulo, QWidget* pai)
 
 void Tela_registro::iniciar()
 {
-    for (QWidget* campo : campos_editaveis())
-        if (auto* e = qobject_cast<QLineEdit*>(campo))
-            connect(e, &QLineEdit::returnPressed, this, [this] {
-                if (modo_ != Modo::navegar)
-                    executar();
-            });
+    auto executar_fora_de_navegar = [this] {
+        if (modo_ != Modo::navegar)
+            executar();
+    };
+    for (QWidget* campo : campos_editaveis()) {
+        if (auto* e = qobject_cast<QLineEdit*>(campo)) {
+            connect(e, &QLineEdit::returnPressed, this, executar_fora_de_navegar);
+            continue;
+        }
+        // The choice lists have no returnPressed; Enter there runs "Executar" as well.
+        registros::atalho_widget(campo, QKeySequence(Qt::Key_Return), executar_fora_de_navegar);
+        registros::atalho_widget(campo, QKeySequence(Qt::Key_Enter), executar_fora_de_navegar);
+    }
     carregar_lista();
     entrar_modo(Modo::navegar);
 }

@@ -307,6 +307,16 @@ private slots:
         f.btn_executar->click();
         QCOMPARE(coluna(f.modelo, 1), QStringList{QStringLiteral("Alta")});
         QVERIFY(navegando(f));
+        // Enter in a choice list runs the search like Enter in an entry.
+        f.btn_procurar->click();
+        f.tipo->setCurrentText(QStringLiteral("Torquímetro"));
+        f.maximo->setText(QStringLiteral("5"));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.tipo->setFocus();
+        QTest::keyClick(f.tipo, Qt::Key_Return);
+        QCOMPARE(coluna(f.modelo, 1), QStringList{QStringLiteral("Baixa")});
+        QVERIFY(navegando(f));
         f.btn_procurar->click();
         f.nome->setText(QStringLiteral("nada"));
         f.btn_executar->click();

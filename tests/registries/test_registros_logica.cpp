@@ -289,6 +289,9 @@ private slots:
         QTest::newRow("decimal com zero") << "10,0" << "10.0";
         QTest::newRow("zeros à direita") << "2,50" << "2.5";
         QTest::newRow("ponto") << "0.1" << "0.1";
+        QTest::newRow("milhão decimal sem expoente") << "1000000,0" << "1000000.0";
+        QTest::newRow("décimo de milésimo sem expoente") << "0,0001" << "0.0001";
+        QTest::newRow("abaixo de 1e-4 com expoente") << "0,00001" << "1e-05";
         QTest::newRow("letras") << "abc" << "-";
         QTest::newRow("dois separadores") << "1.2.3" << "-";
         QTest::newRow("vazio") << "" << "-";
@@ -306,6 +309,7 @@ private slots:
     {
         QCOMPARE(faixas::exibir_limite(QStringLiteral("10")), QStringLiteral("10.0"));
         QCOMPARE(faixas::exibir_limite(QStringLiteral("-0.5")), QStringLiteral("-0.5"));
+        QCOMPARE(faixas::exibir_limite(QStringLiteral("1000000")), QStringLiteral("1000000.0"));
     }
 
     void validacao_de_faixa_data()

@@ -1,0 +1,73 @@
+#include "calibration/atualiza_datas_logica.h"
+
+#include "shell/datas.h"
+
+namespace termovix {
+
+std::optional<DatasCalibracao> atualizar_datas_instrumento(
+    Connector& banco, qlonglong instrumento_id, const QDate& hoje)
+{
+    const Linhas linhas = banco.select(
+        QStringLiteral(
+            "SELECT i.qtd_periodicidade, p.descricao, i.qtd_notificar, n.descricao FROM instrumento i "
+            "LEFT JOIN tipo_data p ON p.id = i.tipo_data_periodicidade "
+            "LEFT JOIN tipo_data n ON n.id = i.tipo_data_notificar WHERE i.id = ?"),
+        { instrumento_id });
+    if (linhas.isEmpty())
+        return std::nullopt;
+    const Linha& l = linhas.first();
+    DatasCalibracao d;
+    d.ultima = texto_data(hoje);
+    d.proxima = soma_dias(d.ultima, l[1].toString(), l[0].toInt());
+    d.notificacao = soma_dias(d.proxima, l[3].toString(), -l[2].toInt());
+    // The new dates and the cleared notifications go together or not at all.
+    const bool ok = banco.transacao([&](Transacao& t) {
+        t.executar(QStringLiteral("UPDATE instrumento SET ultima_calibracao = ?, proxima_calibracao = ?, "
+                                  "proxima_notificacao = ? WHERE id = ?"),
+            { d.ultima, d.proxima, d.notificacao, instrumento_id });
+        t.executar(QStringLiteral("DELETE FROM notificacoes WHERE id_instrumento = ?"), { instrumento_id });
+        return true;
+    });
+    if (!ok)
+        return std::nullopt;
+    return d;
+}
+
+RequisicaoCertificado montar_requisicao(qlonglong instrumento_id, const QStringList& pontos,
+    const QVariantList& pontos_teste, const QString& usuario_nome, const QString& unidade,
+    const OpcoesAtualizaDatas& opcoes)
+{
+    RequisicaoCertificado r;
+    r.usuario = usuario_nome;
+    r.id_instrumento = instrumento_id;
+    r.ponto = pontos;
+    r.teste = pontos_teste;
+    r.unidade = unidade;
+    r.master = opcoes.master;
+    r.lista_ids_padroes = opcoes.lista_ids_padroes;
+    r.multi = opcoes.multi;
+    if (opcoes.incertezas) {
+        r.incertezas = opcoes.incertezas;
+    } else {
+        r.incertezas = QVariantList();
+        for (qsizetype i = 0; i < pontos.size(); ++i)
+            r.incertezas->append(QString(QLatin1String("")));
+    }
+    QVariantList como_padrao;
+    for (const QString& p : pontos)
+        como_padrao << p;
+
+    // The five combinations the calibrations hand over.
+    if (opcoes.pontos_teste_corrente) {
+        r.padrao = opcoes.pontos_padrao ? *opcoes.pontos_padrao : como_padrao;
+        r.pontos_teste_corrente = opcoes.pontos_teste_corrente;
+    } else if (opcoes.pontos_padrao) {
+        r.padrao = *opcoes.pontos_padrao;
+        r.tabela = opcoes.tabela;
+    } else {
+        r.padrao = como_padrao;
+    }
+    return r;
+}
+
+} // namespace termovix

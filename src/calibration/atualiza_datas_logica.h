@@ -1,0 +1,45 @@
+#pragma once
+// The common end of every calibration, without windows: the instrument's new dates
+// and the certificate request built from what the calibration hands over.
+#include "certificates/requisicao_certificado.h"
+#include "store/connector.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+namespace termovix {
+
+// The named options of atualiza_datas.
+struct OpcoesAtualizaDatas {
+    QWidget* master = nullptr; // owns the certificate window; required
+    QList<PadraoUsado> lista_ids_padroes;
+    std::optional<QVariantList> incertezas; // default: one empty text per point
+    std::optional<QVariantList> pontos_padrao; // reference value per point
+    std::optional<QList<double>> pontos_teste_corrente; // output currents (transmitters)
+    std::optional<ConteudoPronto> tabela; // ready-made results table
+    bool multi = false; // one of a batch
+    std::function<void()> btn_atualizar; // refreshes the caller's list
+};
+
+struct DatasCalibracao {
+    QString ultima;
+    QString proxima;
+    QString notificacao;
+};
+
+// Today as the last calibration, today plus the periodicity as the next, that minus
+// the notification lead as the notification date; and the instrument's dismissed
+// notifications deleted, in one transaction. Nothing when the instrument is not
+// found or the database fails (reported through the Connector).
+std::optional<DatasCalibracao> atualizar_datas_instrumento(
+    Connector& banco, qlonglong instrumento_id, const QDate& hoje);
+
+// The certificate request for what the calibration handed over.
+RequisicaoCertificado montar_requisicao(qlonglong instrumento_id, const QStringList& pontos,
+    const QVariantList& pontos_teste, const QString& usuario_nome, const QString& unidade,
+    const OpcoesAtualizaDatas& opcoes);
+
+} // namespace termovix

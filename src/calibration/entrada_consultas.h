@@ -1,0 +1,54 @@
+#pragma once
+// The statements of the manual result entry windows: the instrument with its range,
+// points and linked standard, and the standards chosen in the tabs.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace termovix {
+class Connector;
+}
+
+namespace termovix::entrada {
+
+struct Ponto_instrumento {
+    QString valor, tolerancia, resolucao, corrente;
+};
+
+// The instrument as the entry windows read it; pontos in the order of their ids.
+struct Dados_instrumento {
+    QString id, identificacao, faixa_nome, unidade;
+    QList<Ponto_instrumento> pontos;
+    QString id_cliente, nome_cliente;
+    QString parametro_calibrador; // codigo_a.parametro, empty when none
+    QString tipo_descricao, endereco;
+    int id_tipo = 0;
+    QString parametro1, parametro2, quatro_ma, vinte_ma, resolucao_sensor;
+    QString id_padrao, identificacao_padrao;
+    QString chk_mod_cp1, chk_mod_cp2, incerteza_cp1, incerteza_cp2;
+};
+
+// Temperature: the linked standard is optional (left joins). Pressure: the
+// calibrator parameter and the linked standard are required (inner joins). An
+// instrument without points, or a database error (the connector's toast), gives
+// nothing.
+std::optional<Dados_instrumento> carregar_instrumento(Connector& banco, qlonglong id, bool pressao);
+
+// The standard's record in the order of its tab's fields; nothing when not found.
+// Calibrator: code, identification, model description, manufacturer, serial number.
+std::optional<QStringList> ler_calibrador(Connector& banco, const QString& id);
+// Furnace: code, identification, furnace model, edition, serial number.
+std::optional<QStringList> ler_forno(Connector& banco, const QString& id);
+// Reference sensor: code, identification, model description, sensor type, wires or
+// junction ("-" when empty), serial number, full description, probe ("-" or "Lumic").
+std::optional<QStringList> ler_sensor(Connector& banco, const QString& id);
+enum Campo_sensor { sensor_codigo = 0, sensor_identificacao, sensor_modelo, sensor_tipo, sensor_fios, sensor_serie,
+                    sensor_descricao, sensor_probe };
+
+// The part code of the reference sensor's own traceability record; nothing when it
+// has none.
+std::optional<QString> codigo_parte_sensor(Connector& banco, const QString& id);
+
+} // namespace termovix::entrada

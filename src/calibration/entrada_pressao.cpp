@@ -1,0 +1,224 @@
+#include "calibration/entrada_pressao.h"
+
+#include "calibration/entrada_temperatura.h"
+#include "metrology/corrente_4a20.h"
+#include "metrology/erro_metrologia.h"
+#include "metrology/pressao.h"
+#include "shell/numeros.h"
+
+#include <cmath>
+#include <set>
+
+namespace termovix::entrada {
+
+namespace {
+
+metrologia::Serie serie(const QList<QStringList>& linhas, int coluna)
+{
+    metrologia::Serie s;
+    for (const auto& l : linhas)
+        s.push_back(*ler_numero(l[coluna]));
+    return s;
+}
+
+QString virgula(const QString& texto)
+{
+    return QString(texto).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString ponto(const QString& texto)
+{
+    return QString(texto).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+CelulaPronta celula(int linha, int coluna, const QString& texto, int linhas = 1, int colunas = 1)
+{
+    return CelulaPronta{linha, coluna, texto, linhas, colunas, false};
+}
+
+} // namespace
+
+QStringList colunas_pressao()
+{
+    return {QStringLiteral("Valor Nominal"),        QStringLiteral("1° Carga - Padrão"),
+            QStringLiteral("1° Carga - Teste"),     QStringLiteral("1° Descarga - Padrão"),
+            QStringLiteral("1° Descarga - Teste"),  QStringLiteral("2° Carga - Padrão"),
+            QStringLiteral("2° Carga - Teste"),     QStringLiteral("2° Descarga - Padrão"),
+            QStringLiteral("2° Descarga - Teste")};
+}
+
+QStringList unidades_pressao()
+{
+    return {QStringLiteral("mbar"), QStringLiteral("bar"),   QStringLiteral("KPa"),  QStringLiteral("Kgf/cm²"),
+            QStringLiteral("mmHg"), QStringLiteral("cmHg"),  QStringLiteral("mmH2O"), QStringLiteral("cmH2O"),
+            QStringLiteral("mH2O"), QStringLiteral("Torr"),  QStringLiteral("atm"),  QStringLiteral("psi"),
+            QStringLiteral("inHg"), QStringLiteral("inH2O")};
+}
+
+Calculo_pressao calcula_incertezas(const QList<QStringList>& linhas, const Parametros_pressao& p)
+{
+    Calculo_pressao c;
+    c.linhas = linhas;
+    const int casas = casas_decimais(p.resolucao);
+    for (QStringList& linha : c.linhas) {
+        while (linha.size() < 9)
+            linha << QString();
+        QList<double> valores;
+        for (int i = 0; i < 9; ++i) {
+            const auto v = ler_numero(linha[i]);
+            if (!v)
+                return c;
+            valores << *v;
+        }
+        for (int i = 0; i < 9; ++i)
+            linha[i] = precisao(valores[i], casas);
+    }
+    const auto resolucao = ler_numero(p.resolucao);
+    if (c.linhas.isEmpty() || !resolucao)
+        return c;
+    try {
+        using namespace metrologia;
+        const Serie c1 = serie(c.linhas, col_c1_teste), d1 = serie(c.linhas, col_d1_teste);
+        const Serie c2 = serie(c.linhas, col_c2_teste), d2 = serie(c.linhas, col_d2_teste);
+        const double fe = erro_fiducial(p.fundo_de_escala, erro(c1, serie(c.linhas, col_c1_padrao)),
+                                        erro(d1, serie(c.linhas, col_d1_padrao)),
+                                        erro(c2, serie(c.linhas, col_c2_padrao)),
+                                        erro(d2, serie(c.linhas, col_d2_padrao)));
+        const double rep = repetibilidade(p.fundo_de_escala, erro(c1, c2), erro(d1, d2));
+        const double hist = histerese(p.fundo_de_escala, erro(c1, d1), erro(c2, d2));
+        const double s = maior_desvio_pd(c1, d1, c2, d2);
+        const auto u = incerteza_expandida_pressao(p.fundo_de_escala, s, p.incerteza_modulo, *resolucao, p.endereco);
+        c.resultados = Resultados_pressao{formata_resultado_pressao(u.incerteza_expandida, casas),
+                                          formata_resultado_pressao(rep, casas),
+                                          formata_resultado_pressao(fe, casas),
+                                          formata_resultado_pressao(hist, casas)};
+    } catch (const metrologia::Erro_metrologia&) {
+        c.resultados.reset();
+    }
+    return c;
+}
+
+bool tabela_tolerancia(const QList<QStringList>& linhas, const QStringList& pontos_armazenados)
+{
+    if (linhas.size() != pontos_armazenados.size() || linhas.isEmpty())
+        return false;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const auto a = ler_numero(linhas[i].value(col_nominal));
+        const auto b = ler_numero(pontos_armazenados[i]);
+        if (!a || !b || *a != *b)
+            return false;
+    }
+    return true;
+}
+
+// Readings and tolerances are decimal texts: a deviation equal to the tolerance must
+// not come out above it from the binary subtraction (20.05 − 20 > 0.05).
+constexpr double folga_decimal = 1e-9;
+
+QStringList classificar(const QList<QStringList>& linhas, const QStringList& tolerancias)
+{
+    QStringList c;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const auto tol = ler_numero(tolerancias.value(i));
+        bool fora = false;
+        if (tol) {
+            for (int par = col_c1_padrao; par <= col_d2_padrao; par += 2) {
+                const auto ref = ler_numero(linhas[i].value(par));
+                const auto leitura = ler_numero(linhas[i].value(par + 1));
+                if (ref && leitura && std::abs(*leitura - *ref) > *tol + folga_decimal)
+                    fora = true;
+            }
+        }
+        c << (fora ? QStringLiteral("fora") : QStringLiteral("dentro"));
+    }
+    return c;
+}
+
+QList<Padrao_pressao> lista_ids_padroes_pressao(const QString& id_padrao, const QString& identificacao_padrao,
+                                                const QString& parametro1, const QString& chk_mod_cp1,
+                                                const QString& chk_mod_cp2)
+{
+    QList<Padrao_pressao> lista{{id_padrao, QStringLiteral("KESTRO"), identificacao_padrao}};
+    if (parametro1 == QStringLiteral("CP1") && chk_mod_cp1.trimmed() == QStringLiteral("1"))
+        lista << Padrao_pressao{id_padrao, QStringLiteral("PRESSAO"), QStringLiteral("CP1")};
+    else if (parametro1 == QStringLiteral("CP2") && chk_mod_cp2.trimmed() == QStringLiteral("1"))
+        lista << Padrao_pressao{id_padrao, QStringLiteral("PRESSAO"), QStringLiteral("CP2")};
+    return lista;
+}
+
+std::optional<QString> verificar_resultados(const Resultados_pressao& campos)
+{
+    for (const auto& c : campos)
+        if (c.trimmed().isEmpty())
+            return QStringLiteral("Preencha todos os campos de incertezas");
+    for (const auto& c : campos)
+        if (!ler_numero(c))
+            return QStringLiteral("Informe apenas números e um separador decimal nos campos de incertezas");
+    return std::nullopt;
+}
+
+ConteudoPronto cria_tabela(const QList<QStringList>& linhas, const Dados_tabela_pressao& d)
+{
+    ConteudoPronto conteudo;
+
+    TabelaPronta t;
+    t.colunas = 9;
+    t.linhas = 4 + int(linhas.size());
+    t.celulas << celula(0, 0, QStringLiteral("VALORES\nNOMINAIS\n%1").arg(d.unidade), 4, 1)
+              << celula(0, 1, QStringLiteral("PRESSÃO INDICADA\n%1").arg(d.unidade), 1, 8)
+              << celula(1, 1, QStringLiteral("PRIMEIRO CICLO"), 1, 4)
+              << celula(1, 5, QStringLiteral("SEGUNDO CICLO"), 1, 4);
+    for (int i = 0; i < 4; ++i) {
+        t.celulas << celula(2, 1 + 2 * i, i % 2 == 0 ? QStringLiteral("CARGA") : QStringLiteral("DESCARGA"), 1, 2);
+        t.celulas << celula(3, 1 + 2 * i, QStringLiteral("Padrão")) << celula(3, 2 + 2 * i, QStringLiteral("Objeto"));
+    }
+    std::set<double> leituras;
+    for (int r = 0; r < linhas.size(); ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const auto v = ler_numero(linhas[r].value(c));
+            t.celulas << celula(4 + r, c, v ? virgula(precisao(*v, d.casas)) : virgula(linhas[r].value(c)));
+            if (v && c >= col_c1_padrao && (c - col_c1_padrao) % 2 == 1)
+                leituras.insert(*v);
+        }
+    }
+    conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, t, {}, 0};
+
+    if (d.id_tipo == 5) {
+        conteudo << BlocoPronto{BlocoPronto::Tipo::espaco, {}, {}, 0.1};
+        conteudo << BlocoPronto{BlocoPronto::Tipo::texto, {},
+                                QStringLiteral("Relação Corrente (mA) x Pressão (%1)").arg(d.unidade), 0};
+        TabelaPronta correntes;
+        correntes.colunas = 2;
+        correntes.linhas = int(leituras.size());
+        int r = 0;
+        for (double p : leituras) {
+            QString corrente;
+            try {
+                corrente = virgula(precisao(
+                    metrologia::calcula_temperatura_4a20mA(p, d.quatro_ma, d.fundo_de_escala, 4, 20), 4));
+            } catch (const metrologia::Erro_metrologia&) {
+                // A range whose 4 mA pressure equals its full scale maps no current.
+            }
+            correntes.celulas << celula(r, 0, corrente) << celula(r, 1, virgula(precisao(p, d.casas)));
+            ++r;
+        }
+        conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, correntes, {}, 0};
+    }
+
+    conteudo << BlocoPronto{BlocoPronto::Tipo::espaco, {}, {}, 0.1};
+    TabelaPronta resumo;
+    resumo.colunas = 4;
+    resumo.linhas = 2;
+    resumo.tamanho_fonte = 8;
+    resumo.grade = false;
+    resumo.centralizar = false;
+    resumo.celulas << celula(0, 0, QStringLiteral("INCERTEZA DE MEDIÇÃO:")) << celula(0, 1, ponto(d.resultados[0]))
+                   << celula(0, 2, QStringLiteral("REPETIBILIDADE:")) << celula(0, 3, ponto(d.resultados[1]))
+                   << celula(1, 0, QStringLiteral("ERRO FIDUCIAL (ÍNDICE DA CLASSE):"))
+                   << celula(1, 1, ponto(d.resultados[2])) << celula(1, 2, QStringLiteral("HISTERESE:"))
+                   << celula(1, 3, ponto(d.resultados[3]));
+    conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, resumo, {}, 0};
+    return conteudo;
+}
+
+} // namespace termovix::entrada

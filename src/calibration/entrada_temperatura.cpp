@@ -1,0 +1,228 @@
+#include "calibration/entrada_temperatura.h"
+
+#include "metrology/corrente_4a20.h"
+#include "metrology/erro_metrologia.h"
+#include "metrology/incerteza_calibrador.h"
+#include "metrology/incerteza_indicador.h"
+#include "metrology/orcamento_forno.h"
+#include "shell/numeros.h"
+#include "store/connector.h"
+
+namespace termovix::entrada {
+
+namespace {
+
+constexpr double fator_fahrenheit = 9.0 / 5.0;
+
+std::optional<double> celsius(double valor, const QString& unidade)
+{
+    if (unidade == QStringLiteral("°F"))
+        return metrologia::fahr_cel(valor);
+    return valor;
+}
+
+std::optional<double> incerteza_da_linha(double leitura, const Parametros_recalculo& p, const Orcamentos& orc,
+                                         int& falhas_sensor)
+{
+    const bool fahrenheit = p.unidade == QStringLiteral("°F");
+    const double ponto_c = *celsius(leitura, p.unidade);
+    if (e_sensor(p.tipo)) {
+        try {
+            const double u = orc.sensor(p.bloco, p.faixa, p.tipo_sensor_referencia, ponto_c);
+            return fahrenheit ? u * fator_fahrenheit : u;
+        } catch (const metrologia::Erro_metrologia&) {
+            ++falhas_sensor;
+            return std::nullopt;
+        }
+    }
+    try {
+        const auto u = orc.indicador(p.resolucao, p.faixa, ponto_c);
+        if (!u)
+            return std::nullopt;
+        return fahrenheit ? *u * 1.8 : *u;
+    } catch (const metrologia::Erro_metrologia&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> corrente(double leitura, const Parametros_recalculo& p)
+{
+    const auto t4 = ler_numero(p.quatro_ma);
+    const auto t20 = ler_numero(p.vinte_ma);
+    if (!t4 || !t20)
+        return std::nullopt;
+    try {
+        return metrologia::calcula_corrente_4a20mA(4, 20, *t4, *t20, leitura);
+    } catch (const metrologia::Erro_metrologia&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool e_sensor(const QString& tipo)
+{
+    return tipo == termopar || tipo == termorresistencia;
+}
+
+bool tem_abas_padroes(const QString& tipo, int id_tipo)
+{
+    return e_sensor(tipo) || id_tipo > 8;
+}
+
+QStringList colunas_temperatura(const QString& tipo)
+{
+    QStringList c{QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Teste"), QStringLiteral("Erro"),
+                  QStringLiteral("Incerteza")};
+    if (tipo == transmissor_temperatura)
+        c << QStringLiteral("Corrente");
+    return c;
+}
+
+int casas_decimais(const QString& resolucao)
+{
+    QString t = resolucao.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const auto valor = ler_numero(t);
+    const auto ponto = t.indexOf(QLatin1Char('.'));
+    if (ponto < 0 || !valor || *valor == 0)
+        return 0;
+    return int(t.size() - ponto - 1);
+}
+
+Orcamentos Orcamentos::do_banco(Connector& banco, const QString& banco_parametros)
+{
+    Orcamentos o;
+    o.sensor = [banco_parametros](const QString& bloco, const QString& faixa,
+                                  const std::optional<QString>& referencia, double ponto) {
+        if (referencia)
+            return metrologia::CALCULOPDEXTERNO(banco_parametros, bloco, faixa, *referencia, ponto).inctz_expint;
+        return metrologia::CALCULOPDINTERNO(banco_parametros, bloco, faixa, ponto).inctz_expint;
+    };
+    Connector* conector = &banco;
+    o.indicador = [conector](const QString& resolucao, const QString& faixa,
+                             double ponto) -> std::optional<double> {
+        const auto calibrador = metrologia::incerteza_resolucao_faixa_indicador(*conector, 3, QStringLiteral("°C"),
+                                                                                 faixa, ponto);
+        const metrologia::Calcula_incerteza_indicador orcamento(ler_numero(resolucao), calibrador.incerteza,
+                                                                calibrador.resolucao, 0.2);
+        return orcamento.get_incerteza();
+    };
+    return o;
+}
+
+Resultado_recalculo recalcular(const QList<QStringList>& linhas, const Parametros_recalculo& p,
+                               const Orcamentos& orcamentos)
+{
+    Resultado_recalculo r;
+    r.linhas = linhas;
+    if (e_sensor(p.tipo) && !p.tem_forno) {
+        if (!linhas.isEmpty()) {
+            r.linhas.clear();
+            r.esvaziada = true;
+        }
+        return r;
+    }
+    const int casas = casas_decimais(p.resolucao);
+    const bool transmissor = p.tipo == transmissor_temperatura;
+    for (QStringList& linha : r.linhas) {
+        while (linha.size() < (transmissor ? 6 : 5))
+            linha << QString();
+        const auto ponto = ler_numero(linha[col_ponto]);
+        const auto padrao = ler_numero(linha[col_padrao]);
+        const auto teste = ler_numero(linha[col_teste]);
+        if (!ponto || !padrao || !teste)
+            break;
+        const double erro = *teste - *padrao;
+        std::optional<double> incerteza;
+        if (p.calcular_incerteza) {
+            incerteza = incerteza_da_linha(*teste, p, orcamentos, r.falhas_orcamento_sensor);
+        } else {
+            incerteza = ler_numero(linha[col_incerteza]);
+        }
+        linha[col_ponto] = precisao(*ponto, casas);
+        linha[col_padrao] = precisao(*padrao, casas);
+        linha[col_teste] = precisao(*teste, casas);
+        linha[col_erro] = precisao(erro, casas);
+        // With the switch off a typed text that is not a number stays for the user to correct.
+        if (incerteza)
+            linha[col_incerteza] = precisao(*incerteza, casas);
+        else if (p.calcular_incerteza)
+            linha[col_incerteza].clear();
+        if (transmissor) {
+            const auto i = corrente(*teste, p);
+            linha[col_corrente] = i ? precisao(*i, 4) : QString();
+        }
+    }
+    return r;
+}
+
+QStringList blocos_do_forno(const QString& modelo_forno)
+{
+    if (modelo_forno == QStringLiteral("BMT"))
+        return {QStringLiteral("BT"), QStringLiteral("MT")};
+    if (modelo_forno == QStringLiteral("MAT"))
+        return {QStringLiteral("MT"), QStringLiteral("AT")};
+    if (modelo_forno == QStringLiteral("BAT"))
+        return {QStringLiteral("BT"), QStringLiteral("AT")};
+    if (modelo_forno.isEmpty())
+        return {};
+    return {modelo_forno};
+}
+
+QString nome_bloco(int indice)
+{
+    return indice == 1 ? QStringLiteral("forno2") : QStringLiteral("forno1");
+}
+
+Opcoes_junta correlacao_junta(const QString& descricao_modelo, const QString& conector, const QString& fios)
+{
+    if (descricao_modelo == termopar) {
+        if (conector == QStringLiteral("Lumic"))
+            return {{QStringLiteral("-")}, QStringLiteral("-"), false};
+        return {{QStringLiteral("junta fria interna"), QStringLiteral("junta fria externa")},
+                QStringLiteral("junta fria interna"), true};
+    }
+    return {{fios}, fios, false};
+}
+
+bool operator==(const Padrao_entrada& a, const Padrao_entrada& b)
+{
+    return a.id == b.id && a.codigo_parte == b.codigo_parte && a.identificacao == b.identificacao
+           && a.modelo == b.modelo;
+}
+
+QList<Padrao_entrada> lista_ids_padroes(const QString& tipo, int id_tipo, const Padroes_escolhidos& p)
+{
+    QList<Padrao_entrada> lista;
+    // An instrument without a linked standard has no calibrator record to cite.
+    if (!e_sensor(tipo) && id_tipo <= 8 && !p.id_padrao_instrumento.isEmpty())
+        lista << Padrao_entrada{p.id_padrao_instrumento, QStringLiteral("KESTRO"), p.identificacao_padrao_instrumento,
+                                QString()};
+    if (!p.id_calibrador.isEmpty())
+        lista << Padrao_entrada{p.id_calibrador, QStringLiteral("KESTRO"), p.identificacao_calibrador,
+                                p.modelo_calibrador};
+    if (!p.id_forno.isEmpty())
+        lista << Padrao_entrada{p.id_forno, p.bloco.toUpper(), p.identificacao_forno, p.modelo_forno};
+    if (!p.id_sensor.isEmpty())
+        lista << Padrao_entrada{p.id_sensor, p.codigo_parte_sensor, p.identificacao_sensor, QString()};
+    return lista;
+}
+
+std::optional<QString> verificar_emissao(const QString& tipo, int id_tipo, bool algum_padrao, bool tem_forno,
+                                         const QList<QStringList>& linhas)
+{
+    if (id_tipo > 8 && !algum_padrao && !linhas.isEmpty())
+        return QStringLiteral("Defina o(s) instrumento(s) padrão(ões) antes de emitir certificados.");
+    for (const auto& linha : linhas)
+        for (const auto& celula : linha)
+            if (celula.trimmed().isEmpty())
+                return QStringLiteral("Preencha todas as células da tabela");
+    // A sensor needs its furnace: without it the grid was emptied and a certificate
+    // would carry no results.
+    if (e_sensor(tipo) && !tem_forno)
+        return QStringLiteral("Defina os padrões antes de inserir pontos");
+    return std::nullopt;
+}
+
+} // namespace termovix::entrada

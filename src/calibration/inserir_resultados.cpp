@@ -1,0 +1,577 @@
+#include "calibration/inserir_resultados.h"
+
+#include "calibration/entrada_consultas.h"
+#include "calibration/atualiza_datas.h"
+#include "calibration/power_table.h"
+#include "shell/ambiente.h"
+#include "shell/janelas.h"
+#include "shell/numeros.h"
+#include "standards/seletores_padroes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace termovix {
+
+namespace {
+
+const QString prompt_numero = QStringLiteral("\u26A0 Informe apenas números e um separador decimal");
+
+QLineEdit* somente_leitura(QWidget* pai)
+{
+    auto* c = new QLineEdit(pai);
+    c->setReadOnly(true);
+    return c;
+}
+
+QLabel* cabecalho(const QString& texto, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QStringList titulos_grade(const QString& tipo, bool incerteza)
+{
+    QStringList t{QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Mensurando"),
+                  QStringLiteral("Erro (*)"), incerteza ? QStringLiteral("Incerteza (*)") : QStringLiteral("Incerteza")};
+    if (tipo == entrada::transmissor_temperatura)
+        t << QStringLiteral("Corrente (*)");
+    return t;
+}
+
+// A connector whose failures are error boxes with the database's own message; the
+// flag tells a failure from a standard that is not found.
+Connector conector_caixa(Ambiente& amb, QWidget* pai, bool* falhou)
+{
+    return Connector(amb.instalacao.nome_banco(), [&amb, pai, falhou](const QString& mensagem) {
+        *falhou = true;
+        amb.mensagens->erro(pai, QString(), mensagem);
+    });
+}
+
+} // namespace
+
+Inserir_resultados::Inserir_resultados(Ambiente& amb, const entrada::Opcoes_entrada& opcoes, QWidget* pai)
+    : QWidget(pai), amb_(amb), op_(opcoes), faixa_parametro_(opcoes.canal_saida)
+{
+    if (op_.unidade.isEmpty())
+        op_.unidade = QStringLiteral("°C");
+    setWindowTitle(QStringLiteral("Inserir Resultados [%1]").arg(op_.tipo));
+
+    abas_ = new QTabWidget(this);
+    abas_->addTab(criar_aba_resultados(), QStringLiteral("Resultados da calibração"));
+
+    sair_ = new QPushButton(QStringLiteral("Sair (Esc)"), this);
+    emitir_ = new QPushButton(QStringLiteral("Emitir certificados (F5)"), this);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(sair_);
+    botoes->addWidget(emitir_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(abas_, 1);
+    layout->addLayout(botoes);
+
+    connect(sair_, &QPushButton::clicked, this, &QWidget::close);
+    connect(emitir_, &QPushButton::clicked, this, &Inserir_resultados::emitir_certificados);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
+            &Inserir_resultados::emitir_certificados);
+
+    amb_.depois(500, this, [this] { carregar_dados(); });
+}
+
+QWidget* Inserir_resultados::criar_aba_resultados()
+{
+    auto* aba = new QWidget(this);
+    codigo_ = somente_leitura(aba);
+    codigo_->setText(QString::number(op_.instrumento_id));
+    identificacao_ = somente_leitura(aba);
+    identificacao_->setText(op_.identificacao);
+    faixa_ = somente_leitura(aba);
+    faixa_->setText(faixa_parametro_);
+    unidade_ = new QComboBox(aba);
+    unidade_->addItems({QStringLiteral("°C"), QStringLiteral("°F")});
+    unidade_->setCurrentText(op_.unidade);
+    resolucao_ = new QComboBox(aba);
+    resolucao_->setEditable(true);
+    resolucao_->addItems({QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001")});
+    resolucao_->setCurrentText(op_.resolucao);
+    chave_ = new QCheckBox(QStringLiteral("Habilitar cálculo de incertezas"), aba);
+    chave_->setChecked(true);
+
+    grade_ = new PowerTable(amb_, entrada::colunas_temperatura(op_.tipo), validate_float, prompt_numero,
+                            [this] { calcula_erro_incerteza(true); }, aba);
+    grade_->set_titulos(titulos_grade(op_.tipo, true));
+
+    auto* campos = new QGridLayout;
+    campos->addWidget(new QLabel(QStringLiteral("Código"), aba), 0, 0);
+    campos->addWidget(codigo_, 1, 0);
+    campos->addWidget(new QLabel(QStringLiteral("Identificação/Tag"), aba), 0, 1);
+    campos->addWidget(identificacao_, 1, 1);
+    campos->addWidget(new QLabel(QStringLiteral("Faixa"), aba), 0, 2);
+    campos->addWidget(faixa_, 1, 2);
+    campos->addWidget(new QLabel(QStringLiteral("Unidade"), aba), 0, 3);
+    campos->addWidget(unidade_, 1, 3);
+    campos->addWidget(new QLabel(QStringLiteral("Resolução"), aba), 0, 4);
+    campos->addWidget(resolucao_, 1, 4);
+    campos->addWidget(chave_, 1, 5);
+    auto* layout = new QVBoxLayout(aba);
+    layout->addLayout(campos);
+    layout->addWidget(grade_, 1);
+    layout->addWidget(new QLabel(QStringLiteral("* Valores calculados"), aba));
+
+    connect(unidade_, &QComboBox::activated, this, [this] { calcula_erro_incerteza(); });
+    connect(resolucao_, &QComboBox::activated, this, [this] { calcula_erro_incerteza(); });
+    connect(resolucao_->lineEdit(), &QLineEdit::editingFinished, this, [this] { calcula_erro_incerteza(); });
+    unidade_->installEventFilter(this);
+    connect(chave_, &QCheckBox::toggled, this, [this](bool ligado) {
+        titulo_incerteza();
+        if (ligado)
+            calcula_erro_incerteza();
+    });
+    return aba;
+}
+
+QWidget* Inserir_resultados::criar_aba_sensor()
+{
+    auto* aba = new QWidget(this);
+    sel_sensor_ = new QPushButton(QStringLiteral("Selecionar..."), aba);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(cabecalho(QStringLiteral("Selecione o cadastro do sensor padrão"), aba));
+    topo->addWidget(sel_sensor_);
+    topo->addStretch(1);
+
+    auto* quadro = new QGroupBox(QStringLiteral("Dados do sensor padrão"), aba);
+    for (int i = 0; i < 6; ++i)
+        campos_sensor_ << somente_leitura(quadro);
+    canal_ = somente_leitura(quadro);
+    conector_ = somente_leitura(quadro);
+    junta_ = new QComboBox(quadro);
+    auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
+    auto* g = new QGridLayout(quadro);
+    g->addWidget(new QLabel(QStringLiteral("Código"), quadro), 0, 0);
+    g->addWidget(campos_sensor_[0], 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("Canal"), quadro), 0, 1);
+    g->addWidget(canal_, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Conector"), quadro), 0, 2);
+    g->addWidget(conector_, 1, 2);
+    g->addWidget(remover, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Identificação/Tag (*)"), quadro), 2, 0);
+    g->addWidget(campos_sensor_[1], 3, 0);
+    g->addWidget(new QLabel(QStringLiteral("Tipo de sensor"), quadro), 2, 1);
+    g->addWidget(campos_sensor_[2], 3, 1);
+    g->addWidget(new QLabel(QStringLiteral("Tipo"), quadro), 2, 2);
+    g->addWidget(campos_sensor_[3], 3, 2);
+    g->addWidget(new QLabel(QStringLiteral("Quantidade de fios/junta de referência"), quadro), 2, 3);
+    g->addWidget(junta_, 3, 3);
+    g->addWidget(new QLabel(QStringLiteral("Número de série"), quadro), 4, 0);
+    g->addWidget(campos_sensor_[4], 5, 0);
+    g->addWidget(new QLabel(QStringLiteral("Descrição completa"), quadro), 4, 1, 1, 3);
+    g->addWidget(campos_sensor_[5], 5, 1, 1, 3);
+
+    auto* layout = new QVBoxLayout(aba);
+    layout->addLayout(topo);
+    layout->addWidget(quadro);
+    layout->addWidget(new QLabel(QStringLiteral("Observação: Deixe em branco para utilizar o sensor interno como padrão"), aba));
+    layout->addStretch(1);
+
+    connect(sel_sensor_, &QPushButton::clicked, this, [this] {
+        auto* picker = new padroes::Sensor_padrao_tela_busca(
+            amb_, [this](qlonglong id, const QString&) { define_sensor_padrao(QString::number(id)); }, this);
+        abrir_janela(picker, this);
+    });
+    connect(remover, &QPushButton::clicked, this, &Inserir_resultados::remover_sensor);
+    return aba;
+}
+
+QWidget* Inserir_resultados::criar_aba_forno()
+{
+    auto* aba = new QWidget(this);
+    sel_forno_ = new QPushButton(QStringLiteral("Selecionar..."), aba);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(cabecalho(QStringLiteral("Selecione o cadastro do forno padrão"), aba));
+    topo->addWidget(sel_forno_);
+    topo->addStretch(1);
+
+    auto* quadro = new QGroupBox(QStringLiteral("Dados do forno padrão"), aba);
+    for (int i = 0; i < 5; ++i)
+        campos_forno_ << somente_leitura(quadro);
+    auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
+    auto* g = new QGridLayout(quadro);
+    const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
+                              QStringLiteral("Modelo do forno"), QStringLiteral("Versão"),
+                              QStringLiteral("Número de série")};
+    g->addWidget(new QLabel(rotulos[0], quadro), 0, 0);
+    g->addWidget(campos_forno_[0], 1, 0);
+    g->addWidget(remover, 1, 1);
+    for (int i = 1; i < 5; ++i) {
+        g->addWidget(new QLabel(rotulos[i], quadro), 2, i - 1);
+        g->addWidget(campos_forno_[i], 3, i - 1);
+    }
+    auto* bloco = new QGroupBox(QStringLiteral("Bloco a ser utilizado"), aba);
+    lado_ = new QComboBox(bloco);
+    auto* fb = new QFormLayout(bloco);
+    fb->addRow(QStringLiteral("Lado:"), lado_);
+
+    auto* layout = new QVBoxLayout(aba);
+    layout->addLayout(topo);
+    layout->addWidget(quadro);
+    layout->addWidget(bloco);
+    layout->addStretch(1);
+
+    connect(sel_forno_, &QPushButton::clicked, this, [this] {
+        padroes::RestricaoEdicoes edicoes{{QStringLiteral("NIMBEL"), QStringLiteral("ODERAN"), QStringLiteral("PLUREX")},
+                                          QStringLiteral("Este modelo não pode ser utilizado em multicalibrações")};
+        auto* picker = new padroes::Forno_tela_busca(
+            amb_, [this](qlonglong id) { define_forno_padrao(QString::number(id)); }, edicoes, {}, this);
+        abrir_janela(picker, this);
+    });
+    connect(remover, &QPushButton::clicked, this, &Inserir_resultados::remover_forno);
+    connect(lado_, &QComboBox::activated, this, &Inserir_resultados::escolher_lado);
+    return aba;
+}
+
+QWidget* Inserir_resultados::criar_aba_calibrador()
+{
+    auto* aba = new QWidget(this);
+    sel_calibrador_ = new QPushButton(QStringLiteral("Selecionar..."), aba);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(cabecalho(QStringLiteral("Selecione o cadastro do calibrador padrão"), aba));
+    topo->addWidget(sel_calibrador_);
+    topo->addStretch(1);
+
+    auto* quadro = new QGroupBox(QStringLiteral("Dados do calibrador padrão"), aba);
+    for (int i = 0; i < 5; ++i)
+        campos_calibrador_ << somente_leitura(quadro);
+    auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
+    auto* g = new QGridLayout(quadro);
+    const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
+                              QStringLiteral("Tipo/Modelo"), QStringLiteral("Fabricante"),
+                              QStringLiteral("Número de série")};
+    g->addWidget(new QLabel(rotulos[0], quadro), 0, 0);
+    g->addWidget(campos_calibrador_[0], 1, 0);
+    g->addWidget(remover, 1, 1);
+    for (int i = 1; i < 5; ++i) {
+        g->addWidget(new QLabel(rotulos[i], quadro), 2, i - 1);
+        g->addWidget(campos_calibrador_[i], 3, i - 1);
+    }
+    auto* layout = new QVBoxLayout(aba);
+    layout->addLayout(topo);
+    layout->addWidget(quadro);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Observação: No forno versão Oderan, deixe em branco para utilizar a chave seletora como padrão de leitura"),
+        aba));
+    layout->addStretch(1);
+
+    connect(sel_calibrador_, &QPushButton::clicked, this, [this] {
+        auto* picker = new padroes::Calibrador_tela_busca(
+            amb_, [this](qlonglong id) { define_calibrador_padrao(QString::number(id)); }, this);
+        abrir_janela(picker, this);
+    });
+    connect(remover, &QPushButton::clicked, this, &Inserir_resultados::remover_calibrador);
+    return aba;
+}
+
+void Inserir_resultados::adicionar_abas_padroes()
+{
+    if (abas_padroes_)
+        return;
+    abas_padroes_ = true;
+    abas_->addTab(criar_aba_sensor(), QStringLiteral("Sensor padrão"));
+    abas_->addTab(criar_aba_forno(), QStringLiteral("Forno padrão"));
+    abas_->addTab(criar_aba_calibrador(), QStringLiteral("Calibrador padrão"));
+}
+
+void Inserir_resultados::carregar_dados()
+{
+    Connector banco = amb_.conector(this);
+    const auto dados = entrada::carregar_instrumento(banco, op_.instrumento_id, false);
+    QString resolucao_sensor;
+    if (dados) {
+        for (const auto& p : dados->pontos) {
+            QStringList linha{p.valor, p.valor};
+            while (linha.size() < grade_->colunas().size())
+                linha << QString();
+            grade_->adicionar_linha(linha);
+            op_.resolucao = p.resolucao;
+        }
+        op_.unidade = dados->unidade;
+        if (!dados->parametro_calibrador.isEmpty())
+            faixa_parametro_ = dados->parametro_calibrador;
+        id_padrao_ = dados->id_padrao;
+        identificacao_padrao_ = dados->identificacao_padrao;
+        quatro_ma_ = dados->quatro_ma;
+        vinte_ma_ = dados->vinte_ma;
+        id_tipo_ = dados->id_tipo;
+        resolucao_sensor = dados->resolucao_sensor;
+        faixa_->setText(faixa_parametro_);
+        if (unidade_->findText(op_.unidade) < 0)
+            unidade_->addItem(op_.unidade);
+        unidade_->setCurrentText(op_.unidade);
+    }
+    if (entrada::e_sensor(op_.tipo)) {
+        adicionar_abas_padroes();
+        op_.resolucao = resolucao_sensor;
+    } else if (id_tipo_ > 8) {
+        chave_->setChecked(false);
+        chave_->setEnabled(false);
+        adicionar_abas_padroes();
+        unidade_->setEnabled(false);
+    }
+    resolucao_->setCurrentText(op_.resolucao);
+}
+
+entrada::Parametros_recalculo Inserir_resultados::parametros() const
+{
+    entrada::Parametros_recalculo p;
+    p.tipo = op_.tipo;
+    p.id_tipo = id_tipo_;
+    p.unidade = unidade_->currentText();
+    p.resolucao = resolucao_->currentText();
+    p.faixa = faixa_parametro_;
+    p.calcular_incerteza = chave_->isChecked();
+    p.tem_forno = !forno_.isEmpty();
+    p.bloco = bloco_;
+    if (!sensor_.isEmpty())
+        p.tipo_sensor_referencia = sensor_[entrada::sensor_tipo];
+    p.quatro_ma = quatro_ma_;
+    p.vinte_ma = vinte_ma_;
+    return p;
+}
+
+void Inserir_resultados::calcula_erro_incerteza(bool da_grade)
+{
+    Connector banco = amb_.conector(this);
+    const auto orcamentos = entrada::Orcamentos::do_banco(banco, amb_.instalacao.banco_parametros());
+    const auto r = entrada::recalcular(grade_->get_matrix(), parametros(), orcamentos);
+    if (r.esvaziada) {
+        grade_->limpar();
+        if (da_grade)
+            amb_.toast(TipoToast::primary, this, QString(), QStringLiteral("Defina os padrões antes de inserir pontos"));
+        return;
+    }
+    for (int i = 0; i < r.linhas.size() && i < grade_->linhas(); ++i)
+        grade_->set_linha(i, r.linhas[i]);
+    for (int i = 0; i < r.falhas_orcamento_sensor; ++i)
+        amb_.mensagens->erro(this, QString(), QStringLiteral("Erro cálculo de incertezas"));
+}
+
+void Inserir_resultados::titulo_incerteza()
+{
+    grade_->set_titulo(entrada::col_incerteza,
+                       chave_->isChecked() ? QStringLiteral("Incerteza (*)") : QStringLiteral("Incerteza"));
+}
+
+void Inserir_resultados::preencher(const QList<QLineEdit*>& campos, const QStringList& valores)
+{
+    for (int i = 0; i < campos.size(); ++i)
+        campos[i]->setText(i < valores.size() ? valores[i] : QString());
+}
+
+void Inserir_resultados::define_calibrador_padrao(const QString& codigo)
+{
+    bool falhou = false;
+    Connector banco = conector_caixa(amb_, this, &falhou);
+    const auto r = entrada::ler_calibrador(banco, codigo);
+    if (falhou)
+        return;
+    calibrador_ = r.value_or(QStringList());
+    preencher(campos_calibrador_, calibrador_);
+    calcula_erro_incerteza();
+}
+
+void Inserir_resultados::define_forno_padrao(const QString& codigo)
+{
+    bool falhou = false;
+    Connector banco = conector_caixa(amb_, this, &falhou);
+    const auto r = entrada::ler_forno(banco, codigo);
+    if (falhou)
+        return;
+    forno_ = r.value_or(QStringList());
+    preencher(campos_forno_, forno_);
+    correlacao_forno();
+    calcula_erro_incerteza();
+}
+
+void Inserir_resultados::define_sensor_padrao(const QString& codigo)
+{
+    bool falhou = false;
+    Connector banco = conector_caixa(amb_, this, &falhou);
+    const auto r = entrada::ler_sensor(banco, codigo);
+    if (falhou)
+        return;
+    sensor_ = r.value_or(QStringList());
+    if (sensor_.isEmpty()) {
+        preencher(campos_sensor_, {});
+        canal_->clear();
+        conector_->clear();
+        canal_referencia_.clear();
+    } else {
+        using namespace entrada;
+        preencher(campos_sensor_, {sensor_[sensor_codigo], sensor_[sensor_identificacao], sensor_[sensor_modelo],
+                                   sensor_[sensor_tipo], sensor_[sensor_serie], sensor_[sensor_descricao]});
+        conector_->setText(sensor_[sensor_probe]);
+        canal_referencia_ = QStringLiteral("0");
+        canal_->setText(canal_referencia_);
+    }
+    correlacao_junta();
+    calcula_erro_incerteza();
+}
+
+void Inserir_resultados::remover_calibrador()
+{
+    calibrador_.clear();
+    preencher(campos_calibrador_, {});
+    calcula_erro_incerteza();
+}
+
+void Inserir_resultados::remover_forno()
+{
+    forno_.clear();
+    preencher(campos_forno_, {});
+    correlacao_forno();
+    calcula_erro_incerteza();
+}
+
+void Inserir_resultados::remover_sensor()
+{
+    sensor_.clear();
+    preencher(campos_sensor_, {});
+    canal_->clear();
+    conector_->clear();
+    canal_referencia_.clear();
+    correlacao_junta();
+    calcula_erro_incerteza();
+}
+
+void Inserir_resultados::correlacao_forno()
+{
+    lado_->clear();
+    bloco_.clear();
+    nome_bloco_.clear();
+    const QStringList blocos = entrada::blocos_do_forno(forno_.isEmpty() ? QString() : forno_[2]);
+    if (blocos.isEmpty())
+        return;
+    lado_->addItems(blocos);
+    lado_->setCurrentIndex(0);
+    bloco_ = blocos.first();
+    nome_bloco_ = entrada::nome_bloco(0);
+}
+
+void Inserir_resultados::escolher_lado(int indice)
+{
+    bloco_ = lado_->itemText(indice);
+    nome_bloco_ = entrada::nome_bloco(indice);
+    calcula_erro_incerteza();
+}
+
+void Inserir_resultados::correlacao_junta()
+{
+    junta_->clear();
+    if (sensor_.isEmpty()) {
+        junta_->setEnabled(false);
+        return;
+    }
+    const auto j = entrada::correlacao_junta(sensor_[entrada::sensor_modelo], sensor_[entrada::sensor_probe],
+                                            sensor_[entrada::sensor_fios]);
+    junta_->addItems(j.opcoes);
+    junta_->setCurrentText(j.atual);
+    junta_->setEnabled(j.escolher);
+}
+
+QList<entrada::Padrao_entrada> Inserir_resultados::padroes(const QString& parte_sensor) const
+{
+    entrada::Padroes_escolhidos p;
+    p.id_padrao_instrumento = id_padrao_;
+    p.identificacao_padrao_instrumento = identificacao_padrao_;
+    if (!calibrador_.isEmpty()) {
+        p.id_calibrador = calibrador_[0];
+        p.identificacao_calibrador = calibrador_[1];
+        p.modelo_calibrador = calibrador_[2];
+    }
+    if (!forno_.isEmpty()) {
+        p.id_forno = forno_[0];
+        p.identificacao_forno = forno_[1];
+        p.modelo_forno = forno_[2];
+        p.bloco = bloco_;
+    }
+    if (!sensor_.isEmpty()) {
+        p.id_sensor = sensor_[entrada::sensor_codigo];
+        p.identificacao_sensor = sensor_[entrada::sensor_identificacao];
+        p.codigo_parte_sensor = parte_sensor;
+    }
+    return entrada::lista_ids_padroes(op_.tipo, id_tipo_, p);
+}
+
+void Inserir_resultados::emitir_certificados()
+{
+    grade_->fechar_editor();
+    const auto linhas = grade_->get_matrix();
+    const bool algum = !calibrador_.isEmpty() || !forno_.isEmpty() || !sensor_.isEmpty();
+    if (const auto aviso = entrada::verificar_emissao(op_.tipo, id_tipo_, algum, !forno_.isEmpty(), linhas)) {
+        amb_.toast(TipoToast::primary, this, QString(), *aviso);
+        return;
+    }
+    QString parte_sensor;
+    if (!sensor_.isEmpty()) {
+        Connector banco = amb_.conector(this);
+        const auto parte = entrada::codigo_parte_sensor(banco, sensor_[entrada::sensor_codigo]);
+        if (!parte) {
+            amb_.mensagens->erro(this, QString(), QStringLiteral("Erro durante consulta SQL"));
+            return;
+        }
+        parte_sensor = *parte;
+    }
+    const QList<entrada::Padrao_entrada> lista = padroes(parte_sensor);
+    OpcoesAtualizaDatas opcoes;
+    opcoes.master = this;
+    for (const auto& p : lista)
+        opcoes.lista_ids_padroes << PadraoUsado{p.id.toLongLong(), p.codigo_parte, p.identificacao};
+    const auto variantes = [this](const QString& coluna) {
+        QVariantList v;
+        for (const auto& t : grade_->coluna(coluna))
+            v << t;
+        return v;
+    };
+    opcoes.incertezas = variantes(QStringLiteral("Incerteza"));
+    opcoes.pontos_padrao = variantes(QStringLiteral("Padrão"));
+    if (op_.tipo == entrada::transmissor_temperatura) {
+        QList<double> correntes;
+        for (const auto& t : grade_->coluna(QStringLiteral("Corrente")))
+            correntes << ler_numero(t).value_or(0);
+        opcoes.pontos_teste_corrente = correntes;
+    }
+    atualiza_datas(amb_, op_.instrumento_id, grade_->coluna(QStringLiteral("Ponto")), variantes(QStringLiteral("Teste")),
+                   op_.nome_usuario, unidade_->currentText(), [](bool) {}, nullptr, opcoes);
+}
+
+bool Inserir_resultados::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (alvo == unidade_) {
+        if (evento->type() == QEvent::FocusOut)
+            calcula_erro_incerteza();
+        else if (evento->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(evento)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter)
+                calcula_erro_incerteza();
+        }
+    }
+    return QWidget::eventFilter(alvo, evento);
+}
+
+} // namespace termovix

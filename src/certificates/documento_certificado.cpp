@@ -1,0 +1,549 @@
+#include "certificates/documento_certificado.h"
+
+#include "certificates/marcacao_texto.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+#include <cmath>
+
+namespace termovix::certificado {
+
+namespace {
+
+// Painter units per point: the writer runs at ten times the point grid.
+constexpr double un = 10.0;
+constexpr int resolucao = 720;
+// The text layout measures lengths in 1/96 inch and scales them to the writer.
+constexpr double dun = 96.0 / 72.0;
+constexpr double pol = 72.0; // points per inch
+constexpr double mm = 72.0 / 25.4;
+
+// A4 as the writer's media box holds it, in whole points.
+constexpr double pagina_largura = 595;
+constexpr double pagina_altura = 842;
+constexpr double margem_lateral = 0.5 * pol;
+constexpr double margem_vertical = 1.0 * pol;
+constexpr double quadro_largura = pagina_largura - 2 * margem_lateral;
+constexpr double quadro_altura = pagina_altura - 2 * margem_vertical - 0.4 * pol;
+constexpr double quadro_topo = pagina_altura - margem_vertical - quadro_altura;
+
+// Header table: one row of five cells, the title over cells two to four.
+constexpr double cabecalho_base = 94;
+constexpr double cabecalho_altura = 60;
+constexpr double cabecalho_logo = 100; // first cell
+constexpr double cabecalho_ultima = 100; // last cell, under the page numbering
+
+constexpr double grade_fina = 0.25;
+
+struct Fontes {
+    QString familia;
+    QFont fonte(double pontos, bool negrito = false) const
+    {
+        QFont f(familia);
+        f.setPointSizeF(pontos);
+        f.setBold(negrito);
+        f.setKerning(true);
+        f.setStyleStrategy(QFont::PreferOutline);
+        return f;
+    }
+};
+
+// ---- body ------------------------------------------------------------------------
+
+class Corpo {
+public:
+    Corpo(QTextDocument& doc, const Fontes& fontes)
+        : doc_(doc)
+        , fontes_(fontes)
+        , cursor_(&doc)
+    {
+        base_.setFont(fontes_.fonte(9));
+        base_.setForeground(Qt::black);
+    }
+
+    void espaco(double polegadas) { pendente_ += polegadas * pol; }
+
+    // A paragraph: bold label, then a database text with its inline markup.
+    void paragrafo(const QString& rotulo, const QString& texto_banco)
+    {
+        if (rotulo.isEmpty() && ler_marcacao(texto_banco).isEmpty())
+            return; // an empty text takes no room, as an empty paragraph
+        novo_bloco(Qt::AlignLeft);
+        if (!rotulo.isEmpty()) {
+            QTextCharFormat f = base_;
+            f.setFontWeight(QFont::Bold);
+            cursor_.insertText(rotulo, f);
+        }
+        inserir_marcado(texto_banco);
+    }
+
+    // A line of plain text in bold (the labels standing alone).
+    void rotulo(const QString& texto) { paragrafo(texto, QString()); }
+
+    QTextTable* tabela(int linhas, int colunas, const QList<double>& larguras_pt, bool grade,
+        Qt::Alignment alinhamento, int cabecalho)
+    {
+        QTextTableFormat f;
+        f.setAlignment(alinhamento);
+        f.setCellSpacing(0);
+        f.setCellPadding(3 * dun);
+        f.setBorderCollapse(true);
+        f.setHeaderRowCount(cabecalho);
+        if (grade) {
+            f.setBorder(grade_fina * dun);
+            f.setBorderBrush(Qt::black);
+            f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        } else {
+            // No grid, but a cell may still draw a line of its own.
+            f.setBorder(0);
+            f.setBorderBrush(Qt::black);
+            f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        }
+        QList<QTextLength> restricoes;
+        double total = 0;
+        for (double l : larguras_pt) {
+            restricoes << QTextLength(QTextLength::FixedLength, l * dun);
+            total += l;
+        }
+        f.setColumnWidthConstraints(restricoes);
+        f.setWidth(QTextLength(QTextLength::FixedLength, total * dun));
+        f.setTopMargin(pendente_ * dun);
+        pendente_ = 0;
+        ultima_tabela_ = nullptr;
+        QTextTable* t = cursor_.insertTable(linhas, colunas, f);
+        // The cursor continues in the block after the table.
+        cursor_ = t->lastCursorPosition();
+        cursor_.movePosition(QTextCursor::NextBlock);
+        bloco_livre_ = true;
+        ultima_tabela_ = t;
+        return t;
+    }
+
+    // Plain text into a cell ("\n" breaks a line); database texts are not markup here.
+    void celula(QTextTable* t, int linha, int coluna, const QString& texto, double pontos, bool negrito,
+        Qt::Alignment alinhamento = Qt::AlignHCenter)
+    {
+        QTextTableCell c = t->cellAt(linha, coluna);
+        QTextTableCellFormat cf = c.format().toTableCellFormat();
+        cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        const QTextTableFormat tf = t->format();
+        if (tf.border() > 0) {
+            // Collapsed borders are drawn per cell: each cell carries the grid line.
+            cf.setBorder(tf.border());
+            cf.setBorderBrush(tf.borderBrush());
+            cf.setBorderStyle(tf.borderStyle());
+        }
+        cf.setTopPadding(1.5 * dun);
+        cf.setBottomPadding(1.5 * dun);
+        cf.setLeftPadding(2 * dun);
+        cf.setRightPadding(2 * dun);
+        c.setFormat(cf);
+        QTextCursor cc = c.firstCursorPosition();
+        QTextBlockFormat bf;
+        bf.setAlignment(alinhamento);
+        cc.setBlockFormat(bf);
+        QTextCharFormat f = base_;
+        f.setFont(fontes_.fonte(pontos, negrito));
+        QString t_linhas = texto;
+        t_linhas.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        cc.insertText(t_linhas, f);
+    }
+
+    void imagem(QTextCursor& c, const QString& nome, const Imagem& img)
+    {
+        doc_.addResource(QTextDocument::ImageResource, QUrl(nome), QVariant(img.imagem));
+        QTextImageFormat f;
+        f.setName(nome);
+        f.setWidth(img.tamanho.width() * dun);
+        f.setHeight(img.tamanho.height() * dun);
+        c.insertImage(f);
+    }
+
+    QTextCharFormat formato(double pontos, bool negrito) const
+    {
+        QTextCharFormat f = base_;
+        f.setFont(fontes_.fonte(pontos, negrito));
+        return f;
+    }
+
+    QTextCursor& cursor() { return cursor_; }
+
+private:
+    void novo_bloco(Qt::Alignment alinhamento)
+    {
+        QTextBlockFormat bf;
+        bf.setAlignment(alinhamento);
+        if (bloco_livre_ && ultima_tabela_) {
+            // The layout ignores the top margin of the block that follows a table:
+            // the space goes under the table instead.
+            QTextTableFormat tf = ultima_tabela_->format();
+            tf.setBottomMargin(tf.bottomMargin() + pendente_ * dun);
+            ultima_tabela_->setFormat(tf);
+        } else {
+            bf.setTopMargin(pendente_ * dun);
+        }
+        pendente_ = 0;
+        ultima_tabela_ = nullptr;
+        if (bloco_livre_) {
+            cursor_.setBlockFormat(bf);
+            bloco_livre_ = false;
+        } else {
+            cursor_.insertBlock(bf, base_);
+        }
+        cursor_.setCharFormat(base_);
+    }
+
+    void inserir_marcado(const QString& texto)
+    {
+        for (const Trecho& tr : ler_marcacao(texto)) {
+            if (tr.quebra) {
+                cursor_.insertText(QString(QChar::LineSeparator), base_);
+                continue;
+            }
+            QTextCharFormat f = base_;
+            QFont fonte = fontes_.fonte(tr.tamanho > 0 ? tr.tamanho : 9, tr.negrito);
+            fonte.setItalic(tr.italico);
+            fonte.setUnderline(tr.sublinhado);
+            f.setFont(fonte);
+            cursor_.insertText(tr.texto, f);
+        }
+    }
+
+    QTextDocument& doc_;
+    const Fontes& fontes_;
+    QTextCursor cursor_;
+    QTextCharFormat base_;
+    double pendente_ = 0;
+    bool bloco_livre_ = true; // the current block is still unused
+    QTextTable* ultima_tabela_ = nullptr; // the table the current block follows
+};
+
+QString sem_pontos(QString texto)
+{
+    return texto.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void tabela_resultados(Corpo& corpo, const ConteudoCertificado& c)
+{
+    const int colunas = int(c.cabecalhos.size());
+    QList<double> larguras;
+    if (colunas == 6)
+        larguras = { 1.0 * pol, 0.9 * pol, 0.9 * pol, 0.9 * pol, 0.9 * pol, 1.0 * pol };
+    else
+        for (int i = 0; i < colunas; ++i)
+            larguras << 1.1 * pol;
+    QTextTable* t = corpo.tabela(int(c.linhas.size()) + 1, colunas, larguras, true, Qt::AlignHCenter, 1);
+    // Headings a point smaller than the values, so that the longest fits its column.
+    for (int j = 0; j < colunas; ++j)
+        corpo.celula(t, 0, j, c.cabecalhos[j], 9, true);
+    for (int i = 0; i < c.linhas.size(); ++i)
+        for (int j = 0; j < colunas && j < c.linhas[i].size(); ++j)
+            corpo.celula(t, i + 1, j, c.linhas[i][j], 10, false);
+}
+
+void tabela_pronta(Corpo& corpo, const ConteudoPronto& pronto)
+{
+    for (const BlocoPronto& b : pronto) {
+        switch (b.tipo) {
+        case BlocoPronto::Tipo::espaco:
+            corpo.espaco(b.polegadas);
+            break;
+        case BlocoPronto::Tipo::texto:
+            // Built by the program, not typed: printed as it is, never as markup.
+            corpo.rotulo(b.texto);
+            break;
+        case BlocoPronto::Tipo::tabela: {
+            const TabelaPronta& tp = b.tabela;
+            if (tp.linhas <= 0 || tp.colunas <= 0)
+                break;
+            QList<double> larguras;
+            for (int j = 0; j < tp.colunas; ++j)
+                larguras << (j < tp.larguras.size() ? tp.larguras[j] * pol : quadro_largura / tp.colunas);
+            QTextTable* t = corpo.tabela(tp.linhas, tp.colunas, larguras, tp.grade, Qt::AlignHCenter, 0);
+            for (const CelulaPronta& cel : tp.celulas) {
+                if (cel.linha < 0 || cel.coluna < 0 || cel.linha >= tp.linhas || cel.coluna >= tp.colunas)
+                    continue;
+                if (cel.linhas > 1 || cel.colunas > 1)
+                    t->mergeCells(cel.linha, cel.coluna, std::min(cel.linhas, tp.linhas - cel.linha),
+                        std::min(cel.colunas, tp.colunas - cel.coluna));
+                corpo.celula(t, cel.linha, cel.coluna, cel.texto, tp.tamanho_fonte, cel.negrito,
+                    tp.centralizar ? Qt::AlignHCenter : Qt::AlignLeft);
+            }
+            break;
+        }
+        }
+    }
+}
+
+void tabela_rastreabilidade(
+    Corpo& corpo, const QStringList& cabecalhos, const QList<LinhaRastreabilidade>& linhas)
+{
+    const QList<double> larguras(5, 1.32 * pol);
+    QTextTable* t = corpo.tabela(int(linhas.size()) + 1, 5, larguras, true, Qt::AlignHCenter, 1);
+    for (int j = 0; j < 5; ++j)
+        corpo.celula(t, 0, j, cabecalhos[j], 9, true);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const LinhaRastreabilidade& l = linhas[i];
+        const QStringList valores { l.identificacao, l.tipo_modelo, l.validade, l.certificado,
+            l.rastreabilidade };
+        for (int j = 0; j < 5; ++j)
+            corpo.celula(t, i + 1, j, valores[j], 9, false);
+    }
+}
+
+QTextTable* bloco_assinatura(Corpo& corpo, const ConteudoCertificado& c)
+{
+    // 2.8 in wide; a signature wider than that widens the block, line included,
+    // rather than run past its line.
+    const double largura = std::max(2.8 * pol, c.assinatura.tamanho.width());
+    QTextTable* t = corpo.tabela(2, 1, { largura }, false, Qt::AlignLeft, 0);
+
+    QTextTableCell foto = t->cellAt(0, 0);
+    QTextTableCellFormat ff = foto.format().toTableCellFormat();
+    ff.setPadding(0);
+    ff.setVerticalAlignment(QTextCharFormat::AlignBottom);
+    foto.setFormat(ff);
+    QTextCursor cf = foto.firstCursorPosition();
+    if (!c.assinatura.vazia())
+        corpo.imagem(cf, QStringLiteral("termovix://assinatura.png"), c.assinatura);
+
+    QTextTableCell texto = t->cellAt(1, 0);
+    QTextTableCellFormat tf = texto.format().toTableCellFormat();
+    tf.setTopBorder(1 * dun);
+    tf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tf.setTopBorderBrush(Qt::black);
+    tf.setLeftPadding(0);
+    tf.setTopPadding(3 * dun);
+    texto.setFormat(tf);
+    QTextCursor ct = texto.firstCursorPosition();
+    QTextBlockFormat bf;
+    bf.setAlignment(Qt::AlignLeft);
+    ct.setBlockFormat(bf);
+    const QString quebra(QChar::LineSeparator);
+    ct.insertText(c.responsavel, corpo.formato(10, true));
+    ct.insertText(quebra + c.cargo + quebra + QStringLiteral("Data de Calibração: ") + c.data + quebra
+            + QStringLiteral("Data de Emissão: ") + c.data,
+        corpo.formato(10, false));
+    return t;
+}
+
+void montar_corpo(
+    QTextDocument& doc, const Fontes& fontes, const ConteudoCertificado& c, QTextTable** assinatura)
+{
+    Corpo corpo(doc, fontes);
+    corpo.paragrafo(QStringLiteral("CLIENTE: "), c.cliente_nome);
+    corpo.paragrafo(QStringLiteral("ENDEREÇO: "), c.cliente_endereco);
+    corpo.espaco(0.1);
+    corpo.paragrafo(QStringLiteral("OBJETO DA CALIBRAÇÃO: "), c.objeto);
+    corpo.paragrafo(QStringLiteral("NÚMERO DE SÉRIE: "), c.n_serie);
+    corpo.paragrafo(QStringLiteral("IDENTIFICAÇÃO DO CLIENTE: "), c.identificacao);
+    corpo.paragrafo(QStringLiteral("FABRICANTE: "), c.fabricante);
+    const QString& codigo = c.codigo_procedimento;
+    if (codigo == QStringLiteral("TP_01") || codigo == QStringLiteral("TR_01")) {
+        corpo.paragrafo(QStringLiteral("TIPO DE SENSOR: "), c.elemento_sensor);
+        if (codigo == QStringLiteral("TR_01"))
+            corpo.paragrafo(QStringLiteral("QUANTIDADE DE FIOS DA LIGAÇÃO: "), c.ligacao);
+        corpo.paragrafo(QStringLiteral("COMPRIMENTO: "), c.comprimento);
+        corpo.paragrafo(QStringLiteral("DIÂMETRO: "), c.diametro);
+    }
+    const QString faixa = sem_pontos(
+        c.faixa_inferior + QStringLiteral(" a ") + c.faixa_superior + QLatin1Char(' ') + c.unidade);
+    if (codigo == QStringLiteral("PRESS_01") || codigo == QStringLiteral("PRESS_02"))
+        corpo.paragrafo(QStringLiteral("FAIXA DO MANÔMETRO: "), faixa);
+    else if (codigo == QStringLiteral("PRESS_03"))
+        corpo.paragrafo(QStringLiteral("FAIXA DO TRANSMISSOR: "), faixa);
+    corpo.espaco(0.1);
+    if (!c.texto_procedimento.trimmed().isEmpty()) {
+        corpo.rotulo(QStringLiteral("PROCEDIMENTO DE CALIBRAÇÃO:"));
+        corpo.paragrafo(QString(), c.texto_procedimento);
+        corpo.espaco(0.1);
+    }
+    corpo.rotulo(QStringLiteral("RESULTADOS DA CALIBRAÇÃO:"));
+    corpo.paragrafo(QString(), c.texto_resultados1);
+    corpo.espaco(0.1);
+    if (c.tabela_pronta)
+        tabela_pronta(corpo, *c.tabela_pronta);
+    else
+        tabela_resultados(corpo, c);
+    corpo.espaco(0.1);
+    corpo.paragrafo(QString(), c.texto_resultados2);
+    corpo.espaco(0.1);
+    corpo.paragrafo(QString(), c.texto_incerteza);
+    corpo.espaco(0.1);
+    corpo.rotulo(QStringLiteral("NOTAS:"));
+    corpo.paragrafo(QString(), c.texto_notas);
+    corpo.espaco(0.1);
+    corpo.rotulo(QStringLiteral("RASTREABILIDADE DOS PADRÕES UTILIZADOS:"));
+    corpo.rotulo(QStringLiteral("1. Padrões:"));
+    tabela_rastreabilidade(corpo,
+        { QStringLiteral("Identificação"), QStringLiteral("Tipo/Modelo"), QStringLiteral("Validade"),
+            QStringLiteral("Certificado"), QStringLiteral("Rastreabilidade") },
+        c.padroes);
+    if (!c.modulos.isEmpty()) {
+        corpo.espaco(0.1);
+        corpo.rotulo(QStringLiteral("2. Módulos utilizados:"));
+        tabela_rastreabilidade(corpo,
+            { QStringLiteral("Identificação"), QStringLiteral("Entrada"), QStringLiteral("Validade"),
+                QStringLiteral("Certificado"), QStringLiteral("Rastreabilidade") },
+            c.modulos);
+    }
+    corpo.espaco(0.6);
+    *assinatura = bloco_assinatura(corpo, c);
+    // The block after the last table must not add a blank line that could spill
+    // over to a page of its own.
+    QTextBlockFormat fim;
+    fim.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    corpo.cursor().setBlockFormat(fim);
+    QTextCharFormat minusculo;
+    minusculo.setFontPointSize(1);
+    corpo.cursor().setBlockCharFormat(minusculo);
+}
+
+// The signature block is kept on one page: when it straddles a page break it starts
+// on the next page.
+void manter_assinatura_junta(QTextDocument& doc, QTextTable* assinatura)
+{
+    const double altura_pagina = doc.pageSize().height();
+    const QRectF r = doc.documentLayout()->frameBoundingRect(assinatura);
+    // The margin is in layout units, the rectangle in the writer's.
+    const double margem = assinatura->format().topMargin() * resolucao / 96.0;
+    const int inicio = int(std::floor((r.top() + margem) / altura_pagina));
+    const int fim = int(std::floor((r.bottom() - 1) / altura_pagina));
+    if (inicio == fim)
+        return;
+    QTextTableFormat f = assinatura->format();
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    f.setTopMargin(0);
+    assinatura->setFormat(f);
+}
+
+// ---- page furniture ----------------------------------------------------------------
+
+void texto_em(QPainter& p, const QFont& f, double x, double base, const QString& texto)
+{
+    p.setFont(f);
+    p.drawText(QPointF(x * un, base * un), texto);
+}
+
+double largura_texto(QPainter& p, const QFont& f, const QString& texto)
+{
+    return QFontMetricsF(f, p.device()).horizontalAdvance(texto) / un;
+}
+
+void centralizado(QPainter& p, const QFont& f, double base, const QString& texto)
+{
+    texto_em(p, f, (pagina_largura - largura_texto(p, f, texto)) / 2, base, texto);
+}
+
+void linha(QPainter& p, double x1, double y1, double x2, double y2, double espessura)
+{
+    p.setPen(QPen(Qt::black, espessura * un, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x1 * un, y1 * un), QPointF(x2 * un, y2 * un));
+}
+
+void cabecalho(QPainter& p, const Fontes& fontes, const ConteudoCertificado& c)
+{
+    const double topo = cabecalho_base - cabecalho_altura;
+    if (!c.logo.vazia()) {
+        const QSizeF t = c.logo.tamanho;
+        const QRectF alvo((margem_lateral + (cabecalho_logo - t.width()) / 2) * un,
+            (topo + (cabecalho_altura - t.height()) / 2) * un, t.width() * un, t.height() * un);
+        p.drawImage(alvo, c.logo.imagem);
+    }
+    const QFont titulo = fontes.fonte(22, true);
+    const QFont numero = fontes.fonte(14, true);
+    const QFontMetricsF mt(titulo, p.device());
+    const QFontMetricsF mn(numero, p.device());
+    const double altura = (mt.height() + mn.height()) / un;
+    const double y = topo + (cabecalho_altura - altura) / 2;
+    const double x = margem_lateral + cabecalho_logo + 6;
+    p.setPen(Qt::black);
+    texto_em(p, titulo, x, y + mt.ascent() / un, QStringLiteral("Certificado de Calibração"));
+    texto_em(p, numero, x, y + (mt.height() + mn.ascent()) / un, QStringLiteral("N° ") + c.numero);
+    linha(p, margem_lateral, cabecalho_base, pagina_largura - margem_lateral, cabecalho_base, 1);
+}
+
+void rodape(QPainter& p, const Fontes& fontes, const ConteudoCertificado& c)
+{
+    p.setPen(Qt::black);
+    linha(p, margem_lateral, pagina_altura - 74, pagina_largura - margem_lateral, pagina_altura - 74, 0.5);
+    const QFont normal = fontes.fonte(9);
+    centralizado(p, fontes.fonte(14, true), pagina_altura - 60, c.emissor_nome);
+    centralizado(p, normal, pagina_altura - 48, c.emissor_endereco);
+    centralizado(p, normal, pagina_altura - 39, c.emissor_informacao1);
+    centralizado(p, normal, pagina_altura - 30, c.emissor_informacao2);
+}
+
+void numeracao(QPainter& p, const Fontes& fontes, int pagina, int total)
+{
+    const QFont f = fontes.fonte(9);
+    const QString texto = QStringLiteral("Página %1 de %2").arg(pagina).arg(total);
+    p.setPen(Qt::black);
+    texto_em(p, f, 186 * mm - largura_texto(p, f, texto), pagina_altura - 265 * mm, texto);
+}
+
+} // namespace
+
+QByteArray gerar_pdf(const ConteudoCertificado& c, const QString& familia, int* paginas)
+{
+    QByteArray bytes;
+    QBuffer saida(&bytes);
+    saida.open(QIODevice::WriteOnly);
+    QPdfWriter escritor(&saida);
+    escritor.setResolution(resolucao);
+    escritor.setPageSize(QPageSize(QPageSize::A4));
+    escritor.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    escritor.setTitle(QStringLiteral("Certificado de Calibração N° ") + c.numero);
+    escritor.setCreator(QStringLiteral("Termovix CMS"));
+
+    const Fontes fontes { familia };
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(fontes.fonte(9));
+    doc.setUndoRedoEnabled(false);
+    QTextTable* assinatura = nullptr;
+    // Composed before it has a page size: the layout then runs once over the whole
+    // body instead of after every cell.
+    montar_corpo(doc, fontes, c, &assinatura);
+    doc.documentLayout()->setPaintDevice(&escritor);
+    doc.setPageSize(QSizeF(quadro_largura * un, quadro_altura * un));
+    manter_assinatura_junta(doc, assinatura);
+
+    // The whole body is laid out before the first page is painted, so every page
+    // knows the total.
+    const int total = doc.pageCount();
+    QPainter p(&escritor);
+    for (int i = 0; i < total; ++i) {
+        if (i > 0)
+            escritor.newPage();
+        cabecalho(p, fontes, c);
+        rodape(p, fontes, c);
+        numeracao(p, fontes, i + 1, total);
+
+        p.save();
+        const QRectF quadro(0, i * quadro_altura * un, quadro_largura * un, quadro_altura * un);
+        p.translate(margem_lateral * un, quadro_topo * un - quadro.top());
+        p.setClipRect(quadro);
+        QAbstractTextDocumentLayout::PaintContext contexto;
+        contexto.clip = quadro;
+        contexto.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&p, contexto);
+        p.restore();
+    }
+    p.end();
+    if (paginas)
+        *paginas = total;
+    return bytes;
+}
+
+} // namespace termovix::certificado

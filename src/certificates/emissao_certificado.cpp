@@ -1,0 +1,190 @@
+#include "certificates/emissao_certificado.h"
+
+#include "certificates/dados_certificado.h"
+#include "certificates/documento_certificado.h"
+#include "certificates/fontes_certificado.h"
+#include "certificates/imagens_certificado.h"
+#include "certificates/linhas_resultado.h"
+#include "shell/arquivos.h"
+#include "shell/datas.h"
+#include "store/connector.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace termovix::certificado {
+
+namespace {
+
+// Scratch files of the installation folder that must not outlive an issue.
+class Rascunhos {
+public:
+    explicit Rascunhos(const Instalacao& i)
+        : instalacao_(i)
+    {
+    }
+    ~Rascunhos()
+    {
+        for (const char* nome : { "logo.png", "assinatura.png", "grafico_pdf.png" })
+            QFile::remove(instalacao_.arquivo(QLatin1String(nome)));
+    }
+    Rascunhos(const Rascunhos&) = delete;
+    Rascunhos& operator=(const Rascunhos&) = delete;
+
+private:
+    const Instalacao& instalacao_;
+};
+
+ResultadoEmissao falhou(Falha f, const QString& mensagem = QString())
+{
+    ResultadoEmissao r;
+    r.falha = f;
+    r.mensagem = mensagem;
+    return r;
+}
+
+QString pasta_certificados(const Instalacao& instalacao, const QString& pasta, const QString& identificacao)
+{
+    const QString base = QDir::cleanPath(QDir(instalacao.local_instalado).absoluteFilePath(pasta));
+    if (identificacao.isEmpty())
+        return base;
+    return criar_pasta_se_nao_existir(identificacao, base);
+}
+
+// A name not yet taken: two issues within the clock's resolution must not overwrite
+// one another.
+QString caminho_livre(const QString& pasta, QDateTime quando)
+{
+    QString caminho = pasta + QLatin1Char('/') + nome_arquivo(quando);
+    for (int i = 1; QFile::exists(caminho); ++i)
+        caminho = pasta + QLatin1Char('/')
+            + nome_arquivo(quando).replace(QStringLiteral(".pdf"), QStringLiteral("_%1.pdf").arg(i));
+    return caminho;
+}
+
+bool gravar_arquivo(const QString& caminho, const QByteArray& bytes)
+{
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return false;
+    if (arquivo.write(bytes) != bytes.size()) {
+        arquivo.cancelWriting();
+        return false;
+    }
+    return arquivo.commit();
+}
+
+} // namespace
+
+QString nome_arquivo(const QDateTime& agora)
+{
+    return agora.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss-"))
+        + QStringLiteral("%1").arg(agora.time().msec() * 1000, 6, 10, QLatin1Char('0'))
+        + QStringLiteral(".pdf");
+}
+
+ResultadoEmissao emitir(
+    const Instalacao& instalacao, const RequisicaoCertificado& req, const QDate& hoje, const QDateTime& agora)
+{
+    Rascunhos rascunhos(instalacao);
+    QString erro_banco;
+    bool erro = false;
+    Connector banco(instalacao.nome_banco(), [&](const QString& m) {
+        erro = true;
+        erro_banco = m;
+    });
+
+    const std::optional<DadosInstrumento> dados = carregar_dados(banco, req.id_instrumento, req.usuario);
+    if (erro || !dados)
+        return falhou(Falha::dados, erro_banco);
+
+    QString valor_ruim;
+    const std::optional<LinhasResultado> linhas
+        = montar_linhas(req, dados->objeto, casas_decimais(dados->resolucao_sensor), &valor_ruim);
+    if (!linhas)
+        return falhou(Falha::valores, valor_ruim);
+
+    const PontosArmazenados pontos = carregar_pontos(banco, req.id_instrumento);
+    if (erro)
+        return falhou(Falha::dados, erro_banco);
+    const bool conferem = pontos_conferem(req.ponto, pontos.valores);
+
+    const std::optional<Rastreabilidade> rastreio = carregar_rastreabilidade(banco, req.lista_ids_padroes);
+    if (erro || !rastreio)
+        return falhou(Falha::informacoes, erro_banco);
+    const std::optional<Numeracao> numeracao = carregar_numeracao(banco);
+    if (erro || !numeracao)
+        return falhou(Falha::informacoes, erro_banco);
+
+    ConteudoCertificado c;
+    c.numero = numeracao->numero_seguinte();
+    c.data = texto_data(hoje);
+    c.emissor_nome = dados->emissor_nome;
+    c.emissor_endereco = dados->emissor_endereco;
+    c.emissor_informacao1 = dados->emissor_informacao1;
+    c.emissor_informacao2 = dados->emissor_informacao2;
+    c.cliente_nome = dados->cliente_nome;
+    c.cliente_endereco = dados->cliente_endereco;
+    c.objeto = dados->objeto;
+    c.n_serie = dados->n_serie;
+    c.identificacao = dados->identificacao;
+    c.fabricante = dados->fabricante;
+    c.codigo_procedimento = dados->codigo_procedimento;
+    c.elemento_sensor = dados->elemento_sensor;
+    c.ligacao = dados->ligacao;
+    c.comprimento = dados->comprimento;
+    c.diametro = dados->diametro;
+    c.faixa_inferior = dados->quatro_ma;
+    c.faixa_superior = dados->vinte_ma;
+    c.unidade = req.unidade;
+    c.texto_procedimento = dados->texto_procedimento;
+    c.texto_resultados1 = dados->texto_resultados1;
+    c.texto_resultados2 = dados->texto_resultados2;
+    c.texto_incerteza = dados->texto_incerteza;
+    c.texto_notas = dados->texto_notas;
+    c.cabecalhos = linhas->cabecalhos;
+    c.linhas = linhas->linhas;
+    c.tabela_pronta = req.tabela;
+    c.padroes = rastreio->padroes;
+    c.modulos = rastreio->modulos;
+    c.responsavel = dados->responsavel;
+    c.cargo = dados->cargo;
+
+    QString erro_imagem;
+    const std::optional<Imagem> logo = preparar_imagem(
+        dados->logo_base64, instalacao.arquivo(QStringLiteral("logo.png")), limite_logo, &erro_imagem);
+    if (!logo)
+        return falhou(Falha::imagem, erro_imagem);
+    const std::optional<Imagem> assinatura = preparar_imagem(dados->assinatura_base64,
+        instalacao.arquivo(QStringLiteral("assinatura.png")), limite_assinatura, &erro_imagem);
+    if (!assinatura)
+        return falhou(Falha::imagem, erro_imagem);
+    c.logo = *logo;
+    c.assinatura = *assinatura;
+
+    QString erro_fonte;
+    const std::optional<QString> familia = familia_certificado(instalacao.fontes(), &erro_fonte);
+    if (!familia)
+        return falhou(Falha::fonte, erro_fonte);
+
+    ResultadoEmissao r;
+    r.numero = c.numero;
+    const QByteArray pdf = gerar_pdf(c, *familia, &r.paginas);
+    const QString pasta = pasta_certificados(instalacao, numeracao->pasta, dados->identificacao);
+    r.arquivo = caminho_livre(pasta, agora);
+    if (pdf.isEmpty() || !gravar_arquivo(r.arquivo, pdf))
+        return falhou(Falha::escrita);
+
+    // The number is used only once the file exists.
+    if (!gravar_contador(banco, numeracao->contador + 1)) {
+        r.falha = Falha::contador;
+        r.mensagem = erro_banco;
+        return r;
+    }
+    if (!req.multi && conferem && !rastreio->pressao)
+        r.visao = resultados_para_visao(*linhas, pontos.tolerancias);
+    return r;
+}
+
+} // namespace termovix::certificado

@@ -1,0 +1,47 @@
+#include "certificates/emissor_tela.h"
+
+#include "certificates/preferencias.h"
+#include "shell/ambiente.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace termovix {
+
+Emissor_tela::Emissor_tela(Ambiente& amb, QWidget* pai)
+    : Janela_preferencia(amb, QStringLiteral("Emissor"), pai)
+{
+    auto* campos = new QVBoxLayout;
+    const auto campo = [this, campos](const QString& rotulo) {
+        campos->addWidget(new QLabel(rotulo, this));
+        auto* e = new QLineEdit(this);
+        campos->addWidget(e);
+        return e;
+    };
+    nome = campo(QStringLiteral("Nome"));
+    endereco = campo(QStringLiteral("Endereço"));
+    informacao1 = campo(QStringLiteral("Informação 1"));
+    informacao2 = campo(QStringLiteral("Informação 2"));
+    campos->addStretch(1);
+    conteudo()->addLayout(campos);
+
+    Connector banco = amb_.conector(this);
+    if (const auto e = preferencias::ler_emissor(banco)) {
+        nome->setText(e->nome);
+        endereco->setText(e->endereco);
+        informacao1->setText(e->informacao1);
+        informacao2->setText(e->informacao2);
+    }
+    dimensionar(QSize(600, 400), false);
+}
+
+bool Emissor_tela::salvar()
+{
+    Connector banco = amb_.conector(this);
+    return preferencias::gravar_emissor(
+        banco, { nome->text(), endereco->text(), informacao1->text(), informacao2->text() });
+}
+
+} // namespace termovix

@@ -1,0 +1,63 @@
+#include "certificates/imagens_certificado.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace termovix::certificado {
+
+namespace {
+
+// Pixels kept per printed point: sharp on paper, small in the file.
+constexpr int nitidez = 4;
+
+} // namespace
+
+QSize tamanho_impresso(QSize pixels, int limite_largura)
+{
+    if (pixels.width() <= 0 || pixels.height() <= 0)
+        return {};
+    int altura = 60;
+    int largura = int(double(pixels.width()) * altura / pixels.height());
+    if (largura > limite_largura) {
+        altura = int(double(altura) * limite_largura / largura);
+        largura = limite_largura;
+    }
+    return { largura, altura };
+}
+
+std::optional<Imagem> preparar_imagem(
+    const QByteArray& base64, const QString& arquivo_rascunho, int limite_largura, QString* erro)
+{
+    const QByteArray texto = base64.trimmed();
+    if (texto.isEmpty())
+        return Imagem {};
+    const auto bytes = QByteArray::fromBase64Encoding(texto, QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes) {
+        *erro = QStringLiteral("Imagem inválida: o texto Base64 armazenado está corrompido.");
+        return std::nullopt;
+    }
+    QFile rascunho(arquivo_rascunho);
+    if (!rascunho.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || rascunho.write(bytes.decoded) != bytes.decoded.size()) {
+        *erro = rascunho.errorString();
+        return std::nullopt;
+    }
+    rascunho.close();
+    QImageReader leitor(arquivo_rascunho);
+    QImage imagem = leitor.read();
+    if (imagem.isNull()) {
+        *erro = leitor.errorString();
+        return std::nullopt;
+    }
+    const QSize tamanho = tamanho_impresso(imagem.size(), limite_largura);
+    if (tamanho.isEmpty()) {
+        *erro = QStringLiteral("Imagem sem tamanho");
+        return std::nullopt;
+    }
+    const QSize alvo = tamanho * nitidez;
+    if (imagem.width() > alvo.width() || imagem.height() > alvo.height())
+        imagem = imagem.scaled(alvo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Imagem { imagem, QSizeF(tamanho) };
+}
+
+} // namespace termovix::certificado

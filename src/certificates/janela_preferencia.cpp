@@ -1,0 +1,57 @@
+#include "certificates/janela_preferencia.h"
+
+#include "shell/ambiente.h"
+#include "shell/janelas.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace termovix {
+
+Janela_preferencia::Janela_preferencia(Ambiente& amb, const QString& titulo, QWidget* pai)
+    : QWidget(pai)
+    , amb_(amb)
+{
+    setWindowTitle(titulo);
+    auto* layout = new QVBoxLayout(this);
+    conteudo_ = new QVBoxLayout;
+    layout->addLayout(conteudo_, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    sair_ = new QPushButton(QStringLiteral("Sair"), this);
+    salvar_ = new QPushButton(QStringLiteral("Salvar"), this);
+    salvar_->setDefault(true);
+    botoes->addWidget(sair_);
+    botoes->addWidget(salvar_);
+    layout->addLayout(botoes);
+    connect(sair_, &QPushButton::clicked, this, [this] { on_closing(this); });
+    connect(salvar_, &QPushButton::clicked, this, &Janela_preferencia::salvar_e_fechar);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] { on_closing(this); });
+}
+
+void Janela_preferencia::salvar_e_fechar()
+{
+    if (!salvar())
+        return;
+    QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    on_closing(this);
+    amb_.toast(TipoToast::success, opener, QStringLiteral("Atualizado com êxito"), QString());
+}
+
+void Janela_preferencia::dimensionar(QSize minimo, bool redimensionavel)
+{
+    const QSize tamanho = sizeHint().expandedTo(minimo);
+    if (redimensionavel) {
+        setMinimumSize(minimo);
+        resize(tamanho);
+    } else {
+        setFixedSize(tamanho);
+    }
+}
+
+} // namespace termovix

@@ -1,0 +1,39 @@
+#pragma once
+// The frame every certificate-preference window shares: its fields above, "Sair"
+// and "Salvar" (right) at the foot. A successful save closes the window with the
+// success toast "Atualizado com êxito"; a failed one keeps it open (the Connector
+// already showed the database's error).
+#include <QWidget>
+
+class QPushButton;
+class QVBoxLayout;
+
+namespace termovix {
+
+struct Ambiente;
+
+class Janela_preferencia : public QWidget {
+    Q_OBJECT
+public:
+    Janela_preferencia(Ambiente& amb, const QString& titulo, QWidget* pai);
+
+    QPushButton* botao_salvar() const { return salvar_; }
+    QPushButton* botao_sair() const { return sair_; }
+    // Runs the save and, when it succeeds, closes with the toast.
+    void salvar_e_fechar();
+
+protected:
+    virtual bool salvar() = 0;
+    QVBoxLayout* conteudo() const { return conteudo_; }
+    // Window size at least minimo; fixed when the window is not resizable.
+    void dimensionar(QSize minimo, bool redimensionavel);
+
+    Ambiente& amb_;
+
+private:
+    QVBoxLayout* conteudo_;
+    QPushButton* salvar_;
+    QPushButton* sair_;
+};
+
+} // namespace termovix

@@ -1,0 +1,36 @@
+#include "instruments/detalhes_datas.h"
+
+#include "shell/datas.h"
+
+namespace termovix::detalhes {
+
+int em_dias(const Periodo& p)
+{
+    if (p.unidade == QStringLiteral("dia(s)"))
+        return p.quantidade;
+    if (p.unidade == QStringLiteral("semana(s)"))
+        return p.quantidade * 7;
+    if (p.unidade == QStringLiteral("mês(es)"))
+        return p.quantidade * 30;
+    return p.quantidade * 365;
+}
+
+Datas calcular_datas(const QString& base, const Periodo& periodicidade, const Periodo& notificar)
+{
+    Datas d;
+    if (periodicidade.quantidade == 0 || !ler_data(base).isValid())
+        return d;
+    d.proxima_calibracao = soma_dias(base, periodicidade.unidade, periodicidade.quantidade);
+    if (notificar.quantidade != 0)
+        d.proxima_notificacao = soma_dias(d.proxima_calibracao, notificar.unidade, -notificar.quantidade);
+    return d;
+}
+
+bool notificacao_antes_da_base(const QString& base, const Datas& datas)
+{
+    const QDate b = ler_data(base);
+    const QDate n = ler_data(datas.proxima_notificacao);
+    return b.isValid() && n.isValid() && n < b;
+}
+
+} // namespace termovix::detalhes

@@ -1,0 +1,27 @@
+#pragma once
+// Due and notification dates of an instrument from its periodicity and lead time.
+#include <QString>
+
+namespace termovix::detalhes {
+
+struct Periodo {
+    int quantidade = 0;
+    QString unidade; // "dia(s)", "semana(s)", "mês(es)", "ano(s)"
+};
+
+// Lengths of the laboratory's date arithmetic (a month 30 days, a year 365).
+int em_dias(const Periodo& p);
+
+struct Datas {
+    QString proxima_calibracao;
+    QString proxima_notificacao;
+};
+
+// From the base date (the last calibration, or today for a new record): a zero
+// periodicity leaves both dates empty, a zero lead the notification date.
+Datas calcular_datas(const QString& base, const Periodo& periodicidade, const Periodo& notificar);
+
+// The notification date lies before the base date: the lead is longer than the periodicity.
+bool notificacao_antes_da_base(const QString& base, const Datas& datas);
+
+} // namespace termovix::detalhes

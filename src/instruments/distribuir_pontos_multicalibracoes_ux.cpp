@@ -1,0 +1,74 @@
+#include "instruments/distribuir_pontos_multicalibracoes_ux.h"
+
+#include "instruments/distribuir_pontos_multicalibracoes.h"
+#include "shell/ambiente.h"
+#include "shell/janelas.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace termovix {
+
+Distribuir_pontos_multicalibracoes_ux::Distribuir_pontos_multicalibracoes_ux(
+    Ambiente& amb, const QString& un, QStandardItemModel* tabela, std::function<void()> funcao, QWidget* pai)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
+    , tabela_(tabela)
+    , funcao_(std::move(funcao))
+{
+    setWindowTitle(QStringLiteral("Distribuir pontos"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    auto* form = new QFormLayout;
+    unidade = new QLineEdit(un, this);
+    unidade->setReadOnly(true);
+    quantidade = new QSpinBox(this);
+    quantidade->setRange(0, 99);
+    quantidade->setValue(5);
+    inicial = new QLineEdit(this);
+    final_ = new QLineEdit(this);
+    form->addRow(QStringLiteral("Unidade"), unidade);
+    form->addRow(QStringLiteral("Quantidade de pontos"), quantidade);
+    form->addRow(QStringLiteral("Valor inicial"), inicial);
+    form->addRow(QStringLiteral("Valor final"), final_);
+    raiz->addLayout(form);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btn_cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btn_confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
+    btn_cancelar->setAutoDefault(false);
+    btn_confirmar->setAutoDefault(false);
+    botoes->addWidget(btn_cancelar);
+    botoes->addWidget(btn_confirmar);
+    raiz->addLayout(botoes);
+    connect(btn_cancelar, &QPushButton::clicked, this, [this] { on_closing(this); });
+    connect(btn_confirmar, &QPushButton::clicked, this, &Distribuir_pontos_multicalibracoes_ux::confirmar);
+    inicial->setFocus();
+}
+
+void Distribuir_pontos_multicalibracoes_ux::confirmar()
+{
+    const ResultadoDistribuicaoMulti r = Distribuir_pontos_multicalibracoes::confirmar(
+        quantidade->cleanText(), inicial->text(), final_->text());
+    if (r.situacao != ResultadoDistribuicaoMulti::Situacao::concluido) {
+        amb_.toast(TipoToast::error, this, r.titulo, r.texto);
+        if (r.situacao == ResultadoDistribuicaoMulti::Situacao::duplicado && tabela_)
+            tabela_->removeRows(0, tabela_->rowCount());
+        return;
+    }
+    if (tabela_)
+        for (const QStringList& linha : r.linhas)
+            tabela_->appendRow({ new QStandardItem(linha.value(0)), new QStandardItem(linha.value(1)) });
+    const auto funcao = funcao_;
+    on_closing(this);
+    if (funcao)
+        funcao();
+}
+
+} // namespace termovix

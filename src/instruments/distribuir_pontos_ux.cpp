@@ -1,0 +1,138 @@
+#include "instruments/distribuir_pontos_ux.h"
+
+#include "instruments/faixas_ui.h"
+#include "shell/ambiente.h"
+#include "shell/campos.h"
+#include "shell/janelas.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace termovix {
+
+Distribuir_pontos_ux::Distribuir_pontos_ux(
+    Ambiente& amb, pontos::ContextoFaixa contexto, DestinoDistribuicao destino, QWidget* pai)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
+    , logica_(std::move(contexto))
+    , destino_(std::move(destino))
+{
+    const pontos::ContextoFaixa& c = logica_.contexto();
+    setWindowTitle(QStringLiteral("Distribuir pontos"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    raiz->addWidget(faixas_ui::cabecalho(this, pontos::cabecalho(c)));
+
+    auto* limites = new QHBoxLayout;
+    de = new QLineEdit(pontos::limite_inferior(c), this);
+    a = new QLineEdit(pontos::limite_superior(c), this);
+    de->setReadOnly(true);
+    a->setReadOnly(true);
+    limites->addWidget(new QLabel(QStringLiteral("De: "), this));
+    limites->addWidget(de);
+    limites->addWidget(new QLabel(QStringLiteral("a"), this));
+    limites->addWidget(a);
+    limites->addWidget(new QLabel(c.unidade, this));
+    raiz->addLayout(limites);
+
+    auto* form = new QFormLayout;
+    inicial = new QLineEdit(this);
+    final_ = new QLineEdit(this);
+    inicial->setObjectName(QStringLiteral("inicial"));
+    final_->setObjectName(QStringLiteral("final"));
+    form->addRow(QStringLiteral("Valor inicial (%1) (*)").arg(c.unidade), inicial);
+    form->addRow(QStringLiteral("Valor final (%1) (*)").arg(c.unidade), final_);
+    if (logica_.mostra_corrente()) {
+        inicial_ma = new QLineEdit(this);
+        final_ma = new QLineEdit(this);
+        inicial_ma->setReadOnly(true);
+        final_ma->setReadOnly(true);
+        form->addRow(QStringLiteral("Valor inicial (mA)"), inicial_ma);
+        form->addRow(QStringLiteral("Valor final (mA)"), final_ma);
+        connect(inicial, &QLineEdit::textChanged, this, &Distribuir_pontos_ux::atualizar_correntes);
+        connect(final_, &QLineEdit::textChanged, this, &Distribuir_pontos_ux::atualizar_correntes);
+    }
+    quantidade = new QSpinBox(this);
+    quantidade->setRange(0, 99);
+    quantidade->setValue(5);
+    tolerancia = new QLineEdit(this);
+    resolucao = new QLineEdit(this);
+    tolerancia->setObjectName(QStringLiteral("tolerancia"));
+    resolucao->setObjectName(QStringLiteral("resolucao"));
+    form->addRow(QStringLiteral("Quantidade de pontos (*)"), quantidade);
+    form->addRow(QStringLiteral("Tolerância (±)"), tolerancia);
+    form->addRow(QStringLiteral("Resolução (*)"), resolucao);
+    raiz->addLayout(form);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btn_cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btn_confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
+    btn_cancelar->setAutoDefault(false);
+    btn_confirmar->setAutoDefault(false);
+    botoes->addWidget(btn_cancelar);
+    botoes->addWidget(btn_confirmar);
+    raiz->addLayout(botoes);
+    raiz->addWidget(legenda_obrigatorio(this));
+    connect(btn_cancelar, &QPushButton::clicked, this, [this] { on_closing(this); });
+    connect(btn_confirmar, &QPushButton::clicked, this, &Distribuir_pontos_ux::confirmar);
+    inicial->setFocus();
+}
+
+void Distribuir_pontos_ux::atualizar_correntes()
+{
+    inicial_ma->setText(logica_.calcula_corrente(inicial->text()));
+    final_ma->setText(logica_.calcula_corrente(final_->text()));
+}
+
+void Distribuir_pontos_ux::confirmar()
+{
+    const ResultadoDistribuicao r = logica_.confirmar(
+        { inicial->text(), final_->text(), quantidade->cleanText(), tolerancia->text(), resolucao->text() });
+    if (r.inicial)
+        inicial->setText(*r.inicial);
+    if (r.final_)
+        final_->setText(*r.final_);
+    switch (r.situacao) {
+    case ResultadoDistribuicao::Situacao::recusado:
+        amb_.toast(TipoToast::error, this, r.titulo, r.texto);
+        return;
+    case ResultadoDistribuicao::Situacao::duplicado:
+        amb_.toast(TipoToast::error, this, r.titulo, r.texto);
+        if (destino_.esvaziar)
+            destino_.esvaziar();
+        return;
+    case ResultadoDistribuicao::Situacao::concluido:
+        break;
+    }
+    const DestinoDistribuicao destino = destino_;
+    for (const LinhaDistribuida& linha : r.linhas)
+        if (destino.acrescentar)
+            destino.acrescentar(linha);
+    on_closing(this);
+    if (destino.renumerar)
+        destino.renumerar();
+    if (destino.salvar)
+        destino.salvar();
+}
+
+Distribuir_pontos_ux* abrir_distribuir_pontos(
+    Ambiente& amb, const pontos::ContextoFaixa& contexto, DestinoDistribuicao destino, QWidget* pai)
+{
+    const QString falta = Distribuir_pontos(contexto).verifica_corrente();
+    if (!falta.isEmpty()) {
+        amb.toast(TipoToast::error, pai, falta, QString());
+        return nullptr;
+    }
+    auto* tela = new Distribuir_pontos_ux(amb, contexto, std::move(destino), pai);
+    abrir_janela(tela, pai);
+    return tela;
+}
+
+} // namespace termovix

@@ -1,0 +1,82 @@
+#include "instruments/faixas_ui.h"
+
+#include "shell/estilo.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace termovix::faixas_ui {
+
+QLabel* cabecalho(QWidget* pai, const QString& texto)
+{
+    auto* l = new QLabel(texto, pai);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 1.5);
+    l->setFont(f);
+    return l;
+}
+
+Escolha::Escolha(QWidget* pai, const QString& legenda, const QList<QPair<QString, QString>>& opcoes)
+    : QWidget(pai)
+    , grupo_(new QButtonGroup(this))
+{
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(new QLabel(legenda, this));
+    auto* linha = new QHBoxLayout;
+    grupo_->setExclusive(true);
+    for (const auto& [texto, valor] : opcoes) {
+        auto* b = new QPushButton(texto, this);
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        grupo_->addButton(b);
+        linha->addWidget(b);
+        botoes_.append(b);
+        valores_.append(valor);
+    }
+    linha->addStretch();
+    raiz->addLayout(linha);
+    if (!botoes_.isEmpty())
+        botoes_.first()->setChecked(true);
+}
+
+QString Escolha::valor() const
+{
+    for (qsizetype i = 0; i < botoes_.size(); ++i)
+        if (botoes_[i]->isChecked())
+            return valores_[i];
+    return {};
+}
+
+LinhaMensagem::LinhaMensagem(QWidget* pai)
+    : QWidget(pai)
+{
+    auto* linha = new QHBoxLayout(this);
+    linha->setContentsMargins(0, 0, 0, 0);
+    icone_ = new QLabel(this);
+    icone_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(16, 16));
+    icone_->hide();
+    texto_ = new QLabel(this);
+    texto_->setObjectName(QStringLiteral("mensagem"));
+    texto_->setWordWrap(true);
+    estilo::cor_texto(texto_, estilo::perigo);
+    linha->addWidget(icone_);
+    linha->addWidget(texto_, 1);
+}
+
+void LinhaMensagem::mostrar(const QString& texto)
+{
+    texto_->setText(texto);
+    icone_->setVisible(!texto.isEmpty());
+}
+
+QString LinhaMensagem::texto() const
+{
+    return texto_->text();
+}
+
+} // namespace termovix::faixas_ui

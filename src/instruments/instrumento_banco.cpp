@@ -1,0 +1,12 @@
+#include "instruments/instrumento_banco.h"
+
+#include "shell/ambiente.h"
+
+namespace termovix {
+
+Connector conector_guardando_erro(const Ambiente& amb, QString* erro)
+{
+    return Connector(amb.instalacao.nome_banco(), [erro](const QString& mensagem) { *erro = mensagem; });
+}
+
+} // namespace termovix

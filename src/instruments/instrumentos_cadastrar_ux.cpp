@@ -1,0 +1,219 @@
+#include "instruments/instrumentos_cadastrar_ux.h"
+
+#include "instruments/instrumentos_tela_detalhes_abrir.h"
+#include "registries/tipo_instrumento_tela.h"
+#include "shell/ambiente.h"
+#include "shell/entrada_placeholder.h"
+#include "shell/janelas.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace termovix {
+
+namespace {
+
+QIcon icone_do_tipo(const QByteArray& base64)
+{
+    QPixmap figura;
+    if (!base64.isEmpty())
+        figura.loadFromData(QByteArray::fromBase64(base64), "PNG");
+    return figura.isNull() ? QIcon() : QIcon(figura);
+}
+
+} // namespace
+
+Instrumentos_cadastrar_ux::Instrumentos_cadastrar_ux(Ambiente& amb, const QString& usuario, QWidget* pai)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
+    , usuario_(usuario)
+{
+    setWindowTitle(QStringLiteral("Cadastrar instrumento"));
+    resize(560, 520);
+    auto* raiz = new QVBoxLayout(this);
+    auto* legenda = new QLabel(QStringLiteral("Selecione o tipo do instrumento a ser cadastrado"), this);
+    QFont negrito = legenda->font();
+    negrito.setBold(true);
+    legenda->setFont(negrito);
+    raiz->addWidget(legenda);
+
+    auto* busca = new QHBoxLayout;
+    pesquisa = new EntryWithPlaceholder(this, QStringLiteral("Pesquisar"));
+    pesquisa->setObjectName(QStringLiteral("pesquisa"));
+    busca->addWidget(pesquisa, 1);
+    busca->addWidget(new QLabel(QStringLiteral("Filtro: "), this));
+    filtro = new QComboBox(this);
+    filtro->addItems(
+        { QStringLiteral("Com automação"), QStringLiteral("Sem automação"), QStringLiteral("Todos") });
+    busca->addWidget(filtro);
+    raiz->addLayout(busca);
+
+    lista = new QListWidget(this);
+    lista->setIconSize(QSize(50, 50));
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    raiz->addWidget(lista, 1);
+
+    auto* linha_sel = new QHBoxLayout;
+    linha_sel->addWidget(new QLabel(QStringLiteral("Selecionado: "), this));
+    selecionado = new QLineEdit(this);
+    selecionado->setReadOnly(true);
+    linha_sel->addWidget(selecionado, 1);
+    raiz->addLayout(linha_sel);
+
+    auto* botoes = new QHBoxLayout;
+    btn_acao = new QPushButton(QStringLiteral("Ação"), this);
+    auto* menu_acao = new QMenu(btn_acao);
+    menu_acao->addAction(
+        QStringLiteral("Editar tipo de instrumento"), this, &Instrumentos_cadastrar_ux::editar_tipo);
+    menu_acao->addAction(QStringLiteral("Excluir"), this, &Instrumentos_cadastrar_ux::excluir_tipo);
+    btn_acao->setMenu(menu_acao);
+    btn_novo = new QPushButton(QStringLiteral("Novo..."), this);
+    auto* menu_novo = new QMenu(btn_novo);
+    menu_novo->addAction(
+        QStringLiteral("+ Tipo de instrumento (sem automação)"), this, &Instrumentos_cadastrar_ux::novo_tipo);
+    btn_novo->setMenu(menu_novo);
+    btn_cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btn_avancar = new QPushButton(QStringLiteral("Avançar"), this);
+    for (QPushButton* b : { btn_acao, btn_novo, btn_cancelar, btn_avancar }) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    botoes->insertStretch(2);
+    raiz->addLayout(botoes);
+
+    connect(pesquisa, &QLineEdit::textChanged, this, &Instrumentos_cadastrar_ux::carregar);
+    connect(filtro, &QComboBox::currentIndexChanged, this, &Instrumentos_cadastrar_ux::carregar);
+    connect(lista, &QListWidget::itemSelectionChanged, this, &Instrumentos_cadastrar_ux::selecao_mudou);
+    connect(lista, &QListWidget::itemDoubleClicked, this, &Instrumentos_cadastrar_ux::avancar);
+    connect(btn_cancelar, &QPushButton::clicked, this, [this] { on_closing(this); });
+    connect(btn_avancar, &QPushButton::clicked, this, &Instrumentos_cadastrar_ux::avancar);
+    carregar();
+}
+
+void Instrumentos_cadastrar_ux::carregar()
+{
+    btn_avancar->setEnabled(false);
+    btn_acao->setEnabled(false);
+    selecionado->clear();
+    static const assistente::Filtro filtros[]
+        = { assistente::Filtro::com_automacao, assistente::Filtro::sem_automacao, assistente::Filtro::todos };
+    Connector banco = amb_.conector(this);
+    tipos_ = assistente::listar_tipos(banco, pesquisa->text(), filtros[std::max(0, filtro->currentIndex())]);
+    lista->clear();
+    for (const assistente::TipoOferecido& t : tipos_)
+        lista->addItem(new QListWidgetItem(icone_do_tipo(t.img_base64), t.descricao));
+}
+
+const assistente::TipoOferecido* Instrumentos_cadastrar_ux::tipo_selecionado() const
+{
+    const int linha = lista->currentRow();
+    if (linha < 0 || linha >= tipos_.size() || lista->selectedItems().isEmpty())
+        return nullptr;
+    return &tipos_[linha];
+}
+
+void Instrumentos_cadastrar_ux::selecao_mudou()
+{
+    const assistente::TipoOferecido* t = tipo_selecionado();
+    selecionado->setText(t ? t->descricao : QString());
+    btn_avancar->setEnabled(t);
+    btn_acao->setEnabled(t);
+}
+
+void Instrumentos_cadastrar_ux::avancar()
+{
+    const assistente::TipoOferecido* t = tipo_selecionado();
+    if (!t)
+        return;
+    AberturaDetalhes abertura;
+    abertura.modo = ModoInstrumento::cadastrar;
+    abertura.id_tipo = int(t->id);
+    abertura.tipo_descricao = t->descricao;
+    abertura.usuario = usuario_;
+    abertura.automacao = t->automacao;
+    QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    Ambiente& amb = amb_;
+    on_closing(this);
+    abrir_detalhes_instrumento(amb, abertura, opener);
+}
+
+void Instrumentos_cadastrar_ux::editar_tipo()
+{
+    const assistente::TipoOferecido* t = tipo_selecionado();
+    if (!t)
+        return;
+    if (t->automacao) {
+        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), assistente::erro_automacao);
+        return;
+    }
+    QPointer<Instrumentos_cadastrar_ux> eu(this);
+    abrir_tipo_instrumento(
+        amb_, registros::Modo::editar,
+        [eu] {
+            if (eu)
+                eu->carregar();
+        },
+        t->id, this);
+}
+
+void Instrumentos_cadastrar_ux::excluir_tipo()
+{
+    const assistente::TipoOferecido* t = tipo_selecionado();
+    if (!t)
+        return;
+    if (t->automacao) {
+        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), assistente::erro_automacao);
+        return;
+    }
+    if (amb_.mensagens->sim_nao_cancelar(
+            this, QString(), QStringLiteral("Tem certeza que deseja excluir o tipo de instrumento?"))
+        != Mensagens::Resposta::sim)
+        return;
+    Connector banco = amb_.conector(this);
+    switch (assistente::excluir_tipo(banco, t->id)) {
+    case assistente::Exclusao::excluido:
+        amb_.toast(
+            TipoToast::success, this, QStringLiteral("Tipo de instrumento excluído com êxito"), QString());
+        carregar();
+        return;
+    case assistente::Exclusao::em_uso:
+        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"),
+            QStringLiteral("Não é possível excluir esse tipo de instrumento, pois há faixas ou instrumentos "
+                           "vinculados"));
+        return;
+    case assistente::Exclusao::automatizado:
+        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), assistente::erro_automacao);
+        return;
+    case assistente::Exclusao::erro_banco:
+        return;
+    }
+}
+
+void Instrumentos_cadastrar_ux::novo_tipo()
+{
+    QPointer<Instrumentos_cadastrar_ux> eu(this);
+    abrir_tipo_instrumento(
+        amb_, registros::Modo::cadastrar,
+        [eu] {
+            if (eu)
+                eu->carregar();
+        },
+        0, this);
+}
+
+Instrumentos_cadastrar_ux* abrir_instrumentos_cadastrar(Ambiente& amb, const QString& usuario, QWidget* pai)
+{
+    auto* tela = new Instrumentos_cadastrar_ux(amb, usuario, pai);
+    abrir_janela(tela, pai);
+    return tela;
+}
+
+} // namespace termovix

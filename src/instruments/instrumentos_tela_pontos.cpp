@@ -1,0 +1,127 @@
+#include "instruments/instrumentos_tela_pontos.h"
+
+#include "instruments/faixas_regras.h"
+#include "instruments/faixas_ui.h"
+#include "shell/ambiente.h"
+#include "shell/campos.h"
+#include "shell/janelas.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace termovix {
+
+Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente&, pontos::ContextoFaixa contexto, Modo modo,
+    std::optional<PontoRegistro> editando, AoConfirmar ao_confirmar, QWidget* pai)
+    : QWidget(pai, Qt::Window)
+    , contexto_(std::move(contexto))
+    , ao_confirmar_(std::move(ao_confirmar))
+{
+    setWindowTitle(QStringLiteral("Ponto"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    raiz->addWidget(faixas_ui::cabecalho(this, pontos::cabecalho(contexto_)));
+
+    auto* limites = new QHBoxLayout;
+    de = new QLineEdit(pontos::limite_inferior(contexto_), this);
+    a = new QLineEdit(pontos::limite_superior(contexto_), this);
+    de->setReadOnly(true);
+    a->setReadOnly(true);
+    limites->addWidget(new QLabel(QStringLiteral("De: "), this));
+    limites->addWidget(de);
+    limites->addWidget(new QLabel(QStringLiteral("a"), this));
+    limites->addWidget(a);
+    limites->addWidget(new QLabel(contexto_.unidade, this));
+    raiz->addLayout(limites);
+
+    auto* form = new QFormLayout;
+    ponto = new QLineEdit(this);
+    tolerancia = new QLineEdit(this);
+    resolucao = new QLineEdit(this);
+    ponto->setObjectName(QStringLiteral("ponto"));
+    tolerancia->setObjectName(QStringLiteral("tolerancia"));
+    resolucao->setObjectName(QStringLiteral("resolucao"));
+    form->addRow(QStringLiteral("Ponto (*)"), ponto);
+    form->addRow(QStringLiteral("Tolerância (±)"), tolerancia);
+    form->addRow(QStringLiteral("Resolução (*)"), resolucao);
+    if (faixas_inst::tipo_transmissor(contexto_.id_tipo)) {
+        corrente = new QLineEdit(this);
+        corrente->setObjectName(QStringLiteral("corrente"));
+        corrente->setReadOnly(true);
+        form->addRow(QStringLiteral("Corrente mA"), corrente);
+        connect(ponto, &QLineEdit::textChanged, this, &Instrumentos_tela_pontos::atualizar_corrente);
+    }
+    raiz->addLayout(form);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btn_cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btn_confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
+    btn_cancelar->setAutoDefault(false);
+    btn_confirmar->setAutoDefault(false);
+    botoes->addWidget(btn_cancelar);
+    botoes->addWidget(btn_confirmar);
+    raiz->addLayout(botoes);
+    raiz->addWidget(legenda_obrigatorio(this));
+    mensagem = new faixas_ui::LinhaMensagem(this);
+    raiz->addWidget(mensagem);
+
+    for (QLineEdit* campo : { ponto, tolerancia, resolucao })
+        connect(campo, &QLineEdit::returnPressed, this, &Instrumentos_tela_pontos::confirmar);
+    connect(btn_cancelar, &QPushButton::clicked, this, [this] { on_closing(this); });
+    connect(btn_confirmar, &QPushButton::clicked, this, &Instrumentos_tela_pontos::confirmar);
+
+    if (modo == Modo::editar && editando) {
+        ponto->setText(editando->valor);
+        if (editando->tolerancia != pontos::tolerancia_nao_definida)
+            tolerancia->setText(editando->tolerancia);
+        resolucao->setText(editando->resolucao);
+    }
+    vigiar_obrigatorio(ponto);
+    vigiar_obrigatorio(resolucao);
+    if (modo == Modo::adicionar)
+        verif_campos(resolucao);
+    (modo == Modo::editar ? tolerancia : ponto)->setFocus();
+    atualizar_corrente();
+}
+
+void Instrumentos_tela_pontos::atualizar_corrente()
+{
+    if (corrente)
+        corrente->setText(pontos::texto_corrente(ponto->text(), contexto_.quatro_ma, contexto_.vinte_ma));
+}
+
+void Instrumentos_tela_pontos::confirmar()
+{
+    const pontos::ResultadoPonto r
+        = pontos::confirmar_ponto(contexto_, { ponto->text(), tolerancia->text(), resolucao->text() });
+    if (!r.erro.isEmpty()) {
+        mensagem->mostrar(r.erro);
+        return;
+    }
+    const AoConfirmar ao_confirmar = ao_confirmar_;
+    on_closing(this);
+    if (ao_confirmar)
+        ao_confirmar(r.linha);
+}
+
+Instrumentos_tela_pontos* abrir_tela_pontos(Ambiente& amb, const pontos::ContextoFaixa& contexto,
+    Instrumentos_tela_pontos::Modo modo, std::optional<PontoRegistro> editando,
+    Instrumentos_tela_pontos::AoConfirmar ao_confirmar, QWidget* pai)
+{
+    const QString falta = pontos::falta_intervalo(contexto);
+    if (!falta.isEmpty()) {
+        amb.toast(TipoToast::error, pai, falta, QString());
+        return nullptr;
+    }
+    auto* tela = new Instrumentos_tela_pontos(
+        amb, contexto, modo, std::move(editando), std::move(ao_confirmar), pai);
+    abrir_janela(tela, pai);
+    return tela;
+}
+
+} // namespace termovix

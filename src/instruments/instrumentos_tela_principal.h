@@ -1,0 +1,42 @@
+#pragma once
+// Instrumentos_tela_principal: the instrument register ("Instrumentos"), with its
+// search, due-state colours, the user's access level and every action on one
+// instrument.
+#include "instruments/instrumento_modo.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace termovix {
+
+struct Ambiente;
+struct Sessao;
+
+class Instrumentos_tela_principal : public QWidget {
+    Q_OBJECT
+public:
+    // Reads the user's access level once and runs the first search.
+    Instrumentos_tela_principal(Ambiente& amb, const Sessao& sessao, QWidget* pai = nullptr);
+    ~Instrumentos_tela_principal() override;
+
+    // The refresh hook handed to every window opened from the list.
+    void pesquisar();
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    void ler_acesso();
+    void selecao_mudou();
+    void abrir_detalhes(ModoInstrumento modo);
+    void inserir_resultados();
+    void executar_calibracao();
+    void excluir();
+    void abrir_pasta();
+    std::function<void()> gancho();
+
+    struct Impl;
+    Impl* d_;
+};
+
+} // namespace termovix

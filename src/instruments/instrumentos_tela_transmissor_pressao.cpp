@@ -1,0 +1,33 @@
+#include "instruments/instrumentos_tela_transmissor_pressao.h"
+
+#include "instruments/faixas_regras.h"
+
+namespace termovix {
+
+namespace {
+
+DescricaoDialogo descricao(const QString& nome_faixa, const QString& quatro_ma, const QString& vinte_ma)
+{
+    DescricaoDialogo d;
+    d.titulo = QStringLiteral("Faixa transmissor de pressão");
+    d.cabecalho = QStringLiteral("Módulo padrão: ") + nome_faixa;
+    d.escolhas = { escolha_entrada(), escolha_loop() };
+    d.com_intervalo = true;
+    d.legenda_intervalo = QStringLiteral("Defina a faixa do transmissor");
+    d.rotulo_inicial = QStringLiteral("4 mA (*)");
+    d.rotulo_final = QStringLiteral("20 mA (*)");
+    d.quatro_ma = quatro_ma;
+    d.vinte_ma = vinte_ma;
+    return d;
+}
+
+} // namespace
+
+Instrumentos_tela_transmissor_pressao::Instrumentos_tela_transmissor_pressao(Ambiente& amb,
+    const QString& nome_faixa, const QString& quatro_ma, const QString& vinte_ma, AoConfirmar ao_confirmar,
+    QWidget* pai)
+    : Faixas_tela_intervalo(amb, descricao(nome_faixa, quatro_ma, vinte_ma), std::move(ao_confirmar), pai)
+{
+}
+
+} // namespace termovix

@@ -1,0 +1,9 @@
+#pragma once
+// The instrument windows the main window opens.
+#include "shell/catalogo_janelas.h"
+
+namespace termovix {
+
+void registrar_janelas_instruments(CatalogoJanelas& catalogo);
+
+} // namespace termovix

@@ -1,0 +1,201 @@
+// The common end of a calibration: the instrument's new dates, the cleared
+// notifications, the certificate request of each of the five hand-overs, and the
+// whole road to the certificate and the result view.
+#include "ambiente_de_teste.h"
+#include "calibration/atualiza_datas.h"
+#include "calibration/resultados_calibracao.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace termovix;
+using namespace termovix::teste;
+
+namespace {
+
+// An indicator with two points, periodicity 2 "mês(es)", notification 1 "semana(s)",
+// an issuing user and a calibrator with its traceability record.
+struct Instrumento {
+    qlonglong id = 0;
+    qlonglong padrao = 0;
+};
+
+Instrumento preparar(Connector& banco, const QString& pasta)
+{
+    Instrumento i;
+    banco.insert(
+        QStringLiteral("INSERT INTO instrumento (identificacao, id_tipo, id_faixa, qtd_periodicidade, "
+                       "tipo_data_periodicidade, qtd_notificar, tipo_data_notificar, ultima_calibracao) "
+                       "VALUES ('IND-1', 2, 1, 2, 3, 1, 2, '01/01/2023')"));
+    i.id = banco.codigo_inserido;
+    for (const char* v : { "50.0", "100.0" })
+        banco.insert(
+            QStringLiteral("INSERT INTO ponto (valor, tolerancia, id_instrumento) VALUES (?, '0.5', ?)"),
+            { QString::fromLatin1(v), i.id });
+    banco.insert(
+        QStringLiteral("INSERT INTO usuario (nome, nome_completo, cargo) VALUES ('ana', 'Ana', 'Técnica')"));
+    banco.insert(QStringLiteral(
+                     "INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, 1), (?, 2), (999, 1)"),
+        { i.id, i.id });
+    banco.insert(
+        QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, id_modelo) VALUES ('CAL-1', 1)"));
+    i.padrao = banco.codigo_inserido;
+    banco.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, validade, num_cert, rastr) "
+                                "VALUES (?, 'KESTRO', '01/01/2026', 'C-1', 'RBC')"),
+        { i.padrao });
+    banco.update(QStringLiteral("UPDATE preferencias_certificado SET pasta = ?, contador = 9"), { pasta });
+    return i;
+}
+
+} // namespace
+
+class TesteAtualizaDatas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void datas()
+    {
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        const Instrumento i = preparar(banco, t.pasta());
+        const auto d = atualizar_datas_instrumento(banco, i.id, QDate(2024, 1, 15));
+        QVERIFY(d);
+        QCOMPARE(d->ultima, QStringLiteral("15/01/2024"));
+        QCOMPARE(d->proxima, QStringLiteral("15/03/2024")); // 60 days
+        QCOMPARE(d->notificacao, QStringLiteral("08/03/2024"));
+        const Linha l
+            = banco
+                  .select(QStringLiteral("SELECT ultima_calibracao, proxima_calibracao, proxima_notificacao "
+                                         "FROM instrumento WHERE id = ?"),
+                      { i.id })
+                  .first();
+        QCOMPARE(l, (Linha { "15/01/2024", "15/03/2024", "08/03/2024" }));
+        // Only this instrument's notifications go.
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT id_instrumento FROM notificacoes")), (Linhas { { 999 } }));
+    }
+
+    void instrumento_inexistente()
+    {
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        preparar(banco, t.pasta());
+        QVERIFY(!atualizar_datas_instrumento(banco, 4242, QDate(2024, 1, 15)));
+        QCOMPARE(banco.select(QStringLiteral("SELECT count(*) FROM notificacoes")).first()[0].toInt(), 3);
+    }
+
+    void combinacoes_data()
+    {
+        QTest::addColumn<bool>("com_padrao");
+        QTest::addColumn<bool>("com_corrente");
+        QTest::addColumn<bool>("com_tabela");
+        QTest::addColumn<QString>("padrao_esperado"); // "pontos" or "padrao"
+        QTest::addColumn<bool>("corrente_passada");
+        QTest::addColumn<bool>("tabela_passada");
+        QTest::newRow("correntes e padrão") << true << true << false << "padrao" << true << false;
+        QTest::newRow("só correntes") << false << true << false << "pontos" << true << false;
+        QTest::newRow("padrão sem tabela") << true << false << false << "padrao" << false << false;
+        QTest::newRow("padrão e tabela") << true << false << true << "padrao" << false << true;
+        QTest::newRow("nenhum") << false << false << false << "pontos" << false << false;
+        QTest::newRow("tabela sem padrão não passa") << false << false << true << "pontos" << false << false;
+    }
+
+    void combinacoes()
+    {
+        QFETCH(bool, com_padrao);
+        QFETCH(bool, com_corrente);
+        QFETCH(bool, com_tabela);
+        QFETCH(QString, padrao_esperado);
+        QFETCH(bool, corrente_passada);
+        QFETCH(bool, tabela_passada);
+        OpcoesAtualizaDatas o;
+        if (com_padrao)
+            o.pontos_padrao = QVariantList { "49.9", "100.1" };
+        if (com_corrente)
+            o.pontos_teste_corrente = QList<double> { 8.0, 12.0 };
+        if (com_tabela)
+            o.tabela = ConteudoPronto { BlocoPronto {} };
+        o.lista_ids_padroes = { { 5, QStringLiteral("KESTRO"), QStringLiteral("CAL-1") } };
+        o.multi = true;
+        const RequisicaoCertificado r = montar_requisicao(
+            7, { "50.0", "100.0" }, { 50.1, 99.8 }, QStringLiteral("ana"), QStringLiteral("°C"), o);
+        QCOMPARE(r.id_instrumento, 7);
+        QCOMPARE(r.usuario, QStringLiteral("ana"));
+        QCOMPARE(r.unidade, QStringLiteral("°C"));
+        QCOMPARE(r.ponto, (QStringList { "50.0", "100.0" }));
+        QCOMPARE(r.teste, (QVariantList { 50.1, 99.8 }));
+        QCOMPARE(r.padrao,
+            padrao_esperado == QStringLiteral("padrao") ? (QVariantList { "49.9", "100.1" })
+                                                        : (QVariantList { "50.0", "100.0" }));
+        QCOMPARE(r.pontos_teste_corrente.has_value(), corrente_passada);
+        QCOMPARE(r.tabela.has_value(), tabela_passada);
+        QVERIFY(r.multi);
+        QCOMPARE(r.lista_ids_padroes.size(), 1);
+        // Without uncertainties every point gets an empty one.
+        QCOMPARE(r.incertezas, std::optional<QVariantList>(QVariantList { QString(""), QString("") }));
+    }
+
+    void do_fim_da_calibracao_ao_certificado()
+    {
+        AmbienteDeTeste t;
+        t.relogio.data = QDate(2024, 1, 15);
+        Connector banco = t.banco();
+        const Instrumento i = preparar(banco, t.pasta() + QStringLiteral("certs"));
+        QWidget master;
+        QPushButton emitir(&master);
+        QList<bool> chamadas;
+        int atualizacoes = 0;
+        OpcoesAtualizaDatas o;
+        o.master = &master;
+        o.lista_ids_padroes = { { i.padrao, QStringLiteral("KESTRO"), QStringLiteral("CAL-1") } };
+        o.incertezas = QVariantList { 0.2, 0.2 };
+        o.btn_atualizar = [&atualizacoes] { ++atualizacoes; };
+        const auto r = atualiza_datas(
+            t, i.id, { "50.0", "100.0" }, { 50.1, 100.7 }, QStringLiteral("ana"), QStringLiteral("°C"),
+            [&chamadas](bool v) { chamadas << v; }, &emitir, o);
+        QVERIFY(r);
+        QCOMPARE(int(r->falha), int(certificado::Falha::nenhuma));
+        QCOMPARE(r->numero, QStringLiteral("10"));
+        QVERIFY(r->arquivo.startsWith(t.pasta() + QStringLiteral("certs/IND-1/")));
+        QVERIFY(!emitir.isEnabled());
+        QCOMPARE(chamadas, QList<bool> { false });
+        QCOMPARE(atualizacoes, 1);
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT proxima_calibracao FROM instrumento WHERE id = ?"), { i.id })
+                .first()[0]
+                .toString(),
+            QStringLiteral("15/03/2024"));
+
+        // The result view opened over the master with each point classified.
+        auto* visao = master.findChild<Resultados_calibracao*>();
+        QVERIFY(visao);
+        QCOMPARE(visao->tabela()->rowCount(), 2);
+        QCOMPARE(visao->tabela()->item(1, 3)->text(), QStringLiteral("0,7"));
+        QCOMPARE(visao->tabela()->item(1, 5)->text(), QStringLiteral("0.5"));
+        QVERIFY(visao->tabela()->item(1, 0)->foreground().color()
+            != visao->tabela()->item(0, 0)->foreground().color());
+        t.tempo.avancar(1000);
+        QVERIFY(t.toasts.contem(TipoToast::info, QStringLiteral("Data de calibração atualizada"),
+            QStringLiteral("Você pode conferir a nova data no cadastro do instrumento")));
+    }
+
+    void sem_datas_sem_certificado()
+    {
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        preparar(banco, t.pasta());
+        bool chamado = false;
+        OpcoesAtualizaDatas o;
+        QVERIFY(!atualiza_datas(
+            t, 4242, { "1" }, { 1.0 }, QStringLiteral("ana"), QStringLiteral("°C"),
+            [&chamado](bool) { chamado = true; }, nullptr, o));
+        QVERIFY(!chamado);
+        QVERIFY(QDir(t.pasta()).entryList({ QStringLiteral("*.pdf") }, QDir::Files).isEmpty());
+    }
+};
+
+QTEST_MAIN(TesteAtualizaDatas)
+#include "test_atualiza_datas.moc"

@@ -1,0 +1,311 @@
+// The typical road of a temperature calibration typed by hand: the real window on a
+// copy of the shipped database, results typed into the grid, the certificate
+// issued and read back from the PDF, the instrument's dates and notifications.
+#include "ambiente_de_teste.h"
+#include "calibration/inserir_resultados.h"
+#include "calibration/power_table.h"
+#include "instruments/instrumento_ligacoes.h"
+#include "calibration/janelas_calibration.h"
+#include "shell/catalogo_janelas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace termovix;
+using namespace termovix::teste;
+
+namespace {
+
+QString pdftotext(const QString& arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList pdfs(const QString& pasta)
+{
+    QStringList r;
+    QDirIterator it(pasta, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        r << it.next();
+    return r;
+}
+
+qlonglong padrao(Connector& b, const QString& ident, int modelo, const QString& tipo, const QString& mod_for,
+                 const QString& ver_for, const QString& parte)
+{
+    b.insert(QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, id_modelo, id_situacao, id_status, tipo, "
+                            "mod_for, ver_for, n_serie, fabricante, qtd_fios, probe_auxiliar, desc_compl) "
+                            "VALUES (?, ?, 1, 3, ?, ?, ?, 'S-1', 'Termovix', NULL, '0', 'Sensor de referência')"),
+             {ident, modelo, tipo, mod_for, ver_for});
+    const qlonglong id = b.codigo_inserido;
+    b.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, ultima_calibracao, "
+                            "validade, num_cert, rastr) VALUES (?, ?, ?, '10/01/2025', '10/01/2026', ?, 'RBC')"),
+             {id, parte, ident, QStringLiteral("CERT-") + ident});
+    return id;
+}
+
+struct Laboratorio {
+    AmbienteDeTeste t;
+    QString pasta;
+    qlonglong kestro = 0;
+
+    Laboratorio()
+    {
+        pasta = t.pasta() + QStringLiteral("certificados");
+        Connector b = t.banco();
+        b.insert(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo, cargo) "
+                                "VALUES (1, 'tec', '', '0', 'Técnico de Teste', 'Metrologista')"));
+        b.update(QStringLiteral("UPDATE preferencias_certificado SET contador = 7, prefixo = 'T-', sufixo = '', "
+                                "nome_emissor = 'Laboratório', pasta = ?"),
+                 {pasta});
+        kestro = padrao(b, QStringLiteral("KST-9"), 2, QString(), QString(), QString(), QStringLiteral("KESTRO"));
+    }
+
+    qlonglong instrumento(int tipo, int faixa, const QString& ident, const QStringList& pontos,
+                          const QString& resolucao, const QString& t4 = {}, const QString& t20 = {},
+                          const QString& resolucao_sensor = {})
+    {
+        Connector b = t.banco();
+        b.insert(QStringLiteral("INSERT INTO instrumento (identificacao, id_tipo, id_faixa, quatro_ma, vinte_ma, "
+                                "resolucao_sensor, qtd_periodicidade, tipo_data_periodicidade, qtd_notificar, "
+                                "tipo_data_notificar, id_situacao, id_status, ultima_calibracao) "
+                                "VALUES (?, ?, ?, ?, ?, ?, 6, 3, 2, 2, 1, 3, '01/01/2020')"),
+                 {ident, tipo, faixa, t4, t20, resolucao_sensor});
+        const qlonglong id = b.codigo_inserido;
+        for (const auto& p : pontos)
+            b.insert(QStringLiteral("INSERT INTO ponto (valor, tolerancia, resolucao, id_instrumento) "
+                                    "VALUES (?, '0.5', ?, ?)"),
+                     {p, resolucao, id});
+        b.insert(QStringLiteral("INSERT INTO padrao_x_instrumento (id_padrao, id_instrumento, \"desc\") VALUES (?, ?, '')"),
+                 {kestro, id});
+        b.insert(QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, 1)"), {id});
+        return id;
+    }
+
+    Inserir_resultados* abrir(qlonglong id, const QString& ident, const QString& tipo, const QString& faixa)
+    {
+        entrada::Opcoes_entrada op{id, ident, QStringLiteral("tec"), tipo, faixa, {}, {}};
+        auto* w = new Inserir_resultados(t, op);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->resize(1000, 600);
+        w->show();
+        w->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(w)); }();
+        t.tempo.avancar(500);
+        return w;
+    }
+
+    // Types the reference and the reading of a row through the grid's editor.
+    static void digitar(PowerTable* g, int linha, const QString& padrao, const QString& leitura)
+    {
+        auto* tab = g->tabela();
+        const QPoint centro = tab->visualItemRect(tab->item(linha, 1)).center();
+        QTest::mousePress(tab->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseRelease(tab->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(tab->viewport(), Qt::LeftButton, {}, centro);
+        QVERIFY(g->editor());
+        g->editor()->selectAll();
+        QTest::keyClicks(g->editor(), padrao);
+        QTest::keyClick(g->editor(), Qt::Key_Return);
+        QVERIFY(g->editor());
+        g->editor()->selectAll();
+        QTest::keyClicks(g->editor(), leitura);
+        QTest::keyClick(g->editor(), Qt::Key_Return);
+        QTest::keyClick(g->editor(), Qt::Key_Escape);
+    }
+
+    Linha datas(qlonglong id)
+    {
+        return t.banco()
+            .select(QStringLiteral("SELECT ultima_calibracao, proxima_calibracao, proxima_notificacao FROM instrumento "
+                                   "WHERE id = ?"),
+                    {id})
+            .first();
+    }
+
+    int notificacoes(qlonglong id)
+    {
+        return t.banco().select(QStringLiteral("SELECT * FROM notificacoes WHERE id_instrumento = ?"), {id}).size();
+    }
+
+    int contador() { return t.banco().select(QStringLiteral("SELECT contador FROM preferencias_certificado")).first()[0].toInt(); }
+};
+
+} // namespace
+
+class TesteInserirResultadosE2E : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+
+    void indicador()
+    {
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND/01"), {"100.0", "200.0"}, QStringLiteral("0.1"));
+        auto* w = lab.abrir(id, QStringLiteral("IND/01"), QStringLiteral("Indicador de temperatura"),
+                            QStringLiteral("Termopar tipo K °C"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Inserir Resultados [Indicador de temperatura]"));
+        QCOMPARE(w->campo_faixa()->text(), QStringLiteral("TC K"));
+        QCOMPARE(w->resolucao()->currentText(), QStringLiteral("0.1"));
+        QCOMPARE(w->abas()->count(), 1);
+        auto* g = w->grade();
+        QCOMPARE(g->get_matrix(), (QList<QStringList>{{"100.0", "100.0", "", "", ""}, {"200.0", "200.0", "", "", ""}}));
+
+        // Issuing with empty cells stops before anything is written.
+        w->botao_emitir()->click();
+        QVERIFY(lab.t.toasts.mensagens().contains(QStringLiteral("Preencha todas as células da tabela")));
+        QCOMPARE(lab.datas(id)[0].toString(), QStringLiteral("01/01/2020"));
+
+        Laboratorio::digitar(g, 0, QStringLiteral("100"), QStringLiteral("100,04"));
+        Laboratorio::digitar(g, 1, QStringLiteral("200"), QStringLiteral("199.93"));
+        QCOMPARE(g->celula(0, entrada::col_teste), QStringLiteral("100.0"));
+        QCOMPARE(g->celula(0, entrada::col_erro), QStringLiteral("0.0"));
+        QCOMPARE(g->celula(1, entrada::col_erro), QStringLiteral("-0.1"));
+        QVERIFY(!g->celula(0, entrada::col_incerteza).isEmpty());
+        const QString incerteza = g->celula(1, entrada::col_incerteza);
+
+        QTest::keyClick(w, Qt::Key_F5);
+        const QStringList arquivos = pdfs(lab.pasta);
+        QCOMPARE(arquivos.size(), 1);
+        QVERIFY(arquivos.first().contains(QStringLiteral("/IND001/")));
+        const QString texto = pdftotext(arquivos.first());
+        QVERIFY2(texto.contains(QStringLiteral("T-8")), qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("199,9")));
+        QVERIFY(texto.contains(QStringLiteral("-0,1")));
+        QVERIFY(texto.contains(QString(incerteza).replace('.', ',')));
+        QVERIFY(texto.contains(QStringLiteral("KST-9")));
+        QCOMPARE(lab.datas(id), (Linha{"14/03/2025", "10/09/2025", "27/08/2025"}));
+        QCOMPARE(lab.notificacoes(id), 0);
+        QCOMPARE(lab.contador(), 8);
+        w->close();
+    }
+
+    void transmissor_com_corrente()
+    {
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(3, 101, QStringLiteral("TX-1"), {"0", "200", "400"}, QStringLiteral("0.1"),
+                                             QStringLiteral("0"), QStringLiteral("400"));
+        auto* w = lab.abrir(id, QStringLiteral("TX-1"), QStringLiteral("Transmissor de temperatura"),
+                            QStringLiteral("Termopar tipo K °C"));
+        auto* g = w->grade();
+        QCOMPARE(g->colunas().size(), 6);
+        Laboratorio::digitar(g, 0, QStringLiteral("0"), QStringLiteral("0.1"));
+        Laboratorio::digitar(g, 1, QStringLiteral("200"), QStringLiteral("200"));
+        Laboratorio::digitar(g, 2, QStringLiteral("400"), QStringLiteral("399.8"));
+        QCOMPARE(g->celula(1, entrada::col_corrente), QStringLiteral("12.0000"));
+        QCOMPARE(g->celula(2, entrada::col_corrente), QStringLiteral("19.9920"));
+        w->emitir_certificados();
+        const QStringList arquivos = pdfs(lab.pasta);
+        QCOMPARE(arquivos.size(), 1);
+        const QString texto = pdftotext(arquivos.first());
+        QVERIFY2(texto.contains(QStringLiteral("12,0000")), qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("19,9920")));
+        QVERIFY(texto.contains(QStringLiteral("399,8")));
+        QCOMPARE(lab.notificacoes(id), 0);
+        QCOMPARE(lab.contador(), 8);
+        w->close();
+    }
+
+    void termopar_em_forno_bat_com_sensor_de_referencia()
+    {
+        Laboratorio lab;
+        Connector b = lab.t.banco();
+        const qlonglong forno = padrao(b, QStringLiteral("FOR-1"), 4, QString(), QStringLiteral("BAT"),
+                                       QStringLiteral("Oderan"), QStringLiteral("AT"));
+        const qlonglong sensor = padrao(b, QStringLiteral("SP-1"), 5, QStringLiteral("K"), QString(), QString(),
+                                        QStringLiteral("TP"));
+        const qlonglong id = lab.instrumento(6, 301, QStringLiteral("TP-K"), {"200", "400"}, QStringLiteral("0.1"), {},
+                                             {}, QStringLiteral("0.01"));
+        auto* w = lab.abrir(id, QStringLiteral("TP-K"), QStringLiteral("Termopar"), QStringLiteral("K"));
+        QCOMPARE(w->abas()->count(), 4);
+        QCOMPARE(w->abas()->tabText(1), QStringLiteral("Sensor padrão"));
+        QCOMPARE(w->abas()->tabText(2), QStringLiteral("Forno padrão"));
+        QCOMPARE(w->abas()->tabText(3), QStringLiteral("Calibrador padrão"));
+        QCOMPARE(w->resolucao()->currentText(), QStringLiteral("0.01"));
+
+        // The reference sensor before the furnace empties the grid without a toast.
+        w->define_sensor_padrao(QString::number(sensor));
+        QCOMPARE(w->grade()->linhas(), 0);
+        QVERIFY(lab.t.toasts.toasts.isEmpty());
+        QCOMPARE(w->junta()->currentText(), QStringLiteral("junta fria interna"));
+        w->emitir_certificados();
+        QVERIFY(lab.t.toasts.mensagens().contains(QStringLiteral("Defina os padrões antes de inserir pontos")));
+        QVERIFY(pdfs(lab.pasta).isEmpty());
+
+        w->define_forno_padrao(QString::number(forno));
+        QCOMPARE(w->lado()->count(), 2);
+        QCOMPARE(w->lado()->itemText(0), QStringLiteral("BT"));
+        QCOMPARE(w->lado()->itemText(1), QStringLiteral("AT"));
+        w->lado()->setCurrentIndex(1);
+        emit w->lado()->activated(1);
+        QCOMPARE(w->bloco(), QStringLiteral("AT"));
+        QCOMPARE(w->nome_bloco(), QStringLiteral("forno2"));
+
+        auto* g = w->grade();
+        g->adicionar_linha({"200", "200", "", "", ""});
+        g->adicionar_linha({"400", "400", "", "", ""});
+        Laboratorio::digitar(g, 0, QStringLiteral("200"), QStringLiteral("200.456"));
+        Laboratorio::digitar(g, 1, QStringLiteral("400"), QStringLiteral("399.5"));
+        QCOMPARE(g->celula(0, entrada::col_erro), QStringLiteral("0.46"));
+        QVERIFY(!g->celula(0, entrada::col_incerteza).isEmpty());
+        QVERIFY(lab.t.mensagens.caixas.isEmpty());
+
+        const auto lista = w->padroes(QStringLiteral("TP"));
+        QCOMPARE(lista.size(), 2);
+        QCOMPARE(lista[0].codigo_parte, QStringLiteral("AT"));
+        QCOMPARE(lista[1].codigo_parte, QStringLiteral("TP"));
+
+        w->emitir_certificados();
+        const QStringList arquivos = pdfs(lab.pasta);
+        QCOMPARE(arquivos.size(), 1);
+        const QString texto = pdftotext(arquivos.first());
+        QVERIFY2(texto.contains(QStringLiteral("200,46")), qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("399,50")));
+        QVERIFY(texto.contains(QStringLiteral("FOR-1")));
+        QVERIFY(texto.contains(QStringLiteral("SP-1")));
+        QCOMPARE(lab.notificacoes(id), 0);
+        w->close();
+    }
+
+    void lista_de_instrumentos_abre_as_janelas()
+    {
+        CatalogoJanelas catalogo;
+        registrar_janelas_calibration(catalogo);
+        QVERIFY(bool(ligacoes_instrumentos().resultados_temperatura));
+        QVERIFY(bool(ligacoes_instrumentos().resultados_pressao));
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND-2"), {"10"}, QStringLiteral("0.1"));
+        QWidget dono;
+        dono.show();
+        ligacoes_instrumentos().resultados_temperatura(
+            lab.t, &dono, PedidoResultados{id, QStringLiteral("IND-2"), QStringLiteral("tec"),
+                                           QStringLiteral("Indicador de temperatura"), QStringLiteral("Termopar tipo K °C")});
+        lab.t.tempo.avancar(500);
+        Inserir_resultados* aberta = nullptr;
+        for (auto* w : QApplication::topLevelWidgets())
+            if (auto* i = qobject_cast<Inserir_resultados*>(w))
+                aberta = i;
+        QVERIFY(aberta);
+        QCOMPARE(aberta->grade()->linhas(), 1);
+        aberta->close();
+    }
+};
+
+QTEST_MAIN(TesteInserirResultadosE2E)
+#include "test_inserir_resultados_e2e.moc"

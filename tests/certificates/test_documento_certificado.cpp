@@ -1,0 +1,238 @@
+// The certificate document: rendered from a prepared database and read back with
+// the poppler tools. Its text (pdftotext -layout) is compared with reviewed
+// references kept in referencias/; TERMOVIX_ATUALIZAR_REFERENCIAS=1 rewrites them
+// after a deliberate change, to be reviewed before they are kept.
+#include "ambiente_de_teste.h"
+#include "cenario_certificado.h"
+#include "certificates/application.h"
+#include "certificates/emissao_certificado.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace termovix;
+using namespace termovix::teste;
+
+namespace {
+
+QString executar(const QString& programa, const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString texto_pdf(const QString& arquivo)
+{
+    return executar(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), arquivo, QStringLiteral("-") });
+}
+
+QString referencia(const QString& nome)
+{
+    return QString::fromLocal8Bit(qgetenv("TERMOVIX_SOURCE_DIR"))
+        + QStringLiteral("/tests/certificates/referencias/") + nome + QStringLiteral(".txt");
+}
+
+// The pressure table as the pressure entry window builds it: nine columns under
+// spanning headings, then the summary of the four results in small type.
+ConteudoPronto tabela_pressao()
+{
+    TabelaPronta t;
+    t.linhas = 4 + 3;
+    t.colunas = 9;
+    const auto celula = [&t](int l, int c, const QString& texto, int ls = 1, int cs = 1) {
+        t.celulas.append({ l, c, texto, ls, cs, l < 4 });
+    };
+    celula(0, 0, QStringLiteral("VALORES\nNOMINAIS\nbar"), 4, 1);
+    celula(0, 1, QStringLiteral("PRESSÃO INDICADA\nbar"), 1, 8);
+    celula(1, 1, QStringLiteral("PRIMEIRO CICLO"), 1, 4);
+    celula(1, 5, QStringLiteral("SEGUNDO CICLO"), 1, 4);
+    for (int i = 0; i < 4; ++i) {
+        celula(2, 1 + 2 * i, i % 2 == 0 ? QStringLiteral("CARGA") : QStringLiteral("DESCARGA"), 1, 2);
+        celula(3, 1 + 2 * i, QStringLiteral("Padrão"));
+        celula(3, 2 + 2 * i, QStringLiteral("Objeto"));
+    }
+    const QList<QStringList> linhas { { "0,0", "0,0", "0,0", "0,0", "0,1", "0,0", "0,0", "0,0", "0,0" },
+        { "5,0", "5,0", "5,1", "5,0", "5,1", "5,0", "5,0", "5,0", "5,1" },
+        { "10,0", "10,0", "10,0", "10,0", "10,0", "10,0", "9,9", "10,0", "10,0" } };
+    for (int l = 0; l < linhas.size(); ++l)
+        for (int c = 0; c < 9; ++c)
+            celula(4 + l, c, linhas[l][c]);
+    TabelaPronta resumo;
+    resumo.linhas = 2;
+    resumo.colunas = 4;
+    resumo.tamanho_fonte = 8;
+    resumo.grade = false;
+    resumo.centralizar = false;
+    resumo.celulas = { { 0, 0, QStringLiteral("INCERTEZA DE MEDIÇÃO:") }, { 0, 1, QStringLiteral("0.12") },
+        { 0, 2, QStringLiteral("REPETIBILIDADE:") }, { 0, 3, QStringLiteral("0.10") },
+        { 1, 0, QStringLiteral("ERRO FIDUCIAL (ÍNDICE DA CLASSE):") }, { 1, 1, QStringLiteral("0.95") },
+        { 1, 2, QStringLiteral("HISTERESE:") }, { 1, 3, QStringLiteral("0.48") } };
+    BlocoPronto a;
+    a.tabela = t;
+    BlocoPronto espaco;
+    espaco.tipo = BlocoPronto::Tipo::espaco;
+    BlocoPronto b;
+    b.tabela = resumo;
+    return { a, espaco, b };
+}
+
+struct Caso {
+    QString nome;
+    std::function<RequisicaoCertificado(const Cenario&)> pedido;
+    std::function<void(Connector&)> preparar;
+};
+
+RequisicaoCertificado pedido_base(qlonglong instrumento, const QString& unidade)
+{
+    RequisicaoCertificado r;
+    r.usuario = QStringLiteral("ana");
+    r.id_instrumento = instrumento;
+    r.unidade = unidade;
+    return r;
+}
+
+} // namespace
+
+class TesteDocumento : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* programa : { "pdftotext", "pdfinfo", "pdffonts" })
+            if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty())
+                QSKIP("poppler-utils is not installed");
+    }
+
+    void referencias_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("indicador") << QStringLiteral("indicador");
+        QTest::newRow("transmissor com correntes") << QStringLiteral("transmissor");
+        QTest::newRow("termopar em forno com sensor padrão") << QStringLiteral("termopar");
+        QTest::newRow("manômetro com tabela pronta e módulo") << QStringLiteral("manometro");
+        QTest::newRow("termorresistência sem cliente, textos marcados")
+            << QStringLiteral("termorresistencia");
+    }
+
+    void referencias()
+    {
+        QFETCH(QString, nome);
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        const Cenario c = preparar_cenario(banco, t.pasta() + QStringLiteral("certificados"));
+        RequisicaoCertificado r;
+        if (nome == QStringLiteral("indicador")) {
+            r = pedido_indicador(c);
+        } else if (nome == QStringLiteral("transmissor")) {
+            r = pedido_base(c.transmissor, QStringLiteral("°C"));
+            r.ponto = { "0", "200", "400" };
+            r.padrao = { "0.0", "200.1", "399.8" };
+            r.teste = { 0.2, 200.3, 399.1 };
+            r.pontos_teste_corrente = QList<double> { 4.008, 12.008, 19.964 };
+            r.incertezas = QVariantList { 0.3, 0.3, QStringLiteral("erro_incerteza") };
+            r.lista_ids_padroes = { { c.calibrador, QStringLiteral("KESTRO"), QStringLiteral("CAL-0042") } };
+        } else if (nome == QStringLiteral("termopar")) {
+            r = pedido_base(c.termopar, QStringLiteral("°C"));
+            r.ponto = { "100", "200" };
+            r.padrao = { "100.04", "199.97" };
+            r.teste = { "100.512", "201.1" };
+            r.incertezas = QVariantList { 0.81, 0.9 };
+            r.lista_ids_padroes = { { c.calibrador, QStringLiteral("KESTRO"), QStringLiteral("CAL-0042") },
+                { c.forno, QStringLiteral("BT"), QStringLiteral("FOR-0007") },
+                { c.sensor, QStringLiteral("TP"), QStringLiteral("SP-0003") } };
+        } else if (nome == QStringLiteral("manometro")) {
+            r = pedido_base(c.manometro, QStringLiteral("bar"));
+            r.ponto = { "0.0", "5.0", "10.0" };
+            r.padrao = { "0.0", "5.0", "10.0" };
+            r.teste = { "0.0", "5.0", "10.0" };
+            r.tabela = tabela_pressao();
+            r.lista_ids_padroes = { { c.calibrador, QStringLiteral("KESTRO"), QStringLiteral("CAL-0042") },
+                { c.calibrador, QStringLiteral("PRESSAO"), QStringLiteral("CP1") } };
+        } else {
+            banco.update(QStringLiteral("UPDATE textos SET proc_scrl = ?, not_ent = ? WHERE id_tipo = 7"),
+                { QStringLiteral("Procedimento <b>PT-07</b> revisão <i>3</i>, <u>conforme</u> a norma "
+                                 "<font size=\"11\">IEC 60751</font>.<br/>Segunda linha."),
+                    QStringLiteral("Texto com <script>alert(1)</script> e 3 > 2 mostrado como está.") });
+            r = pedido_base(c.pt100, QStringLiteral("°C"));
+            r.ponto = { "0", "100" };
+            r.padrao = { "0.02", "99.96" };
+            r.teste = { "0.1", "100.2" };
+            r.lista_ids_padroes = { { c.forno, QStringLiteral("BT"), QStringLiteral("FOR-0007") } };
+        }
+        const certificado::ResultadoEmissao res = emitir_certificado(t, r);
+        QCOMPARE(int(res.falha), int(certificado::Falha::nenhuma));
+
+        const QString texto = texto_pdf(res.arquivo);
+        const QString arquivo_ref = referencia(nome);
+        if (qEnvironmentVariableIsSet("TERMOVIX_ATUALIZAR_REFERENCIAS")) {
+            QDir().mkpath(QFileInfo(arquivo_ref).path());
+            QFile f(arquivo_ref);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(texto.toUtf8());
+            QFile::copy(res.arquivo, QStringLiteral("/tmp/certificado_") + nome + QStringLiteral(".pdf"));
+        }
+        QFile f(arquivo_ref);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(arquivo_ref));
+        QCOMPARE(texto, QString::fromUtf8(f.readAll()));
+
+        // A4 portrait, every face embedded: the same document on every machine.
+        const QString info = executar(QStringLiteral("pdfinfo"), { res.arquivo });
+        QVERIFY2(info.contains(QStringLiteral("Page size:       595 x 842 pts (A4)")), qPrintable(info));
+        const QStringList fontes = executar(QStringLiteral("pdffonts"), { res.arquivo })
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                       .mid(2);
+        QVERIFY(!fontes.isEmpty());
+        for (const QString& linha : fontes) {
+            QVERIFY2(linha.contains(QStringLiteral("LiberationSans")), qPrintable(linha));
+            QVERIFY2(linha.contains(QRegularExpression(
+                         QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"))),
+                qPrintable(linha));
+        }
+    }
+
+    // "Página N de M" counts the pages the body really takes, on every page.
+    void numeracao_com_muitas_paginas()
+    {
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        const Cenario c = preparar_cenario(banco, t.pasta() + QStringLiteral("certificados"), false);
+        RequisicaoCertificado r = pedido_base(c.indicador, QStringLiteral("°C"));
+        for (int i = 0; i < 120; ++i) {
+            r.ponto << QString::number(i) + QStringLiteral(".0");
+            r.padrao << QString::number(i) + QStringLiteral(".0");
+            r.teste << i + 0.01;
+        }
+        const certificado::ResultadoEmissao res = emitir_certificado(t, r);
+        QCOMPARE(int(res.falha), int(certificado::Falha::nenhuma));
+        QVERIFY(res.paginas >= 3);
+        const QString texto = texto_pdf(res.arquivo);
+        for (int p = 1; p <= res.paginas; ++p)
+            QVERIFY(texto.contains(QStringLiteral("Página %1 de %2").arg(p).arg(res.paginas)));
+        QVERIFY(!texto.contains(QStringLiteral("Página %1 de").arg(res.paginas + 1)));
+        // The headings repeat over the results on every page they run on.
+        QVERIFY(texto.count(QStringLiteral("Mensurando")) >= 2);
+    }
+
+    void arquivo_sem_imagens_e_pequeno()
+    {
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        const Cenario c = preparar_cenario(banco, t.pasta() + QStringLiteral("certificados"), false);
+        const certificado::ResultadoEmissao res = emitir_certificado(t, pedido_indicador(c));
+        QCOMPARE(int(res.falha), int(certificado::Falha::nenhuma));
+        QVERIFY2(QFileInfo(res.arquivo).size() < 100 * 1024,
+            qPrintable(QString::number(QFileInfo(res.arquivo).size())));
+    }
+};
+
+QTEST_MAIN(TesteDocumento)
+#include "test_documento_certificado.moc"

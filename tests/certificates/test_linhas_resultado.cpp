@@ -1,0 +1,246 @@
+// The results table as printed (decimals, comma, columns), the match of the stored
+// points, the classification, the inline markup of database texts and the sizes
+// of the printed pictures.
+#include "certificates/emissao_certificado.h"
+#include "certificates/imagens_certificado.h"
+#include "certificates/linhas_resultado.h"
+#include "certificates/marcacao_texto.h"
+
+#include <QTest>
+
+using namespace termovix;
+using namespace termovix::certificado;
+
+namespace {
+
+RequisicaoCertificado pedido(const QStringList& pontos, const QVariantList& padrao, const QVariantList& teste)
+{
+    RequisicaoCertificado r;
+    r.ponto = pontos;
+    r.padrao = padrao;
+    r.teste = teste;
+    r.unidade = QStringLiteral("°C");
+    return r;
+}
+
+} // namespace
+
+class TesteLinhas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linhas_data()
+    {
+        QTest::addColumn<QString>("objeto");
+        QTest::addColumn<int>("casas_sensor");
+        QTest::addColumn<QString>("ponto");
+        QTest::addColumn<QVariant>("padrao");
+        QTest::addColumn<QVariant>("teste");
+        QTest::addColumn<QVariant>("incerteza");
+        QTest::addColumn<QStringList>("esperado");
+
+        QTest::newRow("indicador, decimais do ponto")
+            << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("100.0")
+            << QVariant(QStringLiteral("100")) << QVariant(100.04) << QVariant(0.123)
+            << QStringList { "100,0", "100", "100,0", "0,0", "0,1" };
+        QTest::newRow("ponto inteiro")
+            << QStringLiteral("Indicador de temperatura") << 3 << QStringLiteral("50")
+            << QVariant(QStringLiteral("50")) << QVariant(50.6) << QVariant(QStringLiteral("erro_incerteza"))
+            << QStringList { "50", "50", "51", "1", "erro_incerteza" };
+        QTest::newRow("ponto com vírgula")
+            << QStringLiteral("Transmissor de temperatura") << 0 << QStringLiteral("20,50") << QVariant(20.5)
+            << QVariant(QStringLiteral("20,561")) << QVariant(QStringLiteral("0.05"))
+            << QStringList { "20,50", "20,5", "20,56", "0,06", "0,05" };
+        QTest::newRow("termopar usa a resolução do sensor")
+            << QStringLiteral("Termopar") << 2 << QStringLiteral("100") << QVariant(QStringLiteral("100.1"))
+            << QVariant(QStringLiteral("99.987")) << QVariant(0.4)
+            << QStringList { "100,00", "100,10", "99,99", "-0,11", "0,40" };
+        QTest::newRow("termorresistência sem decimais no sensor")
+            << QStringLiteral("Termorresistência") << 0 << QStringLiteral("0.5") << QVariant(0.4)
+            << QVariant(1.2) << QVariant() << QStringList { "0", "0", "1", "1", "" };
+        QTest::newRow("pressão formata a referência")
+            << QStringLiteral("Transmissor de pressão") << 0 << QStringLiteral("2.00")
+            << QVariant(QStringLiteral("2")) << QVariant(2.0049) << QVariant(QString())
+            << QStringList { "2,00", "2,00", "2,00", "0,00", "" };
+        QTest::newRow("erro negativo pequeno")
+            << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("10.00")
+            << QVariant(QStringLiteral("10.00")) << QVariant(9.999) << QVariant()
+            << QStringList { "10,00", "10,00", "10,00", "-0,00", "" };
+    }
+
+    void linhas()
+    {
+        QFETCH(QString, objeto);
+        QFETCH(int, casas_sensor);
+        QFETCH(QString, ponto);
+        QFETCH(QVariant, padrao);
+        QFETCH(QVariant, teste);
+        QFETCH(QVariant, incerteza);
+        QFETCH(QStringList, esperado);
+        RequisicaoCertificado r = pedido({ ponto }, { padrao }, { teste });
+        if (incerteza.isValid())
+            r.incertezas = QVariantList { incerteza };
+        QString erro;
+        const auto l = montar_linhas(r, objeto, casas_sensor, &erro);
+        QVERIFY(l);
+        QCOMPARE(l->linhas.size(), 1);
+        QCOMPARE(l->linhas.first(), esperado);
+        QCOMPARE(l->cabecalhos,
+            (QStringList {
+                "Ponto\n(°C)", "Padrão\n(°C)", "Mensurando\n(°C)", "Erro\n(°C)", "Incerteza\n(°C)" }));
+    }
+
+    void correntes_em_seis_colunas()
+    {
+        RequisicaoCertificado r = pedido({ "0", "200" }, { "0", "200" }, { 0.2, 199.6 });
+        r.pontos_teste_corrente = QList<double> { 4.008, 11.984 };
+        const auto l = montar_linhas(r, QStringLiteral("Transmissor de temperatura"), 0, nullptr);
+        QVERIFY(l);
+        QCOMPARE(l->cabecalhos,
+            (QStringList { "Ponto\n(°C)", "Padrão\n(°C)", "Mensurando\n(°C)", "Erro\n(°C)", "Corrente\n(mA)",
+                "Incerteza\n(°C)" }));
+        // The difference -0.4 printed without decimals keeps its sign, as the fixed form does.
+        QCOMPARE(l->linhas[1], (QStringList { "200", "200", "200", "-0", "11,9840", "" }));
+        const ResultadosParaVisao v = resultados_para_visao(*l, { "1", "0.3" });
+        QCOMPARE(v.qtd_colunas, 7);
+        QCOMPARE(v.valores[1].last(), QStringLiteral("0.3"));
+        QCOMPARE(v.classificacao, (QStringList { "dentro", "dentro" }));
+    }
+
+    void leitura_que_nao_e_numero()
+    {
+        QString erro;
+        QVERIFY(!montar_linhas(
+            pedido({ "1" }, { "1" }, { "abc" }), QStringLiteral("Indicador de temperatura"), 0, &erro));
+        QCOMPARE(erro, QStringLiteral("abc"));
+        QVERIFY(!montar_linhas(pedido({ "1", "2" }, { "1", "2" }, { "1" }), QString(), 0, &erro));
+    }
+
+    void conferencia_dos_pontos_data()
+    {
+        QTest::addColumn<QStringList>("pedido");
+        QTest::addColumn<QStringList>("armazenados");
+        QTest::addColumn<bool>("conferem");
+        QTest::newRow("iguais como números")
+            << QStringList { "100,0", "50" } << QStringList { "100", "50.00" } << true;
+        QTest::newRow("ponto acrescentado")
+            << QStringList { "0", "50" } << QStringList { "0", "50", "100" } << false;
+        QTest::newRow("ponto a mais no pedido")
+            << QStringList { "0", "50", "100" } << QStringList { "0", "50" } << false;
+        QTest::newRow("valor diferente") << QStringList { "0", "51" } << QStringList { "0", "50" } << false;
+        QTest::newRow("sem pontos armazenados") << QStringList { "0" } << QStringList {} << false;
+        QTest::newRow("valor armazenado ilegível") << QStringList { "0" } << QStringList { "x" } << false;
+    }
+
+    void conferencia_dos_pontos()
+    {
+        QFETCH(QStringList, pedido);
+        QFETCH(QStringList, armazenados);
+        QFETCH(bool, conferem);
+        QCOMPARE(pontos_conferem(pedido, armazenados), conferem);
+    }
+
+    void classificacao_data()
+    {
+        QTest::addColumn<QString>("erro");
+        QTest::addColumn<QString>("tolerancia");
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("dentro") << "0,4"
+                                << "0.5"
+                                << "dentro";
+        QTest::newRow("no limite") << "-0,5"
+                                   << "0,5"
+                                   << "dentro";
+        QTest::newRow("fora negativo") << "-0,6"
+                                       << "0.5"
+                                       << "fora";
+        QTest::newRow("tolerância ilegível") << "9,9"
+                                             << ""
+                                             << "dentro";
+    }
+
+    void classificacao()
+    {
+        QFETCH(QString, erro);
+        QFETCH(QString, tolerancia);
+        QFETCH(QString, classe);
+        QCOMPARE(classificar(erro, tolerancia), classe);
+    }
+
+    void marcacao_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("lido"); // [b]/[i]/[u]/[N] mark the runs, | a line break
+        QTest::newRow("texto simples com quebras e espaços") << "Linha  um\n  e dois"
+                                                             << "Linha um e dois";
+        QTest::newRow("negrito e quebra") << "A <b>forte</b><br/>fim"
+                                          << "A |[b]forte|fim";
+        QTest::newRow("aninhados") << "<i>a <u>b</u></i>"
+                                   << "[i]a |[iu]b";
+        QTest::newRow("tamanho") << "<font size=\"12\">grande</font> normal"
+                                 << "[12]grande| normal";
+        QTest::newRow("marca desconhecida fica como texto") << "x <script>alert(1)</script> y"
+                                                            << "x <script>alert(1)</script> y";
+        QTest::newRow("fonte sem tamanho fica como texto") << "<font color=\"red\">v</font>"
+                                                           << "<font color=\"red\">v</font>";
+        QTest::newRow("fechamento sem abertura") << "a</b> c"
+                                                 << "a</b> c";
+        QTest::newRow("br maiúsculo") << "um<BR>dois"
+                                      << "um|dois";
+    }
+
+    void marcacao()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, lido);
+        QStringList partes;
+        for (const Trecho& t : ler_marcacao(texto)) {
+            if (t.quebra) {
+                partes << QString();
+                continue;
+            }
+            QString estilo;
+            if (t.negrito)
+                estilo += QLatin1Char('b');
+            if (t.italico)
+                estilo += QLatin1Char('i');
+            if (t.sublinhado)
+                estilo += QLatin1Char('u');
+            if (t.tamanho > 0)
+                estilo += QString::number(t.tamanho);
+            partes << (estilo.isEmpty() ? t.texto : QLatin1Char('[') + estilo + QLatin1Char(']') + t.texto);
+        }
+        QString junto = partes.join(QLatin1Char('|'));
+        junto.replace(QStringLiteral("||"), QStringLiteral("|"));
+        QCOMPARE(junto, lido);
+    }
+
+    void tamanho_das_imagens_data()
+    {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<QSize>("impresso");
+        QTest::newRow("logo estreito") << QSize(100, 100) << limite_logo << QSize(60, 60);
+        QTest::newRow("logo largo") << QSize(300, 200) << limite_logo << QSize(90, 60);
+        QTest::newRow("logo muito largo corta frações") << QSize(1000, 70) << limite_logo << QSize(90, 6);
+        QTest::newRow("assinatura") << QSize(600, 150) << limite_assinatura << QSize(240, 60);
+        QTest::newRow("assinatura larga") << QSize(1400, 100) << limite_assinatura << QSize(250, 17);
+    }
+
+    void tamanho_das_imagens()
+    {
+        QFETCH(QSize, pixels);
+        QFETCH(int, limite);
+        QFETCH(QSize, impresso);
+        QCOMPARE(tamanho_impresso(pixels, limite), impresso);
+    }
+
+    void nome_do_arquivo()
+    {
+        QCOMPARE(nome_arquivo(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2, 45))),
+            QStringLiteral("2024-03-05_09-07-02-045000.pdf"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteLinhas)
+#include "test_linhas_resultado.moc"
