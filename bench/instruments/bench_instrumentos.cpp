@@ -250,11 +250,6 @@ int main(int argc, char** argv)
     qint64 linhas = 0;
     const double puro = medir(vezes, [&] { linhas = select_puro(banco, q); });
 
-    const double so_connector = medir(vezes, [&] {
-        Connector c = amb.conector(nullptr);
-        c.select(q.sql, q.valores);
-    });
-
     lista::Modelo modelo;
     std::size_t carregadas = 0;
     std::vector<double> tempos_abrir;
@@ -286,10 +281,9 @@ int main(int argc, char** argv)
 
     std::printf("instrumentos no cadastro: %d (linhas do SELECT: %lld, no modelo: %zu, na janela: %d)\n",
         quantidade, static_cast<long long>(linhas), carregadas, mostradas);
-    std::printf("SELECT puro no SQLite (mediana de %d): %.1f ms\n", vezes, puro);
-    std::printf("o mesmo SELECT pelo Connector, sem a lista (mediana): %.1f ms\n", so_connector);
-    std::printf(
-        "abrir a lista, consulta + modelo (mediana): %.1f ms  (%.2fx o SELECT puro; limite 400 ms e 3x)\n",
+    std::printf("o mesmo SELECT so pelo SQLite (mediana de %d): %.1f ms\n", vezes, puro);
+    std::printf("abrir a lista, consulta + modelo (mediana): %.1f ms  (%.2fx o SELECT pelo SQLite; limite "
+                "400 ms e 3x)\n",
         abrir, abrir / puro);
     std::printf("pesquisar pela janela, lista inteira (mediana): %.1f ms\n", janela_inteira);
     std::printf("busca com %d linhas (mediana): %.2f ms  (limite 50 ms)\n", achadas, busca);

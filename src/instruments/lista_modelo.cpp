@@ -35,7 +35,7 @@ QVariant Modelo::data(const QModelIndex& indice, int papel) const
         return {};
     switch (papel) {
     case Qt::DisplayRole:
-        return l->valores.value(indice.column());
+        return l->texto(indice.column());
     case Qt::ForegroundRole:
         if (l->vencimento == Vencimento::vencido)
             return estilo::perigo;

@@ -131,6 +131,7 @@ Resultado pesquisar(Connector& banco, const Filtro& filtro, const QDate& hoje)
         l.id = b[col_codigo].toLongLong();
         l.id_tipo = b[col_tipo_id].toInt();
         l.automacao = b[col_automacao].toInt() == 1;
+        // The row is kept as the statement gave it: no cell is copied.
         l.valores = std::move(b);
         linhas.push_back(std::move(l));
     }
