@@ -75,8 +75,11 @@ void Forno_oderan::escrever_set_point(const QString& forno, double valor)
 
 void Forno_oderan::escrever_set_point(const QString& forno, const QString& valor)
 {
+    // The block is checked before the value, as in every operation but the
+    // input configuration.
+    const std::uint8_t e = endereco(forno);
     if (valor == "off") {
-        trocar(forno::comando(endereco(forno), forno::escrita, forno::objeto_set_point, forno::item_valor,
+        trocar(forno::comando(e, forno::escrita, forno::objeto_set_point, forno::item_valor,
                               QByteArray(4, '\xFF')),
                false);
         return;

@@ -21,6 +21,17 @@ private slots:
         QCOMPARE(calcula_temperatura_4a20mA(8, 4, 20, 100, 0), 75.0);
     }
 
+    // QCOMPARE on doubles forgives the last digits; the point dialogs print every
+    // digit, so the evaluation order (slope first) is checked bit for bit.
+    void digitos_exatos()
+    {
+        const double esperado = 9.333333333333334;
+        const double temperatura = calcula_temperatura_4a20mA(50, 0, 150, 4, 20);
+        const double corrente = calcula_corrente_4a20mA(4, 20, 0, 150, 50);
+        QCOMPARE(QString::number(temperatura, 'g', 17), QString::number(esperado, 'g', 17));
+        QCOMPARE(QString::number(corrente, 'g', 17), QString::number(esperado, 'g', 17));
+    }
+
     void extremos_iguais_falham()
     {
         QVERIFY_THROWS_EXCEPTION(Erro_metrologia, calcula_corrente_4a20mA(4, 20, 50, 50, 50));
