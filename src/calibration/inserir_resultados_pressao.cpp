@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace termovix {
@@ -47,32 +48,33 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
         op_.unidade = QStringLiteral("mbar");
     setWindowTitle(QStringLiteral("Inserir Resultados [%1]").arg(op_.tipo));
 
-    codigo_ = somente_leitura(this);
+    auto* aba = new QWidget(this);
+    codigo_ = somente_leitura(aba);
     codigo_->setText(QString::number(op_.instrumento_id));
-    identificacao_ = somente_leitura(this);
+    identificacao_ = somente_leitura(aba);
     identificacao_->setText(op_.identificacao);
-    faixa_ = somente_leitura(this);
-    unidade_ = new QComboBox(this);
+    faixa_ = somente_leitura(aba);
+    unidade_ = new QComboBox(aba);
     unidade_->addItems(entrada::unidades_pressao());
     unidade_->setCurrentText(op_.unidade);
-    resolucao_ = new QComboBox(this);
+    resolucao_ = new QComboBox(aba);
     resolucao_->setEditable(true);
     resolucao_->addItems({QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001")});
     resolucao_->setCurrentText(op_.resolucao);
-    chave_ = new QCheckBox(QStringLiteral("Habilitar cálculo de incertezas"), this);
+    chave_ = new QCheckBox(QStringLiteral("Habilitar cálculo de incertezas"), aba);
     chave_->setChecked(true);
-    calculadora_ = new QPushButton(QStringLiteral("\u2211 Calculadora 4-20mA (F7)"), this);
+    calculadora_ = new QPushButton(QStringLiteral("\u2211 Calculadora 4-20mA (F7)"), aba);
     calculadora_->hide();
 
     grade_ = new PowerTable(amb_, entrada::colunas_pressao(), validate_float, prompt_numero,
-                            [this] { calcula_incertezas(); }, this);
+                            [this] { calcula_incertezas(); }, aba);
 
     auto* campos = new QGridLayout;
     const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag"), QStringLiteral("Faixa"),
                               QStringLiteral("Unidade"), QStringLiteral("Resolução")};
     const QList<QWidget*> widgets{codigo_, identificacao_, faixa_, unidade_, resolucao_};
     for (int i = 0; i < widgets.size(); ++i) {
-        campos->addWidget(new QLabel(rotulos[i], this), 0, i);
+        campos->addWidget(new QLabel(rotulos[i], aba), 0, i);
         campos->addWidget(widgets[i], 1, i);
     }
     campos->addWidget(chave_, 1, 5);
@@ -80,8 +82,8 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
 
     auto* resultados = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        rotulos_[i] = new QLabel(nomes_resultado[i] + QStringLiteral(" (*)"), this);
-        resultados_[i] = somente_leitura(this);
+        rotulos_[i] = new QLabel(nomes_resultado[i] + QStringLiteral(" (*)"), aba);
+        resultados_[i] = somente_leitura(aba);
         resultados->addWidget(rotulos_[i], 0, i);
         resultados->addWidget(resultados_[i], 1, i);
     }
@@ -93,12 +95,16 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
     botoes->addWidget(sair_);
     botoes->addWidget(emitir_);
 
+    auto* conteudo = new QVBoxLayout(aba);
+    conteudo->addLayout(campos);
+    conteudo->addWidget(grade_, 1);
+    conteudo->addLayout(resultados);
+    conteudo->addWidget(new QLabel(QStringLiteral("* Valores calculados"), aba));
+    auto* abas = new QTabWidget(this);
+    abas->addTab(aba, QStringLiteral("Resultados da calibração"));
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Resultados da calibração"), this));
-    layout->addLayout(campos);
-    layout->addWidget(grade_, 1);
-    layout->addLayout(resultados);
-    layout->addWidget(new QLabel(QStringLiteral("* Valores calculados"), this));
+    layout->addWidget(abas, 1);
     layout->addLayout(botoes);
 
     connect(sair_, &QPushButton::clicked, this, &QWidget::close);
@@ -115,6 +121,7 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
     connect(resolucao_, &QComboBox::activated, this, &Inserir_resultados_pressao::calcula_incertezas);
     connect(resolucao_->lineEdit(), &QLineEdit::editingFinished, this, &Inserir_resultados_pressao::calcula_incertezas);
     unidade_->installEventFilter(this);
+    faixa_->installEventFilter(this);
     connect(chave_, &QCheckBox::toggled, this, &Inserir_resultados_pressao::alternar_chave);
 
     amb_.depois(500, this, [this] { carregar_dados(); });
@@ -137,8 +144,7 @@ void Inserir_resultados_pressao::carregar_dados()
     const bool cp1 = dados->parametro1 == QStringLiteral("CP1");
     const auto modulo = ler_numero(cp1 ? dados->incerteza_cp1 : dados->incerteza_cp2);
     if (!modulo) {
-        amb_.mensagens->erro(this, QString(),
-                             QStringLiteral("Erro incerteza módulo padrão %1").arg(cp1 ? "CP1" : "CP2"));
+        amb_.mensagens->erro(this, QString(), QStringLiteral("Erro incerteza módulo padrão CP1/CP2"));
         close();
         return;
     }
@@ -264,7 +270,7 @@ void Inserir_resultados_pressao::abrir_calculadora()
 
 bool Inserir_resultados_pressao::eventFilter(QObject* alvo, QEvent* evento)
 {
-    if (alvo == unidade_) {
+    if (alvo == unidade_ || alvo == faixa_) {
         if (evento->type() == QEvent::FocusOut)
             calcula_incertezas();
         else if (evento->type() == QEvent::KeyPress) {

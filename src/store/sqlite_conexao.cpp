@@ -37,7 +37,7 @@ QVariant coluna(sqlite3_stmt* c, int i)
 Conexao::Conexao(const QString& caminho, Modo modo)
 {
     const int flags = (modo == Modo::SomenteLeitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
-        | SQLITE_OPEN_FULLMUTEX;
+        | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);

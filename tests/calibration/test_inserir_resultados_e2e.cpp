@@ -2,11 +2,13 @@
 // copy of the shipped database, results typed into the grid, the certificate
 // issued and read back from the PDF, the instrument's dates and notifications.
 #include "ambiente_de_teste.h"
+#include "calibration/entrada_consultas.h"
 #include "calibration/inserir_resultados.h"
 #include "calibration/power_table.h"
 #include "instruments/instrumento_ligacoes.h"
 #include "calibration/janelas_calibration.h"
 #include "shell/catalogo_janelas.h"
+#include "standards/seletores_padroes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,13 +18,47 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
 using namespace termovix;
 using namespace termovix::teste;
 
+// The certificate is read back from its PDF.
+#define EXIGE_PDFTOTEXT()                                                                                            \
+    do {                                                                                                             \
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())                                  \
+            QSKIP("pdftotext (poppler-utils) is not installed");                                                    \
+    } while (0)
+
 namespace {
+
+// The only picker window open, of that kind.
+template <typename Picker>
+Picker* picker_aberto()
+{
+    Picker* achado = nullptr;
+    for (auto* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Picker*>(w); p && p->isVisible())
+            achado = p;
+    return achado;
+}
+
+// Selects the picker's row of that standard and presses "Definir".
+void definir_no_picker(padroes::Padrao_tela_busca* picker, qlonglong id)
+{
+    auto* tabela = picker->tabela();
+    int linha = -1;
+    for (int r = 0; r < tabela->rowCount(); ++r)
+        if (tabela->item(r, 0) && tabela->item(r, 0)->text() == QString::number(id))
+            linha = r;
+    QVERIFY2(linha >= 0, "standard not listed by the picker");
+    tabela->selectRow(linha);
+    auto* definir = picker->findChild<QPushButton*>(QStringLiteral("definir"));
+    QVERIFY(definir);
+    QTest::mouseClick(definir, Qt::LeftButton);
+}
 
 QString pdftotext(const QString& arquivo)
 {
@@ -148,14 +184,9 @@ class TesteInserirResultadosE2E : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
-    }
-
     void indicador()
     {
+        EXIGE_PDFTOTEXT();
         Laboratorio lab;
         const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND/01"), {"100.0", "200.0"}, QStringLiteral("0.1"));
         auto* w = lab.abrir(id, QStringLiteral("IND/01"), QStringLiteral("Indicador de temperatura"),
@@ -198,6 +229,7 @@ private slots:
 
     void transmissor_com_corrente()
     {
+        EXIGE_PDFTOTEXT();
         Laboratorio lab;
         const qlonglong id = lab.instrumento(3, 101, QStringLiteral("TX-1"), {"0", "200", "400"}, QStringLiteral("0.1"),
                                              QStringLiteral("0"), QStringLiteral("400"));
@@ -224,6 +256,7 @@ private slots:
 
     void termopar_em_forno_bat_com_sensor_de_referencia()
     {
+        EXIGE_PDFTOTEXT();
         Laboratorio lab;
         Connector b = lab.t.banco();
         const qlonglong forno = padrao(b, QStringLiteral("FOR-1"), 4, QString(), QStringLiteral("BAT"),
@@ -244,8 +277,27 @@ private slots:
         QCOMPARE(w->grade()->linhas(), 0);
         QVERIFY(lab.t.toasts.toasts.isEmpty());
         QCOMPARE(w->junta()->currentText(), QStringLiteral("junta fria interna"));
+
+        // A cell edited with no furnace chosen empties the grid, this time with the toast.
+        {
+            auto* g = w->grade();
+            g->adicionar_linha({"200", "200", "", "", ""});
+            auto* tab = g->tabela();
+            const QPoint centro = tab->visualItemRect(tab->item(0, 2)).center();
+            QTest::mousePress(tab->viewport(), Qt::LeftButton, {}, centro);
+            QTest::mouseRelease(tab->viewport(), Qt::LeftButton, {}, centro);
+            QTest::mouseDClick(tab->viewport(), Qt::LeftButton, {}, centro);
+            QVERIFY(g->editor());
+            QTest::keyClicks(g->editor(), QStringLiteral("200.1"));
+            QTest::keyClick(g->editor(), Qt::Key_Return);
+            QCOMPARE(g->linhas(), 0);
+            QVERIFY(!g->editor());
+            QCOMPARE(lab.t.toasts.mensagens(), (QStringList{"Defina os padrões antes de inserir pontos"}));
+        }
+
         w->emitir_certificados();
-        QVERIFY(lab.t.toasts.mensagens().contains(QStringLiteral("Defina os padrões antes de inserir pontos")));
+        QCOMPARE(lab.t.toasts.mensagens().size(), 2);
+        QCOMPARE(lab.t.toasts.mensagens().last(), QStringLiteral("Defina os padrões antes de inserir pontos"));
         QVERIFY(pdfs(lab.pasta).isEmpty());
 
         w->define_forno_padrao(QString::number(forno));
@@ -280,6 +332,57 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("FOR-1")));
         QVERIFY(texto.contains(QStringLiteral("SP-1")));
         QCOMPARE(lab.notificacoes(id), 0);
+        w->close();
+    }
+
+    void selecionar_abre_os_pickers_dos_padroes()
+    {
+        Laboratorio lab;
+        Connector b = lab.t.banco();
+        const qlonglong vortal = padrao(b, QStringLiteral("FOR-V"), 4, QString(), QStringLiteral("MT"),
+                                        QStringLiteral("Vortal"), QStringLiteral("MT"));
+        const qlonglong forno = padrao(b, QStringLiteral("FOR-2"), 4, QString(), QStringLiteral("BMT"),
+                                       QStringLiteral("Nimbel"), QStringLiteral("BT"));
+        const qlonglong sensor = padrao(b, QStringLiteral("SP-2"), 6, QStringLiteral("Pt100 IEC"), QString(),
+                                        QString(), QStringLiteral("TR"));
+        const qlonglong id = lab.instrumento(7, 301, QStringLiteral("PT-1"), {"100"}, QStringLiteral("0.1"), {}, {},
+                                             QStringLiteral("0.01"));
+        auto* w = lab.abrir(id, QStringLiteral("PT-1"), QStringLiteral("Termorresistência"), QStringLiteral("Pt100 IEC"));
+
+        // Furnace: the manual entry's editions only; a Vortal is refused and the picker stays.
+        w->abas()->setCurrentIndex(2);
+        QTest::mouseClick(w->botao_selecionar_forno(), Qt::LeftButton);
+        auto* fornos = picker_aberto<padroes::Forno_tela_busca>();
+        QVERIFY(fornos);
+        definir_no_picker(fornos, vortal);
+        QCOMPARE(lab.t.mensagens.textos(), (QStringList{"Este modelo não pode ser utilizado em multicalibrações"}));
+        QVERIFY(fornos->isVisible());
+        QVERIFY(w->registro_forno().isEmpty());
+        definir_no_picker(fornos, forno);
+        QVERIFY(!picker_aberto<padroes::Forno_tela_busca>());
+        QCOMPARE(w->registro_forno().value(1), QStringLiteral("FOR-2"));
+        QCOMPARE(w->lado()->count(), 2);
+        QCOMPARE(w->bloco(), QStringLiteral("BT"));
+        QCOMPARE(w->grade()->linhas(), 1);
+
+        w->abas()->setCurrentIndex(1);
+        QTest::mouseClick(w->botao_selecionar_sensor(), Qt::LeftButton);
+        auto* sensores = picker_aberto<padroes::Sensor_padrao_tela_busca>();
+        QVERIFY(sensores);
+        definir_no_picker(sensores, sensor);
+        QVERIFY(!picker_aberto<padroes::Sensor_padrao_tela_busca>());
+        QCOMPARE(w->registro_sensor().value(entrada::sensor_identificacao), QStringLiteral("SP-2"));
+        QCOMPARE(w->junta()->currentText(), QStringLiteral("-"));
+
+        w->abas()->setCurrentIndex(3);
+        QTest::mouseClick(w->botao_selecionar_calibrador(), Qt::LeftButton);
+        auto* calibradores = picker_aberto<padroes::Calibrador_tela_busca>();
+        QVERIFY(calibradores);
+        definir_no_picker(calibradores, lab.kestro);
+        QVERIFY(!picker_aberto<padroes::Calibrador_tela_busca>());
+        QCOMPARE(w->registro_calibrador().value(1), QStringLiteral("KST-9"));
+        QCOMPARE(w->registro_calibrador().value(2), QStringLiteral("Kestro 200"));
+        QCOMPARE(lab.t.mensagens.caixas.size(), 1);
         w->close();
     }
 

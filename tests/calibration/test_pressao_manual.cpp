@@ -324,7 +324,7 @@ private slots:
         Laboratorio lab(QStringLiteral("abc"));
         const qlonglong id = lab.instrumento(8, 601, QStringLiteral("350"), {"0", "100"}, QStringLiteral("0.05"));
         auto w = lab.abrir(id, QStringLiteral("Manômetro de pressão digital"));
-        QCOMPARE(lab.t.mensagens.textos(), (QStringList{"Erro incerteza módulo padrão CP1"}));
+        QCOMPARE(lab.t.mensagens.textos(), (QStringList{"Erro incerteza módulo padrão CP1/CP2"}));
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w || !w->isVisible());
