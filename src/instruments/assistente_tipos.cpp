@@ -15,10 +15,13 @@ QList<TipoOferecido> listar_tipos(Connector& banco, const QString& texto, Filtro
     sql += QStringLiteral(" ORDER BY descricao");
     QList<TipoOferecido> r;
     for (const Linha& l : banco.select(sql, valores)) {
-        TipoOferecido t { l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toByteArray(),
-            l.value(3).toInt() == 1 };
-        if (filtro == Filtro::todos || t.automacao == (filtro == Filtro::com_automacao))
-            r.append(t);
+        // A flag that is neither 1 nor 0 belongs to neither filter, only to "Todos".
+        const int automacao = l.value(3).toInt();
+        const bool aceito = filtro == Filtro::todos
+            || (filtro == Filtro::com_automacao && automacao == 1)
+            || (filtro == Filtro::sem_automacao && automacao == 0 && !l.value(3).isNull());
+        if (aceito)
+            r.append({ l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toByteArray(), automacao == 1 });
     }
     return r;
 }

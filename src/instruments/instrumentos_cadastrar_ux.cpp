@@ -25,7 +25,7 @@ QIcon icone_do_tipo(const QByteArray& base64)
 {
     QPixmap figura;
     if (!base64.isEmpty())
-        figura.loadFromData(QByteArray::fromBase64(base64), "PNG");
+        figura.loadFromData(QByteArray::fromBase64(base64));
     return figura.isNull() ? QIcon() : QIcon(figura);
 }
 
@@ -106,7 +106,9 @@ void Instrumentos_cadastrar_ux::carregar()
     static const assistente::Filtro filtros[]
         = { assistente::Filtro::com_automacao, assistente::Filtro::sem_automacao, assistente::Filtro::todos };
     Connector banco = amb_.conector(this);
-    tipos_ = assistente::listar_tipos(banco, pesquisa->text(), filtros[std::max(0, filtro->currentIndex())]);
+    // The hint typed as a search lists everything, as an untouched field does.
+    const QString texto = pesquisa->text() == pesquisa->placeholder() ? QString() : pesquisa->text();
+    tipos_ = assistente::listar_tipos(banco, texto, filtros[std::max(0, filtro->currentIndex())]);
     lista->clear();
     for (const assistente::TipoOferecido& t : tipos_)
         lista->addItem(new QListWidgetItem(icone_do_tipo(t.img_base64), t.descricao));

@@ -110,6 +110,9 @@ private slots:
         Connector banco = amb.banco();
         QVERIFY(banco.insert(QStringLiteral("INSERT INTO tipo (id, descricao, img_base64, automacao) "
                                             "VALUES (9, 'Balança de pressão', '', 0)")));
+        // No automation flag at all: neither automated nor without automation.
+        QVERIFY(banco.insert(QStringLiteral("INSERT INTO tipo (id, descricao, img_base64, automacao) "
+                                            "VALUES (10, 'Balança analítica', '', NULL)")));
         QWidget dono;
         Instrumentos_cadastrar_ux tela(amb, QStringLiteral("ana"), &dono);
         QCOMPARE(tela.windowTitle(), QStringLiteral("Cadastrar instrumento"));
@@ -127,8 +130,15 @@ private slots:
         QCOMPARE(tela.lista->count(), 1);
         QCOMPARE(tela.lista->item(0)->text(), QStringLiteral("Balança de pressão"));
         tela.pesquisa->clear();
+        QCOMPARE(tela.lista->count(), 1);
+        tela.filtro->setCurrentIndex(2);
+        QCOMPARE(tela.lista->count(), 9);
         tela.filtro->setCurrentIndex(0);
         QCOMPARE(tela.lista->count(), 7);
+        // The hint itself, typed, searches nothing: the whole list stays.
+        tela.pesquisa->setText(QStringLiteral("Pesquisar"));
+        QCOMPARE(tela.lista->count(), 7);
+        tela.pesquisa->clear();
 
         tela.lista->setCurrentRow(0);
         QCOMPARE(tela.selecionado->text(), QStringLiteral("Indicador de temperatura"));
