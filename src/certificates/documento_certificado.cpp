@@ -243,9 +243,9 @@ void tabela_resultados(Corpo& corpo, const ConteudoCertificado& c)
         for (int i = 0; i < colunas; ++i)
             larguras << 1.1 * pol;
     QTextTable* t = corpo.tabela(int(c.linhas.size()) + 1, colunas, larguras, true, Qt::AlignHCenter, 1);
-    // Headings a point smaller than the values, so that the longest fits its column.
+    // Every cell of the results table, headings included, is in 10 pt.
     for (int j = 0; j < colunas; ++j)
-        corpo.celula(t, 0, j, c.cabecalhos[j], 9, true);
+        corpo.celula(t, 0, j, c.cabecalhos[j], 10, true);
     for (int i = 0; i < c.linhas.size(); ++i)
         for (int j = 0; j < colunas && j < c.linhas[i].size(); ++j)
             corpo.celula(t, i + 1, j, c.linhas[i][j], 10, false);

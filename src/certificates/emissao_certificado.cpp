@@ -49,7 +49,12 @@ QString pasta_certificados(const Instalacao& instalacao, const QString& pasta, c
     const QString base = QDir::cleanPath(QDir(instalacao.local_instalado).absoluteFilePath(pasta));
     if (identificacao.isEmpty())
         return base;
-    return criar_pasta_se_nao_existir(identificacao, base);
+    // "." or ".." would name the certificate folder itself or the one above it:
+    // their dots become 0, as the forbidden characters do.
+    QString nome = identificacao;
+    if (nome.count(QLatin1Char('.')) == nome.size())
+        nome.fill(QLatin1Char('0'));
+    return criar_pasta_se_nao_existir(nome, base);
 }
 
 // A name not yet taken: two issues within the clock's resolution must not overwrite

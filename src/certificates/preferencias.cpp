@@ -20,6 +20,13 @@ std::optional<Linha> linha_unica(Connector& banco, const QString& colunas)
     return l.first();
 }
 
+// The columns are text: a picture bound as bytes would be kept as a blob, which
+// other readers of the database do not expect.
+QString como_texto(const QByteArray& base64)
+{
+    return QString::fromLatin1(base64);
+}
+
 QString coluna(Pasta qual)
 {
     return qual == Pasta::backup ? QStringLiteral("pasta_backup") : QStringLiteral("pasta");
@@ -54,7 +61,8 @@ std::optional<QByteArray> ler_logo(Connector& banco)
 
 bool gravar_logo(Connector& banco, const QByteArray& base64)
 {
-    return banco.update(QStringLiteral("UPDATE preferencias_certificado SET logo_base64 = ?"), { base64 });
+    return banco.update(
+        QStringLiteral("UPDATE preferencias_certificado SET logo_base64 = ?"), { como_texto(base64) });
 }
 
 std::optional<QByteArray> ler_assinatura(Connector& banco, qlonglong id_usuario)
@@ -68,8 +76,8 @@ std::optional<QByteArray> ler_assinatura(Connector& banco, qlonglong id_usuario)
 
 bool gravar_assinatura(Connector& banco, qlonglong id_usuario, const QByteArray& base64)
 {
-    return banco.update(
-        QStringLiteral("UPDATE usuario SET assinatura_base64 = ? WHERE id = ?"), { base64, id_usuario });
+    return banco.update(QStringLiteral("UPDATE usuario SET assinatura_base64 = ? WHERE id = ?"),
+        { como_texto(base64), id_usuario });
 }
 
 QList<TextosTipo> ler_textos(Connector& banco)

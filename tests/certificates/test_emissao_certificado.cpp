@@ -98,6 +98,13 @@ private slots:
             QStringLiteral("UPDATE instrumento SET identificacao = '' WHERE id = ?"), { m.c.indicador });
         const auto sem = emitir_certificado(m.t, pedido_indicador(m.c));
         QCOMPARE(QFileInfo(sem.arquivo).absolutePath(), m.pasta);
+
+        // An identification ".." must not file the certificate above its folder.
+        banco.update(
+            QStringLiteral("UPDATE instrumento SET identificacao = '..' WHERE id = ?"), { m.c.indicador });
+        const auto acima = emitir_certificado(m.t, pedido_indicador(m.c));
+        QCOMPARE(int(acima.falha), int(Falha::nenhuma));
+        QCOMPARE(QFileInfo(acima.arquivo).absolutePath(), m.pasta + QStringLiteral("/00"));
     }
 
     void pasta_relativa_fica_na_instalacao()

@@ -130,6 +130,8 @@ private slots:
         QCOMPARE(j->previa()->pixmap().size(), QSize(300, 100));
         j->salvar_e_fechar();
         QCOMPARE(preferencia(banco, QStringLiteral("logo_base64")).toByteArray(), bytes.toBase64());
+        // Kept as text, as the column is declared, never as a blob.
+        QCOMPARE(preferencia(banco, QStringLiteral("typeof(logo_base64)")).toString(), QStringLiteral("text"));
 
         // "Remover logo" then "Salvar" stores an empty logo.
         j = abrir(new Imagem_tela(t, Imagem_tela::Tipo::logo, 0), &pai);
@@ -157,6 +159,10 @@ private slots:
         const Linhas l = banco.select(QStringLiteral("SELECT assinatura_base64 FROM usuario ORDER BY id"));
         QCOMPARE(l[0][0].toByteArray(), png_base64(50, 20));
         QVERIFY(l[1][0].toByteArray().isEmpty());
+        QCOMPARE(banco.select(QStringLiteral("SELECT typeof(assinatura_base64) FROM usuario WHERE id = 2"))
+                     .first()[0]
+                     .toString(),
+            QStringLiteral("text"));
     }
 
     void textos_de_varios_tipos()
