@@ -179,10 +179,17 @@ bool alterar_instrumento(
         t.executar(QStringLiteral("DELETE FROM ponto WHERE id_instrumento = ?"), { r.id });
         inserir_pontos(t, r.id, r.id_faixa, pontos);
         t.executar(QStringLiteral("DELETE FROM padrao_x_instrumento WHERE id_instrumento = ?"), { r.id });
-        inserir_padroes(t, r, r.id, v);
+        if (r.id_tipo != 4)
+            inserir_padroes(t, r, r.id, v);
         t.executar(QStringLiteral("DELETE FROM multicalibracao_x_sensor WHERE id_sensor = ?"), { r.id });
         if (v.multicalibracao)
             inserir_membro(t, *v.multicalibracao, r.id);
+        if (r.id_tipo == 4) {
+            if (v.forno)
+                inserir_vinculo(t, *v.forno, r.id, QStringLiteral("FORNO"));
+            if (v.calibrador)
+                inserir_vinculo(t, *v.calibrador, r.id, QStringLiteral("CALIBRADOR"));
+        }
         instrumento_sql::atualizar(t, r, un_per, un_not);
         return true;
     });

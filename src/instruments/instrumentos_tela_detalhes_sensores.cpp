@@ -211,6 +211,8 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
     descricao = new QComboBox(aba);
     descricao->setObjectName(QStringLiteral("descricao"));
     descricao->setEditable(true);
+    // Suggestions stay the fixed ones: Enter must not add the typed text to them.
+    descricao->setInsertPolicy(QComboBox::NoInsert);
     descricao->addItems(sensor::descricoes(a.id_tipo));
     descricao->setCurrentIndex(-1);
     descricao->setEditText(QString());
@@ -228,6 +230,7 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
     resolucao = new QComboBox(aba);
     resolucao->setObjectName(QStringLiteral("resolucao"));
     resolucao->setEditable(true);
+    resolucao->setInsertPolicy(QComboBox::NoInsert);
     resolucao->addItems(sensor::resolucoes());
     resolucao->setCurrentIndex(-1);
     resolucao->setEditText(QString());

@@ -437,11 +437,9 @@ void Instrumentos_tela_principal::abrir_pasta()
     const QString pasta = r.isEmpty() ? QString() : r.first().value(0).toString();
     const QString absoluta
         = pasta.isEmpty() ? QString() : QDir(d_->amb.instalacao.local_instalado).absoluteFilePath(pasta);
-    if (absoluta.isEmpty() || !QDir(absoluta).exists()) {
+    if (absoluta.isEmpty() || !QDir(absoluta).exists()
+        || !d_->amb.escolhas->abrir_pasta(QDir::cleanPath(absoluta)))
         d_->amb.toast(TipoToast::error, this, QStringLiteral("Erro ao tentar abrir a pasta"), QString());
-        return;
-    }
-    d_->amb.escolhas->abrir_pasta(QDir::cleanPath(absoluta));
 }
 
 } // namespace termovix

@@ -19,24 +19,37 @@ const QString selecao = QStringLiteral(
     "INNER JOIN status ON status.id = instrumento.id_status "
     "INNER JOIN situacao ON situacao.id = instrumento.id_situacao");
 
-// A "dd/MM/yyyy" text that is a real date as the number yyyymmdd, else 0. Read by
-// hand: the register holds two dates per row and a search may bring every row.
+// A day/month/four-digit-year text that is a real date as the number yyyymmdd, else
+// 0. Day and month may have one digit, as for every other reader of these dates.
+// Read by hand: the register holds two dates per row and a search may bring every row.
 int chave_data(const QString& t)
 {
-    if (t.size() != 10 || t[2] != u'/' || t[5] != u'/')
+    const qsizetype n = t.size();
+    if (n < 8 || n > 10)
         return 0;
-    int digitos[8];
-    int n = 0;
-    for (int i : { 0, 1, 3, 4, 6, 7, 8, 9 }) {
-        const char16_t c = t[i].unicode();
-        if (c < u'0' || c > u'9')
-            return 0;
-        digitos[n++] = c - u'0';
-    }
-    const int dia = digitos[0] * 10 + digitos[1];
-    const int mes = digitos[2] * 10 + digitos[3];
-    const int ano = digitos[4] * 1000 + digitos[5] * 100 + digitos[6] * 10 + digitos[7];
-    if (!QDate::isValid(ano, mes, dia))
+    qsizetype i = 0;
+    const auto numero = [&t, &i, n](int min_digitos, int max_digitos) {
+        int valor = 0;
+        int digitos = 0;
+        while (i < n && digitos < max_digitos) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            valor = valor * 10 + (c - u'0');
+            ++digitos;
+            ++i;
+        }
+        return digitos >= min_digitos ? valor : -1;
+    };
+    const auto barra = [&t, &i, n] { return i < n && t[i++] == u'/'; };
+    const int dia = numero(1, 2);
+    if (dia < 0 || !barra())
+        return 0;
+    const int mes = numero(1, 2);
+    if (mes < 0 || !barra())
+        return 0;
+    const int ano = numero(4, 4);
+    if (ano < 0 || i != n || !QDate::isValid(ano, mes, dia))
         return 0;
     return ano * 10000 + mes * 100 + dia;
 }

@@ -76,6 +76,14 @@ void TestListaLogica::vencimento_data()
                                           << "2025-03-01" << int(Vencimento::dentro);
     QTest::newRow("ano de dois dígitos") << ""
                                          << "01/03/25" << int(Vencimento::dentro);
+    QTest::newRow("dia e mês de um dígito, vencido") << ""
+                                                   << "1/3/2025" << int(Vencimento::vencido);
+    QTest::newRow("dia e mês de um dígito, a vencer") << "9/3/2025"
+                                                    << "20/3/2025" << int(Vencimento::avencer);
+    QTest::newRow("data que não existe") << ""
+                                         << "31/02/2025" << int(Vencimento::dentro);
+    QTest::newRow("ano de cinco dígitos") << ""
+                                          << "01/03/20250" << int(Vencimento::dentro);
 }
 
 void TestListaLogica::vencimento()

@@ -450,6 +450,13 @@ void TestListaTela::abrir_pasta()
     j.botao("abrir_pasta")->click();
     QCOMPARE(t.escolhas.pastas_abertas,
         QStringList { QDir::cleanPath(t.pasta() + QStringLiteral("Certificados")) });
+    QCOMPARE(t.toasts.toasts.size(), 1);
+
+    // The file manager refusing the folder is a failure too.
+    t.escolhas.abrir_pasta_ok = false;
+    j.botao("abrir_pasta")->click();
+    QCOMPARE(t.toasts.toasts.size(), 2);
+    QVERIFY(t.toasts.contem(TipoToast::error, QStringLiteral("Erro ao tentar abrir a pasta"), QString()));
 }
 
 QTEST_MAIN(TestListaTela)

@@ -179,6 +179,16 @@ void TestSensores::cadastrar_termopar()
     QCOMPARE(j.combo("descricao")->currentText(), QStringLiteral("Termopar tipo J"));
     j.combo("descricao")->setEditText(QStringLiteral("Termopar J isolação mineral"));
     j.campo("identificacao")->setText(QStringLiteral("TP-J-01"));
+    // Enter checks the typed text; neither combo adds it to its suggestions.
+    for (const char* nome : { "resolucao", "descricao" }) {
+        QComboBox* c = j.combo(nome);
+        const int sugestoes = c->count();
+        const QString antes = c->currentText();
+        c->setEditText(QStringLiteral("abc"));
+        QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+        QCOMPARE(c->count(), sugestoes);
+        c->setEditText(antes);
+    }
     j.combo("resolucao")->setEditText(QStringLiteral("0,01"));
     j.achar<QSpinBox>("periodicidade")->setValue(1);
     j.combo("unidade_periodicidade")->setCurrentText(QStringLiteral("ano(s)"));
