@@ -11,6 +11,18 @@ QString texto(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
+// The first row of a query on one standard's id, NULLs as empty texts.
+std::optional<QStringList> primeiro_registro(Connector& banco, const QString& sql, const QString& id)
+{
+    const Linhas r = banco.select(sql, {id});
+    if (r.isEmpty())
+        return std::nullopt;
+    QStringList campos;
+    for (const auto& v : r.first())
+        campos << texto(v);
+    return campos;
+}
+
 QString padrao_instrumento_sql(bool pressao)
 {
     const QString juncao = pressao ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN");
@@ -69,48 +81,36 @@ std::optional<Dados_instrumento> carregar_instrumento(Connector& banco, qlonglon
 
 std::optional<QStringList> ler_calibrador(Connector& banco, const QString& id)
 {
-    const Linhas r = banco.select(QStringLiteral("SELECT p.id, p.identificacao, m.descricao, p.fabricante, p.n_serie "
-                                                 "FROM padrao_instrumentos p LEFT JOIN modelo m ON m.id = p.id_modelo "
-                                                 "WHERE p.id = ?"),
-                                  {id});
-    if (r.isEmpty())
-        return std::nullopt;
-    QStringList campos;
-    for (const auto& v : r.first())
-        campos << texto(v);
-    return campos;
+    return primeiro_registro(banco,
+                             QStringLiteral("SELECT p.id, p.identificacao, m.descricao, p.fabricante, p.n_serie "
+                                            "FROM padrao_instrumentos p LEFT JOIN modelo m ON m.id = p.id_modelo "
+                                            "WHERE p.id = ?"),
+                             id);
 }
 
 std::optional<QStringList> ler_forno(Connector& banco, const QString& id)
 {
-    const Linhas r = banco.select(
-        QStringLiteral("SELECT id, identificacao, mod_for, ver_for, n_serie FROM padrao_instrumentos WHERE id = ?"),
-        {id});
-    if (r.isEmpty())
-        return std::nullopt;
-    QStringList campos;
-    for (const auto& v : r.first())
-        campos << texto(v);
-    return campos;
+    return primeiro_registro(
+        banco, QStringLiteral("SELECT id, identificacao, mod_for, ver_for, n_serie FROM padrao_instrumentos WHERE id = ?"),
+        id);
 }
 
 std::optional<QStringList> ler_sensor(Connector& banco, const QString& id)
 {
-    const Linhas r = banco.select(
+    std::optional<QStringList> lido = primeiro_registro(
+        banco,
         QStringLiteral("SELECT p.id, p.identificacao, m.descricao, p.tipo, p.qtd_fios, p.n_serie, p.desc_compl, "
                        "p.probe_auxiliar FROM padrao_instrumentos p LEFT JOIN modelo m ON m.id = p.id_modelo "
                        "WHERE p.id = ?"),
-        {id});
-    if (r.isEmpty())
+        id);
+    if (!lido)
         return std::nullopt;
-    QStringList campos;
-    for (const auto& v : r.first())
-        campos << texto(v);
+    QStringList& campos = *lido;
     if (campos[sensor_fios].isEmpty())
         campos[sensor_fios] = QStringLiteral("-");
     campos[sensor_probe] = campos[sensor_probe].trimmed() == QStringLiteral("1") ? QStringLiteral("Lumic")
                                                                                  : QStringLiteral("-");
-    return campos;
+    return lido;
 }
 
 std::optional<QString> codigo_parte_sensor(Connector& banco, const QString& id)

@@ -2,6 +2,7 @@
 
 #include "calibration/entrada_consultas.h"
 #include "calibration/atualiza_datas.h"
+#include "calibration/entrada_ui.h"
 #include "calibration/power_table.h"
 #include "shell/ambiente.h"
 #include "shell/janelas.h"
@@ -10,31 +11,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace termovix {
 
 namespace {
-
-const QString prompt_numero = QStringLiteral("\u26A0 Informe apenas números e um separador decimal");
-
-QLineEdit* somente_leitura(QWidget* pai)
-{
-    auto* c = new QLineEdit(pai);
-    c->setReadOnly(true);
-    return c;
-}
 
 QLabel* cabecalho(const QString& texto, QWidget* pai)
 {
@@ -76,21 +65,12 @@ Inserir_resultados::Inserir_resultados(Ambiente& amb, const entrada::Opcoes_entr
     abas_ = new QTabWidget(this);
     abas_->addTab(criar_aba_resultados(), QStringLiteral("Resultados da calibração"));
 
-    sair_ = new QPushButton(QStringLiteral("Sair (Esc)"), this);
-    emitir_ = new QPushButton(QStringLiteral("Emitir certificados (F5)"), this);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(sair_);
-    botoes->addWidget(emitir_);
+    const entrada::BotoesEmissao botoes = entrada::botoes_emissao(this, [this] { emitir_certificados(); });
+    sair_ = botoes.sair;
+    emitir_ = botoes.emitir;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(abas_, 1);
-    layout->addLayout(botoes);
-
-    connect(sair_, &QPushButton::clicked, this, &QWidget::close);
-    connect(emitir_, &QPushButton::clicked, this, &Inserir_resultados::emitir_certificados);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
-            &Inserir_resultados::emitir_certificados);
+    layout->addLayout(botoes.linha);
 
     amb_.depois(500, this, [this] { carregar_dados(); });
 }
@@ -98,40 +78,22 @@ Inserir_resultados::Inserir_resultados(Ambiente& amb, const entrada::Opcoes_entr
 QWidget* Inserir_resultados::criar_aba_resultados()
 {
     auto* aba = new QWidget(this);
-    codigo_ = somente_leitura(aba);
-    codigo_->setText(QString::number(op_.instrumento_id));
-    identificacao_ = somente_leitura(aba);
-    identificacao_->setText(op_.identificacao);
-    faixa_ = somente_leitura(aba);
+    const entrada::CamposInstrumento instrumento
+        = entrada::campos_instrumento(aba, op_, {QStringLiteral("°C"), QStringLiteral("°F")});
+    codigo_ = instrumento.codigo;
+    identificacao_ = instrumento.identificacao;
+    faixa_ = instrumento.faixa;
     faixa_->setText(faixa_parametro_);
-    unidade_ = new QComboBox(aba);
-    unidade_->addItems({QStringLiteral("°C"), QStringLiteral("°F")});
-    unidade_->setCurrentText(op_.unidade);
-    resolucao_ = new QComboBox(aba);
-    resolucao_->setEditable(true);
-    resolucao_->addItems({QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001")});
-    resolucao_->setCurrentText(op_.resolucao);
-    chave_ = new QCheckBox(QStringLiteral("Habilitar cálculo de incertezas"), aba);
-    chave_->setChecked(true);
+    unidade_ = instrumento.unidade;
+    resolucao_ = instrumento.resolucao;
+    chave_ = instrumento.chave;
 
-    grade_ = new PowerTable(amb_, entrada::colunas_temperatura(op_.tipo), validate_float, prompt_numero,
+    grade_ = new PowerTable(amb_, entrada::colunas_temperatura(op_.tipo), validate_float, entrada::prompt_numero(),
                             [this] { calcula_erro_incerteza(true); }, aba);
     grade_->set_titulos(titulos_grade(op_.tipo, true));
 
-    auto* campos = new QGridLayout;
-    campos->addWidget(new QLabel(QStringLiteral("Código"), aba), 0, 0);
-    campos->addWidget(codigo_, 1, 0);
-    campos->addWidget(new QLabel(QStringLiteral("Identificação/Tag"), aba), 0, 1);
-    campos->addWidget(identificacao_, 1, 1);
-    campos->addWidget(new QLabel(QStringLiteral("Faixa"), aba), 0, 2);
-    campos->addWidget(faixa_, 1, 2);
-    campos->addWidget(new QLabel(QStringLiteral("Unidade"), aba), 0, 3);
-    campos->addWidget(unidade_, 1, 3);
-    campos->addWidget(new QLabel(QStringLiteral("Resolução"), aba), 0, 4);
-    campos->addWidget(resolucao_, 1, 4);
-    campos->addWidget(chave_, 1, 5);
     auto* layout = new QVBoxLayout(aba);
-    layout->addLayout(campos);
+    layout->addLayout(entrada::grade_campos(aba, instrumento));
     layout->addWidget(grade_, 1);
     layout->addWidget(new QLabel(QStringLiteral("* Valores calculados"), aba));
 
@@ -158,9 +120,9 @@ QWidget* Inserir_resultados::criar_aba_sensor()
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados do sensor padrão"), aba);
     for (int i = 0; i < 6; ++i)
-        campos_sensor_ << somente_leitura(quadro);
-    canal_ = somente_leitura(quadro);
-    conector_ = somente_leitura(quadro);
+        campos_sensor_ << entrada::somente_leitura(quadro);
+    canal_ = entrada::somente_leitura(quadro);
+    conector_ = entrada::somente_leitura(quadro);
     junta_ = new QComboBox(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
@@ -210,7 +172,7 @@ QWidget* Inserir_resultados::criar_aba_forno()
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados do forno padrão"), aba);
     for (int i = 0; i < 5; ++i)
-        campos_forno_ << somente_leitura(quadro);
+        campos_forno_ << entrada::somente_leitura(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
     const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
@@ -257,7 +219,7 @@ QWidget* Inserir_resultados::criar_aba_calibrador()
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados do calibrador padrão"), aba);
     for (int i = 0; i < 5; ++i)
-        campos_calibrador_ << somente_leitura(quadro);
+        campos_calibrador_ << entrada::somente_leitura(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
     const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
@@ -562,15 +524,8 @@ void Inserir_resultados::emitir_certificados()
 
 bool Inserir_resultados::eventFilter(QObject* alvo, QEvent* evento)
 {
-    if (alvo == unidade_) {
-        if (evento->type() == QEvent::FocusOut)
-            calcula_erro_incerteza();
-        else if (evento->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(evento)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter)
-                calcula_erro_incerteza();
-        }
-    }
+    if (alvo == unidade_ && entrada::deixa_campo(evento))
+        calcula_erro_incerteza();
     return QWidget::eventFilter(alvo, evento);
 }
 

@@ -3,6 +3,7 @@
 #include "calibration/atualiza_datas.h"
 #include "calibration/entrada_consultas.h"
 #include "calibration/entrada_temperatura.h"
+#include "calibration/entrada_ui.h"
 #include "calibration/power_table.h"
 #include "calibration/resultados_calibracao_pressao.h"
 #include "metrology/calculadora_4_20_ma_ux.h"
@@ -12,10 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,16 +25,8 @@ namespace termovix {
 
 namespace {
 
-const QString prompt_numero = QStringLiteral("\u26A0 Informe apenas números e um separador decimal");
 const std::array<QString, 4> nomes_resultado{QStringLiteral("Incerteza de Medição"), QStringLiteral("Repetibilidade"),
                                              QStringLiteral("Erro Fiducial"), QStringLiteral("Histerese")};
-
-QLineEdit* somente_leitura(QWidget* pai)
-{
-    auto* c = new QLineEdit(pai);
-    c->setReadOnly(true);
-    return c;
-}
 
 } // namespace
 
@@ -49,51 +39,33 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
     setWindowTitle(QStringLiteral("Inserir Resultados [%1]").arg(op_.tipo));
 
     auto* aba = new QWidget(this);
-    codigo_ = somente_leitura(aba);
-    codigo_->setText(QString::number(op_.instrumento_id));
-    identificacao_ = somente_leitura(aba);
-    identificacao_->setText(op_.identificacao);
-    faixa_ = somente_leitura(aba);
-    unidade_ = new QComboBox(aba);
-    unidade_->addItems(entrada::unidades_pressao());
-    unidade_->setCurrentText(op_.unidade);
-    resolucao_ = new QComboBox(aba);
-    resolucao_->setEditable(true);
-    resolucao_->addItems({QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001")});
-    resolucao_->setCurrentText(op_.resolucao);
-    chave_ = new QCheckBox(QStringLiteral("Habilitar cálculo de incertezas"), aba);
-    chave_->setChecked(true);
+    const entrada::CamposInstrumento instrumento = entrada::campos_instrumento(aba, op_, entrada::unidades_pressao());
+    codigo_ = instrumento.codigo;
+    identificacao_ = instrumento.identificacao;
+    faixa_ = instrumento.faixa;
+    unidade_ = instrumento.unidade;
+    resolucao_ = instrumento.resolucao;
+    chave_ = instrumento.chave;
     calculadora_ = new QPushButton(QStringLiteral("\u2211 Calculadora 4-20mA (F7)"), aba);
     calculadora_->hide();
 
-    grade_ = new PowerTable(amb_, entrada::colunas_pressao(), validate_float, prompt_numero,
+    grade_ = new PowerTable(amb_, entrada::colunas_pressao(), validate_float, entrada::prompt_numero(),
                             [this] { calcula_incertezas(); }, aba);
 
-    auto* campos = new QGridLayout;
-    const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag"), QStringLiteral("Faixa"),
-                              QStringLiteral("Unidade"), QStringLiteral("Resolução")};
-    const QList<QWidget*> widgets{codigo_, identificacao_, faixa_, unidade_, resolucao_};
-    for (int i = 0; i < widgets.size(); ++i) {
-        campos->addWidget(new QLabel(rotulos[i], aba), 0, i);
-        campos->addWidget(widgets[i], 1, i);
-    }
-    campos->addWidget(chave_, 1, 5);
+    QGridLayout* campos = entrada::grade_campos(aba, instrumento);
     campos->addWidget(calculadora_, 1, 6);
 
     auto* resultados = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         rotulos_[i] = new QLabel(nomes_resultado[i] + QStringLiteral(" (*)"), aba);
-        resultados_[i] = somente_leitura(aba);
+        resultados_[i] = entrada::somente_leitura(aba);
         resultados->addWidget(rotulos_[i], 0, i);
         resultados->addWidget(resultados_[i], 1, i);
     }
 
-    sair_ = new QPushButton(QStringLiteral("Sair (Esc)"), this);
-    emitir_ = new QPushButton(QStringLiteral("Emitir certificados (F5)"), this);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(sair_);
-    botoes->addWidget(emitir_);
+    const entrada::BotoesEmissao botoes = entrada::botoes_emissao(this, [this] { emitir_certificados(); });
+    sair_ = botoes.sair;
+    emitir_ = botoes.emitir;
 
     auto* conteudo = new QVBoxLayout(aba);
     conteudo->addLayout(campos);
@@ -105,14 +77,9 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(abas, 1);
-    layout->addLayout(botoes);
+    layout->addLayout(botoes.linha);
 
-    connect(sair_, &QPushButton::clicked, this, &QWidget::close);
-    connect(emitir_, &QPushButton::clicked, this, &Inserir_resultados_pressao::emitir_certificados);
     connect(calculadora_, &QPushButton::clicked, this, &Inserir_resultados_pressao::abrir_calculadora);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
-            &Inserir_resultados_pressao::emitir_certificados);
     connect(new QShortcut(QKeySequence(Qt::Key_F7), this), &QShortcut::activated, this, [this] {
         if (id_tipo_ == 5)
             abrir_calculadora();
@@ -270,15 +237,8 @@ void Inserir_resultados_pressao::abrir_calculadora()
 
 bool Inserir_resultados_pressao::eventFilter(QObject* alvo, QEvent* evento)
 {
-    if (alvo == unidade_ || alvo == faixa_) {
-        if (evento->type() == QEvent::FocusOut)
-            calcula_incertezas();
-        else if (evento->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(evento)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter)
-                calcula_incertezas();
-        }
-    }
+    if ((alvo == unidade_ || alvo == faixa_) && entrada::deixa_campo(evento))
+        calcula_incertezas();
     return QWidget::eventFilter(alvo, evento);
 }
 

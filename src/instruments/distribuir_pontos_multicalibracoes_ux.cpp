@@ -1,11 +1,11 @@
 #include "instruments/distribuir_pontos_multicalibracoes_ux.h"
 
 #include "instruments/distribuir_pontos_multicalibracoes.h"
+#include "instruments/faixas_ui.h"
 #include "shell/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -38,16 +38,10 @@ Distribuir_pontos_multicalibracoes_ux::Distribuir_pontos_multicalibracoes_ux(
     form->addRow(QStringLiteral("Valor inicial"), inicial);
     form->addRow(QStringLiteral("Valor final"), final_);
     raiz->addLayout(form);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btn_cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btn_confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-    btn_cancelar->setAutoDefault(false);
-    btn_confirmar->setAutoDefault(false);
-    botoes->addWidget(btn_cancelar);
-    botoes->addWidget(btn_confirmar);
-    raiz->addLayout(botoes);
-    connect(btn_cancelar, &QPushButton::clicked, this, [this] { on_closing(this); });
+    const faixas_ui::BotoesConfirmacao botoes = faixas_ui::botoes_confirmacao(this);
+    btn_cancelar = botoes.cancelar;
+    btn_confirmar = botoes.confirmar;
+    raiz->addLayout(botoes.linha);
     connect(btn_confirmar, &QPushButton::clicked, this, &Distribuir_pontos_multicalibracoes_ux::confirmar);
     inicial->setFocus();
 }

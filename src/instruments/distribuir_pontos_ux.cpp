@@ -7,7 +7,6 @@
 
 #include <QCloseEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,17 +28,11 @@ Distribuir_pontos_ux::Distribuir_pontos_ux(
     raiz->setSizeConstraint(QLayout::SetFixedSize);
     raiz->addWidget(faixas_ui::cabecalho(this, pontos::cabecalho(c)));
 
-    auto* limites = new QHBoxLayout;
-    de = new QLineEdit(pontos::limite_inferior(c), this);
-    a = new QLineEdit(pontos::limite_superior(c), this);
-    de->setReadOnly(true);
-    a->setReadOnly(true);
-    limites->addWidget(new QLabel(QStringLiteral("De: "), this));
-    limites->addWidget(de);
-    limites->addWidget(new QLabel(QStringLiteral("a"), this));
-    limites->addWidget(a);
-    limites->addWidget(new QLabel(c.unidade, this));
-    raiz->addLayout(limites);
+    const faixas_ui::Limites limites
+        = faixas_ui::limites(this, pontos::limite_inferior(c), pontos::limite_superior(c), c.unidade);
+    de = limites.de;
+    a = limites.a;
+    raiz->addLayout(limites.linha);
 
     auto* form = new QFormLayout;
     inicial = new QLineEdit(this);
@@ -70,17 +63,11 @@ Distribuir_pontos_ux::Distribuir_pontos_ux(
     form->addRow(QStringLiteral("Resolução (*)"), resolucao);
     raiz->addLayout(form);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btn_cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btn_confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-    btn_cancelar->setAutoDefault(false);
-    btn_confirmar->setAutoDefault(false);
-    botoes->addWidget(btn_cancelar);
-    botoes->addWidget(btn_confirmar);
-    raiz->addLayout(botoes);
+    const faixas_ui::BotoesConfirmacao botoes = faixas_ui::botoes_confirmacao(this);
+    btn_cancelar = botoes.cancelar;
+    btn_confirmar = botoes.confirmar;
+    raiz->addLayout(botoes.linha);
     raiz->addWidget(legenda_obrigatorio(this));
-    connect(btn_cancelar, &QPushButton::clicked, this, [this] { on_closing(this); });
     connect(btn_confirmar, &QPushButton::clicked, this, &Distribuir_pontos_ux::confirmar);
     inicial->setFocus();
 }

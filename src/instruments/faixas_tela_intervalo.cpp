@@ -6,7 +6,6 @@
 #include "shell/janelas.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,19 +68,13 @@ Faixas_tela_intervalo::Faixas_tela_intervalo(
         connect(inicial, &QLineEdit::returnPressed, this, &Faixas_tela_intervalo::confirmar);
         connect(final_, &QLineEdit::returnPressed, this, &Faixas_tela_intervalo::confirmar);
     }
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btn_cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btn_confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-    btn_cancelar->setAutoDefault(false);
-    btn_confirmar->setAutoDefault(false);
-    botoes->addWidget(btn_cancelar);
-    botoes->addWidget(btn_confirmar);
-    raiz->addLayout(botoes);
+    const faixas_ui::BotoesConfirmacao botoes = faixas_ui::botoes_confirmacao(this);
+    btn_cancelar = botoes.cancelar;
+    btn_confirmar = botoes.confirmar;
+    raiz->addLayout(botoes.linha);
     raiz->addWidget(legenda_obrigatorio(this));
     mensagem = new faixas_ui::LinhaMensagem(this);
     raiz->addWidget(mensagem);
-    connect(btn_cancelar, &QPushButton::clicked, this, [this] { on_closing(this); });
     connect(btn_confirmar, &QPushButton::clicked, this, &Faixas_tela_intervalo::confirmar);
     if (inicial)
         inicial->setFocus();

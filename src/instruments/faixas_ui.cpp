@@ -1,10 +1,12 @@
 #include "instruments/faixas_ui.h"
 
 #include "shell/estilo.h"
+#include "shell/janelas.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -18,6 +20,32 @@ QLabel* cabecalho(QWidget* pai, const QString& texto)
     f.setPointSizeF(f.pointSizeF() * 1.5);
     l->setFont(f);
     return l;
+}
+
+Limites limites(QWidget* pai, const QString& inferior, const QString& superior, const QString& unidade)
+{
+    Limites l { new QHBoxLayout, new QLineEdit(inferior, pai), new QLineEdit(superior, pai) };
+    l.de->setReadOnly(true);
+    l.a->setReadOnly(true);
+    l.linha->addWidget(new QLabel(QStringLiteral("De: "), pai));
+    l.linha->addWidget(l.de);
+    l.linha->addWidget(new QLabel(QStringLiteral("a"), pai));
+    l.linha->addWidget(l.a);
+    l.linha->addWidget(new QLabel(unidade, pai));
+    return l;
+}
+
+BotoesConfirmacao botoes_confirmacao(QWidget* janela)
+{
+    BotoesConfirmacao b { new QHBoxLayout, new QPushButton(QStringLiteral("Cancelar"), janela),
+        new QPushButton(QStringLiteral("Confirmar"), janela) };
+    b.cancelar->setAutoDefault(false);
+    b.confirmar->setAutoDefault(false);
+    b.linha->addStretch();
+    b.linha->addWidget(b.cancelar);
+    b.linha->addWidget(b.confirmar);
+    QObject::connect(b.cancelar, &QPushButton::clicked, janela, [janela] { on_closing(janela); });
+    return b;
 }
 
 Escolha::Escolha(QWidget* pai, const QString& legenda, const QList<QPair<QString, QString>>& opcoes)

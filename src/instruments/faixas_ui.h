@@ -1,19 +1,39 @@
 #pragma once
 // Small pieces the range, point and distribution dialogs share: the large header, the
-// exclusive toggle choices and the message line with its error glyph.
+// range's limits line, the exclusive toggle choices, the "Cancelar"/"Confirmar" row and
+// the message line with its error glyph.
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QWidget>
 
 class QButtonGroup;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace termovix::faixas_ui {
 
 // A label in large type.
 QLabel* cabecalho(QWidget* pai, const QString& texto);
+
+// The read-only "De: <inferior> a <superior> <unidade>" line.
+struct Limites {
+    QHBoxLayout* linha;
+    QLineEdit* de;
+    QLineEdit* a;
+};
+Limites limites(QWidget* pai, const QString& inferior, const QString& superior, const QString& unidade);
+
+// "Cancelar" and "Confirmar" at the right; "Cancelar" closes janela, "Confirmar" is the
+// caller's to connect. Neither is a default button, so Return stays with the fields.
+struct BotoesConfirmacao {
+    QHBoxLayout* linha;
+    QPushButton* cancelar;
+    QPushButton* confirmar;
+};
+BotoesConfirmacao botoes_confirmacao(QWidget* janela);
 
 // Mutually exclusive toggle buttons, the first chosen; each carries the value it stands for.
 class Escolha : public QWidget {

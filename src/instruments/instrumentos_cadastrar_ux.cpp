@@ -147,34 +147,36 @@ void Instrumentos_cadastrar_ux::avancar()
     abrir_detalhes_instrumento(amb, abertura, opener);
 }
 
-void Instrumentos_cadastrar_ux::editar_tipo()
+const assistente::TipoOferecido* Instrumentos_cadastrar_ux::tipo_alteravel()
 {
     const assistente::TipoOferecido* t = tipo_selecionado();
-    if (!t)
-        return;
-    if (t->automacao) {
+    if (t && t->automacao) {
         amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), assistente::erro_automacao);
-        return;
+        return nullptr;
     }
+    return t;
+}
+
+std::function<void()> Instrumentos_cadastrar_ux::recarregar_depois()
+{
     QPointer<Instrumentos_cadastrar_ux> eu(this);
-    abrir_tipo_instrumento(
-        amb_, registros::Modo::editar,
-        [eu] {
-            if (eu)
-                eu->carregar();
-        },
-        t->id, this);
+    return [eu] {
+        if (eu)
+            eu->carregar();
+    };
+}
+
+void Instrumentos_cadastrar_ux::editar_tipo()
+{
+    if (const assistente::TipoOferecido* t = tipo_alteravel())
+        abrir_tipo_instrumento(amb_, registros::Modo::editar, recarregar_depois(), t->id, this);
 }
 
 void Instrumentos_cadastrar_ux::excluir_tipo()
 {
-    const assistente::TipoOferecido* t = tipo_selecionado();
+    const assistente::TipoOferecido* t = tipo_alteravel();
     if (!t)
         return;
-    if (t->automacao) {
-        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), assistente::erro_automacao);
-        return;
-    }
     if (amb_.mensagens->sim_nao_cancelar(
             this, QString(), QStringLiteral("Tem certeza que deseja excluir o tipo de instrumento?"))
         != Mensagens::Resposta::sim)
@@ -201,14 +203,7 @@ void Instrumentos_cadastrar_ux::excluir_tipo()
 
 void Instrumentos_cadastrar_ux::novo_tipo()
 {
-    QPointer<Instrumentos_cadastrar_ux> eu(this);
-    abrir_tipo_instrumento(
-        amb_, registros::Modo::cadastrar,
-        [eu] {
-            if (eu)
-                eu->carregar();
-        },
-        0, this);
+    abrir_tipo_instrumento(amb_, registros::Modo::cadastrar, recarregar_depois(), 0, this);
 }
 
 Instrumentos_cadastrar_ux* abrir_instrumentos_cadastrar(Ambiente& amb, const QString& usuario, QWidget* pai)

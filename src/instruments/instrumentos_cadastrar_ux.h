@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -42,6 +43,11 @@ public:
 
 private:
     void selecao_mudou();
+    // The selected type when the user may edit or delete it; an automated type is
+    // refused with the error toast.
+    const assistente::TipoOferecido* tipo_alteravel();
+    // Reloads the list once the type window is done, if the wizard is still open.
+    std::function<void()> recarregar_depois();
 
     Ambiente& amb_;
     QString usuario_;

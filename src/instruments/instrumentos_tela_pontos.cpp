@@ -7,7 +7,6 @@
 #include "shell/janelas.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,17 +25,11 @@ Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente&, pontos::ContextoFa
     raiz->setSizeConstraint(QLayout::SetFixedSize);
     raiz->addWidget(faixas_ui::cabecalho(this, pontos::cabecalho(contexto_)));
 
-    auto* limites = new QHBoxLayout;
-    de = new QLineEdit(pontos::limite_inferior(contexto_), this);
-    a = new QLineEdit(pontos::limite_superior(contexto_), this);
-    de->setReadOnly(true);
-    a->setReadOnly(true);
-    limites->addWidget(new QLabel(QStringLiteral("De: "), this));
-    limites->addWidget(de);
-    limites->addWidget(new QLabel(QStringLiteral("a"), this));
-    limites->addWidget(a);
-    limites->addWidget(new QLabel(contexto_.unidade, this));
-    raiz->addLayout(limites);
+    const faixas_ui::Limites limites = faixas_ui::limites(
+        this, pontos::limite_inferior(contexto_), pontos::limite_superior(contexto_), contexto_.unidade);
+    de = limites.de;
+    a = limites.a;
+    raiz->addLayout(limites.linha);
 
     auto* form = new QFormLayout;
     ponto = new QLineEdit(this);
@@ -57,22 +50,16 @@ Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente&, pontos::ContextoFa
     }
     raiz->addLayout(form);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btn_cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btn_confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-    btn_cancelar->setAutoDefault(false);
-    btn_confirmar->setAutoDefault(false);
-    botoes->addWidget(btn_cancelar);
-    botoes->addWidget(btn_confirmar);
-    raiz->addLayout(botoes);
+    const faixas_ui::BotoesConfirmacao botoes = faixas_ui::botoes_confirmacao(this);
+    btn_cancelar = botoes.cancelar;
+    btn_confirmar = botoes.confirmar;
+    raiz->addLayout(botoes.linha);
     raiz->addWidget(legenda_obrigatorio(this));
     mensagem = new faixas_ui::LinhaMensagem(this);
     raiz->addWidget(mensagem);
 
     for (QLineEdit* campo : { ponto, tolerancia, resolucao })
         connect(campo, &QLineEdit::returnPressed, this, &Instrumentos_tela_pontos::confirmar);
-    connect(btn_cancelar, &QPushButton::clicked, this, [this] { on_closing(this); });
     connect(btn_confirmar, &QPushButton::clicked, this, &Instrumentos_tela_pontos::confirmar);
 
     if (modo == Modo::editar && editando) {

@@ -2,6 +2,7 @@
 // copy of the shipped database, results typed into the grid, the certificate
 // issued and read back from the PDF, the instrument's dates and notifications.
 #include "ambiente_de_teste.h"
+#include "certificados_pdf.h"
 #include "calibration/entrada_consultas.h"
 #include "calibration/inserir_resultados.h"
 #include "calibration/power_table.h"
@@ -12,25 +13,14 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QDirIterator>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
 using namespace termovix;
 using namespace termovix::teste;
-
-// The certificate is read back from its PDF.
-#define EXIGE_PDFTOTEXT()                                                                                            \
-    do {                                                                                                             \
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())                                  \
-            QSKIP("pdftotext (poppler-utils) is not installed");                                                    \
-    } while (0)
 
 namespace {
 
@@ -58,23 +48,6 @@ void definir_no_picker(padroes::Padrao_tela_busca* picker, qlonglong id)
     auto* definir = picker->findChild<QPushButton*>(QStringLiteral("definir"));
     QVERIFY(definir);
     QTest::mouseClick(definir, Qt::LeftButton);
-}
-
-QString pdftotext(const QString& arquivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QStringList pdfs(const QString& pasta)
-{
-    QStringList r;
-    QDirIterator it(pasta, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        r << it.next();
-    return r;
 }
 
 qlonglong padrao(Connector& b, const QString& ident, int modelo, const QString& tipo, const QString& mod_for,

@@ -2,6 +2,7 @@
 // classification, the certificate's table, and the typical road of a digital gauge
 // and a pressure transmitter to the PDF.
 #include "ambiente_de_teste.h"
+#include "certificados_pdf.h"
 #include "calibration/entrada_pressao.h"
 #include "calibration/inserir_resultados_pressao.h"
 #include "calibration/power_table.h"
@@ -9,12 +10,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 
@@ -55,23 +53,6 @@ QString texto_em(const TabelaPronta& t, int linha, int coluna)
         if (c.linha == linha && c.coluna == coluna)
             return c.texto;
     return QStringLiteral("<ausente>");
-}
-
-QString pdftotext(const QString& arquivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QStringList pdfs(const QString& pasta)
-{
-    QStringList r;
-    QDirIterator it(pasta, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        r << it.next();
-    return r;
 }
 
 struct Laboratorio {
@@ -225,8 +206,7 @@ private slots:
 
     void manometro_digital_ate_o_certificado()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        EXIGE_PDFTOTEXT();
         Laboratorio lab;
         QStringList pontos;
         for (int i = 0; i < 11; ++i)
@@ -289,8 +269,7 @@ private slots:
 
     void transmissor_de_pressao_com_tabela_de_correntes()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        EXIGE_PDFTOTEXT();
         Laboratorio lab;
         const qlonglong id = lab.instrumento(5, 501, QStringLiteral("10"), {"0", "5", "10"}, QStringLiteral("0.1"));
         auto w = lab.abrir(id, QStringLiteral("Transmissor de pressão"));

@@ -1,6 +1,7 @@
 // The new-instrument wizard and the sensor and indicator pickers, on a fresh copy of
 // the shipped database with a few instruments of their own.
 #include "ambiente_de_teste.h"
+#include "janelas_de_teste.h"
 #include "instruments/indicador_tela_busca.h"
 #include "instruments/instrumentos_cadastrar_ux.h"
 #include "instruments/instrumentos_tela_detalhes.h"
@@ -20,17 +21,9 @@
 #include <QtTest>
 
 using namespace termovix;
+using teste::janela;
 
 namespace {
-
-template <class T> T* janela()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
-            return t;
-    return nullptr;
-}
 
 void instrumento(Connector& banco, int id, int tipo, int faixa, const QString& tag, const QString& descricao,
     const QString& parametro1, int conector = 0)
@@ -96,13 +89,7 @@ QStandardItemModel* tabela_com(int linhas)
 class TestAssistente : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { teste::fechar_janelas(); }
 
     void assistente_filtra_os_tipos()
     {

@@ -1,6 +1,7 @@
 // Point distribution: the spacing, the duplicate check, a single point, the instrument
 // variant's checks, rounding and currents, and both dialogs against their caller's table.
 #include "ambiente_de_teste.h"
+#include "faixa_de_teste.h"
 #include "instruments/distribuicao_pontos.h"
 #include "instruments/distribuir_pontos.h"
 #include "instruments/distribuir_pontos_multicalibracoes.h"
@@ -14,22 +15,9 @@
 #include <QtTest>
 
 using namespace termovix;
+using teste::faixa_de_teste;
 
 namespace {
-
-pontos::ContextoFaixa contexto(int id_tipo, const QString& minimo, const QString& maximo,
-    const QString& quatro = {}, const QString& vinte = {})
-{
-    pontos::ContextoFaixa c;
-    c.id_tipo = id_tipo;
-    c.nome = QStringLiteral("Pt100 IEC °C");
-    c.unidade = QStringLiteral("°C");
-    c.minimo = minimo;
-    c.maximo = maximo;
-    c.quatro_ma = quatro;
-    c.vinte_ma = vinte;
-    return c;
-}
 
 QStringList pontos_de(const ResultadoDistribuicao& r)
 {
@@ -181,7 +169,7 @@ private slots:
         const QString vinte = id_tipo == 5 ? QStringLiteral("200") : QStringLiteral("150");
         const QString minimo = id_tipo == 2 ? QStringLiteral("-200") : QStringLiteral("0");
         const QString quatro = id_tipo == 5 ? QStringLiteral("-10") : QStringLiteral("0");
-        const Distribuir_pontos d(contexto(id_tipo, minimo, QStringLiteral("1300"), quatro, vinte));
+        const Distribuir_pontos d(faixa_de_teste(id_tipo, minimo, QStringLiteral("1300"), quatro, vinte));
         const ResultadoDistribuicao r = d.confirmar({ inicial, final_, quantidade, tolerancia, resolucao });
         QCOMPARE(r.situacao, ResultadoDistribuicao::Situacao::recusado);
         QTEST(r.titulo, "erro");
@@ -191,7 +179,7 @@ private slots:
     void manometro_e_o_modulo()
     {
         // Gauge 0 to 30 on a module 0 to 20: within the gauge, outside the module.
-        const Distribuir_pontos d(contexto(
+        const Distribuir_pontos d(faixa_de_teste(
             1, QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("0.0"), QStringLiteral("30.0")));
         QCOMPARE(d.confirmar({ "0", "25", "3", "", "0.1" }).titulo,
             QStringLiteral("O valor informado está fora dos limites do módulo padrão"));
@@ -201,7 +189,7 @@ private slots:
 
     void instrumento_arredonda_e_distribui()
     {
-        const Distribuir_pontos d(contexto(2, QStringLiteral("-200"), QStringLiteral("1300")));
+        const Distribuir_pontos d(faixa_de_teste(2, QStringLiteral("-200"), QStringLiteral("1300")));
         ResultadoDistribuicao r = d.confirmar({ "10.6", "20.4", "10", "0,6", "1.0" });
         QCOMPARE(r.situacao, ResultadoDistribuicao::Situacao::concluido);
         // d = 1 here ("1.0"): from 10.6 to 20.4 in steps of 1.0888…
@@ -241,7 +229,7 @@ private slots:
 
     void instrumento_correntes()
     {
-        const Distribuir_pontos d(contexto(
+        const Distribuir_pontos d(faixa_de_teste(
             3, QStringLiteral("-200"), QStringLiteral("850"), QStringLiteral("0"), QStringLiteral("150")));
         QVERIFY(d.mostra_corrente());
         QCOMPARE(d.calcula_corrente(QStringLiteral("50")), QStringLiteral("9.333333333333334"));
@@ -251,21 +239,21 @@ private slots:
         QCOMPARE(r.linhas.at(1).ponto, QStringLiteral("50"));
         QCOMPARE(r.linhas.at(1).corrente, QStringLiteral("9.333333333333334"));
         QCOMPARE(r.linhas.last().corrente, QStringLiteral("20.0"));
-        const Distribuir_pontos igual(contexto(
+        const Distribuir_pontos igual(faixa_de_teste(
             3, QStringLiteral("-200"), QStringLiteral("850"), QStringLiteral("5"), QStringLiteral("5")));
         QCOMPARE(igual.calcula_corrente(QStringLiteral("5")), QString());
     }
 
     void abertura_sem_faixa()
     {
-        QCOMPARE(Distribuir_pontos(contexto(5, "0", "10")).verifica_corrente(),
+        QCOMPARE(Distribuir_pontos(faixa_de_teste(5, "0", "10")).verifica_corrente(),
             QStringLiteral("Defina a faixa 4-20mA do transmissor antes de adicionar/editar pontos"));
-        QCOMPARE(Distribuir_pontos(contexto(8, "0", "10")).verifica_corrente(),
+        QCOMPARE(Distribuir_pontos(faixa_de_teste(8, "0", "10")).verifica_corrente(),
             QStringLiteral("Defina a faixa do indicador de pressão antes de adicionar/editar pontos"));
 
         teste::AmbienteDeTeste amb;
         QWidget dono;
-        QVERIFY(!abrir_distribuir_pontos(amb, contexto(3, "0", "10"), {}, &dono));
+        QVERIFY(!abrir_distribuir_pontos(amb, faixa_de_teste(3, "0", "10"), {}, &dono));
         QVERIFY(amb.toasts.contem(TipoToast::error,
             QStringLiteral("Defina a faixa 4-20mA do transmissor antes de adicionar/editar pontos"),
             QString()));
@@ -284,7 +272,7 @@ private slots:
         destino.acrescentar = [&](const LinhaDistribuida& l) { tabela.append(l); };
         destino.renumerar = [&] { ++renumerou; };
         QPointer<Distribuir_pontos_ux> tela = abrir_distribuir_pontos(amb,
-            contexto(
+            faixa_de_teste(
                 3, QStringLiteral("-200"), QStringLiteral("850"), QStringLiteral("0"), QStringLiteral("150")),
             destino, &dono);
         QVERIFY(tela);

@@ -2,6 +2,7 @@
 // with its questions and parameter carry-over, the range dialogs, the points table and
 // the unit registration.
 #include "ambiente_de_teste.h"
+#include "janelas_de_teste.h"
 #include "instruments/aba_faixas.h"
 #include "instruments/faixas_ui.h"
 #include "instruments/instrumentos_tela_indicador_pressao.h"
@@ -19,18 +20,10 @@
 #include <QtTest>
 
 using namespace termovix;
+using teste::janela;
 using Resposta = Mensagens::Resposta;
 
 namespace {
-
-template <class T> T* janela()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
-            return t;
-    return nullptr;
-}
 
 int linha_do_codigo(const Aba_faixas& aba, qlonglong id)
 {
@@ -72,13 +65,7 @@ void escolher(QTreeView* tabela, int linha)
 class TestFaixasAba : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { teste::fechar_janelas(); }
 
     void cadastrar_lista_a_unidade_padrao()
     {

@@ -1,5 +1,6 @@
 // The point dialog's arithmetic: rounding to the resolution's decimals on the number's
 // binary value (exact ties to even), the 4–20 mA current and the refusals in order.
+#include "faixa_de_teste.h"
 #include "instruments/pontos_formatacao.h"
 
 #include <QtTest>
@@ -7,23 +8,7 @@
 using namespace termovix;
 using namespace termovix::pontos;
 
-namespace {
-
-ContextoFaixa faixa(int id_tipo, const QString& minimo, const QString& maximo, const QString& quatro = {},
-    const QString& vinte = {})
-{
-    ContextoFaixa c;
-    c.id_tipo = id_tipo;
-    c.nome = QStringLiteral("Faixa de teste");
-    c.unidade = QStringLiteral("°C");
-    c.minimo = minimo;
-    c.maximo = maximo;
-    c.quatro_ma = quatro;
-    c.vinte_ma = vinte;
-    return c;
-}
-
-} // namespace
+using teste::faixa_de_teste;
 
 class TestPontosFormatacao : public QObject {
     Q_OBJECT
@@ -108,7 +93,7 @@ private slots:
         QFETCH(QString, tolerancia);
         QFETCH(QString, resolucao);
         const ResultadoPonto r = confirmar_ponto(
-            faixa(2, QStringLiteral("-200"), QStringLiteral("1300")), { ponto, tolerancia, resolucao });
+            faixa_de_teste(2, QStringLiteral("-200"), QStringLiteral("1300")), { ponto, tolerancia, resolucao });
         QCOMPARE(r.erro, QString());
         QTEST(r.linha.valor, "valor");
         QTEST(r.linha.tolerancia, "tolerancia_escrita");
@@ -173,7 +158,7 @@ private slots:
 
     void transmissor_guarda_a_corrente()
     {
-        const ResultadoPonto r = confirmar_ponto(faixa(3, QStringLiteral("-200"), QStringLiteral("1300"),
+        const ResultadoPonto r = confirmar_ponto(faixa_de_teste(3, QStringLiteral("-200"), QStringLiteral("1300"),
                                                      QStringLiteral("0"), QStringLiteral("100")),
             { QStringLiteral("25"), QString(), QStringLiteral("0.1") });
         QCOMPARE(r.erro, QString());
@@ -233,7 +218,7 @@ private slots:
         QFETCH(QString, tolerancia);
         QFETCH(QString, resolucao);
         // Span wider than the range so that only the range limits refuse the type-5 point.
-        const ContextoFaixa c = faixa(id_tipo, QStringLiteral("0"), QStringLiteral("100"),
+        const ContextoFaixa c = faixa_de_teste(id_tipo, QStringLiteral("0"), QStringLiteral("100"),
             QStringLiteral("0"), id_tipo == 5 ? QStringLiteral("200") : QStringLiteral("100"));
         QTEST(confirmar_ponto(c, { ponto, tolerancia, resolucao }).erro, "erro");
     }
@@ -241,7 +226,7 @@ private slots:
     void manometro_digital_usa_a_propria_faixa()
     {
         // Gauge of 0 to 10 bar on a module of 0 to 20 bar.
-        ContextoFaixa c = faixa(
+        ContextoFaixa c = faixa_de_teste(
             8, QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("0.0"), QStringLiteral("10.0"));
         QCOMPARE(confirmar_ponto(c, { QStringLiteral("15"), QString(), QStringLiteral("0.1") }).erro,
             QStringLiteral("O valor informado está fora dos limites da faixa"));
@@ -255,19 +240,19 @@ private slots:
 
     void faixa_do_transmissor_antes_dos_pontos()
     {
-        QCOMPARE(falta_intervalo(faixa(3, "0", "100")),
+        QCOMPARE(falta_intervalo(faixa_de_teste(3, "0", "100")),
             QStringLiteral("Defina a faixa 4-20mA do transmissor antes de adicionar/editar pontos"));
-        QCOMPARE(falta_intervalo(faixa(5, "0", "100")),
+        QCOMPARE(falta_intervalo(faixa_de_teste(5, "0", "100")),
             QStringLiteral("Defina a faixa 4-20mA do transmissor antes de adicionar/editar pontos"));
-        QCOMPARE(falta_intervalo(faixa(1, "0", "100")),
+        QCOMPARE(falta_intervalo(faixa_de_teste(1, "0", "100")),
             QStringLiteral("Defina a faixa do indicador de pressão antes de adicionar/editar pontos"));
-        QCOMPARE(falta_intervalo(faixa(2, "0", "100")), QString());
-        QCOMPARE(falta_intervalo(faixa(3, "0", "100", "0.0", "100.0")), QString());
+        QCOMPARE(falta_intervalo(faixa_de_teste(2, "0", "100")), QString());
+        QCOMPARE(falta_intervalo(faixa_de_teste(3, "0", "100", "0.0", "100.0")), QString());
     }
 
     void cabecalhos()
     {
-        ContextoFaixa c = faixa(1, "0", "20", "0.5", "10.0");
+        ContextoFaixa c = faixa_de_teste(1, "0", "20", "0.5", "10.0");
         c.unidade = QStringLiteral("bar");
         QCOMPARE(cabecalho(c), QStringLiteral("Faixa: Manômetro de pressão de 0,5 a 10,0 bar"));
         c.id_tipo = 5;
