@@ -33,4 +33,13 @@ bool notificacao_antes_da_base(const QString& base, const Datas& datas)
     return b.isValid() && n.isValid() && n < b;
 }
 
+QString recusa_periodo_zero(const Periodo& periodicidade, const Periodo& notificar)
+{
+    if (periodicidade.quantidade == 0)
+        return QStringLiteral("O valor de (periodicidade) não pode ser zero");
+    if (notificar.quantidade == 0)
+        return QStringLiteral("O valor de (notificar com) não pode ser zero");
+    return {};
+}
+
 } // namespace termovix::detalhes

@@ -24,4 +24,7 @@ Datas calcular_datas(const QString& base, const Periodo& periodicidade, const Pe
 // The notification date lies before the base date: the lead is longer than the periodicity.
 bool notificacao_antes_da_base(const QString& base, const Datas& datas);
 
+// The refusal of a zero periodicity, else of a zero lead; empty when both are set.
+QString recusa_periodo_zero(const Periodo& periodicidade, const Periodo& notificar);
+
 } // namespace termovix::detalhes

@@ -70,12 +70,6 @@ void inserir_padroes(Transacao& t, const RegistroInstrumento& r, qlonglong id, c
         inserir_vinculo(t, *v.forno, id, QStringLiteral("FORNO"));
 }
 
-void inserir_membro(Transacao& t, qlonglong id_multicalibracao, qlonglong id)
-{
-    t.executar(QStringLiteral("INSERT INTO multicalibracao_x_sensor (id_padrao, id_sensor) VALUES (?, ?)"),
-        { id_multicalibracao, id });
-}
-
 } // namespace
 
 std::optional<RegistroInstrumento> carregar_instrumento(Connector& banco, qlonglong id)
@@ -115,10 +109,8 @@ QString verificar_cadastro(const Formulario& f, const QDate& hoje)
     const QString base = texto_data(hoje);
     if (notificacao_antes_da_base(base, calcular_datas(base, r.periodicidade, r.notificar)))
         return QStringLiteral("O prazo para notificar não pode ser maior que a periodicidade");
-    if (r.periodicidade.quantidade == 0)
-        return QStringLiteral("O valor de (periodicidade) não pode ser zero");
-    if (r.notificar.quantidade == 0)
-        return QStringLiteral("O valor de (notificar com) não pode ser zero");
+    if (const QString z = recusa_periodo_zero(r.periodicidade, r.notificar); !z.isEmpty())
+        return z;
     if (f.pontos == 0)
         return QStringLiteral("Defina pontos de calibração para o instrumento");
     return verificar_padroes(f);
@@ -135,10 +127,8 @@ QString verificar_edicao(const Formulario& f)
         return QStringLiteral("Todos os campos obrigatórios devem ser preenchidos");
     if (notificacao_antes_da_base(r.ultima_calibracao, { r.proxima_calibracao, r.proxima_notificacao }))
         return QStringLiteral("A data de próxima notificação não pode ser menor que a última calibração");
-    if (r.periodicidade.quantidade == 0)
-        return QStringLiteral("O valor de (periodicidade) não pode ser zero");
-    if (r.notificar.quantidade == 0)
-        return QStringLiteral("O valor de (notificar com) não pode ser zero");
+    if (const QString z = recusa_periodo_zero(r.periodicidade, r.notificar); !z.isEmpty())
+        return z;
     if (f.pontos == 0)
         return QStringLiteral("Defina pontos de calibração para o instrumento");
     return {};
@@ -149,20 +139,13 @@ qlonglong incluir_instrumento(
 {
     qlonglong novo = 0;
     const bool ok = banco.transacao([&](Transacao& t) {
-        const qlonglong un_per = instrumento_sql::id_tipo_data(t, r.periodicidade.unidade);
-        const qlonglong un_not = instrumento_sql::id_tipo_data(t, r.notificar.unidade);
         RegistroInstrumento novo_registro = r;
-        novo_registro.ultima_calibracao.clear();
-        novo_registro.proxima_calibracao.clear();
-        novo_registro.proxima_notificacao.clear();
         novo_registro.id_status = 3;
-        novo_registro.id_situacao = 1;
-        instrumento_sql::inserir(t, novo_registro, un_per, un_not);
-        novo = t.ultimo_id();
+        novo = instrumento_sql::inserir_novo(t, novo_registro);
         inserir_pontos(t, novo, r.id_faixa, pontos);
         inserir_padroes(t, r, novo, v);
         if (v.multicalibracao && !instrumento_sql::tem_multicalibracao(t, novo))
-            inserir_membro(t, *v.multicalibracao, novo);
+            instrumento_sql::inserir_membro(t, *v.multicalibracao, novo);
         return true;
     });
     return ok ? novo : 0;
@@ -172,8 +155,6 @@ bool alterar_instrumento(
     Connector& banco, const RegistroInstrumento& r, const QList<PontoRegistro>& pontos, const Vinculos& v)
 {
     return banco.transacao([&](Transacao& t) {
-        const qlonglong un_per = instrumento_sql::id_tipo_data(t, r.periodicidade.unidade);
-        const qlonglong un_not = instrumento_sql::id_tipo_data(t, r.notificar.unidade);
         // The dates may have moved: the users see the instrument's notification afresh.
         t.executar(QStringLiteral("DELETE FROM notificacoes WHERE id_instrumento = ?"), { r.id });
         t.executar(QStringLiteral("DELETE FROM ponto WHERE id_instrumento = ?"), { r.id });
@@ -183,14 +164,14 @@ bool alterar_instrumento(
             inserir_padroes(t, r, r.id, v);
         t.executar(QStringLiteral("DELETE FROM multicalibracao_x_sensor WHERE id_sensor = ?"), { r.id });
         if (v.multicalibracao)
-            inserir_membro(t, *v.multicalibracao, r.id);
+            instrumento_sql::inserir_membro(t, *v.multicalibracao, r.id);
         if (r.id_tipo == 4) {
             if (v.forno)
                 inserir_vinculo(t, *v.forno, r.id, QStringLiteral("FORNO"));
             if (v.calibrador)
                 inserir_vinculo(t, *v.calibrador, r.id, QStringLiteral("CALIBRADOR"));
         }
-        instrumento_sql::atualizar(t, r, un_per, un_not);
+        instrumento_sql::atualizar(t, r);
         return true;
     });
 }

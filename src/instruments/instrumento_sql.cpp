@@ -143,4 +143,29 @@ bool tem_multicalibracao(Transacao& t, qlonglong id)
                 .isEmpty();
 }
 
+void inserir_membro(Transacao& t, qlonglong id_multicalibracao, qlonglong id)
+{
+    t.executar(QStringLiteral("INSERT INTO multicalibracao_x_sensor (id_padrao, id_sensor) VALUES (?, ?)"),
+        { id_multicalibracao, id });
+}
+
+qlonglong inserir_novo(Transacao& t, RegistroInstrumento r)
+{
+    const qlonglong un_per = id_tipo_data(t, r.periodicidade.unidade);
+    const qlonglong un_not = id_tipo_data(t, r.notificar.unidade);
+    r.ultima_calibracao.clear();
+    r.proxima_calibracao.clear();
+    r.proxima_notificacao.clear();
+    r.id_situacao = 1;
+    inserir(t, r, un_per, un_not);
+    return t.ultimo_id();
+}
+
+void atualizar(Transacao& t, const RegistroInstrumento& r)
+{
+    const qlonglong un_per = id_tipo_data(t, r.periodicidade.unidade);
+    const qlonglong un_not = id_tipo_data(t, r.notificar.unidade);
+    atualizar(t, r, un_per, un_not);
+}
+
 } // namespace termovix::instrumento_sql

@@ -14,6 +14,12 @@ void inserir(Transacao& t, const RegistroInstrumento& r, qlonglong un_periodicid
 void atualizar(
     Transacao& t, const RegistroInstrumento& r, qlonglong un_periodicidade, qlonglong un_notificar);
 
+// A new record, never calibrated (its three dates empty) and active, with its units
+// looked up; its id.
+qlonglong inserir_novo(Transacao& t, RegistroInstrumento r);
+// atualizar, with the units looked up.
+void atualizar(Transacao& t, const RegistroInstrumento& r);
+
 // The record by id with its lookups (inner joins: a record whose units, type, status
 // or range row is missing is not found). The details window also joins the
 // situation and the range's unit; the sensor window does not need them.
@@ -22,6 +28,7 @@ std::optional<RegistroInstrumento> carregar(Connector& banco, qlonglong id, bool
 // The last membership row of the instrument, if any.
 std::optional<qlonglong> multicalibracao(Connector& banco, qlonglong id_instrumento);
 bool tem_multicalibracao(Transacao& t, qlonglong id_instrumento);
+void inserir_membro(Transacao& t, qlonglong id_multicalibracao, qlonglong id_instrumento);
 
 QVariant nulo_se_vazio(const std::optional<qlonglong>& v);
 

@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace termovix {
 
@@ -39,34 +40,14 @@ struct Instrumentos_tela_detalhes::Impl : QObject {
     RegistroInstrumento carregado;
 
     QTabWidget* abas = nullptr;
-    QLineEdit* codigo = nullptr;
-    QRadioButton* ativo = nullptr;
-    QRadioButton* inativo = nullptr;
-    QLineEdit* identificacao = nullptr;
-    QLineEdit* tipo_id = nullptr;
-    QLineEdit* tipo_descricao = nullptr;
-    padroes::Campo_data* data_cadastro = nullptr;
-    QLineEdit* fabricante = nullptr;
-    QLineEdit* modelo = nullptr;
-    QLineEdit* n_serie = nullptr;
-    QLineEdit* localizacao = nullptr;
-    QLineEdit* status_id = nullptr;
-    QLineEdit* status_descricao = nullptr;
-    QPlainTextEdit* observacoes = nullptr;
-    detalhes_ui::Prazos* prazos = nullptr;
-
-    QPushButton* selecionar_cliente = nullptr;
-    QuadroCodigo* cliente = nullptr;
-    QPushButton* remover_cliente = nullptr;
-    QPushButton* cadastrar_cliente = nullptr;
+    std::unique_ptr<detalhes_ui::AbaGerais> gerais;
+    detalhes_ui::QuadroCliente cliente {};
 
     // Standards tab; which of these exist depends on the type.
     QPushButton* selecionar_padrao = nullptr; // "Selecione o padrão", "Selecionar cadastro" or "Selecione..."
     QRadioButton* opcao_calibrador = nullptr;
     QRadioButton* opcao_multical = nullptr;
-    QuadroCodigo* multical = nullptr;
-    QPushButton* remover_multical = nullptr;
-    QPushButton* cadastrar_multical = nullptr;
+    detalhes_ui::QuadroMulticalibracao multical {};
     QuadroCodigo* calibrador = nullptr;
     QPushButton* remover_calibrador = nullptr;
     QPushButton* cadastrar_padrao = nullptr;
@@ -86,10 +67,8 @@ struct Instrumentos_tela_detalhes::Impl : QObject {
     }
 
     bool editavel() const { return a.modo != ModoInstrumento::visualizar; }
-    QWidget* construir_gerais();
     QWidget* construir_cliente();
     QWidget* construir_padroes();
-    QWidget* construir_notificacoes();
     QuadroCodigo* quadro_calibrador(QWidget* pai, bool com_link);
     void aplicar_opcao(bool limpar);
     void preparar_cadastro();
@@ -100,118 +79,16 @@ struct Instrumentos_tela_detalhes::Impl : QObject {
     void salvar();
 };
 
-namespace {
-
-QLabel* negrito(QWidget* pai, const QString& texto)
-{
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QLineEdit* entrada(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromUtf8(nome));
-    return e;
-}
-
-QHBoxLayout* par(QLineEdit* a, QLineEdit* b)
-{
-    auto* l = new QHBoxLayout;
-    a->setMaximumWidth(60);
-    l->addWidget(a);
-    l->addWidget(b);
-    return l;
-}
-
-} // namespace
-
-QWidget* Instrumentos_tela_detalhes::Impl::construir_gerais()
-{
-    auto* aba = new QWidget;
-    auto* form = new QFormLayout(aba);
-    codigo = detalhes_ui::leitura(aba, "codigo");
-    form->addRow(QStringLiteral("Código"), codigo);
-    auto* situacao = new QHBoxLayout;
-    ativo = new QRadioButton(QStringLiteral("Ativo"), aba);
-    inativo = new QRadioButton(QStringLiteral("Inativo"), aba);
-    ativo->setObjectName(QStringLiteral("ativo"));
-    inativo->setObjectName(QStringLiteral("inativo"));
-    auto* grupo = new QButtonGroup(aba);
-    grupo->addButton(ativo);
-    grupo->addButton(inativo);
-    ativo->setChecked(true);
-    situacao->addWidget(ativo);
-    situacao->addWidget(inativo);
-    situacao->addStretch();
-    form->addRow(QStringLiteral("Situação"), situacao);
-
-    auto* aba_notificacoes = new QWidget;
-    aba_notificacoes->setObjectName(QStringLiteral("aba_notificacoes"));
-    prazos = new detalhes_ui::Prazos(amb, aba, aba_notificacoes, a.modo);
-    auto* periodo = new QHBoxLayout;
-    periodo->addWidget(prazos->qtd_periodicidade);
-    periodo->addWidget(prazos->un_periodicidade);
-    periodo->addStretch();
-    form->addRow(rotulo_obrigatorio(QStringLiteral("Periodicidade da calibração")), periodo);
-    form->addRow(QStringLiteral("Última calibração"), prazos->ultima);
-    form->addRow(QStringLiteral("Próxima calibração"), prazos->proxima);
-    identificacao = entrada(aba, "identificacao");
-    form->addRow(rotulo_obrigatorio(QStringLiteral("Identificação/Tag")), identificacao);
-    tipo_id = detalhes_ui::leitura(aba, "tipo_id");
-    tipo_descricao = detalhes_ui::leitura(aba, "tipo_descricao");
-    form->addRow(rotulo_obrigatorio(QStringLiteral("Tipo")), par(tipo_id, tipo_descricao));
-    data_cadastro = new padroes::Campo_data(amb, aba);
-    data_cadastro->setObjectName(QStringLiteral("data_cadastro"));
-    data_cadastro->set_somente_leitura(true);
-    form->addRow(QStringLiteral("Data de cadastro"), data_cadastro);
-    fabricante = entrada(aba, "fabricante");
-    form->addRow(QStringLiteral("Fabricante"), fabricante);
-    modelo = entrada(aba, "modelo");
-    form->addRow(QStringLiteral("Modelo"), modelo);
-    n_serie = entrada(aba, "n_serie");
-    form->addRow(QStringLiteral("Número de série"), n_serie);
-    localizacao = entrada(aba, "localizacao");
-    form->addRow(QStringLiteral("Localização"), localizacao);
-    status_id = detalhes_ui::leitura(aba, "status_id");
-    status_descricao = detalhes_ui::leitura(aba, "status_descricao");
-    form->addRow(QStringLiteral("Status"), par(status_id, status_descricao));
-    observacoes = new QPlainTextEdit(aba);
-    observacoes->setObjectName(QStringLiteral("observacoes"));
-    observacoes->setMaximumHeight(80);
-    form->addRow(QStringLiteral("Observações"), observacoes);
-    return aba;
-}
+using detalhes_ui::negrito;
 
 QWidget* Instrumentos_tela_detalhes::Impl::construir_cliente()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
     raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pertence")));
-    selecionar_cliente = detalhes_ui::botao(aba, QStringLiteral("Selecione o cliente"), "selecionar_cliente");
-    raiz->addWidget(selecionar_cliente, 0, Qt::AlignLeft);
-    cliente = new QuadroCodigo(amb, aba, QStringLiteral("Dados do cliente"),
-        { rotulo_obrigatorio(QStringLiteral("Nome")), QStringLiteral("CPF/CNPJ"),
-            QStringLiteral("RG/Inscrição estadual"), QStringLiteral("E-mail"), QStringLiteral("Endereço"),
-            QStringLiteral("Telefone 1"), QStringLiteral("Telefone 2") },
-        detalhes::dados_cliente);
-    cliente->setObjectName(QStringLiteral("cliente"));
-    remover_cliente = detalhes_ui::botao(cliente, QStringLiteral("Remover cliente"), "remover_cliente");
-    cadastrar_cliente
-        = detalhes_ui::link(cliente, QStringLiteral("+ Cadastrar cliente..."), "cadastrar_cliente");
-    cliente->linha_codigo()->addWidget(remover_cliente);
-    cliente->linha_codigo()->addWidget(cadastrar_cliente);
-    cliente->linha_codigo()->addStretch();
-    raiz->addWidget(cliente);
+    cliente = detalhes_ui::quadro_cliente(
+        amb, janela, aba, raiz, QStringLiteral("Dados do cliente"), false, a.usuario, editavel());
     raiz->addStretch();
-    connect(selecionar_cliente, &QPushButton::clicked, this,
-        [this] { detalhes_escolhas::abrir(Janela::cliente, amb, janela, cliente->codigo(), a.usuario); });
-    connect(remover_cliente, &QPushButton::clicked, cliente, &QuadroCodigo::limpar);
-    connect(cadastrar_cliente, &QPushButton::clicked, this,
-        [this] { detalhes_escolhas::abrir(Janela::novo_cliente, amb, janela, nullptr, a.usuario); });
     return aba;
 }
 
@@ -257,30 +134,17 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
         selecionar_padrao
             = detalhes_ui::botao(aba, QStringLiteral("Selecionar cadastro"), "selecionar_cadastro");
         raiz->addWidget(selecionar_padrao, 0, Qt::AlignLeft);
-        multical = new QuadroCodigo(amb, aba, QStringLiteral("Dados da multicalibração"),
-            { QStringLiteral("Nome") }, detalhes::dados_multicalibracao);
-        multical->setObjectName(QStringLiteral("multicalibracao"));
-        remover_multical = detalhes_ui::botao(
-            multical, QStringLiteral("Remover multicalibração"), "remover_multicalibracao");
-        cadastrar_multical = detalhes_ui::link(
-            multical, QStringLiteral("+ Cadastrar multicalibração..."), "cadastrar_multicalibracao");
-        multical->linha_codigo()->addWidget(remover_multical);
-        multical->linha_codigo()->addWidget(cadastrar_multical);
-        multical->linha_codigo()->addStretch();
-        raiz->addWidget(multical);
+        multical = detalhes_ui::quadro_multicalibracao(
+            amb, janela, aba, Janela::nova_multicalibracao_indicadores, a.usuario);
+        raiz->addWidget(multical.quadro);
         raiz->addWidget(quadro_calibrador(aba, true));
-        connect(remover_multical, &QPushButton::clicked, multical, &QuadroCodigo::limpar);
-        connect(cadastrar_multical, &QPushButton::clicked, this, [this] {
-            detalhes_escolhas::abrir(
-                Janela::nova_multicalibracao_indicadores, amb, janela, nullptr, a.usuario);
-        });
         connect(opcao_calibrador, &QRadioButton::clicked, this, [this] { aplicar_opcao(true); });
         connect(opcao_multical, &QRadioButton::clicked, this, [this] { aplicar_opcao(true); });
         connect(selecionar_padrao, &QPushButton::clicked, this, [this] {
             aplicar_opcao(true);
             if (opcao_multical->isChecked())
                 detalhes_escolhas::abrir(
-                    Janela::multicalibracao_indicadores, amb, janela, multical->codigo(), a.usuario);
+                    Janela::multicalibracao_indicadores, amb, janela, multical.quadro->codigo(), a.usuario);
             else
                 detalhes_escolhas::abrir(Janela::calibrador, amb, janela, calibrador->codigo(), a.usuario);
         });
@@ -324,9 +188,6 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
     }
     if (cadastrar_padrao)
         cadastrar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::novo_padrao));
-    if (cadastrar_multical)
-        cadastrar_multical->setEnabled(
-            detalhes_escolhas::disponivel(Janela::nova_multicalibracao_indicadores));
     raiz->addStretch();
     return aba;
 }
@@ -335,8 +196,8 @@ void Instrumentos_tela_detalhes::Impl::aplicar_opcao(bool limpar)
 {
     const bool usa_multical = opcao_multical->isChecked();
     if (limpar)
-        (usa_multical ? calibrador : multical)->limpar();
-    remover_multical->setEnabled(editavel() && usa_multical);
+        (usa_multical ? calibrador : multical.quadro)->limpar();
+    multical.remover->setEnabled(editavel() && usa_multical);
     remover_calibrador->setEnabled(editavel() && !usa_multical);
     const Janela picker = usa_multical ? Janela::multicalibracao_indicadores : Janela::calibrador;
     // The button stays usable while either picker exists: it also switches the option.
@@ -345,42 +206,14 @@ void Instrumentos_tela_detalhes::Impl::aplicar_opcao(bool limpar)
             || detalhes_escolhas::disponivel(Janela::multicalibracao_indicadores)));
 }
 
-QWidget* Instrumentos_tela_detalhes::Impl::construir_notificacoes()
-{
-    QWidget* aba = prazos->notificacao->parentWidget();
-    auto* raiz = new QVBoxLayout(aba);
-    raiz->addWidget(negrito(aba, QStringLiteral("Notificar com  (*)")));
-    auto* linha = new QHBoxLayout;
-    linha->addWidget(prazos->qtd_notificar);
-    linha->addWidget(new QLabel(QStringLiteral("antes de vencer a calibração"), aba));
-    linha->addWidget(prazos->un_notificar);
-    linha->addStretch();
-    raiz->addLayout(linha);
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Próxima notificação"), prazos->notificacao);
-    raiz->addLayout(form);
-    raiz->addStretch();
-    return aba;
-}
-
 void Instrumentos_tela_detalhes::Impl::preparar_cadastro()
 {
-    ativo->setChecked(true);
-    ativo->setEnabled(false);
-    inativo->setEnabled(false);
-    data_cadastro->definir_texto(texto_data(amb.hoje()));
-    Connector banco = amb.conector(janela);
-    const Linhas st = banco.select(QStringLiteral("SELECT id, descricao FROM status WHERE id = 2"));
-    if (!st.isEmpty()) {
-        status_id->setText(st.first().value(0).toString());
-        status_descricao->setText(st.first().value(1).toString());
-    }
     if (a.id_tipo != 4) {
         carregado.comprimento = QStringLiteral("Não aplicável");
         carregado.diametro = QStringLiteral("Não aplicável");
         carregado.tipo_sensor = QStringLiteral("Não aplicável");
     }
-    identificacao->setFocus();
+    gerais->preparar_cadastro(amb, janela);
 }
 
 bool Instrumentos_tela_detalhes::Impl::carregar()
@@ -398,28 +231,17 @@ bool Instrumentos_tela_detalhes::Impl::carregar()
     if (!r)
         return true;
     carregado = *r;
-    codigo->setText(QString::number(r->id));
-    (r->id_situacao == 2 ? inativo : ativo)->setChecked(true);
-    identificacao->setText(r->identificacao);
-    data_cadastro->definir_texto(r->data_cadastro);
-    fabricante->setText(r->fabricante);
-    modelo->setText(r->modelo);
-    n_serie->setText(r->n_serie);
-    localizacao->setText(r->localizacao);
-    status_id->setText(QString::number(r->id_status));
-    status_descricao->setText(r->status_descricao);
-    observacoes->setPlainText(r->observacoes);
-    prazos->carregar(*r);
-    cliente->definir(r->id_cliente);
+    gerais->carregar(*r);
+    cliente.quadro->definir(r->id_cliente);
     faixas->carregar(*r, pontos);
     if (calibrador)
         calibrador->definir(v.calibrador);
     if (forno)
         forno->definir(v.forno);
-    if (multical) {
+    if (multical.quadro) {
         if (v.multicalibracao) {
             opcao_multical->setChecked(true);
-            multical->definir(v.multicalibracao);
+            multical.quadro->definir(v.multicalibracao);
         }
         aplicar_opcao(false);
     } else {
@@ -430,11 +252,10 @@ bool Instrumentos_tela_detalhes::Impl::carregar()
 
 void Instrumentos_tela_detalhes::Impl::bloquear()
 {
-    muda_status_campos({ identificacao, fabricante, modelo, n_serie, localizacao });
-    observacoes->setReadOnly(true);
-    QList<QWidget*> desligar { ativo, inativo, selecionar_cliente, remover_cliente, cadastrar_cliente };
+    gerais->bloquear();
+    QList<QWidget*> desligar { cliente.selecionar, cliente.remover, cliente.cadastrar };
     for (QWidget* w : std::initializer_list<QWidget*> { selecionar_padrao, opcao_calibrador, opcao_multical,
-             remover_multical, cadastrar_multical, remover_calibrador, cadastrar_padrao, remover_forno })
+             multical.remover, multical.cadastrar, remover_calibrador, cadastrar_padrao, remover_forno })
         if (w)
             desligar.append(w);
     for (QWidget* w : desligar)
@@ -444,20 +265,8 @@ void Instrumentos_tela_detalhes::Impl::bloquear()
 RegistroInstrumento Instrumentos_tela_detalhes::Impl::formulario() const
 {
     RegistroInstrumento r = carregado;
-    r.id_tipo = a.id_tipo;
-    r.tipo_descricao = a.tipo_descricao;
-    r.identificacao = identificacao->text();
-    r.data_cadastro = data_cadastro->texto();
-    r.fabricante = fabricante->text();
-    r.modelo = modelo->text();
-    r.n_serie = n_serie->text();
-    r.localizacao = localizacao->text();
-    r.observacoes = observacoes->toPlainText();
-    if (r.observacoes.endsWith(u'\n'))
-        r.observacoes.chop(1);
-    r.id_situacao = inativo->isChecked() ? 2 : 1;
-    prazos->aplicar(r);
-    r.id_cliente = cliente->id();
+    gerais->aplicar(r);
+    r.id_cliente = cliente.quadro->id();
     faixas->preencher(r);
     return r;
 }
@@ -472,8 +281,8 @@ Vinculos Instrumentos_tela_detalhes::Impl::vinculos() const
         v.calibrador = calibrador->id();
     if (forno)
         v.forno = forno->id();
-    if (multical)
-        v.multicalibracao = usa_multical ? multical->id() : std::nullopt;
+    if (multical.quadro)
+        v.multicalibracao = usa_multical ? multical.quadro->id() : std::nullopt;
     else
         v.multicalibracao = multical_oculta;
     return v;
@@ -495,29 +304,20 @@ void Instrumentos_tela_detalhes::Impl::salvar()
 
     QString erro;
     Connector banco = conector_guardando_erro(amb, &erro);
-    QWidget* dono = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
-    const auto atualizar = a.atualizar;
+    // Unlike the sensor window, a failed statement is reported here in an error box.
+    bool gravou;
     if (novo) {
         RegistroInstrumento registro = r;
         registro.data_cadastro = texto_data(amb.hoje());
-        if (detalhes::incluir_instrumento(banco, registro, pontos, v) == 0) {
-            amb.mensagens->erro(janela, QString(), erro);
-            return;
-        }
-        on_closing(janela);
-        amb.toast(TipoToast::success, dono, QStringLiteral("Instrumento cadastrado com êxito"), QString());
-        if (atualizar)
-            atualizar();
-        return;
+        gravou = detalhes::incluir_instrumento(banco, registro, pontos, v) != 0;
+    } else {
+        gravou = detalhes::alterar_instrumento(banco, r, pontos, v);
     }
-    if (!detalhes::alterar_instrumento(banco, r, pontos, v)) {
+    if (!gravou) {
         amb.mensagens->erro(janela, QString(), erro);
         return;
     }
-    if (atualizar)
-        atualizar();
-    on_closing(janela);
-    amb.toast(TipoToast::success, dono, QStringLiteral("Cadastro atualizado com êxito"), QString());
+    detalhes_ui::concluir_gravacao(amb, janela, novo, a.atualizar);
 }
 
 Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDetalhes abertura, QWidget* pai)
@@ -526,14 +326,12 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
 {
     const AberturaDetalhes& a = d_->a;
     setObjectName(QStringLiteral("Instrumentos_tela_detalhes"));
-    setWindowTitle(QStringLiteral("Tela de Cadastro - ") + a.tipo_descricao);
     auto* raiz = new QVBoxLayout(this);
-    d_->abas = new QTabWidget(this);
-    d_->abas->setObjectName(QStringLiteral("abas"));
-    raiz->addWidget(d_->abas, 1);
-    QWidget* gerais = d_->construir_gerais();
-    d_->abas->addTab(
-        gerais, style()->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("Informações gerais"));
+    d_->abas = detalhes_ui::abas_da_janela(this, raiz, a.tipo_descricao);
+    d_->gerais
+        = std::make_unique<detalhes_ui::AbaGerais>(amb, a, true, rotulo_obrigatorio(QStringLiteral("Tipo")));
+    d_->abas->addTab(d_->gerais->aba, style()->standardIcon(QStyle::SP_FileDialogInfoView),
+        QStringLiteral("Informações gerais"));
     d_->abas->addTab(d_->construir_cliente(), style()->standardIcon(QStyle::SP_DirHomeIcon),
         QStringLiteral("Cliente (Opcional)"));
     if (a.id_tipo <= 8) {
@@ -546,8 +344,8 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
     d_->faixas->setObjectName(QStringLiteral("aba_faixas"));
     d_->abas->addTab(
         d_->faixas, style()->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Faixas"));
-    d_->abas->addTab(d_->construir_notificacoes(), style()->standardIcon(QStyle::SP_MessageBoxInformation),
-        QStringLiteral("Notificações"));
+    d_->abas->addTab(d_->gerais->construir_notificacoes(),
+        style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Notificações"));
     d_->rodape = new detalhes_ui::Rodape(this, raiz, a.modo, [this] {
         if (d_->a.modo == ModoInstrumento::cadastrar)
             incluir_registro();
@@ -555,11 +353,7 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
             alterar_registro();
     });
 
-    d_->tipo_id->setText(QString::number(a.id_tipo));
-    d_->tipo_descricao->setText(a.tipo_descricao);
     const bool editavel = d_->editavel();
-    d_->selecionar_cliente->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::cliente));
-    d_->cadastrar_cliente->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::novo_cliente));
 
     if (a.modo == ModoInstrumento::cadastrar) {
         d_->preparar_cadastro();
@@ -568,8 +362,8 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
         amb.depois(0, this, [this] { on_closing(this); });
     }
     if (editavel) {
-        verif_campos(d_->identificacao);
-        vigiar_obrigatorio(d_->identificacao);
+        verif_campos(d_->gerais->identificacao);
+        vigiar_obrigatorio(d_->gerais->identificacao);
     } else {
         d_->bloquear();
     }

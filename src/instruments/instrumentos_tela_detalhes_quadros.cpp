@@ -1,5 +1,6 @@
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
 
+#include "instruments/detalhes_consultas.h"
 #include "instruments/detalhes_datas.h"
 #include "shell/ambiente.h"
 #include "shell/campos.h"
@@ -8,17 +9,21 @@
 #include "shell/janelas.h"
 #include "standards/campo_data.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace termovix::detalhes_ui {
@@ -98,6 +103,22 @@ QLineEdit* leitura(QWidget* pai, const char* nome)
     c->setReadOnly(true);
     c->setObjectName(QString::fromUtf8(nome));
     return c;
+}
+
+QLineEdit* entrada(QWidget* pai, const char* nome)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromUtf8(nome));
+    return e;
+}
+
+QLabel* negrito(QWidget* pai, const QString& texto)
+{
+    auto* l = new QLabel(texto, pai);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
 }
 
 QSpinBox* spin_periodo(QWidget* pai, const char* nome)
@@ -234,6 +255,246 @@ void Rodape::recusar(const QString& texto)
 {
     mensagem->setText(texto);
     icone_->setVisible(!texto.isEmpty());
+}
+
+namespace {
+
+QHBoxLayout* par(QLineEdit* a, QLineEdit* b)
+{
+    auto* l = new QHBoxLayout;
+    a->setMaximumWidth(60);
+    l->addWidget(a);
+    l->addWidget(b);
+    return l;
+}
+
+} // namespace
+
+AbaGerais::AbaGerais(Ambiente& amb, const AberturaDetalhes& a, bool com_modelo, const QString& rotulo_tipo)
+    : id_tipo_(a.id_tipo)
+    , tipo_descricao_(a.tipo_descricao)
+{
+    aba = new QWidget;
+    auto* form = new QFormLayout(aba);
+    codigo = leitura(aba, "codigo");
+    form->addRow(QStringLiteral("Código"), codigo);
+    auto* situacao = new QHBoxLayout;
+    ativo = new QRadioButton(QStringLiteral("Ativo"), aba);
+    inativo = new QRadioButton(QStringLiteral("Inativo"), aba);
+    ativo->setObjectName(QStringLiteral("ativo"));
+    inativo->setObjectName(QStringLiteral("inativo"));
+    auto* grupo = new QButtonGroup(aba);
+    grupo->addButton(ativo);
+    grupo->addButton(inativo);
+    ativo->setChecked(true);
+    situacao->addWidget(ativo);
+    situacao->addWidget(inativo);
+    situacao->addStretch();
+    form->addRow(QStringLiteral("Situação"), situacao);
+
+    // The notification tab's controls are created with the general ones: one set of
+    // rules moves the three dates together.
+    aba_notificacoes = new QWidget;
+    aba_notificacoes->setObjectName(QStringLiteral("aba_notificacoes"));
+    prazos = new Prazos(amb, aba, aba_notificacoes, a.modo);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(prazos->qtd_periodicidade);
+    periodo->addWidget(prazos->un_periodicidade);
+    periodo->addStretch();
+    form->addRow(rotulo_obrigatorio(QStringLiteral("Periodicidade da calibração")), periodo);
+    form->addRow(QStringLiteral("Última calibração"), prazos->ultima);
+    form->addRow(QStringLiteral("Próxima calibração"), prazos->proxima);
+    identificacao = entrada(aba, "identificacao");
+    form->addRow(rotulo_obrigatorio(QStringLiteral("Identificação/Tag")), identificacao);
+    tipo_id = leitura(aba, "tipo_id");
+    tipo_descricao = leitura(aba, "tipo_descricao");
+    tipo_id->setText(QString::number(a.id_tipo));
+    tipo_descricao->setText(a.tipo_descricao);
+    form->addRow(rotulo_tipo, par(tipo_id, tipo_descricao));
+    data_cadastro = new padroes::Campo_data(amb, aba);
+    data_cadastro->setObjectName(QStringLiteral("data_cadastro"));
+    data_cadastro->set_somente_leitura(true);
+    form->addRow(QStringLiteral("Data de cadastro"), data_cadastro);
+    fabricante = entrada(aba, "fabricante");
+    form->addRow(QStringLiteral("Fabricante"), fabricante);
+    if (com_modelo) {
+        modelo = entrada(aba, "modelo");
+        form->addRow(QStringLiteral("Modelo"), modelo);
+    }
+    n_serie = entrada(aba, "n_serie");
+    form->addRow(QStringLiteral("Número de série"), n_serie);
+    localizacao = entrada(aba, "localizacao");
+    form->addRow(QStringLiteral("Localização"), localizacao);
+    status_id = leitura(aba, "status_id");
+    status_descricao = leitura(aba, "status_descricao");
+    form->addRow(QStringLiteral("Status"), par(status_id, status_descricao));
+    observacoes = new QPlainTextEdit(aba);
+    observacoes->setObjectName(QStringLiteral("observacoes"));
+    observacoes->setMaximumHeight(80);
+    form->addRow(QStringLiteral("Observações"), observacoes);
+}
+
+QWidget* AbaGerais::construir_notificacoes()
+{
+    QWidget* aba = aba_notificacoes;
+    auto* raiz = new QVBoxLayout(aba);
+    raiz->addWidget(negrito(aba, QStringLiteral("Notificar com  (*)")));
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(prazos->qtd_notificar);
+    linha->addWidget(new QLabel(QStringLiteral("antes de vencer a calibração"), aba));
+    linha->addWidget(prazos->un_notificar);
+    linha->addStretch();
+    raiz->addLayout(linha);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Próxima notificação"), prazos->notificacao);
+    raiz->addLayout(form);
+    raiz->addStretch();
+    return aba;
+}
+
+void AbaGerais::preparar_cadastro(Ambiente& amb, QWidget* janela)
+{
+    ativo->setChecked(true);
+    ativo->setEnabled(false);
+    inativo->setEnabled(false);
+    data_cadastro->definir_texto(texto_data(amb.hoje()));
+    Connector banco = amb.conector(janela);
+    const Linhas st = banco.select(QStringLiteral("SELECT id, descricao FROM status WHERE id = 2"));
+    if (!st.isEmpty()) {
+        status_id->setText(st.first().value(0).toString());
+        status_descricao->setText(st.first().value(1).toString());
+    }
+    identificacao->setFocus();
+}
+
+void AbaGerais::carregar(const RegistroInstrumento& r)
+{
+    codigo->setText(QString::number(r.id));
+    (r.id_situacao == 2 ? inativo : ativo)->setChecked(true);
+    identificacao->setText(r.identificacao);
+    data_cadastro->definir_texto(r.data_cadastro);
+    fabricante->setText(r.fabricante);
+    if (modelo)
+        modelo->setText(r.modelo);
+    n_serie->setText(r.n_serie);
+    localizacao->setText(r.localizacao);
+    status_id->setText(QString::number(r.id_status));
+    status_descricao->setText(r.status_descricao);
+    observacoes->setPlainText(r.observacoes);
+    prazos->carregar(r);
+}
+
+void AbaGerais::aplicar(RegistroInstrumento& r) const
+{
+    r.id_tipo = id_tipo_;
+    r.tipo_descricao = tipo_descricao_;
+    r.identificacao = identificacao->text();
+    r.data_cadastro = data_cadastro->texto();
+    r.fabricante = fabricante->text();
+    if (modelo)
+        r.modelo = modelo->text();
+    r.n_serie = n_serie->text();
+    r.localizacao = localizacao->text();
+    r.observacoes = observacoes->toPlainText();
+    if (r.observacoes.endsWith(u'\n'))
+        r.observacoes.chop(1);
+    r.id_situacao = inativo->isChecked() ? 2 : 1;
+    prazos->aplicar(r);
+}
+
+void AbaGerais::bloquear()
+{
+    QList<QWidget*> campos { identificacao, fabricante, n_serie, localizacao };
+    if (modelo)
+        campos.insert(2, modelo);
+    muda_status_campos(campos);
+    observacoes->setReadOnly(true);
+    ativo->setEnabled(false);
+    inativo->setEnabled(false);
+}
+
+QuadroCliente quadro_cliente(Ambiente& amb, QWidget* janela, QWidget* aba, QVBoxLayout* raiz,
+    const QString& titulo, bool no_quadro, const QString& usuario, bool editavel)
+{
+    using detalhes_escolhas::Janela;
+    QuadroCliente c {};
+    if (!no_quadro) {
+        c.selecionar = botao(aba, QStringLiteral("Selecione o cliente"), "selecionar_cliente");
+        raiz->addWidget(c.selecionar, 0, Qt::AlignLeft);
+    }
+    c.quadro = new QuadroCodigo(amb, aba, titulo,
+        { rotulo_obrigatorio(QStringLiteral("Nome")), QStringLiteral("CPF/CNPJ"),
+            QStringLiteral("RG/Inscrição estadual"), QStringLiteral("E-mail"), QStringLiteral("Endereço"),
+            QStringLiteral("Telefone 1"), QStringLiteral("Telefone 2") },
+        detalhes::dados_cliente);
+    c.quadro->setObjectName(QStringLiteral("cliente"));
+    if (no_quadro)
+        c.selecionar = botao(c.quadro, QStringLiteral("Selecione o cliente"), "selecionar_cliente");
+    c.remover = botao(c.quadro, QStringLiteral("Remover cliente"), "remover_cliente");
+    c.cadastrar = link(c.quadro, QStringLiteral("+ Cadastrar cliente..."), "cadastrar_cliente");
+    if (no_quadro)
+        c.quadro->linha_codigo()->addWidget(c.selecionar);
+    c.quadro->linha_codigo()->addWidget(c.remover);
+    c.quadro->linha_codigo()->addWidget(c.cadastrar);
+    c.quadro->linha_codigo()->addStretch();
+    raiz->addWidget(c.quadro);
+    QLineEdit* campo = c.quadro->codigo();
+    QObject::connect(c.selecionar, &QPushButton::clicked, c.quadro, [&amb, janela, campo, usuario] {
+        detalhes_escolhas::abrir(Janela::cliente, amb, janela, campo, usuario);
+    });
+    QObject::connect(c.remover, &QPushButton::clicked, c.quadro, &QuadroCodigo::limpar);
+    QObject::connect(c.cadastrar, &QPushButton::clicked, c.quadro, [&amb, janela, usuario] {
+        detalhes_escolhas::abrir(Janela::novo_cliente, amb, janela, nullptr, usuario);
+    });
+    c.selecionar->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::cliente));
+    c.cadastrar->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::novo_cliente));
+    return c;
+}
+
+QuadroMulticalibracao quadro_multicalibracao(
+    Ambiente& amb, QWidget* janela, QWidget* aba, detalhes_escolhas::Janela nova, const QString& usuario)
+{
+    QuadroMulticalibracao m {};
+    m.quadro = new QuadroCodigo(amb, aba, QStringLiteral("Dados da multicalibração"),
+        { QStringLiteral("Nome") }, detalhes::dados_multicalibracao);
+    m.quadro->setObjectName(QStringLiteral("multicalibracao"));
+    m.remover = botao(m.quadro, QStringLiteral("Remover multicalibração"), "remover_multicalibracao");
+    m.cadastrar
+        = link(m.quadro, QStringLiteral("+ Cadastrar multicalibração..."), "cadastrar_multicalibracao");
+    m.quadro->linha_codigo()->addWidget(m.remover);
+    m.quadro->linha_codigo()->addWidget(m.cadastrar);
+    m.quadro->linha_codigo()->addStretch();
+    QObject::connect(m.remover, &QPushButton::clicked, m.quadro, &QuadroCodigo::limpar);
+    QObject::connect(m.cadastrar, &QPushButton::clicked, m.quadro,
+        [&amb, janela, nova, usuario] { detalhes_escolhas::abrir(nova, amb, janela, nullptr, usuario); });
+    m.cadastrar->setEnabled(detalhes_escolhas::disponivel(nova));
+    return m;
+}
+
+void concluir_gravacao(Ambiente& amb, QWidget* janela, bool novo, std::function<void()> atualizar)
+{
+    // Closing may delete the window: the opener and the hook are taken first.
+    QWidget* dono = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
+    if (novo) {
+        on_closing(janela);
+        amb.toast(TipoToast::success, dono, QStringLiteral("Instrumento cadastrado com êxito"), QString());
+        if (atualizar)
+            atualizar();
+        return;
+    }
+    if (atualizar)
+        atualizar();
+    on_closing(janela);
+    amb.toast(TipoToast::success, dono, QStringLiteral("Cadastro atualizado com êxito"), QString());
+}
+
+QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& tipo_descricao)
+{
+    janela->setWindowTitle(QStringLiteral("Tela de Cadastro - ") + tipo_descricao);
+    auto* abas = new QTabWidget(janela);
+    abas->setObjectName(QStringLiteral("abas"));
+    raiz->addWidget(abas, 1);
+    return abas;
 }
 
 void centralizar_depois(const Ambiente& amb, QWidget* janela)

@@ -3,6 +3,8 @@
 // (customer, standards, multicalibration), links, and the period controls.
 #include "instruments/instrumento_modo.h"
 #include "instruments/instrumento_registro.h"
+#include "instruments/instrumentos_tela_detalhes_abrir.h"
+#include "instruments/instrumentos_tela_detalhes_escolhas.h"
 
 #include <QGroupBox>
 #include <QStringList>
@@ -14,8 +16,11 @@ class QLabel;
 class QVBoxLayout;
 class QHBoxLayout;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 
 namespace termovix {
 
@@ -64,6 +69,8 @@ private:
 QPushButton* link(QWidget* pai, const QString& texto, const char* nome);
 QPushButton* botao(QWidget* pai, const QString& texto, const char* nome);
 QLineEdit* leitura(QWidget* pai, const char* nome);
+QLineEdit* entrada(QWidget* pai, const char* nome);
+QLabel* negrito(QWidget* pai, const QString& texto);
 // Periodicity and lead counts: 0 to 999, changed with the arrows only.
 QSpinBox* spin_periodo(QWidget* pai, const char* nome);
 // "dia(s)", "semana(s)", "mês(es)", "ano(s)", read-only choice.
@@ -114,6 +121,73 @@ public:
 private:
     QLabel* icone_;
 };
+
+// The tab "Informações gerais" with the record's common fields, and the tab
+// "Notificações" whose controls Prazos creates with them. Only the instrument window
+// has "Modelo"; the label of the type row differs between the windows.
+class AbaGerais {
+public:
+    AbaGerais(Ambiente& amb, const AberturaDetalhes& a, bool com_modelo, const QString& rotulo_tipo);
+
+    // A new record: active (fixed), registered today, status 2; focus on the tag.
+    void preparar_cadastro(Ambiente& amb, QWidget* janela);
+    void carregar(const RegistroInstrumento& r);
+    // The type and the fields as they stand, over r.
+    void aplicar(RegistroInstrumento& r) const;
+    // Visualizar: every field read-only, the situation fixed.
+    void bloquear();
+    QWidget* construir_notificacoes();
+
+    QWidget* aba;
+    QWidget* aba_notificacoes;
+    QLineEdit* codigo;
+    QRadioButton* ativo;
+    QRadioButton* inativo;
+    QLineEdit* identificacao;
+    QLineEdit* tipo_id;
+    QLineEdit* tipo_descricao;
+    padroes::Campo_data* data_cadastro;
+    QLineEdit* fabricante;
+    QLineEdit* modelo = nullptr;
+    QLineEdit* n_serie;
+    QLineEdit* localizacao;
+    QLineEdit* status_id;
+    QLineEdit* status_descricao;
+    QPlainTextEdit* observacoes;
+    Prazos* prazos;
+
+private:
+    int id_tipo_;
+    QString tipo_descricao_;
+};
+
+// The customer frame with its buttons. "Selecione o cliente" stands above the frame
+// (raiz) or in its code row (no_quadro).
+struct QuadroCliente {
+    QuadroCodigo* quadro;
+    QPushButton* selecionar;
+    QPushButton* remover;
+    QPushButton* cadastrar;
+};
+QuadroCliente quadro_cliente(Ambiente& amb, QWidget* janela, QWidget* aba, QVBoxLayout* raiz,
+    const QString& titulo, bool no_quadro, const QString& usuario, bool editavel);
+
+// The multicalibration frame with its remove button and its link to create one
+// (nova: which window the link opens).
+struct QuadroMulticalibracao {
+    QuadroCodigo* quadro;
+    QPushButton* remover;
+    QPushButton* cadastrar;
+};
+QuadroMulticalibracao quadro_multicalibracao(
+    Ambiente& amb, QWidget* janela, QWidget* aba, detalhes_escolhas::Janela nova, const QString& usuario);
+
+// After a successful save: a new record closes the window before refreshing the
+// opener, an edited one refreshes it first; then the success toast over the opener.
+void concluir_gravacao(Ambiente& amb, QWidget* janela, bool novo, std::function<void()> atualizar);
+
+// The window's title and its tabs, which take the room the footer leaves.
+QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& tipo_descricao);
 
 // Centres the window over the screen 100 ms after it opens.
 void centralizar_depois(const Ambiente& amb, QWidget* janela);

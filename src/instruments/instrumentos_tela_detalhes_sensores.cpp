@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace termovix {
 
@@ -42,20 +43,7 @@ struct Instrumentos_tela_detalhes_sensores::Impl : QObject {
     RegistroInstrumento carregado;
 
     QTabWidget* abas = nullptr;
-    QLineEdit* codigo = nullptr;
-    QRadioButton* ativo = nullptr;
-    QRadioButton* inativo = nullptr;
-    QLineEdit* identificacao = nullptr;
-    QLineEdit* tipo_id = nullptr;
-    QLineEdit* tipo_descricao = nullptr;
-    padroes::Campo_data* data_cadastro = nullptr;
-    QLineEdit* fabricante = nullptr;
-    QLineEdit* n_serie = nullptr;
-    QLineEdit* localizacao = nullptr;
-    QLineEdit* status_id = nullptr;
-    QLineEdit* status_descricao = nullptr;
-    QPlainTextEdit* observacoes = nullptr;
-    detalhes_ui::Prazos* prazos = nullptr;
+    std::unique_ptr<detalhes_ui::AbaGerais> gerais;
 
     QComboBox* tipo_elemento = nullptr;
     QCheckBox* lumic = nullptr;
@@ -64,17 +52,12 @@ struct Instrumentos_tela_detalhes_sensores::Impl : QObject {
     QLineEdit* comprimento = nullptr;
     QLineEdit* diametro = nullptr;
     QComboBox* resolucao = nullptr;
-    QuadroCodigo* cliente = nullptr;
-    QPushButton* selecionar_cliente = nullptr;
-    QPushButton* remover_cliente = nullptr;
-    QPushButton* cadastrar_cliente = nullptr;
+    detalhes_ui::QuadroCliente cliente {};
 
     QRadioButton* opcao_forno = nullptr;
     QRadioButton* opcao_multical = nullptr;
     QPushButton* selecionar_cadastro = nullptr;
-    QuadroCodigo* multical = nullptr;
-    QPushButton* remover_multical = nullptr;
-    QPushButton* cadastrar_multical = nullptr;
+    detalhes_ui::QuadroMulticalibracao multical {};
 
     detalhes_ui::Rodape* rodape = nullptr;
 
@@ -89,10 +72,8 @@ struct Instrumentos_tela_detalhes_sensores::Impl : QObject {
     bool verificar_resolucao();
     void conector_alterado(bool ligado);
     void opcao_alterada();
-    QWidget* construir_gerais();
     QWidget* construir_especificas();
     QWidget* construir_calibracao();
-    QWidget* construir_notificacoes();
     void preparar_cadastro();
     void carregar();
     void bloquear();
@@ -108,90 +89,8 @@ protected:
     }
 };
 
-namespace {
-
-QLabel* negrito(QWidget* pai, const QString& texto)
-{
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QLineEdit* entrada(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromUtf8(nome));
-    return e;
-}
-
-} // namespace
-
-QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_gerais()
-{
-    auto* aba = new QWidget;
-    auto* form = new QFormLayout(aba);
-    codigo = detalhes_ui::leitura(aba, "codigo");
-    form->addRow(QStringLiteral("Código"), codigo);
-    auto* situacao = new QHBoxLayout;
-    ativo = new QRadioButton(QStringLiteral("Ativo"), aba);
-    inativo = new QRadioButton(QStringLiteral("Inativo"), aba);
-    ativo->setObjectName(QStringLiteral("ativo"));
-    inativo->setObjectName(QStringLiteral("inativo"));
-    auto* grupo = new QButtonGroup(aba);
-    grupo->addButton(ativo);
-    grupo->addButton(inativo);
-    ativo->setChecked(true);
-    situacao->addWidget(ativo);
-    situacao->addWidget(inativo);
-    situacao->addStretch();
-    form->addRow(QStringLiteral("Situação"), situacao);
-
-    // The notification tab's controls are created with the general ones: one set of
-    // rules moves the three dates together.
-    auto* aba_notificacoes = new QWidget;
-    prazos = new detalhes_ui::Prazos(amb, aba, aba_notificacoes, a.modo);
-    aba_notificacoes->setObjectName(QStringLiteral("aba_notificacoes"));
-    auto* periodo = new QHBoxLayout;
-    periodo->addWidget(prazos->qtd_periodicidade);
-    periodo->addWidget(prazos->un_periodicidade);
-    periodo->addStretch();
-    form->addRow(rotulo_obrigatorio(QStringLiteral("Periodicidade da calibração")), periodo);
-    form->addRow(QStringLiteral("Última calibração"), prazos->ultima);
-    form->addRow(QStringLiteral("Próxima calibração"), prazos->proxima);
-    identificacao = entrada(aba, "identificacao");
-    form->addRow(rotulo_obrigatorio(QStringLiteral("Identificação/Tag")), identificacao);
-    auto* tipo = new QHBoxLayout;
-    tipo_id = detalhes_ui::leitura(aba, "tipo_id");
-    tipo_id->setMaximumWidth(60);
-    tipo_descricao = detalhes_ui::leitura(aba, "tipo_descricao");
-    tipo->addWidget(tipo_id);
-    tipo->addWidget(tipo_descricao);
-    form->addRow(QStringLiteral("Tipo de sensor"), tipo);
-    data_cadastro = new padroes::Campo_data(amb, aba);
-    data_cadastro->setObjectName(QStringLiteral("data_cadastro"));
-    data_cadastro->set_somente_leitura(true);
-    form->addRow(QStringLiteral("Data de cadastro"), data_cadastro);
-    fabricante = entrada(aba, "fabricante");
-    form->addRow(QStringLiteral("Fabricante"), fabricante);
-    n_serie = entrada(aba, "n_serie");
-    form->addRow(QStringLiteral("Número de série"), n_serie);
-    localizacao = entrada(aba, "localizacao");
-    form->addRow(QStringLiteral("Localização"), localizacao);
-    auto* status = new QHBoxLayout;
-    status_id = detalhes_ui::leitura(aba, "status_id");
-    status_id->setMaximumWidth(60);
-    status_descricao = detalhes_ui::leitura(aba, "status_descricao");
-    status->addWidget(status_id);
-    status->addWidget(status_descricao);
-    form->addRow(QStringLiteral("Status"), status);
-    observacoes = new QPlainTextEdit(aba);
-    observacoes->setObjectName(QStringLiteral("observacoes"));
-    observacoes->setMaximumHeight(80);
-    form->addRow(QStringLiteral("Observações"), observacoes);
-    return aba;
-}
+using detalhes_ui::entrada;
+using detalhes_ui::negrito;
 
 QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
 {
@@ -240,22 +139,9 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
     form->addRow(QStringLiteral("Resolução"), resolucao);
     raiz->addLayout(form);
 
-    cliente = new QuadroCodigo(amb, aba, QStringLiteral("Dados do cliente (Opcional)"),
-        { rotulo_obrigatorio(QStringLiteral("Nome")), QStringLiteral("CPF/CNPJ"),
-            QStringLiteral("RG/Inscrição estadual"), QStringLiteral("E-mail"), QStringLiteral("Endereço"),
-            QStringLiteral("Telefone 1"), QStringLiteral("Telefone 2") },
-        detalhes::dados_cliente);
-    cliente->setObjectName(QStringLiteral("cliente"));
-    selecionar_cliente
-        = detalhes_ui::botao(cliente, QStringLiteral("Selecione o cliente"), "selecionar_cliente");
-    remover_cliente = detalhes_ui::botao(cliente, QStringLiteral("Remover cliente"), "remover_cliente");
-    cadastrar_cliente
-        = detalhes_ui::link(cliente, QStringLiteral("+ Cadastrar cliente..."), "cadastrar_cliente");
-    cliente->linha_codigo()->addWidget(selecionar_cliente);
-    cliente->linha_codigo()->addWidget(remover_cliente);
-    cliente->linha_codigo()->addWidget(cadastrar_cliente);
-    cliente->linha_codigo()->addStretch();
-    raiz->addWidget(cliente);
+    cliente
+        = detalhes_ui::quadro_cliente(amb, janela, aba, raiz, QStringLiteral("Dados do cliente (Opcional)"),
+            true, a.usuario, a.modo != ModoInstrumento::visualizar);
     raiz->addStretch();
 
     connect(tipo_elemento, &QComboBox::activated, this, [this] {
@@ -267,11 +153,6 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
     vigiar_obrigatorio(descricao);
     connect(resolucao->lineEdit(), &QLineEdit::returnPressed, this, &Impl::verificar_resolucao);
     connect(resolucao, &QComboBox::activated, this, &Impl::verificar_resolucao);
-    connect(selecionar_cliente, &QPushButton::clicked, this,
-        [this] { detalhes_escolhas::abrir(Janela::cliente, amb, janela, cliente->codigo(), a.usuario); });
-    connect(remover_cliente, &QPushButton::clicked, cliente, &QuadroCodigo::limpar);
-    connect(cadastrar_cliente, &QPushButton::clicked, this,
-        [this] { detalhes_escolhas::abrir(Janela::novo_cliente, amb, janela, nullptr, a.usuario); });
     return aba;
 }
 
@@ -294,50 +175,19 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_calibracao()
     selecionar_cadastro
         = detalhes_ui::botao(aba, QStringLiteral("Selecionar cadastro"), "selecionar_cadastro");
     raiz->addWidget(selecionar_cadastro, 0, Qt::AlignLeft);
-    multical = new QuadroCodigo(amb, aba, QStringLiteral("Dados da multicalibração"),
-        { QStringLiteral("Nome") }, detalhes::dados_multicalibracao);
-    multical->setObjectName(QStringLiteral("multicalibracao"));
-    remover_multical
-        = detalhes_ui::botao(multical, QStringLiteral("Remover multicalibração"), "remover_multicalibracao");
-    cadastrar_multical = detalhes_ui::link(
-        multical, QStringLiteral("+ Cadastrar multicalibração..."), "cadastrar_multicalibracao");
-    multical->linha_codigo()->addWidget(remover_multical);
-    multical->linha_codigo()->addWidget(cadastrar_multical);
-    multical->linha_codigo()->addStretch();
-    raiz->addWidget(multical);
+    multical = detalhes_ui::quadro_multicalibracao(
+        amb, janela, aba, Janela::nova_multicalibracao_sensores, a.usuario);
+    raiz->addWidget(multical.quadro);
     raiz->addStretch();
-    remover_multical->setEnabled(false);
+    multical.remover->setEnabled(false);
     selecionar_cadastro->setEnabled(detalhes_escolhas::disponivel(Janela::multicalibracao_sensores));
-    cadastrar_multical->setEnabled(detalhes_escolhas::disponivel(Janela::nova_multicalibracao_sensores));
 
     connect(opcao_forno, &QRadioButton::toggled, this, &Impl::opcao_alterada);
     connect(selecionar_cadastro, &QPushButton::clicked, this, [this] {
         opcao_multical->setChecked(true);
         detalhes_escolhas::abrir(
-            Janela::multicalibracao_sensores, amb, janela, multical->codigo(), a.usuario);
+            Janela::multicalibracao_sensores, amb, janela, multical.quadro->codigo(), a.usuario);
     });
-    connect(remover_multical, &QPushButton::clicked, multical, &QuadroCodigo::limpar);
-    connect(cadastrar_multical, &QPushButton::clicked, this, [this] {
-        detalhes_escolhas::abrir(Janela::nova_multicalibracao_sensores, amb, janela, nullptr, a.usuario);
-    });
-    return aba;
-}
-
-QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_notificacoes()
-{
-    QWidget* aba = prazos->notificacao->parentWidget();
-    auto* raiz = new QVBoxLayout(aba);
-    raiz->addWidget(negrito(aba, QStringLiteral("Notificar com  (*)")));
-    auto* linha = new QHBoxLayout;
-    linha->addWidget(prazos->qtd_notificar);
-    linha->addWidget(new QLabel(QStringLiteral("antes de vencer a calibração"), aba));
-    linha->addWidget(prazos->un_notificar);
-    linha->addStretch();
-    raiz->addLayout(linha);
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Próxima notificação"), prazos->notificacao);
-    raiz->addLayout(form);
-    raiz->addStretch();
     return aba;
 }
 
@@ -367,28 +217,18 @@ void Instrumentos_tela_detalhes_sensores::Impl::conector_alterado(bool ligado)
 void Instrumentos_tela_detalhes_sensores::Impl::opcao_alterada()
 {
     if (opcao_forno->isChecked()) {
-        multical->limpar();
-        remover_multical->setEnabled(false);
+        multical.quadro->limpar();
+        multical.remover->setEnabled(false);
     } else {
-        remover_multical->setEnabled(a.modo != ModoInstrumento::visualizar);
+        multical.remover->setEnabled(a.modo != ModoInstrumento::visualizar);
     }
 }
 
 void Instrumentos_tela_detalhes_sensores::Impl::preparar_cadastro()
 {
-    ativo->setChecked(true);
-    ativo->setEnabled(false);
-    inativo->setEnabled(false);
-    data_cadastro->definir_texto(texto_data(amb.hoje()));
-    Connector banco = amb.conector(janela);
-    const Linhas st = banco.select(QStringLiteral("SELECT id, descricao FROM status WHERE id = 2"));
-    if (!st.isEmpty()) {
-        status_id->setText(st.first().value(0).toString());
-        status_descricao->setText(st.first().value(1).toString());
-    }
     if (fios)
         fios->setCurrentText(QStringLiteral("3 fios"));
-    identificacao->setFocus();
+    gerais->preparar_cadastro(amb, janela);
 }
 
 void Instrumentos_tela_detalhes_sensores::Impl::carregar()
@@ -403,17 +243,7 @@ void Instrumentos_tela_detalhes_sensores::Impl::carregar()
     if (!r)
         return;
     carregado = *r;
-    codigo->setText(QString::number(r->id));
-    (r->id_situacao == 2 ? inativo : ativo)->setChecked(true);
-    identificacao->setText(r->identificacao);
-    data_cadastro->definir_texto(r->data_cadastro);
-    fabricante->setText(r->fabricante);
-    n_serie->setText(r->n_serie);
-    localizacao->setText(r->localizacao);
-    status_id->setText(QString::number(r->id_status));
-    status_descricao->setText(r->status_descricao);
-    observacoes->setPlainText(r->observacoes);
-    prazos->carregar(*r);
+    gerais->carregar(*r);
     tipo_elemento->setCurrentText(r->faixa_nome);
     lumic->setChecked(r->probe_auxiliar == QStringLiteral("1"));
     if (fios)
@@ -423,20 +253,20 @@ void Instrumentos_tela_detalhes_sensores::Impl::carregar()
     resolucao->setEditText(r->resolucao_sensor);
     comprimento->setText(r->comprimento);
     diametro->setText(r->diametro);
-    cliente->definir(r->id_cliente);
+    cliente.quadro->definir(r->id_cliente);
     if (const auto m = instrumento_sql::multicalibracao(banco, r->id)) {
         opcao_multical->setChecked(true);
-        multical->definir(*m);
+        multical.quadro->definir(*m);
     }
 }
 
 void Instrumentos_tela_detalhes_sensores::Impl::bloquear()
 {
-    muda_status_campos({ identificacao, fabricante, n_serie, localizacao, comprimento, diametro });
-    observacoes->setReadOnly(true);
-    QList<QWidget*> desligar { ativo, inativo, tipo_elemento, lumic, descricao, resolucao, selecionar_cliente,
-        remover_cliente, cadastrar_cliente, opcao_forno, opcao_multical, selecionar_cadastro,
-        remover_multical, cadastrar_multical };
+    gerais->bloquear();
+    muda_status_campos({ comprimento, diametro });
+    QList<QWidget*> desligar { tipo_elemento, lumic, descricao, resolucao, cliente.selecionar,
+        cliente.remover, cliente.cadastrar, opcao_forno, opcao_multical, selecionar_cadastro,
+        multical.remover, multical.cadastrar };
     if (fios)
         desligar.append(fios);
     for (QWidget* w : desligar)
@@ -446,19 +276,8 @@ void Instrumentos_tela_detalhes_sensores::Impl::bloquear()
 RegistroInstrumento Instrumentos_tela_detalhes_sensores::Impl::formulario() const
 {
     RegistroInstrumento r = carregado;
-    r.id_tipo = a.id_tipo;
-    r.tipo_descricao = a.tipo_descricao;
-    r.identificacao = identificacao->text();
-    r.data_cadastro = data_cadastro->texto();
-    r.fabricante = fabricante->text();
-    r.n_serie = n_serie->text();
-    r.localizacao = localizacao->text();
-    r.observacoes = observacoes->toPlainText();
-    if (r.observacoes.endsWith(u'\n'))
-        r.observacoes.chop(1);
-    r.id_situacao = inativo->isChecked() ? 2 : 1;
-    prazos->aplicar(r);
-    r.id_cliente = cliente->id();
+    gerais->aplicar(r);
+    r.id_cliente = cliente.quadro->id();
     r.faixa_nome = tipo_elemento->currentText();
     r.tipo_sensor = descricao->currentText();
     r.resolucao_sensor = resolucao->currentText();
@@ -473,7 +292,8 @@ void Instrumentos_tela_detalhes_sensores::Impl::salvar()
     if (a.modo == ModoInstrumento::visualizar)
         return;
     RegistroInstrumento r = formulario();
-    const sensor::Formulario f { r, opcao_multical->isChecked(), multical->id(), prazos->base() };
+    const sensor::Formulario f { r, opcao_multical->isChecked(), multical.quadro->id(),
+        gerais->prazos->base() };
     if (const QString recusa = sensor::verificar(f); !recusa.isEmpty()) {
         if (!verificar_resolucao())
             resolucao->setFocus();
@@ -493,27 +313,15 @@ void Instrumentos_tela_detalhes_sensores::Impl::salvar()
         }
         r.id_faixa = *faixa;
     }
-    const std::optional<qlonglong> m = opcao_multical->isChecked() ? multical->id() : std::nullopt;
+    const std::optional<qlonglong> m = opcao_multical->isChecked() ? multical.quadro->id() : std::nullopt;
+    // The Connector itself reports a failed save here.
     Connector banco = amb.conector(janela);
-    QWidget* dono = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
-    if (a.modo == ModoInstrumento::cadastrar) {
+    const bool novo = a.modo == ModoInstrumento::cadastrar;
+    if (novo)
         r.data_cadastro = texto_data(amb.hoje());
-        if (sensor::incluir(banco, r, m) == 0)
-            return;
-        const auto atualizar = a.atualizar;
-        on_closing(janela);
-        amb.toast(TipoToast::success, dono, QStringLiteral("Instrumento cadastrado com êxito"), QString());
-        if (atualizar)
-            atualizar();
+    if (novo ? sensor::incluir(banco, r, m) == 0 : !sensor::alterar(banco, r, m))
         return;
-    }
-    if (!sensor::alterar(banco, r, m))
-        return;
-    const auto atualizar = a.atualizar;
-    if (atualizar)
-        atualizar();
-    on_closing(janela);
-    amb.toast(TipoToast::success, dono, QStringLiteral("Cadastro atualizado com êxito"), QString());
+    detalhes_ui::concluir_gravacao(amb, janela, novo, a.atualizar);
 }
 
 Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
@@ -523,15 +331,13 @@ Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
 {
     const AberturaDetalhes& a = d_->a;
     setObjectName(QStringLiteral("Instrumentos_tela_detalhes_sensores"));
-    setWindowTitle(QStringLiteral("Tela de Cadastro - ") + a.tipo_descricao);
     auto* raiz = new QVBoxLayout(this);
-    d_->abas = new QTabWidget(this);
-    d_->abas->setObjectName(QStringLiteral("abas"));
-    raiz->addWidget(d_->abas, 1);
-    QWidget* gerais = d_->construir_gerais();
+    d_->abas = detalhes_ui::abas_da_janela(this, raiz, a.tipo_descricao);
+    d_->gerais = std::make_unique<detalhes_ui::AbaGerais>(amb, a, false, QStringLiteral("Tipo de sensor"));
+    QWidget* gerais = d_->gerais->aba;
     QWidget* especificas = d_->construir_especificas();
     QWidget* calibracao = d_->construir_calibracao();
-    QWidget* notificacoes = d_->construir_notificacoes();
+    QWidget* notificacoes = d_->gerais->construir_notificacoes();
     d_->abas->addTab(
         gerais, style()->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("Informações gerais"));
     d_->abas->addTab(especificas, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
@@ -547,22 +353,16 @@ Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
             alterar_registro();
     });
 
-    d_->tipo_id->setText(QString::number(a.id_tipo));
-    d_->tipo_descricao->setText(a.tipo_descricao);
-    const bool pode_cliente = a.modo != ModoInstrumento::visualizar;
-    d_->selecionar_cliente->setEnabled(pode_cliente && detalhes_escolhas::disponivel(Janela::cliente));
-    d_->cadastrar_cliente->setEnabled(pode_cliente && detalhes_escolhas::disponivel(Janela::novo_cliente));
-
     if (a.modo == ModoInstrumento::cadastrar) {
         d_->preparar_cadastro();
-        verif_campos(d_->identificacao);
+        verif_campos(d_->gerais->identificacao);
     } else if (a.id_instrumento) {
         d_->carregar();
         if (a.modo == ModoInstrumento::editar)
-            verif_campos(d_->identificacao);
+            verif_campos(d_->gerais->identificacao);
     }
     if (a.modo != ModoInstrumento::visualizar)
-        vigiar_obrigatorio(d_->identificacao);
+        vigiar_obrigatorio(d_->gerais->identificacao);
     else
         d_->bloquear();
     resize(size_width(760), size_height(620));

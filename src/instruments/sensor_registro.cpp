@@ -66,11 +66,7 @@ QString verificar(const Formulario& f)
     if (detalhes::notificacao_antes_da_base(
             f.base, detalhes::calcular_datas(f.base, r.periodicidade, r.notificar)))
         return QStringLiteral("O prazo para notificar não pode ser maior que a periodicidade");
-    if (r.periodicidade.quantidade == 0)
-        return QStringLiteral("O valor de (periodicidade) não pode ser zero");
-    if (r.notificar.quantidade == 0)
-        return QStringLiteral("O valor de (notificar com) não pode ser zero");
-    return {};
+    return detalhes::recusa_periodo_zero(r.periodicidade, r.notificar);
 }
 
 std::optional<qlonglong> faixa_do_tipo(Connector& banco, const QString& tipo_sensor)
@@ -99,19 +95,9 @@ qlonglong incluir(Connector& banco, const RegistroInstrumento& r, std::optional<
 {
     qlonglong novo = 0;
     const bool ok = banco.transacao([&](Transacao& t) {
-        const qlonglong un_per = instrumento_sql::id_tipo_data(t, r.periodicidade.unidade);
-        const qlonglong un_not = instrumento_sql::id_tipo_data(t, r.notificar.unidade);
-        RegistroInstrumento novo_registro = r;
-        novo_registro.ultima_calibracao.clear();
-        novo_registro.proxima_calibracao.clear();
-        novo_registro.proxima_notificacao.clear();
-        novo_registro.id_situacao = 1;
-        instrumento_sql::inserir(t, novo_registro, un_per, un_not);
-        novo = t.ultimo_id();
+        novo = instrumento_sql::inserir_novo(t, r);
         if (multicalibracao && !instrumento_sql::tem_multicalibracao(t, novo))
-            t.executar(
-                QStringLiteral("INSERT INTO multicalibracao_x_sensor (id_padrao, id_sensor) VALUES (?, ?)"),
-                { *multicalibracao, novo });
+            instrumento_sql::inserir_membro(t, *multicalibracao, novo);
         return true;
     });
     return ok ? novo : 0;
@@ -120,14 +106,10 @@ qlonglong incluir(Connector& banco, const RegistroInstrumento& r, std::optional<
 bool alterar(Connector& banco, const RegistroInstrumento& r, std::optional<qlonglong> multicalibracao)
 {
     return banco.transacao([&](Transacao& t) {
-        const qlonglong un_per = instrumento_sql::id_tipo_data(t, r.periodicidade.unidade);
-        const qlonglong un_not = instrumento_sql::id_tipo_data(t, r.notificar.unidade);
-        instrumento_sql::atualizar(t, r, un_per, un_not);
+        instrumento_sql::atualizar(t, r);
         t.executar(QStringLiteral("DELETE FROM multicalibracao_x_sensor WHERE id_sensor = ?"), { r.id });
         if (multicalibracao) {
-            t.executar(
-                QStringLiteral("INSERT INTO multicalibracao_x_sensor (id_padrao, id_sensor) VALUES (?, ?)"),
-                { *multicalibracao, r.id });
+            instrumento_sql::inserir_membro(t, *multicalibracao, r.id);
             if (r.id_tipo == 7)
                 t.executar(
                     QStringLiteral("UPDATE multicalibracoes_sensores SET junta_fria = ? WHERE sensor_id = ?"),
