@@ -6,11 +6,13 @@
 #include "registries/janelas_registries.h"
 #include "standards/janelas_standards.h"
 #include "shell/catalogo_janelas.h"
+#include "shell/janelas_shell.h"
 
 namespace termovix {
 
 void registrar_janelas(CatalogoJanelas& catalogo)
 {
+    registrar_janelas_shell(catalogo);
     registrar_janelas_registries(catalogo);
     registrar_janelas_standards(catalogo);
     registrar_janelas_instruments(catalogo);
