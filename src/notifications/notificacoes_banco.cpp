@@ -1,0 +1,65 @@
+#include "notifications/notificacoes_banco.h"
+
+namespace termovix::notificacoes {
+
+bool item_de_padrao(const ItemNotificacao& item)
+{
+    return !item.nome_esp.isEmpty();
+}
+
+QList<ItemNotificacao> itens_do_filtro(
+    Connector& banco, const Sessao& sessao, const QDate& hoje, Filtro filtro)
+{
+    QList<ItemNotificacao> itens;
+    const std::optional<QList<ItemNotificacao>> todos = lista_notificacoes(banco, sessao, hoje);
+    if (!todos)
+        return itens;
+    for (const ItemNotificacao& item : *todos)
+        if (item_de_padrao(item) == (filtro == Filtro::padroes))
+            itens.append(item);
+    return itens;
+}
+
+bool dispensar(Connector& banco, qlonglong id_usuario, const QList<ItemNotificacao>& itens)
+{
+    return banco.transacao([&](Transacao& t) {
+        for (const ItemNotificacao& item : itens) {
+            const qlonglong id = item.id_instrumento.toLongLong();
+            if (item_de_padrao(item))
+                t.executar(
+                    QStringLiteral("INSERT INTO notificacoes_padroes (id_instrumento, id_usuario, nome_esp) "
+                                   "VALUES (?, ?, ?)"),
+                    { id, id_usuario, item.nome_esp });
+            else
+                t.executar(
+                    QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, ?)"),
+                    { id, id_usuario });
+        }
+        return true;
+    });
+}
+
+std::optional<InstrumentoParaAbrir> instrumento_para_abrir(Connector& banco, qlonglong id_instrumento)
+{
+    const Linhas linhas
+        = banco.select(QStringLiteral("SELECT i.id_tipo, t.descricao, t.automacao FROM instrumento i "
+                                      "JOIN tipo t ON t.id = i.id_tipo WHERE i.id = ?"),
+            { id_instrumento });
+    if (linhas.isEmpty())
+        return std::nullopt;
+    const Linha& l = linhas.first();
+    return InstrumentoParaAbrir { l.value(0).toInt(), l.value(1).toString(), l.value(2).toInt() == 1 };
+}
+
+std::optional<PadraoParaAbrir> padrao_para_abrir(Connector& banco, qlonglong id_padrao)
+{
+    const Linhas linhas
+        = banco.select(QStringLiteral("SELECT p.id_modelo, m.descricao FROM padrao_instrumentos p "
+                                      "JOIN modelo m ON m.id = p.id_modelo WHERE p.id = ?"),
+            { id_padrao });
+    if (linhas.isEmpty())
+        return std::nullopt;
+    return PadraoParaAbrir { linhas.first().value(0).toInt(), linhas.first().value(1).toString() };
+}
+
+} // namespace termovix::notificacoes

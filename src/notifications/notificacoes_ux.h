@@ -1,0 +1,52 @@
+#pragma once
+// Notificacoes_ux: the window "Notificações". The rows tick independently; the
+// hidden third column keeps a standard row's part code.
+#include "notifications/notificacoes.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace termovix::notificacoes {
+
+class Notificacoes_ux : public QWidget {
+    Q_OBJECT
+public:
+    // lista is the opener's list, which the window does not use: it builds its own.
+    Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNotificacao>& lista, const QString& usuario,
+        qlonglong id_usuario, Opcoes opcoes = {});
+    ~Notificacoes_ux() override;
+
+    Notificacoes& controlador() { return *notificacoes_; }
+
+    // The table's rows, unticked.
+    void mostrar_itens(const QList<ItemNotificacao>& itens);
+    ItemNotificacao item(int linha) const;
+    bool marcada(int linha) const;
+    void marcar(int linha, bool sim);
+    void remover(int linha);
+    int linhas() const;
+    int linha_focada() const;
+
+    QComboBox* filtro = nullptr;
+    QPushButton* lnk_atualizar = nullptr;
+    QTableWidget* tabela = nullptr;
+    QPushButton* lnk_marcar = nullptr;
+    QPushButton* lnk_calibrar = nullptr;
+    QLabel* selecionados = nullptr;
+    QPushButton* btn_excluir = nullptr;
+    QPushButton* btn_sair = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    // Esc, from whichever control has the focus.
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    std::unique_ptr<Notificacoes> notificacoes_;
+};
+
+} // namespace termovix::notificacoes

@@ -1,0 +1,483 @@
+// The notifications window: the list of each filter, ticking, dismissing per user in
+// one transaction, opening a row's record, and the main window's count afterwards.
+#include "ambiente_de_teste.h"
+#include "instruments/instrumentos_tela_detalhes.h"
+#include "instruments/instrumentos_tela_detalhes_sensores.h"
+#include "notifications/janelas_notifications.h"
+#include "notifications/notificacoes_banco.h"
+#include "notifications/notificacoes_ux.h"
+#include "shell/catalogo_janelas.h"
+#include "shell/principal.h"
+#include "shell/principal_ux.h"
+#include "standards/padrao_tela_detalhes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+using namespace termovix;
+using namespace termovix::notificacoes;
+using namespace termovix::teste;
+
+namespace {
+
+// The fixed date of the test Ambiente is 14/03/2025.
+const QString hoje = QStringLiteral("14/03/2025");
+const QString amanha = QStringLiteral("15/03/2025");
+const QString ano_que_vem = QStringLiteral("14/03/2026");
+const QString vencida = QStringLiteral("A calibração está vencida");
+const QString prestes = QStringLiteral("A calibração está prestes a vencer");
+const QString pergunta = QStringLiteral(
+    "Deseja realmente excluir a notificação dos instrumentos selecionados até a próxima calibração?");
+
+QString item(const QString& titulo, const QString& estado)
+{
+    return QStringLiteral("\u26A0 ") + titulo + QLatin1Char('\n') + estado;
+}
+
+qlonglong criar_usuario(Connector& banco, const QString& nome, const QString& notificar = QStringLiteral("1"))
+{
+    banco.insert(
+        QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (1, ?, 'x', ?)"),
+        { nome, notificar });
+    return banco.codigo_inserido;
+}
+
+qlonglong criar_instrumento(Connector& banco, const QString& identificacao, const QString& vencimento,
+    const QString& notificacao, int tipo = 2)
+{
+    banco.insert(
+        QStringLiteral("INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
+                       "id_tipo, id_situacao, id_status) VALUES (?, ?, ?, ?, 1, 1)"),
+        { identificacao, vencimento, notificacao, tipo });
+    return banco.codigo_inserido;
+}
+
+qlonglong criar_padrao(Connector& banco, const QString& identificacao, const QString& notificacao)
+{
+    banco.insert(
+        QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, proxima_notificacao, id_modelo, "
+                       "id_situacao, id_status) VALUES (?, ?, 1, 1, 1)"),
+        { identificacao, notificacao });
+    return banco.codigo_inserido;
+}
+
+void criar_parte(Connector& banco, qlonglong padrao, const QString& codigo, const QString& validade)
+{
+    banco.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, validade) "
+                                "VALUES (?, ?, '', ?)"),
+        { padrao, codigo, validade });
+}
+
+qlonglong contar(Connector& banco, const QString& sql, const QVariantList& valores = {})
+{
+    return banco.select(sql, valores).value(0).value(0).toLongLong();
+}
+
+// The laboratory of most tests: ana and beto receive notifications; two instruments
+// are due (one overdue today, one about to fall due), one is not; the calibrator
+// has an overdue body and its pressure module warned by the standard's date.
+struct Laboratorio {
+    explicit Laboratorio(AmbienteDeTeste& t)
+        : banco(t.banco())
+    {
+        ana = criar_usuario(banco, QStringLiteral("ana"));
+        beto = criar_usuario(banco, QStringLiteral("beto"));
+        vencido = criar_instrumento(banco, QStringLiteral("IND-01"), hoje, hoje);
+        prestes_a_vencer = criar_instrumento(banco, QStringLiteral("IND-02"), amanha, hoje);
+        criar_instrumento(banco, QStringLiteral("IND-03"), ano_que_vem, amanha);
+        calibrador = criar_padrao(banco, QStringLiteral("K-100"), hoje);
+        criar_parte(banco, calibrador, QStringLiteral("KESTRO"), hoje);
+        criar_parte(banco, calibrador, QStringLiteral("CP1"), ano_que_vem);
+    }
+    Connector banco;
+    qlonglong ana = 0, beto = 0, vencido = 0, prestes_a_vencer = 0, calibrador = 0;
+};
+
+// The window as the catalogue opens it, over a plain opener.
+struct Janela {
+    Janela(AmbienteDeTeste& t, const QString& usuario, qlonglong id)
+    {
+        registrar_janelas_notifications(catalogo);
+        catalogo.abrir(entrada::notificacoes, t, Sessao { usuario, id }, &opener);
+        ux = opener.findChild<Notificacoes_ux*>();
+    }
+    QStringList codigos() const
+    {
+        QStringList c;
+        for (int i = 0; i < ux->tabela->rowCount(); ++i)
+            c << ux->tabela->item(i, 0)->text();
+        return c;
+    }
+    QStringList mensagens() const
+    {
+        QStringList m;
+        for (int i = 0; i < ux->tabela->rowCount(); ++i)
+            m << ux->tabela->item(i, 1)->text();
+        return m;
+    }
+    void marcar(int linha) { ux->tabela->item(linha, 0)->setCheckState(Qt::Checked); }
+    void filtrar_padroes() { ux->filtro->setCurrentText(texto_padroes); }
+    void duplo_clique(int linha)
+    {
+        ux->tabela->setCurrentCell(linha, 1);
+        const QRect r = ux->tabela->visualItemRect(ux->tabela->item(linha, 1));
+        QWidget* area = ux->tabela->viewport();
+        // Press and release, then the double click the platform would synthesize.
+        QTest::mouseClick(area, Qt::LeftButton, {}, r.center());
+        QMouseEvent duplo(QEvent::MouseButtonDblClick, r.center(), area->mapToGlobal(r.center()),
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &duplo);
+    }
+
+    CatalogoJanelas catalogo;
+    QWidget opener;
+    QPointer<Notificacoes_ux> ux;
+};
+
+// The windows a window opened over itself.
+qsizetype janelas_abertas(QWidget* janela)
+{
+    const QList<QWidget*> filhas = janela->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return std::count_if(filhas.begin(), filhas.end(), [](QWidget* w) { return w->isWindow(); });
+}
+
+} // namespace
+
+class TestNotificacoes : public QObject {
+    Q_OBJECT
+private slots:
+    void abre_com_instrumentos();
+    void filtro_de_padroes();
+    void sem_notificacoes_data();
+    void sem_notificacoes();
+    void marcar_todas_e_atualizar();
+    void excluir_data();
+    void excluir();
+    void excluir_parte_de_padrao();
+    void excluir_sem_marcadas_nao_pergunta();
+    void excluir_e_uma_transacao();
+    void abrir_instrumento_data();
+    void abrir_instrumento();
+    void abrir_padrao();
+    void contagem_da_principal_recarrega();
+};
+
+void TestNotificacoes::abre_com_instrumentos()
+{
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    QVERIFY(j.ux);
+    QVERIFY(j.ux->isVisible());
+    QCOMPARE(j.ux->windowTitle(), QStringLiteral("Notificações"));
+    QCOMPARE(j.ux->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(j.ux->filtro->currentText(), QStringLiteral("Instrumentos teste"));
+    QVERIFY(!j.ux->filtro->isEditable());
+    QCOMPARE(
+        j.codigos(), QStringList({ QString::number(lab.vencido), QString::number(lab.prestes_a_vencer) }));
+    // Due today is overdue, never also about to fall due.
+    QCOMPARE(j.mensagens(),
+        QStringList({ item(QStringLiteral("IND-01"), vencida), item(QStringLiteral("IND-02"), prestes) }));
+    QCOMPARE(j.ux->tabela->horizontalHeaderItem(0)->text(), QStringLiteral("Código"));
+    QCOMPARE(j.ux->tabela->horizontalHeaderItem(1)->text(), QStringLiteral("Mensagem"));
+    QVERIFY(j.ux->tabela->isColumnHidden(2));
+    QCOMPARE(j.ux->tabela->item(0, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 0"));
+    QVERIFY(!j.ux->lnk_calibrar->isEnabled());
+}
+
+void TestNotificacoes::filtro_de_padroes()
+{
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    const qlonglong forno = criar_padrao(lab.banco, QStringLiteral("F-1"), ano_que_vem);
+    criar_parte(lab.banco, forno, QStringLiteral("TP"), hoje);
+    criar_parte(lab.banco, forno, QStringLiteral("VX"), QString());
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    j.marcar(0);
+    j.filtrar_padroes();
+    // A standard appears once per due part; a part without validity never.
+    QCOMPARE(j.codigos(),
+        QStringList(
+            { QString::number(lab.calibrador), QString::number(lab.calibrador), QString::number(forno) }));
+    QCOMPARE(j.mensagens(),
+        QStringList({ item(QStringLiteral("K-100 (KESTRO)"), vencida),
+            item(QStringLiteral("K-100 (CP1)"), prestes), item(QStringLiteral("F-1 (Termopar)"), vencida) }));
+    QCOMPARE(j.ux->tabela->item(0, 2)->text(), QStringLiteral("KESTRO"));
+    QCOMPARE(j.ux->tabela->item(2, 2)->text(), QStringLiteral("TP"));
+    // The rebuild lost the tick of the other filter.
+    QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 0"));
+    j.ux->tabela->setCurrentCell(0, 1);
+    QVERIFY(!j.ux->lnk_calibrar->isEnabled());
+
+    j.ux->filtro->setCurrentText(texto_instrumentos);
+    QCOMPARE(j.ux->tabela->rowCount(), 2);
+}
+
+void TestNotificacoes::sem_notificacoes_data()
+{
+    QTest::addColumn<QString>("filtro");
+    QTest::newRow("instrumentos") << texto_instrumentos;
+    QTest::newRow("padrões") << texto_padroes;
+}
+
+void TestNotificacoes::sem_notificacoes()
+{
+    QFETCH(QString, filtro);
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    const qlonglong caio = criar_usuario(lab.banco, QStringLiteral("caio"), QStringLiteral("0"));
+    Janela j(t, QStringLiteral("caio"), caio);
+    j.ux->filtro->setCurrentText(filtro);
+    QCOMPARE(j.ux->tabela->rowCount(), 0);
+    // Opening a record from an empty table opens nothing.
+    j.ux->controlador().carrega_cadastro_instrumento();
+    QCOMPARE(janelas_abertas(j.ux), 0);
+}
+
+void TestNotificacoes::marcar_todas_e_atualizar()
+{
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    j.marcar(1);
+    QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 1"));
+    QTest::mouseClick(j.ux->lnk_marcar, Qt::LeftButton);
+    QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 2"));
+    QTest::mouseClick(j.ux->lnk_marcar, Qt::LeftButton);
+    QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 0"));
+    QTest::mouseClick(j.ux->lnk_marcar, Qt::LeftButton);
+    QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 2"));
+
+    // A new due instrument shows after "Atualizar", with no tick and the toggle off.
+    criar_instrumento(lab.banco, QStringLiteral("IND-04"), hoje, QString());
+    QTest::mouseClick(j.ux->lnk_atualizar, Qt::LeftButton);
+    QCOMPARE(j.ux->tabela->rowCount(), 3);
+    QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 0"));
+    QTest::mouseClick(j.ux->lnk_marcar, Qt::LeftButton);
+    QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 3"));
+}
+
+void TestNotificacoes::excluir_data()
+{
+    QTest::addColumn<bool>("sim");
+    QTest::newRow("sim") << true;
+    QTest::newRow("não") << false;
+}
+
+void TestNotificacoes::excluir()
+{
+    QFETCH(bool, sim);
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    t.mensagens.respostas.push_back(sim ? Mensagens::Resposta::sim : Mensagens::Resposta::nao);
+    const QString antes
+        = lab.banco
+              .select(QStringLiteral("SELECT group_concat(proxima_calibracao || proxima_notificacao) "
+                                     "FROM instrumento"))
+              .value(0)
+              .value(0)
+              .toString();
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    j.marcar(0);
+    QTest::mouseClick(j.ux->btn_excluir, Qt::LeftButton);
+
+    QCOMPARE(t.mensagens.caixas.size(), 1);
+    QCOMPARE(t.mensagens.caixas[0].tipo, QStringLiteral("sim_nao"));
+    QCOMPARE(t.mensagens.caixas[0].titulo, QString());
+    QCOMPARE(t.mensagens.caixas[0].texto, pergunta);
+    const qlonglong linhas = contar(lab.banco,
+        QStringLiteral("SELECT count(*) FROM notificacoes WHERE id_instrumento = ? AND id_usuario = ?"),
+        { lab.vencido, lab.ana });
+    QCOMPARE(linhas, sim ? 1 : 0);
+    QCOMPARE(contar(lab.banco, QStringLiteral("SELECT count(*) FROM notificacoes")), sim ? 1 : 0);
+    QCOMPARE(j.codigos(),
+        sim ? QStringList({ QString::number(lab.prestes_a_vencer) })
+            : QStringList({ QString::number(lab.vencido), QString::number(lab.prestes_a_vencer) }));
+    QCOMPARE(j.ux->selecionados->text(),
+        sim ? QStringLiteral("Selecionados: 0") : QStringLiteral("Selecionados: 1"));
+    // The records themselves are untouched.
+    QCOMPARE(lab.banco
+                 .select(QStringLiteral("SELECT group_concat(proxima_calibracao || proxima_notificacao) "
+                                        "FROM instrumento"))
+                 .value(0)
+                 .value(0)
+                 .toString(),
+        antes);
+
+    // The dismissal holds for ana after a rebuild, and only for her.
+    QTest::mouseClick(j.ux->lnk_atualizar, Qt::LeftButton);
+    QCOMPARE(j.ux->tabela->rowCount(), sim ? 1 : 2);
+    Janela outra(t, QStringLiteral("beto"), lab.beto);
+    QCOMPARE(outra.codigos(),
+        QStringList({ QString::number(lab.vencido), QString::number(lab.prestes_a_vencer) }));
+}
+
+void TestNotificacoes::excluir_parte_de_padrao()
+{
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    j.filtrar_padroes();
+    j.marcar(0);
+    QTest::mouseClick(j.ux->btn_excluir, Qt::LeftButton);
+    const Linhas linhas = lab.banco.select(
+        QStringLiteral("SELECT id_instrumento, id_usuario, nome_esp FROM notificacoes_padroes"));
+    QCOMPARE(linhas.size(), 1);
+    QCOMPARE(linhas[0].value(0).toLongLong(), lab.calibrador);
+    QCOMPARE(linhas[0].value(1).toLongLong(), lab.ana);
+    QCOMPARE(linhas[0].value(2).toString(), QStringLiteral("KESTRO"));
+    QCOMPARE(contar(lab.banco, QStringLiteral("SELECT count(*) FROM notificacoes")), 0);
+    // The other part of the same standard is still listed, also after a rebuild.
+    QCOMPARE(j.mensagens(), QStringList({ item(QStringLiteral("K-100 (CP1)"), prestes) }));
+    QTest::mouseClick(j.ux->lnk_atualizar, Qt::LeftButton);
+    QCOMPARE(j.mensagens(), QStringList({ item(QStringLiteral("K-100 (CP1)"), prestes) }));
+    Janela outra(t, QStringLiteral("beto"), lab.beto);
+    outra.filtrar_padroes();
+    QCOMPARE(outra.ux->tabela->rowCount(), 2);
+}
+
+void TestNotificacoes::excluir_sem_marcadas_nao_pergunta()
+{
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    QTest::mouseClick(j.ux->btn_excluir, Qt::LeftButton);
+    QVERIFY(t.mensagens.caixas.isEmpty());
+    QCOMPARE(j.ux->tabela->rowCount(), 2);
+    QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 0"));
+}
+
+void TestNotificacoes::excluir_e_uma_transacao()
+{
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    // The second dismissal of the batch is refused by the database.
+    lab.banco.update(
+        QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON notificacoes WHEN NEW.id_instrumento = %1 "
+                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END")
+            .arg(lab.prestes_a_vencer));
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    QTest::mouseClick(j.ux->lnk_marcar, Qt::LeftButton);
+    QTest::mouseClick(j.ux->btn_excluir, Qt::LeftButton);
+
+    QCOMPARE(contar(lab.banco, QStringLiteral("SELECT count(*) FROM notificacoes")), 0);
+    QCOMPARE(t.toasts.toasts.size(), 1);
+    QCOMPARE(t.toasts.toasts[0].tipo, TipoToast::error);
+    QCOMPARE(t.toasts.toasts[0].titulo, QStringLiteral("Erro"));
+    QVERIFY(t.toasts.toasts[0].mensagem.contains(QStringLiteral("recusado")));
+    QCOMPARE(j.ux->tabela->rowCount(), 2);
+    QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 2"));
+}
+
+void TestNotificacoes::abrir_instrumento_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<bool>("sensor");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("indicador") << 2 << false << QStringLiteral("Tela de Cadastro - Indicador de temperatura");
+    QTest::newRow("manômetro") << 1 << false
+                               << QStringLiteral("Tela de Cadastro - Manômetro de pressão analógico");
+    QTest::newRow("termopar") << 6 << true << QStringLiteral("Tela de Cadastro - Termopar");
+    QTest::newRow("termorresistência") << 7 << true << QStringLiteral("Tela de Cadastro - Termorresistência");
+}
+
+void TestNotificacoes::abrir_instrumento()
+{
+    QFETCH(int, tipo);
+    QFETCH(bool, sensor);
+    QFETCH(QString, titulo);
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    const QString descricao
+        = lab.banco.select(QStringLiteral("SELECT descricao FROM tipo WHERE id = ?"), { tipo })
+              .value(0)
+              .value(0)
+              .toString();
+    QCOMPARE(QStringLiteral("Tela de Cadastro - ") + descricao, titulo);
+    criar_instrumento(lab.banco, QStringLiteral("S-01"), hoje, hoje, tipo);
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    QCOMPARE(j.ux->tabela->rowCount(), 3);
+    j.duplo_clique(2);
+
+    QWidget* aberta = sensor ? static_cast<QWidget*>(j.ux->findChild<Instrumentos_tela_detalhes_sensores*>())
+                             : static_cast<QWidget*>(j.ux->findChild<Instrumentos_tela_detalhes*>());
+    QVERIFY(aberta);
+    QVERIFY(aberta->isWindow());
+    QCOMPARE(aberta->windowTitle(), titulo);
+    QCOMPARE(janelas_abertas(j.ux), 1);
+}
+
+void TestNotificacoes::abrir_padrao()
+{
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    j.filtrar_padroes();
+    j.duplo_clique(1);
+    auto* aberta = j.ux->findChild<padroes::Padrao_tela_detalhes*>();
+    QVERIFY(aberta);
+    QVERIFY(aberta->isWindow());
+    QCOMPARE(aberta->windowTitle(), QStringLiteral("Tela de Cadastro - Kestro 100"));
+}
+
+void TestNotificacoes::contagem_da_principal_recarrega()
+{
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    CatalogoJanelas catalogo;
+    registrar_janelas_notifications(catalogo);
+    auto janela = std::make_unique<QMainWindow>();
+    auto* principal
+        = new Principal_ux(janela.get(), t, catalogo, Sessao { QStringLiteral("ana"), lab.ana }, [](int) {});
+    t.tempo.avancar(1000);
+    QCOMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (4)"));
+
+    QTest::mouseClick(principal->btn_notificacoes, Qt::LeftButton);
+    QPointer<Notificacoes_ux> ux = janela->findChild<Notificacoes_ux*>();
+    QVERIFY(ux);
+    QCOMPARE(ux->tabela->rowCount(), 2);
+    ux->tabela->item(1, 0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(ux->btn_excluir, Qt::LeftButton);
+    ux->filtro->setCurrentText(texto_padroes);
+    ux->tabela->item(0, 0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(ux->btn_excluir, Qt::LeftButton);
+    // Nothing changes on the main window while the notifications window is open.
+    QCOMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (4)"));
+
+    QTest::keyClick(ux, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ux);
+    QCOMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (2)"));
+    QCOMPARE(principal->controlador().lista().size(), 2);
+
+    // Closing by the frame or "Sair (Esc)" does the same.
+    QTest::mouseClick(principal->btn_notificacoes, Qt::LeftButton);
+    ux = janela->findChild<Notificacoes_ux*>();
+    QVERIFY(ux);
+    ux->tabela->item(0, 0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(ux->btn_excluir, Qt::LeftButton);
+    QTest::mouseClick(ux->btn_sair, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ux);
+    QCOMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (1)"));
+
+    QTest::mouseClick(principal->btn_notificacoes, Qt::LeftButton);
+    ux = janela->findChild<Notificacoes_ux*>();
+    QVERIFY(ux);
+    QVERIFY(ux->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ux);
+}
+
+QTEST_MAIN(TestNotificacoes)
+#include "test_notificacoes.moc"
