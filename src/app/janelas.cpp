@@ -1,5 +1,6 @@
 #include "janelas.h"
 
+#include "backup/janelas_backup.h"
 #include "calibration/janelas_calibration.h"
 #include "certificates/janelas_certificates.h"
 #include "instruments/janelas_instruments.h"
@@ -20,6 +21,7 @@ void registrar_janelas(CatalogoJanelas& catalogo)
     registrar_janelas_certificates(catalogo);
     registrar_janelas_calibration(catalogo);
     registrar_janelas_notifications(catalogo);
+    registrar_janelas_backup(catalogo);
 }
 
 } // namespace termovix

@@ -1,0 +1,51 @@
+#include "backup/arquivos_backup.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace termovix {
+
+std::optional<QString> ler_pasta_backup(Connector& banco)
+{
+    const Linhas linhas = banco.select(QStringLiteral("SELECT pasta_backup FROM preferencias_certificado"));
+    if (linhas.isEmpty())
+        return std::nullopt;
+    const QString pasta = linhas.first().value(0).toString();
+    if (pasta.isEmpty())
+        return std::nullopt;
+    return QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
+}
+
+bool pasta_acessivel(const QString& pasta)
+{
+    const QFileInfo info(pasta);
+    return !pasta.isEmpty() && info.isDir() && info.isReadable();
+}
+
+QList<ArquivoBackup> listar_backups(const QString& pasta)
+{
+    QList<ArquivoBackup> arquivos;
+    if (!pasta_acessivel(pasta))
+        return arquivos;
+    const QFileInfoList entradas = QDir(pasta).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& info : entradas) {
+        if (!info.fileName().endsWith(QLatin1String("qbckp")))
+            continue;
+        arquivos.append({ info.lastModified(), info.fileName(), info.size() / 1024 });
+    }
+    return arquivos;
+}
+
+QString com_extensao_backup(const QString& arquivo)
+{
+    if (arquivo.endsWith(extensao_backup, Qt::CaseInsensitive))
+        return arquivo;
+    return arquivo + extensao_backup;
+}
+
+QString texto_data_hora(const QDateTime& quando)
+{
+    return quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+} // namespace termovix

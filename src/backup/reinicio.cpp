@@ -1,0 +1,22 @@
+#include "backup/reinicio.h"
+
+#include "shell/login_ux.h"
+
+#include <QMainWindow>
+
+namespace termovix {
+
+void reiniciar_no_login(QWidget* janela, Ambiente& amb, const CatalogoJanelas& catalogo, Encerrar encerrar)
+{
+    auto* principal = qobject_cast<QMainWindow*>(janela ? janela->window() : nullptr);
+    if (!principal)
+        return;
+    if (QWidget* conteudo = principal->takeCentralWidget())
+        conteudo->deleteLater();
+    principal->showNormal();
+    auto* login = new Login_ux(principal, amb, catalogo, std::move(encerrar));
+    principal->show();
+    login->focar();
+}
+
+} // namespace termovix

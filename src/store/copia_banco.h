@@ -1,0 +1,68 @@
+#pragma once
+// Backup and restore of the main database. The copy runs on a worker thread of its
+// own and never touches the interface: the interface thread polls percentual() and
+// estado() on its own timer. Both directions go through SQLite's online backup, so a
+// copy taken while another connection writes is still one consistent snapshot, and
+// both write into a scratch file beside the target that is renamed into place only
+// once it is complete: a failure part-way never leaves a half-written file behind.
+#include <QString>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace termovix {
+
+enum class EstadoCopia { copiando, concluida, falhou };
+
+// Why a copy failed, so the window can tell "try again" apart from "wrong file".
+enum class FalhaCopia {
+    nenhuma,
+    origem,      // the file to copy from cannot be read
+    banco_invalido, // the backup chosen is not a database of this program
+    em_uso,      // the main database could not be replaced
+    gravacao,    // writing the copy failed (disk full, folder removed)
+};
+
+class CopiaBanco {
+public:
+    enum class Sentido { salvar, restaurar };
+
+    // Starts at once. salvar: origem is the main database, destino the backup file.
+    // restaurar: origem is the backup file, destino the main database.
+    CopiaBanco(Sentido sentido, QString origem, QString destino);
+    // Asks the worker to stop at its next step and waits for it; the target is left
+    // as it was.
+    ~CopiaBanco();
+    CopiaBanco(const CopiaBanco&) = delete;
+    CopiaBanco& operator=(const CopiaBanco&) = delete;
+
+    int percentual() const { return percentual_.load(); }
+    EstadoCopia estado() const { return estado_.load(); }
+    // Meaningful once estado() is falhou.
+    FalhaCopia falha() const;
+    QString mensagem() const;
+
+    // Blocks until the worker has finished (tests; the interface polls instead).
+    void aguardar();
+
+private:
+    void executar();
+    void falhar(FalhaCopia falha, const QString& mensagem);
+
+    Sentido sentido_;
+    QString origem_;
+    QString destino_;
+    std::atomic<int> percentual_ { 0 };
+    std::atomic<EstadoCopia> estado_ { EstadoCopia::copiando };
+    std::atomic<bool> abortar_ { false };
+    mutable std::mutex mutex_;
+    FalhaCopia falha_ = FalhaCopia::nenhuma;
+    QString mensagem_;
+    std::thread trabalhador_;
+};
+
+// The scratch file a copy into destino is written to before the rename.
+QString arquivo_temporario(const QString& destino);
+
+} // namespace termovix

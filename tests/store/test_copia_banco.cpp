@@ -1,0 +1,205 @@
+#include "store/copia_banco.h"
+
+#include "store/sqlite_conexao.h"
+#include "store/verifica_integridade.h"
+#include "ambiente_de_teste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace termovix;
+
+namespace {
+
+// Every row of every table, in a stable order: what "the same data" means.
+QStringList conteudo(const QString& banco)
+{
+    sqlite::Conexao c(banco, sqlite::Modo::SomenteLeitura);
+    QStringList linhas;
+    const sqlite::Linhas tabelas = c.executar(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY name"));
+    for (const sqlite::Linha& t : tabelas) {
+        const QString tabela = t.value(0).toString();
+        // Table names come from the file's own catalogue, quoted as identifiers.
+        const sqlite::Linhas rs = c.executar(
+            QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QString(tabela).replace('"', "\"\"")));
+        for (const sqlite::Linha& r : rs) {
+            QStringList campos;
+            for (const QVariant& v : r)
+                campos << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            linhas << tabela + QLatin1Char('|') + campos.join(QLatin1Char('|'));
+        }
+    }
+    return linhas;
+}
+
+QString pasta_backup(const QString& banco)
+{
+    sqlite::Conexao c(banco, sqlite::Modo::SomenteLeitura);
+    return c.executar(QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")).value(0).value(0).toString();
+}
+
+void gravar_pasta_backup(const QString& banco, const QString& valor)
+{
+    sqlite::Conexao c(banco);
+    c.executar(QStringLiteral("UPDATE preferencias_certificado SET pasta_backup = ?"), { valor });
+}
+
+QByteArray bytes(const QString& arquivo)
+{
+    QFile f(arquivo);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+class TestCopiaBanco : public QObject {
+    Q_OBJECT
+
+private slots:
+    void backup_com_conexao_aberta_e_copia_identica_e_consistente()
+    {
+        teste::AmbienteDeTeste t;
+        const QString banco = t.ambiente().instalacao.nome_banco();
+        gravar_pasta_backup(banco, QStringLiteral("antes"));
+        const QStringList esperado = conteudo(banco);
+
+        // Another window in the middle of a save: its uncommitted change must not
+        // reach the backup, and the backup must not wait for it.
+        sqlite::Conexao outra(banco);
+        outra.executar(QStringLiteral("BEGIN"));
+        outra.executar(QStringLiteral("UPDATE preferencias_certificado SET pasta_backup = 'durante'"));
+
+        const QString destino = t.pasta() + QStringLiteral("copia.qbckp");
+        CopiaBanco copia(CopiaBanco::Sentido::salvar, banco, destino);
+        copia.aguardar();
+        outra.executar(QStringLiteral("ROLLBACK"));
+
+        QCOMPARE(copia.estado(), EstadoCopia::concluida);
+        QCOMPARE(copia.percentual(), 100);
+        QVERIFY(!problema_banco(destino));
+        QCOMPARE(conteudo(destino), esperado);
+        QCOMPARE(pasta_backup(destino), QStringLiteral("antes"));
+        QVERIFY(!QFile::exists(arquivo_temporario(destino)));
+    }
+
+    void backup_substitui_arquivo_existente()
+    {
+        teste::AmbienteDeTeste t;
+        const QString banco = t.ambiente().instalacao.nome_banco();
+        const QString destino = t.pasta() + QStringLiteral("copia.qbckp");
+        QFile f(destino);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("velho");
+        f.close();
+
+        CopiaBanco copia(CopiaBanco::Sentido::salvar, banco, destino);
+        copia.aguardar();
+        QCOMPARE(copia.estado(), EstadoCopia::concluida);
+        QCOMPARE(conteudo(destino), conteudo(banco));
+    }
+
+    void backup_em_pasta_inexistente_falha_sem_deixar_arquivo()
+    {
+        teste::AmbienteDeTeste t;
+        const QString destino = t.pasta() + QStringLiteral("nao_existe/copia.qbckp");
+        CopiaBanco copia(CopiaBanco::Sentido::salvar, t.ambiente().instalacao.nome_banco(), destino);
+        copia.aguardar();
+        QCOMPARE(copia.estado(), EstadoCopia::falhou);
+        QCOMPARE(copia.falha(), FalhaCopia::gravacao);
+        QVERIFY(copia.mensagem().startsWith(QStringLiteral("Não foi possível gravar a cópia")));
+        QVERIFY(!QFile::exists(destino));
+    }
+
+    void restauracao_substitui_o_banco_pelo_backup()
+    {
+        teste::AmbienteDeTeste t;
+        const QString banco = t.ambiente().instalacao.nome_banco();
+        gravar_pasta_backup(banco, QStringLiteral("do backup"));
+        const QString backup = t.pasta() + QStringLiteral("b.qbckp");
+        {
+            CopiaBanco copia(CopiaBanco::Sentido::salvar, banco, backup);
+            copia.aguardar();
+            QCOMPARE(copia.estado(), EstadoCopia::concluida);
+        }
+        const QStringList do_backup = conteudo(backup);
+        gravar_pasta_backup(banco, QStringLiteral("depois"));
+
+        CopiaBanco restauracao(CopiaBanco::Sentido::restaurar, backup, banco);
+        restauracao.aguardar();
+        QCOMPARE(restauracao.estado(), EstadoCopia::concluida);
+        QCOMPARE(restauracao.percentual(), 100);
+        QCOMPARE(pasta_backup(banco), QStringLiteral("do backup"));
+        QCOMPARE(conteudo(banco), do_backup);
+        QVERIFY(!QFile::exists(arquivo_temporario(banco)));
+        QVERIFY(QFile::exists(backup));
+    }
+
+    void restauracao_de_arquivo_estranho_e_recusada_data()
+    {
+        QTest::addColumn<QByteArray>("tipo");
+        QTest::newRow("texto") << QByteArray("texto");
+        QTest::newRow("vazio") << QByteArray("vazio");
+        QTest::newRow("outro banco sqlite") << QByteArray("sqlite");
+        QTest::newRow("banco truncado") << QByteArray("truncado");
+    }
+
+    void restauracao_de_arquivo_estranho_e_recusada()
+    {
+        QFETCH(QByteArray, tipo);
+        teste::AmbienteDeTeste t;
+        const QString banco = t.ambiente().instalacao.nome_banco();
+        const QString backup = t.pasta() + QStringLiteral("estranho.qbckp");
+        if (tipo == "sqlite") {
+            QFile(backup).open(QIODevice::WriteOnly);
+            sqlite::Conexao c(backup);
+            c.executar(QStringLiteral("CREATE TABLE outra (id INTEGER PRIMARY KEY)"));
+        } else {
+            QFile f(backup);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (tipo == "texto")
+                f.write(QByteArray("isto não é um banco de dados\n").repeated(200));
+            else if (tipo == "truncado")
+                f.write(bytes(banco).left(4096 + 100));
+        }
+        const QByteArray antes = bytes(banco);
+
+        CopiaBanco restauracao(CopiaBanco::Sentido::restaurar, backup, banco);
+        restauracao.aguardar();
+        QCOMPARE(restauracao.estado(), EstadoCopia::falhou);
+        QCOMPARE(restauracao.falha(), FalhaCopia::banco_invalido);
+        QCOMPARE(restauracao.mensagem(),
+            QStringLiteral("O arquivo escolhido não é um banco de dados válido do Termovix CMS."));
+        QCOMPARE(bytes(banco), antes);
+        QVERIFY(!QFile::exists(arquivo_temporario(banco)));
+    }
+
+    void banco_que_nao_pode_ser_substituido_fica_como_estava()
+    {
+        // A target that cannot be renamed over stands for the file Windows keeps
+        // locked while another program has it open.
+        teste::AmbienteDeTeste t;
+        const QString banco = t.ambiente().instalacao.nome_banco();
+        const QString backup = t.pasta() + QStringLiteral("b.qbckp");
+        {
+            CopiaBanco copia(CopiaBanco::Sentido::salvar, banco, backup);
+            copia.aguardar();
+        }
+        const QString alvo = t.pasta() + QStringLiteral("ocupado");
+        QVERIFY(QDir().mkpath(alvo + QStringLiteral("/dentro")));
+
+        CopiaBanco restauracao(CopiaBanco::Sentido::restaurar, backup, alvo);
+        restauracao.aguardar();
+        QCOMPARE(restauracao.estado(), EstadoCopia::falhou);
+        QCOMPARE(restauracao.falha(), FalhaCopia::em_uso);
+        QCOMPARE(restauracao.mensagem(), QStringLiteral("Verifique se o arquivo não está sendo utilizado no momento"));
+        QVERIFY(QFileInfo(alvo + QStringLiteral("/dentro")).isDir());
+        QVERIFY(!QFile::exists(arquivo_temporario(alvo)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCopiaBanco)
+#include "test_copia_banco.moc"
