@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sqlite3.h>
 #include <vector>
 
@@ -181,15 +182,29 @@ double mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-template <typename F> double medir(int vezes, F&& f)
+// CPU time of this thread in ms: on a busy machine it moves far less than the wall
+// clock, so it tells a real change from another process's load.
+double cpu_ms()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+template <typename F> double medir(int vezes, F&& f, double* cpu = nullptr)
 {
     std::vector<double> tempos;
+    std::vector<double> cpus;
     for (int i = 0; i < vezes; ++i) {
         QElapsedTimer t;
+        const double c0 = cpu_ms();
         t.start();
         f();
         tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpus.push_back(cpu_ms() - c0);
     }
+    if (cpu)
+        *cpu = mediana(cpus);
     return mediana(tempos);
 }
 
@@ -248,29 +263,45 @@ int main(int argc, char** argv)
 
     const lista::Consulta q = lista::consulta_instrumentos(lista::Filtro {});
     qint64 linhas = 0;
-    const double puro = medir(vezes, [&] { linhas = select_puro(banco, q); });
+    double puro_cpu = 0;
+    const double puro = medir(vezes, [&] { linhas = select_puro(banco, q); }, &puro_cpu);
 
     lista::Modelo modelo;
     std::size_t carregadas = 0;
     std::vector<double> tempos_abrir;
+    std::vector<double> cpus_abrir;
     for (int i = 0; i < vezes; ++i) {
         // Opening starts from an empty list: the previous run's rows go before the clock starts.
         modelo.substituir({});
         QElapsedTimer relogio;
+        const double c0 = cpu_ms();
         relogio.start();
         Connector c = amb.conector(nullptr);
         lista::Resultado r = lista::pesquisar(c, lista::Filtro {}, amb.hoje());
         carregadas = r.linhas.size();
         modelo.substituir(std::move(r.linhas));
         tempos_abrir.push_back(double(relogio.nsecsElapsed()) / 1e6);
+        cpus_abrir.push_back(cpu_ms() - c0);
     }
     const double abrir = mediana(tempos_abrir);
+    const double abrir_cpu = mediana(cpus_abrir);
     modelo.substituir({});
 
     const double janela_inteira = medir(vezes, [&] {
         janela.pesquisar();
         app.processEvents();
     });
+
+    lista::Filtro alvo;
+    alvo.identificacao = QStringLiteral("ALVO");
+    std::size_t achadas_consulta = 0;
+    const double busca_consulta = medir(vezes, [&] {
+        Connector c = amb.conector(nullptr);
+        lista::Resultado r = lista::pesquisar(c, alvo, amb.hoje());
+        achadas_consulta = r.linhas.size();
+        modelo.substituir(std::move(r.linhas));
+    });
+    modelo.substituir({});
 
     janela.findChild<QLineEdit*>(QStringLiteral("identificacao"))->setText(QStringLiteral("ALVO"));
     const double busca = medir(vezes, [&] {
@@ -285,8 +316,11 @@ int main(int argc, char** argv)
     std::printf("abrir a lista, consulta + modelo (mediana): %.1f ms  (%.2fx o SELECT pelo SQLite; limite "
                 "400 ms e 3x)\n",
         abrir, abrir / puro);
+    std::printf("tempo de CPU (mediana): SELECT pelo SQLite %.1f ms, abrir a lista %.1f ms (%.2fx)\n", puro_cpu,
+        abrir_cpu, abrir_cpu / puro_cpu);
     std::printf("pesquisar pela janela, lista inteira (mediana): %.1f ms\n", janela_inteira);
     std::printf("busca com %d linhas (mediana): %.2f ms  (limite 50 ms)\n", achadas, busca);
+    std::printf("  dela, so consulta + modelo, %zu linhas (mediana): %.2f ms\n", achadas_consulta, busca_consulta);
     std::printf(
         "memoria residente: %.1f MB antes da janela, %.1f MB com a lista inteira mostrada (limite 250 MB)\n",
         antes_kb / 1024.0, com_lista_kb / 1024.0);

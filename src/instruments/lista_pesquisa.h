@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace termovix::lista {
@@ -47,10 +49,17 @@ struct Linha {
     int id_tipo = 0;
     bool automacao = false;
     Vencimento vencimento = Vencimento::dentro;
-    // The values as the statement gave them, one per column (the hidden ones
-    // included): kept as they come, so a big register is never copied cell by cell.
-    sqlite::Linha valores;
-    QString texto(int coluna) const { return valores.value(coluna).toString(); }
+    // Each column's text as the list shows it, the hidden ones included: an index
+    // into the texts of the search, which its rows share and where equal texts of a
+    // column are stored once, so a big register costs little time and memory.
+    std::shared_ptr<const std::vector<QString>> textos;
+    std::array<quint32, total_colunas> indices {};
+    QString texto(int coluna) const
+    {
+        if (!textos || coluna < 0 || coluna >= total_colunas)
+            return {};
+        return (*textos)[indices[static_cast<size_t>(coluna)]];
+    }
 };
 
 struct Consulta {

@@ -28,6 +28,20 @@ Linhas Connector::select(const QString& sql, const QVariantList& valores)
     }
 }
 
+bool Connector::select_cada(const QString& sql, const QVariantList& valores, const sqlite::AoLinha& cada)
+{
+    eco(sql, valores);
+    try {
+        sqlite::Conexao conexao(caminho_);
+        conexao.percorrer(sql, valores, cada);
+        return true;
+    } catch (const sqlite::Erro& e) {
+        if (ao_erro_)
+            ao_erro_(e.mensagem());
+        return false;
+    }
+}
+
 bool Connector::escrever(const QString& sql, const QVariantList& valores)
 {
     eco(sql, valores);

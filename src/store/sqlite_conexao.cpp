@@ -2,16 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <memory>
-
 namespace termovix::sqlite {
 
 namespace {
-
-struct FinalizaComando {
-    void operator()(sqlite3_stmt* c) const { sqlite3_finalize(c); }
-};
-using Comando = std::unique_ptr<sqlite3_stmt, FinalizaComando>;
 
 QVariant coluna(sqlite3_stmt* c, int i)
 {
@@ -87,7 +80,12 @@ void vincular(sqlite3_stmt* comando, int posicao, const QVariant& valor)
     }
 }
 
-Linhas Conexao::executar(const QString& sql, const QVariantList& valores)
+void Conexao::FinalizaComando::operator()(sqlite3_stmt* c) const
+{
+    sqlite3_finalize(c);
+}
+
+Conexao::Comando Conexao::preparar(const QString& sql, const QVariantList& valores)
 {
     const QByteArray texto = sql.toUtf8();
     sqlite3_stmt* bruto = nullptr;
@@ -98,15 +96,26 @@ Linhas Conexao::executar(const QString& sql, const QVariantList& valores)
         throw Erro("too many parameters for the statement");
     for (int i = 0; i < valores.size(); ++i)
         vincular(bruto, i + 1, valores[i]);
+    return comando;
+}
 
+bool Conexao::passo(sqlite3_stmt* comando)
+{
+    const int rc = sqlite3_step(comando);
+    if (rc == SQLITE_DONE)
+        return false;
+    if (rc != SQLITE_ROW)
+        throw Erro(sqlite3_errmsg(db_));
+    return true;
+}
+
+Linhas Conexao::executar(const QString& sql, const QVariantList& valores)
+{
+    const Comando comando = preparar(sql, valores);
+    sqlite3_stmt* bruto = comando.get();
     Linhas linhas;
     const int colunas = sqlite3_column_count(bruto);
-    for (;;) {
-        const int rc = sqlite3_step(bruto);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            throw Erro(sqlite3_errmsg(db_));
+    while (passo(bruto)) {
         Linha linha;
         linha.reserve(colunas);
         for (int i = 0; i < colunas; ++i)
@@ -114,6 +123,57 @@ Linhas Conexao::executar(const QString& sql, const QVariantList& valores)
         linhas.append(std::move(linha));
     }
     return linhas;
+}
+
+void Conexao::percorrer(const QString& sql, const QVariantList& valores, const AoLinha& cada)
+{
+    const Comando comando = preparar(sql, valores);
+    sqlite3_stmt* bruto = comando.get();
+    const Celulas celulas(bruto, sqlite3_column_count(bruto));
+    while (passo(bruto))
+        cada(celulas);
+}
+
+TipoCelula Celulas::tipo(int i) const
+{
+    switch (sqlite3_column_type(comando_, i)) {
+    case SQLITE_INTEGER:
+        return TipoCelula::inteiro;
+    case SQLITE_FLOAT:
+        return TipoCelula::real;
+    case SQLITE_TEXT:
+        return TipoCelula::texto;
+    case SQLITE_BLOB:
+        return TipoCelula::blob;
+    default:
+        return TipoCelula::nulo;
+    }
+}
+
+qlonglong Celulas::inteiro(int i) const
+{
+    return sqlite3_column_int64(comando_, i);
+}
+
+QByteArrayView Celulas::bytes(int i, TipoCelula tipo) const
+{
+    switch (tipo) {
+    case TipoCelula::texto: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(comando_, i));
+        return QByteArrayView(t, sqlite3_column_bytes(comando_, i));
+    }
+    case TipoCelula::blob: {
+        const auto* b = static_cast<const char*>(sqlite3_column_blob(comando_, i));
+        return QByteArrayView(b, sqlite3_column_bytes(comando_, i));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant Celulas::valor(int i) const
+{
+    return coluna(comando_, i);
 }
 
 qint64 Conexao::ultimo_id() const

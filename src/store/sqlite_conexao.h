@@ -4,8 +4,11 @@
 // readers are built on it; nothing else in the program talks to sqlite3 directly.
 #include <QList>
 #include <QString>
+#include <QByteArrayView>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 struct sqlite3;
@@ -25,6 +28,30 @@ public:
 
 enum class Modo { LeituraEscrita, SomenteLeitura };
 
+enum class TipoCelula { nulo, inteiro, real, texto, blob };
+
+// One result row read in place while its statement is stepped: valid only inside the
+// callback that receives it, so a caller converts just the cells it needs, as it needs them.
+class Celulas {
+public:
+    Celulas(sqlite3_stmt* comando, int quantidade) : comando_(comando), quantidade_(quantidade) {}
+    int quantidade() const { return quantidade_; }
+    TipoCelula tipo(int i) const;
+    qlonglong inteiro(int i) const;
+    // The stored bytes of a text (UTF-8) or blob cell; empty for the other kinds.
+    QByteArrayView bytes(int i) const { return bytes(i, tipo(i)); }
+    // The same for a cell whose kind the caller has just read, which saves asking again.
+    QByteArrayView bytes(int i, TipoCelula tipo) const;
+    // The cell exactly as Conexao::executar gives it.
+    QVariant valor(int i) const;
+
+private:
+    sqlite3_stmt* comando_;
+    int quantidade_;
+};
+
+using AoLinha = std::function<void(const Celulas&)>;
+
 class Conexao {
 public:
     // Opens an existing file only: a missing database is an error, never a new empty file.
@@ -35,10 +62,21 @@ public:
 
     // Runs one statement with its bound values and returns every result row.
     Linhas executar(const QString& sql, const QVariantList& valores = {});
+    // The same statement run, but each row goes to `cada` as it is read and no list is
+    // built. Rows already handed over stay handed over if a later step fails.
+    void percorrer(const QString& sql, const QVariantList& valores, const AoLinha& cada);
     qint64 ultimo_id() const;
     int alteracoes() const;
 
 private:
+    struct FinalizaComando {
+        void operator()(sqlite3_stmt* c) const;
+    };
+    using Comando = std::unique_ptr<sqlite3_stmt, FinalizaComando>;
+    Comando preparar(const QString& sql, const QVariantList& valores);
+    // False when the statement is done; a failed step throws.
+    bool passo(sqlite3_stmt* comando);
+
     sqlite3* db_ = nullptr;
 };
 
