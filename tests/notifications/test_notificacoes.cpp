@@ -10,6 +10,7 @@
 #include "shell/principal.h"
 #include "shell/principal_ux.h"
 #include "standards/padrao_tela_detalhes.h"
+#include "registros_de_teste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,49 +34,10 @@ namespace {
 const QString hoje = QStringLiteral("14/03/2025");
 const QString amanha = QStringLiteral("15/03/2025");
 const QString ano_que_vem = QStringLiteral("14/03/2026");
-const QString vencida = QStringLiteral("A calibração está vencida");
-const QString prestes = QStringLiteral("A calibração está prestes a vencer");
+const QString vencida = texto_vencida;
+const QString prestes = texto_prestes;
 const QString pergunta = QStringLiteral(
     "Deseja realmente excluir a notificação dos instrumentos selecionados até a próxima calibração?");
-
-QString item(const QString& titulo, const QString& estado)
-{
-    return QStringLiteral("\u26A0 ") + titulo + QLatin1Char('\n') + estado;
-}
-
-qlonglong criar_usuario(Connector& banco, const QString& nome, const QString& notificar = QStringLiteral("1"))
-{
-    banco.insert(
-        QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (1, ?, 'x', ?)"),
-        { nome, notificar });
-    return banco.codigo_inserido;
-}
-
-qlonglong criar_instrumento(Connector& banco, const QString& identificacao, const QString& vencimento,
-    const QString& notificacao, int tipo = 2)
-{
-    banco.insert(
-        QStringLiteral("INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
-                       "id_tipo, id_situacao, id_status) VALUES (?, ?, ?, ?, 1, 1)"),
-        { identificacao, vencimento, notificacao, tipo });
-    return banco.codigo_inserido;
-}
-
-qlonglong criar_padrao(Connector& banco, const QString& identificacao, const QString& notificacao)
-{
-    banco.insert(
-        QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, proxima_notificacao, id_modelo, "
-                       "id_situacao, id_status) VALUES (?, ?, 1, 1, 1)"),
-        { identificacao, notificacao });
-    return banco.codigo_inserido;
-}
-
-void criar_parte(Connector& banco, qlonglong padrao, const QString& codigo, const QString& validade)
-{
-    banco.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, validade) "
-                                "VALUES (?, ?, '', ?)"),
-        { padrao, codigo, validade });
-}
 
 qlonglong contar(Connector& banco, const QString& sql, const QVariantList& valores = {})
 {
@@ -186,7 +148,7 @@ void TestNotificacoes::abre_com_instrumentos()
         j.codigos(), QStringList({ QString::number(lab.vencido), QString::number(lab.prestes_a_vencer) }));
     // Due today is overdue, never also about to fall due.
     QCOMPARE(j.mensagens(),
-        QStringList({ item(QStringLiteral("IND-01"), vencida), item(QStringLiteral("IND-02"), prestes) }));
+        QStringList({ item_notificacao(QStringLiteral("IND-01"), vencida), item_notificacao(QStringLiteral("IND-02"), prestes) }));
     QCOMPARE(j.ux->tabela->horizontalHeaderItem(0)->text(), QStringLiteral("Código"));
     QCOMPARE(j.ux->tabela->horizontalHeaderItem(1)->text(), QStringLiteral("Mensagem"));
     QVERIFY(j.ux->tabela->isColumnHidden(2));
@@ -210,8 +172,8 @@ void TestNotificacoes::filtro_de_padroes()
         QStringList(
             { QString::number(lab.calibrador), QString::number(lab.calibrador), QString::number(forno) }));
     QCOMPARE(j.mensagens(),
-        QStringList({ item(QStringLiteral("K-100 (KESTRO)"), vencida),
-            item(QStringLiteral("K-100 (CP1)"), prestes), item(QStringLiteral("F-1 (Termopar)"), vencida) }));
+        QStringList({ item_notificacao(QStringLiteral("K-100 (KESTRO)"), vencida),
+            item_notificacao(QStringLiteral("K-100 (CP1)"), prestes), item_notificacao(QStringLiteral("F-1 (Termopar)"), vencida) }));
     QCOMPARE(j.ux->tabela->item(0, 2)->text(), QStringLiteral("KESTRO"));
     QCOMPARE(j.ux->tabela->item(2, 2)->text(), QStringLiteral("TP"));
     // The rebuild lost the tick of the other filter.
@@ -338,9 +300,9 @@ void TestNotificacoes::excluir_parte_de_padrao()
     QCOMPARE(linhas[0].value(2).toString(), QStringLiteral("KESTRO"));
     QCOMPARE(contar(lab.banco, QStringLiteral("SELECT count(*) FROM notificacoes")), 0);
     // The other part of the same standard is still listed, also after a rebuild.
-    QCOMPARE(j.mensagens(), QStringList({ item(QStringLiteral("K-100 (CP1)"), prestes) }));
+    QCOMPARE(j.mensagens(), QStringList({ item_notificacao(QStringLiteral("K-100 (CP1)"), prestes) }));
     QTest::mouseClick(j.ux->lnk_atualizar, Qt::LeftButton);
-    QCOMPARE(j.mensagens(), QStringList({ item(QStringLiteral("K-100 (CP1)"), prestes) }));
+    QCOMPARE(j.mensagens(), QStringList({ item_notificacao(QStringLiteral("K-100 (CP1)"), prestes) }));
     Janela outra(t, QStringLiteral("beto"), lab.beto);
     outra.filtrar_padroes();
     QCOMPARE(outra.ux->tabela->rowCount(), 2);

@@ -7,6 +7,7 @@
 #include "shell/principal_ux.h"
 #include "shell/sobre.h"
 #include "shell/toggled_frame.h"
+#include "registros_de_teste.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -28,47 +29,9 @@ namespace {
 const QString hoje = QStringLiteral("14/03/2025");
 const QString ontem = QStringLiteral("13/03/2025");
 const QString amanha = QStringLiteral("15/03/2025");
-const QString vencida = QStringLiteral("A calibração está vencida");
-const QString prestes = QStringLiteral("A calibração está prestes a vencer");
+const QString vencida = texto_vencida;
+const QString prestes = texto_prestes;
 
-qlonglong criar_usuario(Connector& banco, const QString& nome, const QString& notificar = QStringLiteral("1"))
-{
-    banco.insert(
-        QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (1, ?, 'x', ?)"),
-        { nome, notificar });
-    return banco.codigo_inserido;
-}
-
-qlonglong criar_instrumento(
-    Connector& banco, const QString& identificacao, const QString& vencimento, const QString& notificacao)
-{
-    banco.insert(
-        QStringLiteral("INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
-                       "id_tipo, id_situacao) VALUES (?, ?, ?, 2, 1)"),
-        { identificacao, vencimento, notificacao });
-    return banco.codigo_inserido;
-}
-
-qlonglong criar_padrao(Connector& banco, const QString& identificacao, const QString& notificacao)
-{
-    banco.insert(
-        QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, proxima_notificacao, id_modelo, "
-                       "id_situacao) VALUES (?, ?, 1, 1)"),
-        { identificacao, notificacao });
-    return banco.codigo_inserido;
-}
-
-void criar_parte(Connector& banco, qlonglong padrao, const QString& codigo, const QString& validade)
-{
-    banco.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, validade) "
-                                "VALUES (?, ?, '', ?)"),
-        { padrao, codigo, validade });
-}
-
-QString item(const QString& titulo, const QString& estado)
-{
-    return QStringLiteral("\u26A0 ") + titulo + QLatin1Char('\n') + estado;
-}
 
 QStringList mensagens(const QList<ItemNotificacao>& itens)
 {
@@ -211,7 +174,7 @@ void TestPrincipal::instrumentos()
     }
     QCOMPARE(itens->size(), 1);
     QCOMPARE(itens->first().id_instrumento, QString::number(id));
-    QCOMPARE(itens->first().msg, item(QStringLiteral("TI-01"), estado));
+    QCOMPARE(itens->first().msg, item_notificacao(QStringLiteral("TI-01"), estado));
     QVERIFY(itens->first().nome_esp.isEmpty());
 }
 
@@ -222,22 +185,22 @@ void TestPrincipal::padroes_data()
     QTest::addColumn<QString>("aviso_do_padrao");
     QTest::addColumn<QString>("esperado"); // empty: no item
 
-    QTest::newRow("KESTRO vence hoje") << "KESTRO" << hoje << "" << item("PD-7 (KESTRO)", vencida);
-    QTest::newRow("termopar") << "TP" << ontem << "" << item("PD-7 (Termopar)", vencida);
-    QTest::newRow("termorresistência") << "TR" << ontem << "" << item("PD-7 (Termorresistência)", vencida);
-    QTest::newRow("canal de leitura") << "VX" << ontem << "" << item("PD-7 (Canal de Leitura)", vencida);
-    QTest::newRow("módulo de pressão") << "CP1" << ontem << "" << item("PD-7 (CP1)", vencida);
-    QTest::newRow("bloco") << "BT" << ontem << "" << item("PD-7 (BT)", vencida);
-    QTest::newRow("código que contém TP") << "TPX" << ontem << "" << item("PD-7 (TPX)", vencida);
-    QTest::newRow("código que contém VX") << "VXA" << ontem << "" << item("PD-7 (VXA)", vencida);
-    QTest::newRow("tp minúsculo") << "tp" << ontem << "" << item("PD-7 (tp)", vencida);
-    QTest::newRow("aviso do padrão alcançado") << "TP" << amanha << hoje << item("PD-7 (Termopar)", prestes);
+    QTest::newRow("KESTRO vence hoje") << "KESTRO" << hoje << "" << item_notificacao("PD-7 (KESTRO)", vencida);
+    QTest::newRow("termopar") << "TP" << ontem << "" << item_notificacao("PD-7 (Termopar)", vencida);
+    QTest::newRow("termorresistência") << "TR" << ontem << "" << item_notificacao("PD-7 (Termorresistência)", vencida);
+    QTest::newRow("canal de leitura") << "VX" << ontem << "" << item_notificacao("PD-7 (Canal de Leitura)", vencida);
+    QTest::newRow("módulo de pressão") << "CP1" << ontem << "" << item_notificacao("PD-7 (CP1)", vencida);
+    QTest::newRow("bloco") << "BT" << ontem << "" << item_notificacao("PD-7 (BT)", vencida);
+    QTest::newRow("código que contém TP") << "TPX" << ontem << "" << item_notificacao("PD-7 (TPX)", vencida);
+    QTest::newRow("código que contém VX") << "VXA" << ontem << "" << item_notificacao("PD-7 (VXA)", vencida);
+    QTest::newRow("tp minúsculo") << "tp" << ontem << "" << item_notificacao("PD-7 (tp)", vencida);
+    QTest::newRow("aviso do padrão alcançado") << "TP" << amanha << hoje << item_notificacao("PD-7 (Termopar)", prestes);
     QTest::newRow("nada alcançado") << "TP" << amanha << amanha << "";
     QTest::newRow("validade vazia, aviso alcançado") << "TP"
                                                      << "" << ontem << "";
     QTest::newRow("validade malformada, aviso alcançado")
         << "TP"
-        << "sem data" << ontem << item("PD-7 (Termopar)", prestes);
+        << "sem data" << ontem << item_notificacao("PD-7 (Termopar)", prestes);
 }
 
 void TestPrincipal::padroes()
@@ -277,11 +240,11 @@ void TestPrincipal::dispensa_e_por_usuario()
         QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, ?)"), { i1, ana });
 
     const auto para_ana = lista_notificacoes(banco, Sessao { QStringLiteral("ana"), ana }, t.relogio.hoje());
-    QCOMPARE(mensagens(*para_ana), QStringList { item(QStringLiteral("TI-2"), prestes) });
+    QCOMPARE(mensagens(*para_ana), QStringList { item_notificacao(QStringLiteral("TI-2"), prestes) });
     const auto para_beto
         = lista_notificacoes(banco, Sessao { QStringLiteral("beto"), beto }, t.relogio.hoje());
     QCOMPARE(mensagens(*para_beto),
-        (QStringList { item(QStringLiteral("TI-1"), vencida), item(QStringLiteral("TI-2"), prestes) }));
+        (QStringList { item_notificacao(QStringLiteral("TI-1"), vencida), item_notificacao(QStringLiteral("TI-2"), prestes) }));
 }
 
 void TestPrincipal::dispensa_de_padrao_e_por_parte()
@@ -303,14 +266,14 @@ void TestPrincipal::dispensa_de_padrao_e_por_parte()
 
     const auto para_ana = lista_notificacoes(banco, Sessao { QStringLiteral("ana"), ana }, t.relogio.hoje());
     QCOMPARE(mensagens(*para_ana),
-        (QStringList { item(QStringLiteral("FORNO (KESTRO)"), prestes),
-            item(QStringLiteral("OUTRO (Termopar)"), vencida) }));
+        (QStringList { item_notificacao(QStringLiteral("FORNO (KESTRO)"), prestes),
+            item_notificacao(QStringLiteral("OUTRO (Termopar)"), vencida) }));
     const auto para_beto
         = lista_notificacoes(banco, Sessao { QStringLiteral("beto"), beto }, t.relogio.hoje());
     QCOMPARE(mensagens(*para_beto),
-        (QStringList { item(QStringLiteral("FORNO (Termopar)"), vencida),
-            item(QStringLiteral("FORNO (KESTRO)"), prestes),
-            item(QStringLiteral("OUTRO (Termopar)"), vencida) }));
+        (QStringList { item_notificacao(QStringLiteral("FORNO (Termopar)"), vencida),
+            item_notificacao(QStringLiteral("FORNO (KESTRO)"), prestes),
+            item_notificacao(QStringLiteral("OUTRO (Termopar)"), vencida) }));
 }
 
 void TestPrincipal::ordem_dos_itens()
@@ -325,8 +288,8 @@ void TestPrincipal::ordem_dos_itens()
     // Instruments first, by id; then the standards' records.
     const auto itens = lista_notificacoes(banco, Sessao { QStringLiteral("ana"), ana }, t.relogio.hoje());
     QCOMPARE(mensagens(*itens),
-        (QStringList { item(QStringLiteral("B"), vencida), item(QStringLiteral("A"), vencida),
-            item(QStringLiteral("PD (Canal de Leitura)"), vencida) }));
+        (QStringList { item_notificacao(QStringLiteral("B"), vencida), item_notificacao(QStringLiteral("A"), vencida),
+            item_notificacao(QStringLiteral("PD (Canal de Leitura)"), vencida) }));
 }
 
 void TestPrincipal::texto_do_botao_data()
