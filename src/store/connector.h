@@ -56,10 +56,6 @@ class Transacao {
 public:
     explicit Transacao(sqlite::Conexao& conexao) : conexao_(conexao) {}
     Linhas select(const QString& sql, const QVariantList& valores = {});
-    // select for results too big to copy cell by cell: each row goes to `cada` while
-    // the statement is stepped, and no list of values is built. False (error reported)
-    // when the statement fails; rows handed over before the failure stay handed over.
-    bool select_cada(const QString& sql, const QVariantList& valores, const sqlite::AoLinha& cada);
     void executar(const QString& sql, const QVariantList& valores = {});
     qint64 ultimo_id() const { return conexao_.ultimo_id(); }
 
