@@ -1,6 +1,7 @@
 #include "registries/faixas.h"
 
 #include "registries/consulta.h"
+#include "registries/exclusao_instrumento.h"
 #include "shell/numeros.h"
 
 #include <QRegularExpression>
@@ -175,15 +176,8 @@ bool excluir_com_instrumentos(Connector& banco, qlonglong id)
         return false;
     return banco.transacao([id](Transacao& t) {
         const Linhas instrumentos = t.select(QStringLiteral("SELECT id FROM instrumento WHERE id_faixa = ?"), {id});
-        for (const Linha& l : instrumentos) {
-            const QVariant instrumento = l.value(0);
-            t.executar(QStringLiteral("DELETE FROM notificacoes WHERE id_instrumento = ?"), {instrumento});
-            t.executar(QStringLiteral("DELETE FROM ponto WHERE id_instrumento = ?"), {instrumento});
-            t.executar(QStringLiteral("DELETE FROM padrao_x_instrumento WHERE id_instrumento = ?"), {instrumento});
-            t.executar(QStringLiteral("DELETE FROM instrumento WHERE id = ?"), {instrumento});
-            t.executar(QStringLiteral("DELETE FROM multicalibracao_x_sensor WHERE id_sensor = ?"), {instrumento});
-            t.executar(QStringLiteral("DELETE FROM multicalibracoes_sensores WHERE sensor_id = ?"), {instrumento});
-        }
+        for (const Linha& l : instrumentos)
+            excluir_instrumento_em(t, l.value(0));
         // The calibrator code belongs to the range alone; left behind it would be an orphan.
         t.executar(QStringLiteral("DELETE FROM codigo_a WHERE id_faixa = ?"), {id});
         t.executar(QStringLiteral("DELETE FROM faixa WHERE id = ?"), {id});
