@@ -38,7 +38,9 @@ QList<ArquivoBackup> listar_backups(const QString& pasta)
 
 QString com_extensao_backup(const QString& arquivo)
 {
-    if (arquivo.endsWith(extensao_backup, Qt::CaseInsensitive))
+    // Exact case: the restore list takes only names ending in "qbckp", so a file
+    // saved as ".QBCKP" would never be offered back.
+    if (arquivo.endsWith(extensao_backup))
         return arquivo;
     return arquivo + extensao_backup;
 }

@@ -158,6 +158,22 @@ private slots:
         QVERIFY(!guarda);
     }
 
+    // Whatever case the user types, the saved file is one the restore list offers.
+    void salvar_com_extensao_maiuscula_aparece_na_lista()
+    {
+        t->escolhas.arquivos = { pasta + QStringLiteral("/maiuscula.QBCKP") };
+        salvar_dados_na_pasta(*t, pai.get());
+        auto* tela = pai->findChild<Salvar_dados_tela*>();
+        QVERIFY(tela);
+        terminar(tela->copia(), *t);
+        QCOMPARE(tela->texto->text(), QStringLiteral("Concluído"));
+        QStringList nomes;
+        for (const ArquivoBackup& a : listar_backups(pasta))
+            nomes.append(a.nome);
+        QCOMPARE(nomes, QStringList { QStringLiteral("maiuscula.QBCKP.qbckp") });
+        QVERIFY(tela->close());
+    }
+
     void salvar_que_falha_destrava_e_informa()
     {
         t->escolhas.arquivos = { pasta + QStringLiteral("/sumiu/copia.qbckp") };
