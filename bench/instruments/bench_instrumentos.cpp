@@ -3,6 +3,7 @@
 // search that returns 100 rows, and the resident memory with the whole list shown.
 //
 //   bench_instrumentos [instruments] [runs]
+#include "ambiente_console.h"
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/lista_modelo.h"
 #include "instruments/lista_pesquisa.h"
@@ -26,42 +27,6 @@
 using namespace termovix;
 
 namespace {
-
-class Caixas : public Mensagens {
-public:
-    void erro(QWidget*, const QString&, const QString& t) override
-    {
-        std::fprintf(stderr, "erro: %s\n", qPrintable(t));
-    }
-    void info(QWidget*, const QString&, const QString&) override { }
-    void aviso(QWidget*, const QString&, const QString&) override { }
-    bool sim_nao(QWidget*, const QString&, const QString&) override { return false; }
-    Resposta sim_nao_cancelar(QWidget*, const QString&, const QString&) override
-    {
-        return Resposta::cancelar;
-    }
-};
-
-class SemToasts : public Toasts {
-public:
-    void mostrar(TipoToast, QWidget*, const QString& titulo, const QString& m) override
-    {
-        std::fprintf(stderr, "toast: %s %s\n", qPrintable(titulo), qPrintable(m));
-    }
-};
-
-class Dia : public Relogio {
-public:
-    QDate hoje() const override { return { 2025, 3, 14 }; }
-    QDateTime agora() const override { return QDateTime(hoje(), QTime(10, 0)); }
-};
-
-class SemTempo : public Temporizadores {
-public:
-    void depois(int, QObject*, std::function<void()>) override { }
-    int repetir(int, QObject*, std::function<void()>) override { return 0; }
-    void cancelar(int) override { }
-};
 
 void executar(sqlite3* db, const char* sql)
 {
@@ -241,16 +206,8 @@ int main(int argc, char** argv)
     QFile::setPermissions(banco, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     povoar(banco, quantidade);
 
-    Caixas caixas;
-    SemToasts toasts;
-    Dia dia;
-    SemTempo tempo;
-    Ambiente amb;
-    amb.instalacao.local_instalado = pasta.path() + QLatin1Char('/');
-    amb.mensagens = &caixas;
-    amb.toasts = &toasts;
-    amb.relogio = &dia;
-    amb.temporizadores = &tempo;
+    console::AmbienteConsole console(pasta.path());
+    Ambiente& amb = console.amb;
 
     const long antes_kb = memoria_residente_kb();
     Instrumentos_tela_principal janela(amb, Sessao { QStringLiteral("bench"), 1 });

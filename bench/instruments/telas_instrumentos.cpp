@@ -1,6 +1,7 @@
 // Saves a picture of every instrument window, each tab on its own, over a small
 // register: telas_instrumentos <folder>. Run it under a display (xvfb-run) to see
 // the windows as the laboratory does.
+#include "ambiente_console.h"
 #include "instruments/instrumentos_tela_detalhes.h"
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 #include "instruments/instrumentos_tela_principal.h"
@@ -19,39 +20,6 @@
 using namespace termovix;
 
 namespace {
-
-class Caixas : public Mensagens {
-public:
-    void erro(QWidget*, const QString&, const QString& t) override
-    {
-        std::fprintf(stderr, "erro: %s\n", qPrintable(t));
-    }
-    void info(QWidget*, const QString&, const QString&) override { }
-    void aviso(QWidget*, const QString&, const QString&) override { }
-    bool sim_nao(QWidget*, const QString&, const QString&) override { return false; }
-    Resposta sim_nao_cancelar(QWidget*, const QString&, const QString&) override
-    {
-        return Resposta::cancelar;
-    }
-};
-
-class SemToasts : public Toasts {
-public:
-    void mostrar(TipoToast, QWidget*, const QString&, const QString&) override { }
-};
-
-class Dia : public Relogio {
-public:
-    QDate hoje() const override { return { 2025, 3, 14 }; }
-    QDateTime agora() const override { return QDateTime(hoje(), QTime(10, 0)); }
-};
-
-class SemTempo : public Temporizadores {
-public:
-    void depois(int, QObject*, std::function<void()>) override { }
-    int repetir(int, QObject*, std::function<void()>) override { return 0; }
-    void cancelar(int) override { }
-};
 
 void povoar(Connector& b)
 {
@@ -126,16 +94,8 @@ int main(int argc, char** argv)
         banco);
     QFile::setPermissions(banco, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    Caixas caixas;
-    SemToasts toasts;
-    Dia dia;
-    SemTempo tempo;
-    Ambiente amb;
-    amb.instalacao.local_instalado = pasta.path() + QLatin1Char('/');
-    amb.mensagens = &caixas;
-    amb.toasts = &toasts;
-    amb.relogio = &dia;
-    amb.temporizadores = &tempo;
+    console::AmbienteConsole console(pasta.path());
+    Ambiente& amb = console.amb;
     Connector b = amb.conector(nullptr);
     povoar(b);
 

@@ -1,0 +1,58 @@
+#pragma once
+// The Ambiente of the instrument programs that run outside the tests: boxes and
+// toasts go to the console, questions are answered "no", the date is fixed and
+// timers never fire, so a window shows exactly what it loaded.
+#include "shell/ambiente.h"
+
+#include <QDateTime>
+#include <cstdio>
+
+namespace termovix::console {
+
+class Caixas : public Mensagens {
+public:
+    void erro(QWidget*, const QString&, const QString& t) override { std::fprintf(stderr, "erro: %s\n", qPrintable(t)); }
+    void info(QWidget*, const QString&, const QString&) override { }
+    void aviso(QWidget*, const QString&, const QString&) override { }
+    bool sim_nao(QWidget*, const QString&, const QString&) override { return false; }
+    Resposta sim_nao_cancelar(QWidget*, const QString&, const QString&) override { return Resposta::cancelar; }
+};
+
+class Toasts : public termovix::Toasts {
+public:
+    void mostrar(TipoToast, QWidget*, const QString& titulo, const QString& m) override
+    {
+        std::fprintf(stderr, "toast: %s %s\n", qPrintable(titulo), qPrintable(m));
+    }
+};
+
+class Dia : public Relogio {
+public:
+    QDate hoje() const override { return {2025, 3, 14}; }
+    QDateTime agora() const override { return QDateTime(hoje(), QTime(10, 0)); }
+};
+
+class SemTempo : public Temporizadores {
+public:
+    void depois(int, QObject*, std::function<void()>) override { }
+    int repetir(int, QObject*, std::function<void()>) override { return 0; }
+    void cancelar(int) override { }
+};
+
+struct AmbienteConsole {
+    explicit AmbienteConsole(const QString& pasta)
+    {
+        amb.instalacao.local_instalado = pasta + QLatin1Char('/');
+        amb.mensagens = &caixas;
+        amb.toasts = &toasts;
+        amb.relogio = &dia;
+        amb.temporizadores = &tempo;
+    }
+    Caixas caixas;
+    Toasts toasts;
+    Dia dia;
+    SemTempo tempo;
+    Ambiente amb;
+};
+
+} // namespace termovix::console
