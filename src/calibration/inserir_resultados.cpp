@@ -34,11 +34,11 @@ QLabel* cabecalho(const QString& texto, QWidget* pai)
     return l;
 }
 
-QStringList titulos_grade(const QString& tipo, bool incerteza)
+QStringList titulos_grade(TipoInstrumento tipo, bool incerteza)
 {
     QStringList t{QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Mensurando"),
                   QStringLiteral("Erro (*)"), incerteza ? QStringLiteral("Incerteza (*)") : QStringLiteral("Incerteza")};
-    if (tipo == entrada::transmissor_temperatura)
+    if (tipo == TipoInstrumento::Embutido::transmissor_temperatura)
         t << QStringLiteral("Corrente (*)");
     return t;
 }
@@ -56,7 +56,8 @@ Connector conector_caixa(Ambiente& amb, QWidget* pai, bool* falhou)
 } // namespace
 
 Inserir_resultados::Inserir_resultados(Ambiente& amb, const entrada::Opcoes_entrada& opcoes, QWidget* pai)
-    : QWidget(pai), amb_(amb), op_(opcoes), faixa_parametro_(opcoes.canal_saida)
+    : QWidget(pai), amb_(amb), op_(opcoes), faixa_parametro_(opcoes.canal_saida),
+      tipo_(TipoInstrumento::da_descricao(opcoes.tipo))
 {
     if (op_.unidade.isEmpty())
         op_.unidade = QStringLiteral("°C");
@@ -88,9 +89,9 @@ QWidget* Inserir_resultados::criar_aba_resultados()
     resolucao_ = instrumento.resolucao;
     chave_ = instrumento.chave;
 
-    grade_ = new PowerTable(amb_, entrada::colunas_temperatura(op_.tipo), validate_float, entrada::prompt_numero(),
+    grade_ = new PowerTable(amb_, entrada::colunas_temperatura(tipo_), validate_float, entrada::prompt_numero(),
                             [this] { calcula_erro_incerteza(true); }, aba);
-    grade_->set_titulos(titulos_grade(op_.tipo, true));
+    grade_->set_titulos(titulos_grade(tipo_, true));
 
     auto* layout = new QVBoxLayout(aba);
     layout->addLayout(entrada::grade_campos(aba, instrumento));
@@ -279,17 +280,17 @@ void Inserir_resultados::carregar_dados()
         identificacao_padrao_ = dados->identificacao_padrao;
         quatro_ma_ = dados->quatro_ma;
         vinte_ma_ = dados->vinte_ma;
-        id_tipo_ = dados->id_tipo;
+        tipo_ = TipoInstrumento(dados->id_tipo);
         resolucao_sensor = dados->resolucao_sensor;
         faixa_->setText(faixa_parametro_);
         if (unidade_->findText(op_.unidade) < 0)
             unidade_->addItem(op_.unidade);
         unidade_->setCurrentText(op_.unidade);
     }
-    if (entrada::e_sensor(op_.tipo)) {
+    if (tipo_.sensor()) {
         adicionar_abas_padroes();
         op_.resolucao = resolucao_sensor;
-    } else if (id_tipo_ > 8) {
+    } else if (tipo_.do_usuario()) {
         chave_->setChecked(false);
         chave_->setEnabled(false);
         adicionar_abas_padroes();
@@ -301,8 +302,7 @@ void Inserir_resultados::carregar_dados()
 entrada::Parametros_recalculo Inserir_resultados::parametros() const
 {
     entrada::Parametros_recalculo p;
-    p.tipo = op_.tipo;
-    p.id_tipo = id_tipo_;
+    p.tipo = tipo_;
     p.unidade = unidade_->currentText();
     p.resolucao = resolucao_->currentText();
     p.faixa = faixa_parametro_;
@@ -456,7 +456,7 @@ void Inserir_resultados::correlacao_junta()
     junta_->setEnabled(j.escolher);
 }
 
-QList<entrada::Padrao_entrada> Inserir_resultados::padroes(const QString& parte_sensor) const
+QList<PadraoUsado> Inserir_resultados::padroes(const QString& parte_sensor) const
 {
     entrada::Padroes_escolhidos p;
     p.id_padrao_instrumento = id_padrao_;
@@ -477,7 +477,7 @@ QList<entrada::Padrao_entrada> Inserir_resultados::padroes(const QString& parte_
         p.identificacao_sensor = sensor_[entrada::sensor_identificacao];
         p.codigo_parte_sensor = parte_sensor;
     }
-    return entrada::lista_ids_padroes(op_.tipo, id_tipo_, p);
+    return entrada::lista_ids_padroes(tipo_, p);
 }
 
 void Inserir_resultados::emitir_certificados()
@@ -485,8 +485,15 @@ void Inserir_resultados::emitir_certificados()
     grade_->fechar_editor();
     const auto linhas = grade_->get_matrix();
     const bool algum = !calibrador_.isEmpty() || !forno_.isEmpty() || !sensor_.isEmpty();
-    if (const auto aviso = entrada::verificar_emissao(op_.tipo, id_tipo_, algum, !forno_.isEmpty(), linhas)) {
+    if (const auto aviso = entrada::verificar_emissao(tipo_, algum, !forno_.isEmpty(), linhas)) {
         amb_.toast(TipoToast::primary, this, QString(), *aviso);
+        return;
+    }
+    QString ruim;
+    const auto resultados = entrada::linhas_da_grade(linhas, tipo_, &ruim);
+    if (!resultados) {
+        amb_.toast(TipoToast::primary, this, QString(),
+                   QStringLiteral("Valor não numérico na tabela de resultados: ") + ruim);
         return;
     }
     QString parte_sensor;
@@ -499,27 +506,12 @@ void Inserir_resultados::emitir_certificados()
         }
         parte_sensor = *parte;
     }
-    const QList<entrada::Padrao_entrada> lista = padroes(parte_sensor);
     OpcoesAtualizaDatas opcoes;
     opcoes.master = this;
-    for (const auto& p : lista)
-        opcoes.lista_ids_padroes << PadraoUsado{p.id.toLongLong(), p.codigo_parte, p.identificacao};
-    const auto variantes = [this](const QString& coluna) {
-        QVariantList v;
-        for (const auto& t : grade_->coluna(coluna))
-            v << t;
-        return v;
-    };
-    opcoes.incertezas = variantes(QStringLiteral("Incerteza"));
-    opcoes.pontos_padrao = variantes(QStringLiteral("Padrão"));
-    if (op_.tipo == entrada::transmissor_temperatura) {
-        QList<double> correntes;
-        for (const auto& t : grade_->coluna(QStringLiteral("Corrente")))
-            correntes << ler_numero(t).value_or(0);
-        opcoes.pontos_teste_corrente = correntes;
-    }
-    atualiza_datas(amb_, op_.instrumento_id, grade_->coluna(QStringLiteral("Ponto")), variantes(QStringLiteral("Teste")),
-                   op_.nome_usuario, unidade_->currentText(), [](bool) {}, nullptr, opcoes);
+    opcoes.lista_ids_padroes = padroes(parte_sensor);
+    opcoes.com_corrente = tipo_ == TipoInstrumento::Embutido::transmissor_temperatura;
+    atualiza_datas(amb_, op_.instrumento_id, *resultados, op_.nome_usuario, unidade_->currentText(), [](bool) {},
+                   nullptr, opcoes);
 }
 
 bool Inserir_resultados::eventFilter(QObject* alvo, QEvent* evento)

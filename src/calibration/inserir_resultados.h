@@ -54,7 +54,7 @@ public:
     const QStringList& registro_sensor() const { return sensor_; }
     QString bloco() const { return bloco_; }
     QString nome_bloco() const { return nome_bloco_; }
-    QList<entrada::Padrao_entrada> padroes(const QString& parte_sensor = {}) const;
+    QList<PadraoUsado> padroes(const QString& parte_sensor = {}) const;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
@@ -76,7 +76,7 @@ private:
     entrada::Opcoes_entrada op_;
     QString faixa_parametro_;
     QString id_padrao_, identificacao_padrao_;
-    int id_tipo_ = 0;
+    TipoInstrumento tipo_;
     QString quatro_ma_, vinte_ma_;
     QStringList calibrador_, forno_, sensor_;
     QString canal_referencia_;

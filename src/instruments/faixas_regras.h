@@ -30,10 +30,6 @@ inline bool tipo_temperatura(int id_tipo)
 {
     return id_tipo >= 2 && id_tipo <= 4;
 }
-inline bool tipo_usuario(int id_tipo)
-{
-    return id_tipo > 8;
-}
 
 inline const QString nao_usado = QStringLiteral("não usado");
 inline const QString tres_fios = QStringLiteral("3 fios");

@@ -2,6 +2,7 @@
 
 #include "instruments/instrumento_sql.h"
 #include "registries/consulta.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <charconv>
 #include <memory>
@@ -283,7 +284,7 @@ Resultado pesquisar(Connector& banco, const Filtro& filtro, const QDate& hoje)
 
 AlvoCalibracao alvo_calibracao(Connector& banco, qlonglong id_instrumento, int id_tipo, bool automacao)
 {
-    if (!automacao || id_tipo < 1 || id_tipo > 8)
+    if (!automacao || !TipoInstrumento(id_tipo).embutido())
         return {};
     qlonglong multical = 0;
     if (id_tipo == 2 || id_tipo == 6 || id_tipo == 7)
