@@ -12,6 +12,7 @@
 #include "standards/seletores_padroes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,6 +198,26 @@ private slots:
         QCOMPARE(lab.datas(id), (Linha{"14/03/2025", "10/09/2025", "27/08/2025"}));
         QCOMPARE(lab.notificacoes(id), 0);
         QCOMPARE(lab.contador(), 8);
+        w->close();
+    }
+
+    // A cell that is not a number stops the issue before the dates move: the
+    // instrument is not left recalibrated without its certificate.
+    void valor_que_nao_e_numero_nao_move_as_datas()
+    {
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND/02"), {"100.0"}, QStringLiteral("0.1"));
+        auto* w = lab.abrir(id, QStringLiteral("IND/02"), QStringLiteral("Indicador de temperatura"),
+                            QStringLiteral("Termopar tipo K °C"));
+        w->chave_incerteza()->setChecked(false);
+        w->grade()->set_linha(0, {"100.0", "100.0", "100.1", "0.1", "cerca de 0,2"});
+        QTest::keyClick(w, Qt::Key_F5);
+        QVERIFY(lab.t.toasts.mensagens().contains(
+            QStringLiteral("Valor não numérico na tabela de resultados: cerca de 0,2")));
+        QCOMPARE(lab.datas(id)[0].toString(), QStringLiteral("01/01/2020"));
+        QCOMPARE(lab.notificacoes(id), 1);
+        QVERIFY(pdfs(lab.pasta).isEmpty());
+        QCOMPARE(lab.contador(), 7);
         w->close();
     }
 
