@@ -178,18 +178,21 @@ Opcoes_junta correlacao_junta(const QString& descricao_modelo, const QString& co
 
 QList<PadraoUsado> lista_ids_padroes(TipoInstrumento tipo, const Padroes_escolhidos& p)
 {
+    const auto com_parte = [](PadraoUsado padrao, const QString& parte) {
+        padrao.codigo_parte = parte;
+        return padrao;
+    };
+    const QString kestro = QStringLiteral("KESTRO");
     QList<PadraoUsado> lista;
     // An instrument without a linked standard has no calibrator record to cite.
-    if (!tipo.sensor() && !tipo.do_usuario() && !p.id_padrao_instrumento.isEmpty())
-        lista << PadraoUsado{p.id_padrao_instrumento.toLongLong(), QStringLiteral("KESTRO"),
-                             p.identificacao_padrao_instrumento};
-    if (!p.id_calibrador.isEmpty())
-        lista << PadraoUsado{p.id_calibrador.toLongLong(), QStringLiteral("KESTRO"), p.identificacao_calibrador,
-                             p.modelo_calibrador};
-    if (!p.id_forno.isEmpty())
-        lista << PadraoUsado{p.id_forno.toLongLong(), p.bloco.toUpper(), p.identificacao_forno, p.modelo_forno};
-    if (!p.id_sensor.isEmpty())
-        lista << PadraoUsado{p.id_sensor.toLongLong(), p.codigo_parte_sensor, p.identificacao_sensor};
+    if (!tipo.sensor() && !tipo.do_usuario() && p.padrao_instrumento)
+        lista << com_parte(*p.padrao_instrumento, kestro);
+    if (p.calibrador)
+        lista << com_parte(*p.calibrador, kestro);
+    if (p.forno)
+        lista << com_parte(*p.forno, p.bloco.toUpper());
+    if (p.sensor)
+        lista << com_parte(*p.sensor, p.codigo_parte_sensor);
     return lista;
 }
 

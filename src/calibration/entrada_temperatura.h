@@ -82,11 +82,13 @@ struct Opcoes_junta {
 };
 Opcoes_junta correlacao_junta(const QString& descricao_modelo, const QString& conector, const QString& fios);
 
+// The standards of a calibration as the tabs hold them; the part codes are given
+// here: the calibrators cite "KESTRO", the furnace its block, the sensor its own.
 struct Padroes_escolhidos {
-    QString id_padrao_instrumento, identificacao_padrao_instrumento; // linked standard
-    QString id_calibrador, identificacao_calibrador, modelo_calibrador;
-    QString id_forno, identificacao_forno, modelo_forno, bloco;
-    QString id_sensor, codigo_parte_sensor, identificacao_sensor;
+    std::optional<PadraoUsado> padrao_instrumento; // the instrument's linked calibrator
+    std::optional<PadraoUsado> calibrador, forno, sensor;
+    QString bloco; // the furnace block used
+    QString codigo_parte_sensor;
 };
 QList<PadraoUsado> lista_ids_padroes(TipoInstrumento tipo, const Padroes_escolhidos& p);
 

@@ -5,6 +5,16 @@
 namespace termovix {
 
 struct PadraoUsado {
+    PadraoUsado() = default;
+    PadraoUsado(qlonglong id, const QString& codigo_parte, const QString& identificacao = {},
+        const QString& modelo = {})
+        : id(id)
+        , codigo_parte(codigo_parte)
+        , identificacao(identificacao)
+        , modelo(modelo)
+    {
+    }
+
     qlonglong id = 0;
     // The nome_esp of the traceability record used: "KESTRO", "BT", "MT", "AT", "VX",
     // "TP", "TR"; "PRESSAO" for the pressure module of a calibrator.
@@ -21,7 +31,9 @@ struct PadraoUsado {
 // The pressure module (CP1 or CP2) of calibrator id that a calibration used.
 inline PadraoUsado modulo_pressao_usado(qlonglong id, const QString& modulo)
 {
-    return { id, QStringLiteral("PRESSAO"), QString(), QString(), modulo };
+    PadraoUsado p(id, QStringLiteral("PRESSAO"));
+    p.modulo = modulo;
+    return p;
 }
 
 } // namespace termovix

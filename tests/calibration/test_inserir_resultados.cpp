@@ -206,18 +206,12 @@ private slots:
     void lista_de_padroes_na_ordem()
     {
         Padroes_escolhidos p;
-        p.id_padrao_instrumento = QStringLiteral("3");
-        p.identificacao_padrao_instrumento = QStringLiteral("KST-1");
-        p.id_calibrador = QStringLiteral("4");
-        p.identificacao_calibrador = QStringLiteral("CAL");
-        p.modelo_calibrador = QStringLiteral("Kestro 200");
-        p.id_forno = QStringLiteral("5");
-        p.identificacao_forno = QStringLiteral("FOR");
-        p.modelo_forno = QStringLiteral("BAT");
+        p.padrao_instrumento = PadraoUsado{3, {}, "KST-1"};
+        p.calibrador = PadraoUsado{4, {}, "CAL", "Kestro 200"};
+        p.forno = PadraoUsado{5, {}, "FOR", "BAT"};
         p.bloco = QStringLiteral("at");
-        p.id_sensor = QStringLiteral("6");
+        p.sensor = PadraoUsado{6, {}, "SP"};
         p.codigo_parte_sensor = QStringLiteral("TP");
-        p.identificacao_sensor = QStringLiteral("SP");
 
         const QList<PadraoUsado> sensor{{4, "KESTRO", "CAL", "Kestro 200"}, {5, "AT", "FOR", "BAT"}, {6, "TP", "SP"}};
         const TipoInstrumento indicador = TipoInstrumento::Embutido::indicador_temperatura;

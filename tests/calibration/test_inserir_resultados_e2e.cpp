@@ -351,10 +351,10 @@ private slots:
         definir_no_picker(fornos, vortal);
         QCOMPARE(lab.t.mensagens.textos(), (QStringList{"Este modelo não pode ser utilizado em multicalibrações"}));
         QVERIFY(fornos->isVisible());
-        QVERIFY(w->registro_forno().isEmpty());
+        QVERIFY(!w->forno());
         definir_no_picker(fornos, forno);
         QVERIFY(!picker_aberto<padroes::Forno_tela_busca>());
-        QCOMPARE(w->registro_forno().value(1), QStringLiteral("FOR-2"));
+        QCOMPARE(w->forno()->padrao.identificacao, QStringLiteral("FOR-2"));
         QCOMPARE(w->lado()->count(), 2);
         QCOMPARE(w->bloco(), QStringLiteral("BT"));
         QCOMPARE(w->grade()->linhas(), 1);
@@ -365,7 +365,7 @@ private slots:
         QVERIFY(sensores);
         definir_no_picker(sensores, sensor);
         QVERIFY(!picker_aberto<padroes::Sensor_padrao_tela_busca>());
-        QCOMPARE(w->registro_sensor().value(entrada::sensor_identificacao), QStringLiteral("SP-2"));
+        QCOMPARE(w->sensor()->padrao.identificacao, QStringLiteral("SP-2"));
         QCOMPARE(w->junta()->currentText(), QStringLiteral("-"));
 
         w->abas()->setCurrentIndex(3);
@@ -374,8 +374,8 @@ private slots:
         QVERIFY(calibradores);
         definir_no_picker(calibradores, lab.kestro);
         QVERIFY(!picker_aberto<padroes::Calibrador_tela_busca>());
-        QCOMPARE(w->registro_calibrador().value(1), QStringLiteral("KST-9"));
-        QCOMPARE(w->registro_calibrador().value(2), QStringLiteral("Kestro 200"));
+        QCOMPARE(w->calibrador()->padrao.identificacao, QStringLiteral("KST-9"));
+        QCOMPARE(w->calibrador()->padrao.modelo, QStringLiteral("Kestro 200"));
         QCOMPARE(lab.t.mensagens.caixas.size(), 1);
         w->close();
     }
