@@ -131,7 +131,7 @@ void Aba_faixas::construir()
 
     modelo_faixas = new QStandardItemModel(0, n_colunas_faixa, this);
     modelo_faixas->setHorizontalHeaderLabels({ QString(), QStringLiteral("Código"),
-        faixas_inst::tipo_pressao(id_tipo_) ? QStringLiteral("Módulo padrão") : QStringLiteral("Nome"),
+        TipoInstrumento(id_tipo_).pressao() ? QStringLiteral("Módulo padrão") : QStringLiteral("Nome"),
         QStringLiteral("Resolução"), QStringLiteral("Unidade"), QStringLiteral("Mínimo"),
         QStringLiteral("Máximo") });
     tabela_faixas = tabela(quadro_faixas, modelo_faixas);

@@ -299,11 +299,4 @@ AlvoCalibracao alvo_calibracao(Connector& banco, qlonglong id_instrumento, int i
     return { Destino::calibracao_automatica, 0 };
 }
 
-bool resultados_de_pressao(const QString& tipo_descricao)
-{
-    return tipo_descricao == QStringLiteral("Manômetro de pressão analógico")
-        || tipo_descricao == QStringLiteral("Manômetro de pressão digital")
-        || tipo_descricao == QStringLiteral("Transmissor de pressão");
-}
-
 } // namespace termovix::lista

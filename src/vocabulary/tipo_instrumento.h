@@ -36,6 +36,12 @@ public:
     constexpr int id() const { return id_; }
     constexpr bool embutido() const { return id_ >= 1 && id_ <= int(Embutido::manometro_digital); }
     constexpr bool do_usuario() const { return id_ > int(Embutido::manometro_digital); }
+    // The two pressure gauges and the pressure transmitter.
+    constexpr bool pressao() const
+    {
+        return *this == Embutido::manometro_analogico || *this == Embutido::transmissor_pressao
+            || *this == Embutido::manometro_digital;
+    }
     // Thermocouples and resistance thermometers, calibrated in a furnace.
     constexpr bool sensor() const
     {

@@ -18,13 +18,16 @@ private slots:
         QTest::addColumn<bool>("embutido");
         QTest::addColumn<bool>("do_usuario");
         QTest::addColumn<bool>("sensor");
-        QTest::newRow("nenhum") << 0 << false << false << false;
-        QTest::newRow("primeiro embutido") << 1 << true << false << false;
-        QTest::newRow("termopar") << 6 << true << false << true;
-        QTest::newRow("termorresistência") << 7 << true << false << true;
-        QTest::newRow("último embutido") << 8 << true << false << false;
-        QTest::newRow("primeiro do usuário") << 9 << false << true << false;
-        QTest::newRow("negativo") << -1 << false << false << false;
+        QTest::addColumn<bool>("pressao");
+        QTest::newRow("nenhum") << 0 << false << false << false << false;
+        QTest::newRow("manômetro analógico") << 1 << true << false << false << true;
+        QTest::newRow("transmissor de temperatura") << 3 << true << false << false << false;
+        QTest::newRow("transmissor de pressão") << 5 << true << false << false << true;
+        QTest::newRow("termopar") << 6 << true << false << true << false;
+        QTest::newRow("termorresistência") << 7 << true << false << true << false;
+        QTest::newRow("manômetro digital, último embutido") << 8 << true << false << false << true;
+        QTest::newRow("primeiro do usuário") << 9 << false << true << false << false;
+        QTest::newRow("negativo") << -1 << false << false << false << false;
     }
 
     void tipos()
@@ -33,10 +36,12 @@ private slots:
         QFETCH(bool, embutido);
         QFETCH(bool, do_usuario);
         QFETCH(bool, sensor);
+        QFETCH(bool, pressao);
         const TipoInstrumento t(id);
         QCOMPARE(t.embutido(), embutido);
         QCOMPARE(t.do_usuario(), do_usuario);
         QCOMPARE(t.sensor(), sensor);
+        QCOMPARE(t.pressao(), pressao);
     }
 
     void tipo_pela_descricao_data()
