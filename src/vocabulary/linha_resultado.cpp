@@ -1,6 +1,6 @@
 #include "vocabulary/linha_resultado.h"
 
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <QLocale>
 
