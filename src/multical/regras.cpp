@@ -109,3 +109,24 @@ QString passo_tempo(const QString& texto, int passos)
 }
 
 } // namespace termovix::multical
+
+namespace termovix::multical {
+
+QString modo_porta_forno(const QString& edicao)
+{
+    for (const QString& modo : { QStringLiteral("Nimbel"), QStringLiteral("Oderan") })
+        if (edicao.contains(modo))
+            return modo;
+    return {};
+}
+
+QString modo_porta_calibrador(const QString& modelo)
+{
+    if (modelo.contains(QLatin1String("Vortal")))
+        return QStringLiteral("Vortal");
+    if (modelo.contains(QLatin1String("100")) || modelo.contains(QLatin1String("200")))
+        return QStringLiteral("Kestro");
+    return {};
+}
+
+} // namespace termovix::multical

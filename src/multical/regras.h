@@ -49,3 +49,13 @@ QString limitar_tempo(const QString& texto);
 QString passo_tempo(const QString& texto, int passos);
 
 } // namespace termovix::multical
+
+namespace termovix::multical {
+
+// The device-detection mode for the furnace port from its edition ("Nimbel",
+// "Oderan"), and for the calibrator port from its model ("Vortal", "Kestro"); empty
+// when the edition or model has no port to look for.
+QString modo_porta_forno(const QString& edicao);
+QString modo_porta_calibrador(const QString& modelo);
+
+} // namespace termovix::multical

@@ -1,0 +1,30 @@
+#pragma once
+// The device-port choice of the setup windows: the automatic-calibration window's
+// device detection in its port-selection mode writes the port of the detected device
+// into the target field. That window lives in a library linked after this one, so it
+// fills this entry when the executable registers its windows; while it is empty the
+// port is typed in and "Adicionar..." stays disabled.
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace termovix {
+
+struct Ambiente;
+
+struct PedidoPorta {
+    QString prompt; // "Selecione um forno padrão conectado ao computador", ...
+    QString usuario;
+    QPointer<QLineEdit> alvo;
+    QString modo; // "Nimbel", "Oderan", "Vortal" or "Kestro"
+};
+
+using EscolherPorta = std::function<void(Ambiente&, QWidget* pai, const PedidoPorta&)>;
+
+// Set once at start-up on the interface thread, only read afterwards.
+EscolherPorta& escolher_porta();
+
+} // namespace termovix
