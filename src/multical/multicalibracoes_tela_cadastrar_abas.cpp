@@ -280,7 +280,8 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_forno_padrao()
         porta_forno->clear();
         fp_codigo->clear();
     });
-    connect(fp_lado, &QComboBox::activated, this, &Multicalibracoes_tela_cadastrar::bloco_escolhido);
+    connect(
+        fp_lado, &QComboBox::currentIndexChanged, this, &Multicalibracoes_tela_cadastrar::bloco_escolhido);
     connect(cadastrar, &QPushButton::clicked, this, [this] { abrir_cadastro_padrao(); });
     return aba;
 }

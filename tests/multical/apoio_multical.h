@@ -55,15 +55,16 @@ public:
                 { QStringLiteral("n_serie"), QStringLiteral("C-1") } });
     }
 
-    // An instrument under test on range 1 ("Termopar tipo K °C").
+    // An instrument under test: a resistance thermometer (type 7) on "Pt100 IEC °C",
+    // the others on "Termopar tipo K °C".
     qlonglong instrumento(int id_tipo, const QString& identificacao)
     {
         Connector b = banco();
         b.insert(QStringLiteral(
                      "INSERT INTO instrumento (identificacao, id_tipo, id_faixa, id_situacao, id_status, "
                      "tipo_sensor, modelo, n_serie, fabricante, probe_auxiliar) "
-                     "VALUES (?, ?, 1, 1, 1, 'Termopar K isolação mineral', 'TI-100', ?, 'Fab', 0)"),
-            { identificacao, id_tipo, QStringLiteral("NS-") + identificacao });
+                     "VALUES (?, ?, ?, 1, 1, 'Termopar K isolação mineral', 'TI-100', ?, 'Fab', 0)"),
+            { identificacao, id_tipo, id_tipo == 7 ? 17 : 1, QStringLiteral("NS-") + identificacao });
         return b.codigo_inserido;
     }
 
