@@ -2,6 +2,7 @@
 #include "multical/caixa_limitada.h"
 #include "multical/multicalibracoes_tela_cadastrar.h"
 #include "multical/regras.h"
+#include "multical/tabela_multical.h"
 #include "shell/estilo.h"
 
 #include <QButtonGroup>
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,20 +39,6 @@ QPushButton* link(QWidget* pai, const QString& texto)
     b->setCursor(Qt::PointingHandCursor);
     estilo::cor_texto(b, estilo::primario);
     return b;
-}
-
-QTreeView* tabela(
-    QWidget* pai, QStandardItemModel* modelo, int linhas_visiveis, QAbstractItemView::SelectionMode modo)
-{
-    auto* t = new QTreeView(pai);
-    t->setModel(modelo);
-    t->setRootIsDecorated(false);
-    t->setUniformRowHeights(true);
-    t->setSelectionMode(modo);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setMinimumHeight(t->fontMetrics().height() * (linhas_visiveis + 2) + 12);
-    return t;
 }
 
 // The top line of the three standard tabs: the caption and "Selecionar...".
@@ -140,7 +126,7 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_instrumentos()
 
     instrumentos = new QStandardItemModel(0, 8, this);
     instrumentos->setHorizontalHeaderLabels(variante_.cabecalhos);
-    tabela_instrumentos = tabela(aba, instrumentos, 12, QAbstractItemView::SingleSelection);
+    tabela_instrumentos = tabela_de_linhas(aba, instrumentos, 12, QAbstractItemView::SingleSelection);
     tabela_instrumentos->setColumnHidden(5, true);
     tabela_instrumentos->setColumnHidden(7, true);
     raiz->addWidget(tabela_instrumentos, 1);
@@ -166,9 +152,11 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_instrumentos()
     lc->addWidget(new QLabel(QStringLiteral("Temperatura (±)"), criterio));
     temperatura = new CaixaLimitada(
         QStringLiteral("0.1"), multical::limitar_tolerancia, multical::passo_tolerancia, criterio);
+    temperatura->setMinimumWidth(90);
     lc->addWidget(temperatura);
     lc->addWidget(new QLabel(QStringLiteral("Tempo (s)"), criterio));
     tempo = new CaixaLimitada(QStringLiteral("1"), multical::limitar_tempo, multical::passo_tempo, criterio);
+    tempo->setMinimumWidth(90);
     lc->addWidget(tempo);
     lc->addWidget(new QLabel(QStringLiteral("Unidade"), criterio));
     unidade = new QComboBox(criterio);
@@ -270,6 +258,7 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_forno_padrao()
     auto* lb = new QHBoxLayout(bloco);
     lb->addWidget(new QLabel(QStringLiteral("Lado:"), bloco));
     fp_lado = new QComboBox(bloco);
+    fp_lado->setMinimumWidth(120);
     lb->addWidget(fp_lado);
     lb->addStretch();
     raiz->addWidget(bloco);
@@ -347,7 +336,7 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_pontos()
 
     pontos = new QStandardItemModel(0, 2, this);
     pontos->setHorizontalHeaderLabels({ QString(), QStringLiteral("Pontos") });
-    tabela_pontos = tabela(aba, pontos, 10, QAbstractItemView::ExtendedSelection);
+    tabela_pontos = tabela_de_linhas(aba, pontos, 10, QAbstractItemView::ExtendedSelection);
     raiz->addWidget(tabela_pontos, 1);
 
     auto* sel = new QHBoxLayout;

@@ -2,13 +2,13 @@
 
 #include "multical/lista.h"
 #include "multical/multicalibracoes_ver_todas.h"
+#include "multical/tabela_multical.h"
 #include "shell/janelas.h"
 #include "standards/icones.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,24 +18,6 @@
 #include <QVBoxLayout>
 
 namespace termovix {
-
-namespace {
-
-QTreeView* tabela_em(QWidget* pai, QStandardItemModel* modelo, int linhas_visiveis)
-{
-    auto* t = new QTreeView(pai);
-    t->setModel(modelo);
-    t->setRootIsDecorated(false);
-    t->setUniformRowHeights(true);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->header()->setStretchLastSection(true);
-    t->setMinimumHeight(t->fontMetrics().height() * (linhas_visiveis + 2) + 8);
-    return t;
-}
-
-} // namespace
 
 Multicalibracoes_ver_todas_ux::Multicalibracoes_ver_todas_ux(
     Ambiente& amb, const QString& usuario, std::optional<EscolhaMulticalibracao> escolha, QWidget* pai)
@@ -64,7 +46,7 @@ Multicalibracoes_ver_todas_ux::Multicalibracoes_ver_todas_ux(
     modelo->setHorizontalHeaderLabels({ QStringLiteral("Código"), QStringLiteral("Nome"),
         QStringLiteral("Forno padrão"), QStringLiteral("Sensor padrão"), QStringLiteral("Calibrador padrão"),
         QStringLiteral("Tipo multicalibracao") });
-    tabela = tabela_em(quadro, modelo, 10);
+    tabela = tabela_de_linhas(quadro, modelo, 10);
     tabela->setColumnHidden(5, true);
     lq->addWidget(tabela);
     raiz->addWidget(quadro, 2);
@@ -74,7 +56,7 @@ Multicalibracoes_ver_todas_ux::Multicalibracoes_ver_todas_ux(
     modelo_testes = new QStandardItemModel(0, 5, this);
     modelo_testes->setHorizontalHeaderLabels({ QStringLiteral("Código"), QStringLiteral("Identificação"),
         QStringLiteral("Fabricante"), QStringLiteral("Faixa/Tipo"), QStringLiteral("N° de série") });
-    tabela_testes = tabela_em(testes, modelo_testes, 8);
+    tabela_testes = tabela_de_linhas(testes, modelo_testes, 8);
     lt->addWidget(tabela_testes);
     raiz->addWidget(testes, 1);
 
