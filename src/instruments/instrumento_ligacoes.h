@@ -14,6 +14,10 @@ namespace termovix {
 
 struct Ambiente;
 
+namespace lista {
+struct AlvoCalibracao;
+}
+
 // What "Inserir resultados" hands to the manual result entry windows.
 struct PedidoResultados {
     qlonglong id_instrumento = 0;
@@ -45,5 +49,12 @@ struct LigacoesInstrumentos {
 };
 
 LigacoesInstrumentos& ligacoes_instrumentos();
+
+// What "Executar calibração" of the instrument list and of the notifications does for
+// a target: whether its window is part of this build, and opening it for the
+// instrument (atualizar is the automatic calibration's refresh hook).
+bool alvo_disponivel(const lista::AlvoCalibracao& alvo);
+void abrir_alvo(const lista::AlvoCalibracao& alvo, Ambiente& amb, QWidget* pai, qlonglong id_instrumento,
+    int id_tipo, const QString& usuario, std::function<void()> atualizar);
 
 } // namespace termovix

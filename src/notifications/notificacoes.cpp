@@ -1,5 +1,6 @@
 #include "notifications/notificacoes.h"
 
+#include "instruments/instrumento_ligacoes.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "notifications/notificacoes_ux.h"
 #include "base/ambiente.h"
@@ -45,9 +46,30 @@ void Notificacoes::evento_selecionar()
         if (ux_.marcada(i))
             ++quantas;
     ux_.selecionados->setText(QStringLiteral("Selecionados: ") + QString::number(quantas));
-    // The automatic calibration, multicalibration and furnace download windows are
-    // not part of this build, so the link has nothing to start.
-    ux_.lnk_calibrar->setEnabled(false);
+    alvo_ = {};
+    ux_.lnk_calibrar->setText(QStringLiteral("Executar calibração"));
+    const int linha = ux_.linha_focada();
+    if (filtro() == Filtro::instrumentos && linha >= 0 && linha < ux_.linhas()) {
+        id_alvo_ = ux_.item(linha).id_instrumento.toLongLong();
+        Connector banco = amb_.conector(&ux_);
+        if (const std::optional<InstrumentoParaAbrir> i = instrumento_para_abrir(banco, id_alvo_)) {
+            tipo_alvo_ = i->id_tipo;
+            alvo_ = lista::alvo_calibracao(banco, id_alvo_, i->id_tipo, i->automacao);
+        }
+        if (alvo_.destino == lista::Destino::descarregar_forno)
+            ux_.lnk_calibrar->setText(QStringLiteral("Descarregar resultados"));
+    }
+    // A target whose window is not part of this build leaves the link disabled.
+    ux_.lnk_calibrar->setEnabled(alvo_disponivel(alvo_));
+}
+
+void Notificacoes::calibrar()
+{
+    QPointer<Notificacoes_ux> janela(&ux_);
+    abrir_alvo(alvo_, amb_, &ux_, id_alvo_, tipo_alvo_, sessao_.usuario, [janela] {
+        if (janela)
+            janela->controlador().atualizar();
+    });
 }
 
 void Notificacoes::marcar_todas()

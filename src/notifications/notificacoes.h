@@ -1,6 +1,7 @@
 #pragma once
 // Controller of the notifications window: builds the list of the chosen filter,
 // counts and ticks rows, dismisses the ticked ones and opens a row's record.
+#include "instruments/lista_pesquisa.h"
 #include "notifications/notificacoes_banco.h"
 #include "shell/catalogo_janelas.h"
 
@@ -33,6 +34,8 @@ public:
     void marcar_todas();
     void excluir();
     void carrega_cadastro_instrumento();
+    // "Executar calibração" on the focused instrument.
+    void calibrar();
     // The window is closing: the main window's list builder runs, so that its count
     // reflects the dismissals.
     void sair();
@@ -45,6 +48,10 @@ private:
     Sessao sessao_;
     Opcoes opcoes_;
     bool marcadas_ = false;
+    // What "Executar calibração" opens for the focused instrument.
+    lista::AlvoCalibracao alvo_;
+    qlonglong id_alvo_ = 0;
+    int tipo_alvo_ = 0;
 };
 
 } // namespace termovix::notificacoes
