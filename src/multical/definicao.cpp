@@ -11,17 +11,45 @@ QVariant ou_nulo(const QString& texto)
     return texto.isEmpty() ? QVariant() : QVariant(texto);
 }
 
-const QString colunas_definicao = QStringLiteral(
-    "nome, unidade, tempo, estabilizacao, temperatura_estabilizacao, ponto_final, sensor_padrao, "
-    "junta_fria_sensor_padrao, forno_padrao, lado_forno, modelo_forno, calibrador_padrao, "
-    "tipo_multicalibracao");
+// The text columns of a definition's row, in statement order; tipo_multicalibracao
+// follows them.
+struct Coluna {
+    const char* nome;
+    QString Definicao::*campo;
+};
+const Coluna colunas[] = {
+    { "nome", &Definicao::nome },
+    { "unidade", &Definicao::unidade },
+    { "tempo", &Definicao::tempo },
+    { "estabilizacao", &Definicao::estabilizacao },
+    { "temperatura_estabilizacao", &Definicao::temperatura_estabilizacao },
+    { "ponto_final", &Definicao::ponto_final },
+    { "sensor_padrao", &Definicao::sensor_padrao },
+    { "junta_fria_sensor_padrao", &Definicao::junta_fria_sensor_padrao },
+    { "forno_padrao", &Definicao::forno_padrao },
+    { "lado_forno", &Definicao::lado_forno },
+    { "modelo_forno", &Definicao::modelo_forno },
+    { "calibrador_padrao", &Definicao::calibrador_padrao },
+};
+const QString coluna_tipo = QStringLiteral("tipo_multicalibracao");
+
+// "a, b, c" with sufixo after each name ("a = ?, b = ?" for an update).
+QString lista_colunas(const QString& sufixo = QString())
+{
+    QStringList r;
+    for (const Coluna& c : colunas)
+        r.append(QString::fromLatin1(c.nome) + sufixo);
+    r.append(coluna_tipo + sufixo);
+    return r.join(QStringLiteral(", "));
+}
 
 QVariantList valores_definicao(const Definicao& d)
 {
-    return { ou_nulo(d.nome), ou_nulo(d.unidade), ou_nulo(d.tempo), ou_nulo(d.estabilizacao),
-        ou_nulo(d.temperatura_estabilizacao), ou_nulo(d.ponto_final), ou_nulo(d.sensor_padrao),
-        ou_nulo(d.junta_fria_sensor_padrao), ou_nulo(d.forno_padrao), ou_nulo(d.lado_forno),
-        ou_nulo(d.modelo_forno), ou_nulo(d.calibrador_padrao), static_cast<int>(d.tipo) };
+    QVariantList r;
+    for (const Coluna& c : colunas)
+        r.append(ou_nulo(d.*c.campo));
+    r.append(static_cast<int>(d.tipo));
+    return r;
 }
 
 void gravar_filhos(Transacao& t, const Definicao& d)
@@ -72,7 +100,7 @@ bool nome_em_uso(Transacao& t, const QString& nome)
 
 std::optional<DefinicaoCarregada> carregar(Connector& banco, qlonglong id)
 {
-    const Linhas linhas = banco.select(QStringLiteral("SELECT id, ") + colunas_definicao
+    const Linhas linhas = banco.select(QStringLiteral("SELECT id, ") + lista_colunas()
             + QStringLiteral(" FROM multicalibracoes WHERE id = ?"),
         { id });
     if (linhas.isEmpty())
@@ -81,19 +109,10 @@ std::optional<DefinicaoCarregada> carregar(Connector& banco, qlonglong id)
     DefinicaoCarregada c;
     Definicao& d = c.definicao;
     d.id = l.value(0).toLongLong();
-    d.nome = texto(l.value(1));
-    d.unidade = texto(l.value(2));
-    d.tempo = texto(l.value(3));
-    d.estabilizacao = texto(l.value(4));
-    d.temperatura_estabilizacao = texto(l.value(5));
-    d.ponto_final = texto(l.value(6));
-    d.sensor_padrao = texto(l.value(7));
-    d.junta_fria_sensor_padrao = texto(l.value(8));
-    d.forno_padrao = texto(l.value(9));
-    d.lado_forno = texto(l.value(10));
-    d.modelo_forno = texto(l.value(11));
-    d.calibrador_padrao = texto(l.value(12));
-    d.tipo = l.value(13).toInt() == 1 ? Tipo::indicadores : Tipo::sensores;
+    int i = 1;
+    for (const Coluna& coluna : colunas)
+        d.*coluna.campo = texto(l.value(i++));
+    d.tipo = l.value(i).toInt() == 1 ? Tipo::indicadores : Tipo::sensores;
     for (const Linha& p : banco.select(QStringLiteral("SELECT ordem, ponto FROM multicalibracoes_pontos "
                                                       "WHERE id_multicalibracoes = ? ORDER BY rowid"),
              { id })) {
@@ -116,11 +135,8 @@ ResultadoGravacao salvar(Connector& banco, const Definicao& definicao)
     r.ok = banco.transacao([&](Transacao& t) {
         QVariantList valores = valores_definicao(definicao);
         valores.append(definicao.id);
-        t.executar(QStringLiteral("UPDATE multicalibracoes SET nome = ?, unidade = ?, tempo = ?, "
-                                  "estabilizacao = ?, temperatura_estabilizacao = ?, ponto_final = ?, "
-                                  "sensor_padrao = ?, junta_fria_sensor_padrao = ?, forno_padrao = ?, "
-                                  "lado_forno = ?, modelo_forno = ?, calibrador_padrao = ?, "
-                                  "tipo_multicalibracao = ? WHERE id = ?"),
+        t.executar(QStringLiteral("UPDATE multicalibracoes SET ") + lista_colunas(QStringLiteral(" = ?"))
+                + QStringLiteral(" WHERE id = ?"),
             valores);
         gravar_filhos(t, definicao);
         return true;
@@ -143,9 +159,12 @@ ResultadoGravacao salvar_como(Connector& banco, Definicao definicao, const QStri
             existe = true;
             return false;
         }
-        t.executar(QStringLiteral("INSERT INTO multicalibracoes (") + colunas_definicao
-                + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            valores_definicao(definicao));
+        const QVariantList valores = valores_definicao(definicao);
+        QStringList marcas;
+        marcas.fill(QStringLiteral("?"), valores.size());
+        t.executar(QStringLiteral("INSERT INTO multicalibracoes (") + lista_colunas()
+                + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
+            valores);
         definicao.id = t.ultimo_id();
         gravar_filhos(t, definicao);
         return true;

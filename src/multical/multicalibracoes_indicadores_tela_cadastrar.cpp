@@ -58,13 +58,8 @@ void Multicalibracoes_indicadores_tela_cadastrar::copiar_pontos()
     const QModelIndexList linhas = tabela_instrumentos->selectionModel()->selectedRows();
     if (linhas.isEmpty())
         return;
-    if (pontos->rowCount() > 0) {
-        if (amb_.mensagens->sim_nao_cancelar(this, QString(),
-                QStringLiteral("Esta ação excluirá os pontos já incluídos, deseja continuar?"))
-            != Mensagens::Resposta::sim)
-            return;
-        pontos->removeRows(0, pontos->rowCount());
-    }
+    if (!substituir_pontos())
+        return;
     Connector banco = amb_.conector(this);
     const qlonglong id = instrumentos->item(linhas.first().row(), 0)->text().toLongLong();
     for (const QString& valor : multical::pontos_do_instrumento(banco, id)) {

@@ -410,16 +410,21 @@ void Multicalibracoes_tela_cadastrar::correlacao_junta()
     sp_junta->setCurrentText(o.mostrado);
 }
 
-void Multicalibracoes_tela_cadastrar::define_forno_padrao()
+bool Multicalibracoes_tela_cadastrar::preencher_padrao(
+    multical::PapelPadrao papel, const QLineEdit* codigo, const QList<QLineEdit*>& campos)
 {
     QStringList c;
-    if (!ler_padrao(multical::PapelPadrao::forno, fp_codigo->text(), c))
-        return;
-    fp_identificacao->setText(c.value(1));
-    fp_modelo->setText(c.value(2));
-    fp_versao->setText(c.value(3));
-    fp_serie->setText(c.value(4));
-    correlacao_forno();
+    if (!ler_padrao(papel, codigo->text(), c))
+        return false;
+    for (qsizetype i = 0; i < campos.size(); ++i)
+        campos[i]->setText(c.value(i + 1));
+    return true;
+}
+
+void Multicalibracoes_tela_cadastrar::define_forno_padrao()
+{
+    if (preencher_padrao(multical::PapelPadrao::forno, fp_codigo, campos_forno_))
+        correlacao_forno();
 }
 
 void Multicalibracoes_tela_cadastrar::correlacao_forno()
@@ -443,13 +448,7 @@ void Multicalibracoes_tela_cadastrar::bloco_escolhido(int indice)
 
 void Multicalibracoes_tela_cadastrar::define_calibrador_padrao()
 {
-    QStringList c;
-    if (!ler_padrao(multical::PapelPadrao::calibrador, cp_codigo->text(), c))
-        return;
-    cp_identificacao->setText(c.value(1));
-    cp_modelo->setText(c.value(2));
-    cp_fabricante->setText(c.value(3));
-    cp_serie->setText(c.value(4));
+    preencher_padrao(multical::PapelPadrao::calibrador, cp_codigo, campos_calibrador_);
 }
 
 // ---- the points ---------------------------------------------------------------------
@@ -517,15 +516,22 @@ void Multicalibracoes_tela_cadastrar::excluir_todos_os_pontos()
     atualiza_arvore_pontos();
 }
 
+bool Multicalibracoes_tela_cadastrar::substituir_pontos()
+{
+    if (pontos->rowCount() == 0)
+        return true;
+    if (amb_.mensagens->sim_nao_cancelar(
+            this, QString(), QStringLiteral("Esta ação excluirá os pontos já incluídos, deseja continuar?"))
+        != Mensagens::Resposta::sim)
+        return false;
+    pontos->removeRows(0, pontos->rowCount());
+    return true;
+}
+
 void Multicalibracoes_tela_cadastrar::distribuir_pontos()
 {
-    if (pontos->rowCount() > 0) {
-        if (amb_.mensagens->sim_nao_cancelar(this, QString(),
-                QStringLiteral("Esta ação excluirá os pontos já incluídos, deseja continuar?"))
-            != Mensagens::Resposta::sim)
-            return;
-        pontos->removeRows(0, pontos->rowCount());
-    }
+    if (!substituir_pontos())
+        return;
     abrir_janela(new Distribuir_pontos_multicalibracoes_ux(
                      amb_, unidade->currentText(), pontos, [this] { atualiza_arvore_pontos(); }),
         this);

@@ -22,6 +22,7 @@ class QRadioButton;
 class QStandardItemModel;
 class QTabWidget;
 class QTreeView;
+class QVBoxLayout;
 
 namespace termovix {
 
@@ -159,12 +160,29 @@ protected:
     // Builds the widgets; run by the constructor of the concrete window, so that the
     // overrides above are the ones called.
     void montar();
+    // Asks before the points table is replaced; false when the user declines.
+    bool substituir_pontos();
 
     Ambiente& amb_;
     const Variante variante_;
     QString usuario_;
 
 private:
+    // The furnace and calibrator frames: code, "Remover padrão", "+ Cadastrar padrão..."
+    // and four fields filled from the register.
+    struct QuadroPadrao {
+        QPushButton* selecionar = nullptr;
+        QLineEdit* codigo = nullptr;
+        QPushButton* remover = nullptr;
+        QList<QLineEdit*> campos;
+    };
+    QuadroPadrao quadro_padrao(QWidget* aba, QVBoxLayout* raiz, const QString& legenda, const QString& titulo,
+        const QStringList& rotulos, QLineEdit* Multicalibracoes_tela_cadastrar::*porta,
+        void (Multicalibracoes_tela_cadastrar::*definir)());
+    // Fills the four fields from the standard with the frame's code; false when the
+    // register could not be read.
+    bool preencher_padrao(
+        multical::PapelPadrao papel, const QLineEdit* codigo, const QList<QLineEdit*>& campos);
     QWidget* aba_instrumentos();
     QWidget* aba_sensor_padrao();
     QWidget* aba_forno_padrao();
@@ -190,6 +208,8 @@ private:
 
     qlonglong id_ = 0;
     QString nome_;
+    QList<QLineEdit*> campos_forno_;
+    QList<QLineEdit*> campos_calibrador_;
     QString fios_sensor_padrao_; // the reference sensor's wires in the register
     QString lado_forno_;
     QString modelo_forno_;

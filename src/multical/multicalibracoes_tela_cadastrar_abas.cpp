@@ -229,31 +229,58 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_sensor_padrao()
     return aba;
 }
 
+Multicalibracoes_tela_cadastrar::QuadroPadrao Multicalibracoes_tela_cadastrar::quadro_padrao(QWidget* aba,
+    QVBoxLayout* raiz, const QString& legenda, const QString& titulo, const QStringList& rotulos,
+    QLineEdit* Multicalibracoes_tela_cadastrar::*porta, void (Multicalibracoes_tela_cadastrar::*definir)())
+{
+    QuadroPadrao q;
+    q.selecionar = linha_selecionar(raiz, aba, legenda);
+    auto* quadro = new QGroupBox(titulo, aba);
+    auto* g = new QGridLayout(quadro);
+    q.codigo = so_leitura(quadro);
+    q.remover = botao_perigo(QStringLiteral("Remover padrão"), quadro);
+    auto* cadastrar = link(quadro, QStringLiteral("+ Cadastrar padrão..."));
+    g->addWidget(new QLabel(QStringLiteral("Código"), quadro), 0, 0);
+    g->addWidget(q.codigo, 0, 1);
+    g->addWidget(q.remover, 0, 2);
+    g->addWidget(cadastrar, 0, 3);
+    auto* form = new QFormLayout;
+    for (const QString& rotulo : rotulos) {
+        q.campos.append(so_leitura(quadro));
+        form->addRow(rotulo, q.campos.last());
+    }
+    g->addLayout(form, 1, 0, 1, 4);
+    raiz->addWidget(quadro);
+
+    connect(q.codigo, &QLineEdit::textChanged, this, definir);
+    QLineEdit* codigo = q.codigo;
+    // The port belongs to the device: a standard removed takes its port with it.
+    connect(q.remover, &QPushButton::clicked, this, [this, porta, codigo] {
+        (this->*porta)->clear();
+        codigo->clear();
+    });
+    connect(cadastrar, &QPushButton::clicked, this, [this] { abrir_cadastro_padrao(); });
+    return q;
+}
+
 QWidget* Multicalibracoes_tela_cadastrar::aba_forno_padrao()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
-    fp_selecionar = linha_selecionar(raiz, aba, QStringLiteral("Selecione o cadastro do forno padrão"));
-    auto* quadro = new QGroupBox(QStringLiteral("Dados do forno padrão"), aba);
-    auto* g = new QGridLayout(quadro);
-    fp_codigo = so_leitura(quadro);
-    fp_remover = botao_perigo(QStringLiteral("Remover padrão"), quadro);
-    auto* cadastrar = link(quadro, QStringLiteral("+ Cadastrar padrão..."));
-    g->addWidget(new QLabel(QStringLiteral("Código"), quadro), 0, 0);
-    g->addWidget(fp_codigo, 0, 1);
-    g->addWidget(fp_remover, 0, 2);
-    g->addWidget(cadastrar, 0, 3);
-    auto* form = new QFormLayout;
-    fp_identificacao = so_leitura(quadro);
-    fp_modelo = so_leitura(quadro);
-    fp_versao = so_leitura(quadro);
-    fp_serie = so_leitura(quadro);
-    form->addRow(QStringLiteral("Identificação/Tag (*)"), fp_identificacao);
-    form->addRow(QStringLiteral("Modelo do forno"), fp_modelo);
-    form->addRow(QStringLiteral("Versão"), fp_versao);
-    form->addRow(QStringLiteral("Número de série"), fp_serie);
-    g->addLayout(form, 1, 0, 1, 4);
-    raiz->addWidget(quadro);
+    const QuadroPadrao q = quadro_padrao(aba, raiz, QStringLiteral("Selecione o cadastro do forno padrão"),
+        QStringLiteral("Dados do forno padrão"),
+        { QStringLiteral("Identificação/Tag (*)"), QStringLiteral("Modelo do forno"),
+            QStringLiteral("Versão"), QStringLiteral("Número de série") },
+        &Multicalibracoes_tela_cadastrar::porta_forno, &Multicalibracoes_tela_cadastrar::define_forno_padrao);
+    fp_selecionar = q.selecionar;
+    fp_codigo = q.codigo;
+    fp_remover = q.remover;
+    campos_forno_ = q.campos;
+    fp_identificacao = q.campos[0];
+    fp_modelo = q.campos[1];
+    fp_versao = q.campos[2];
+    fp_serie = q.campos[3];
+
     auto* bloco = new QGroupBox(QStringLiteral("Bloco a ser utilizado"), aba);
     auto* lb = new QHBoxLayout(bloco);
     lb->addWidget(new QLabel(QStringLiteral("Lado:"), bloco));
@@ -263,15 +290,8 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_forno_padrao()
     lb->addStretch();
     raiz->addWidget(bloco);
     raiz->addStretch();
-
-    connect(fp_codigo, &QLineEdit::textChanged, this, &Multicalibracoes_tela_cadastrar::define_forno_padrao);
-    connect(fp_remover, &QPushButton::clicked, this, [this] {
-        porta_forno->clear();
-        fp_codigo->clear();
-    });
     connect(
         fp_lado, &QComboBox::currentIndexChanged, this, &Multicalibracoes_tela_cadastrar::bloco_escolhido);
-    connect(cadastrar, &QPushButton::clicked, this, [this] { abrir_cadastro_padrao(); });
     return aba;
 }
 
@@ -279,41 +299,27 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_calibrador_padrao()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
-    cp_selecionar = linha_selecionar(raiz, aba, QStringLiteral("Selecione o cadastro do calibrador padrão"));
-    auto* quadro = new QGroupBox(QStringLiteral("Dados do calibrador padrão"), aba);
-    auto* g = new QGridLayout(quadro);
-    cp_codigo = so_leitura(quadro);
-    cp_remover = botao_perigo(QStringLiteral("Remover padrão"), quadro);
-    auto* cadastrar = link(quadro, QStringLiteral("+ Cadastrar padrão..."));
-    g->addWidget(new QLabel(QStringLiteral("Código"), quadro), 0, 0);
-    g->addWidget(cp_codigo, 0, 1);
-    g->addWidget(cp_remover, 0, 2);
-    g->addWidget(cadastrar, 0, 3);
-    auto* form = new QFormLayout;
-    cp_identificacao = so_leitura(quadro);
-    cp_modelo = so_leitura(quadro);
-    cp_fabricante = so_leitura(quadro);
-    cp_serie = so_leitura(quadro);
-    form->addRow(QStringLiteral("Identificação/Tag (*)"), cp_identificacao);
-    form->addRow(QStringLiteral("Tipo/Modelo"), cp_modelo);
-    form->addRow(QStringLiteral("Fabricante"), cp_fabricante);
-    form->addRow(QStringLiteral("Número de série"), cp_serie);
-    g->addLayout(form, 1, 0, 1, 4);
-    raiz->addWidget(quadro);
+    const QuadroPadrao q
+        = quadro_padrao(aba, raiz, QStringLiteral("Selecione o cadastro do calibrador padrão"),
+            QStringLiteral("Dados do calibrador padrão"),
+            { QStringLiteral("Identificação/Tag (*)"), QStringLiteral("Tipo/Modelo"),
+                QStringLiteral("Fabricante"), QStringLiteral("Número de série") },
+            &Multicalibracoes_tela_cadastrar::porta_calibrador,
+            &Multicalibracoes_tela_cadastrar::define_calibrador_padrao);
+    cp_selecionar = q.selecionar;
+    cp_codigo = q.codigo;
+    cp_remover = q.remover;
+    campos_calibrador_ = q.campos;
+    cp_identificacao = q.campos[0];
+    cp_modelo = q.campos[1];
+    cp_fabricante = q.campos[2];
+    cp_serie = q.campos[3];
     raiz->addWidget(new QLabel(
         QStringLiteral(
             "Observação: No forno versão Oderan, deixe em branco para utilizar a chave seletora como "
             "padrão de leitura"),
         aba));
     raiz->addStretch();
-
-    connect(
-        cp_codigo, &QLineEdit::textChanged, this, &Multicalibracoes_tela_cadastrar::define_calibrador_padrao);
-    connect(cp_remover, &QPushButton::clicked, this, [this] {
-        porta_calibrador->clear();
-        cp_codigo->clear();
-    });
-    connect(cadastrar, &QPushButton::clicked, this, [this] { abrir_cadastro_padrao(); });
     return aba;
 }
 
