@@ -6,6 +6,7 @@
 #include "registries/tabela_lista.h"
 #include "shell/ambiente.h"
 #include "shell/campos.h"
+#include "shell/tamanho_campo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,6 +74,10 @@ void Usuario_tela_cadastro::construir()
     cargo = new QLineEdit(geral);
     for (QLineEdit* e : {usuario, senha, nome_completo, cargo})
         e->setMinimumWidth(280);
+    limitar_campo(amb_, usuario, QStringLiteral("Usuário"), 50);
+    limitar_campo(amb_, senha, QStringLiteral("Senha"), 128);
+    limitar_campo(amb_, nome_completo, QStringLiteral("Nome completo"), 120);
+    limitar_campo(amb_, cargo, QStringLiteral("Cargo"), 80);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Usuário")), usuario);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Senha")), senha);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Nome completo")), nome_completo);
@@ -154,6 +159,8 @@ void Usuario_tela_cadastro::salvar()
         registros::mostrar_erro(verificacao, QStringLiteral("Todos os campos obrigatórios devem ser preenchidos"));
         return;
     }
+    if (!registros::campos_cabem(verificacao, {usuario, senha, nome_completo, cargo}))
+        return;
     verificacao->clear();
     registros::FalhaGuardada falha;
     Connector banco = falha.conector(amb_);
