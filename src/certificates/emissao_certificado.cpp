@@ -175,6 +175,8 @@ ResultadoEmissao emitir(
 
     ResultadoEmissao r;
     r.numero = c.numero;
+    if (!serve_como_nome_de_pasta(dados->identificacao))
+        return falhou(Falha::identificacao, dados->identificacao);
     const QByteArray pdf = gerar_pdf(c, *familia, &r.paginas);
     const QString pasta = pasta_certificados(instalacao, numeracao->pasta, dados->identificacao);
     r.arquivo = caminho_livre(pasta, agora);

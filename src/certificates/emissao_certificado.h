@@ -18,6 +18,7 @@ enum class Falha {
     imagem, // logo or signature could not be decoded or opened
     valores, // a reading or reference of the request is not a number
     fonte, // the certificate's font is missing from the installation
+    identificacao, // the instrument's identification cannot name its folder
     escrita, // the file could not be written
     contador, // the file exists, the counter could not be advanced
 };
