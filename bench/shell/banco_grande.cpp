@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace termovix::bench {
 
@@ -73,16 +74,19 @@ void preencher(const QString& caminho, qlonglong* id_usuario)
 
 } // namespace
 
-QString criar_banco_grande(const QTemporaryDir& pasta, const QString& enviado, qlonglong* id_usuario)
+BancoGrande::BancoGrande(int argc, char** argv, int repeticoes_padrao)
+    : repeticoes(argc > 2 ? std::max(1, atoi(argv[2])) : repeticoes_padrao)
 {
-    const QString caminho = pasta.filePath(QStringLiteral("CalibracaoDB.db"));
-    if (!QFile::copy(enviado, caminho)) {
+    const QString enviado
+        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TERMOVIX_BANCO_ENVIADO);
+    const QString destino = pasta.filePath(QStringLiteral("CalibracaoDB.db"));
+    if (!QFile::copy(enviado, destino)) {
         std::fprintf(stderr, "cannot copy %s\n", qPrintable(enviado));
-        return {};
+        return;
     }
-    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    preencher(caminho, id_usuario);
-    return caminho;
+    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    preencher(destino, &id_usuario);
+    caminho = destino;
 }
 
 double mediana(std::vector<double> v)

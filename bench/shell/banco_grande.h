@@ -13,8 +13,17 @@ constexpr int instrumentos = 100000;
 constexpr int padroes = 4000;
 inline const QDate hoje(2025, 3, 14);
 
-// The filled copy of the shipped database inside pasta, empty when it cannot be made.
-QString criar_banco_grande(const QTemporaryDir& pasta, const QString& enviado, qlonglong* id_usuario);
+// The filled copy of the shipped database, kept in a temporary folder for the life
+// of the object. Arguments: [shipped CalibracaoDB.db] [repetitions].
+struct BancoGrande {
+    BancoGrande(int argc, char** argv, int repeticoes_padrao);
+    bool pronto() const { return !caminho.isEmpty(); }
+
+    QTemporaryDir pasta;
+    QString caminho; // empty when the copy could not be made
+    qlonglong id_usuario = 0; // the user "bench"
+    int repeticoes = 1;
+};
 
 double mediana(std::vector<double> v);
 

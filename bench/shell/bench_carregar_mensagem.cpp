@@ -10,8 +10,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
@@ -48,17 +46,13 @@ qint64 sqlite_puro(const QByteArray& caminho, const QString& sql, const QVariant
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString enviado
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TERMOVIX_BANCO_ENVIADO);
-    const int repeticoes = argc > 2 ? std::max(1, atoi(argv[2])) : 15;
-
-    QTemporaryDir pasta;
-    qlonglong id_usuario = 0;
-    const QString caminho = criar_banco_grande(pasta, enviado, &id_usuario);
-    if (caminho.isEmpty())
+    const BancoGrande banco_grande(argc, argv, 15);
+    if (!banco_grande.pronto())
         return 1;
+    const QString& caminho = banco_grande.caminho;
+    const int repeticoes = banco_grande.repeticoes;
 
-    const Sessao sessao { QStringLiteral("bench"), id_usuario };
+    const Sessao sessao { QStringLiteral("bench"), banco_grande.id_usuario };
     const QVariantList partes_hoje = partes_da_data(hoje);
     const ConsultasNotificacoes& sql = consultas_notificacoes();
     const QByteArray caminho_c = caminho.toUtf8();
@@ -75,9 +69,9 @@ int main(int argc, char** argv)
 
         t.restart();
         qint64 soma = sqlite_puro(caminho_c, sql.notificar, { sessao.usuario });
-        soma += sqlite_puro(caminho_c, sql.dispensados, { id_usuario });
+        soma += sqlite_puro(caminho_c, sql.dispensados, { banco_grande.id_usuario });
         soma += sqlite_puro(caminho_c, sql.instrumentos, partes_hoje);
-        soma += sqlite_puro(caminho_c, sql.partes_dispensadas, { id_usuario });
+        soma += sqlite_puro(caminho_c, sql.partes_dispensadas, { banco_grande.id_usuario });
         soma += sqlite_puro(caminho_c, sql.partes, partes_hoje);
         const double b = double(t.nsecsElapsed()) / 1e6;
         if (soma == 0)

@@ -37,14 +37,11 @@ double maior_espera_do_laco_ms(const QString& caminho)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString enviado = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TERMOVIX_BANCO_ENVIADO);
-    const int repeticoes = argc > 2 ? std::max(1, atoi(argv[2])) : 9;
-
-    QTemporaryDir pasta;
-    qlonglong id_usuario = 0;
-    const QString caminho = criar_banco_grande(pasta, enviado, &id_usuario);
-    if (caminho.isEmpty())
+    const BancoGrande banco_grande(argc, argv, 9);
+    if (!banco_grande.pronto())
         return 1;
+    const QString& caminho = banco_grande.caminho;
+    const int repeticoes = banco_grande.repeticoes;
 
     std::vector<double> verificacao_ms;
     for (int r = 0; r < repeticoes; ++r) {

@@ -17,10 +17,14 @@ constexpr char propriedade_maximo[] = "limite_maximo";
 // shorten it, never lengthen it, and the save refuses it.
 class LimiteTexto : public QValidator {
 public:
-    LimiteTexto(QLineEdit* campo, int maximo) : QValidator(campo), campo_(campo), maximo_(maximo), tolerado_(maximo)
+    LimiteTexto(QLineEdit* campo, int maximo)
+        : QValidator(campo)
+        , campo_(campo)
+        , maximo_(maximo)
+        , tolerado_(maximo)
     {
         connect(campo, &QLineEdit::textChanged, this,
-                [this](const QString& texto) { tolerado_ = std::max<qsizetype>(maximo_, texto.size()); });
+            [this](const QString& texto) { tolerado_ = std::max<qsizetype>(maximo_, texto.size()); });
     }
 
     State validate(QString& texto, int&) const override

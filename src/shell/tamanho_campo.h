@@ -7,7 +7,6 @@
 // and a text set by the program.
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 class QLineEdit;

@@ -1,10 +1,9 @@
 #pragma once
 // The page check of the main database, run on a worker once the login window is up:
 // on a large file it takes a while, and the user must never wait for it to log in.
+#include <QString>
 #include <functional>
 #include <optional>
-
-#include <QString>
 
 class QWidget;
 
