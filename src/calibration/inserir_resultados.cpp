@@ -10,6 +10,7 @@
 #include "standards/seletores_padroes.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -89,7 +90,10 @@ QWidget* Inserir_resultados::criar_aba_resultados()
     chave_ = instrumento.chave;
 
     grade_ = new PowerTable(amb_, entrada::colunas_temperatura(op_.tipo), validate_float, entrada::prompt_numero(),
-                            [this] { calcula_erro_incerteza(true); }, aba);
+                            [this] {
+                                digitacao_.digitou();
+                                calcula_erro_incerteza(true);
+                            }, aba);
     grade_->set_titulos(titulos_grade(op_.tipo, true));
 
     auto* layout = new QVBoxLayout(aba);
@@ -518,8 +522,20 @@ void Inserir_resultados::emitir_certificados()
             correntes << ler_numero(t).value_or(0);
         opcoes.pontos_teste_corrente = correntes;
     }
-    atualiza_datas(amb_, op_.instrumento_id, grade_->coluna(QStringLiteral("Ponto")), variantes(QStringLiteral("Teste")),
-                   op_.nome_usuario, unidade_->currentText(), [](bool) {}, nullptr, opcoes);
+    const auto emissao = atualiza_datas(amb_, op_.instrumento_id, grade_->coluna(QStringLiteral("Ponto")),
+                                        variantes(QStringLiteral("Teste")), op_.nome_usuario, unidade_->currentText(),
+                                        [](bool) {}, nullptr, opcoes);
+    if (emissao && emissao->falha == certificado::Falha::nenhuma)
+        digitacao_.emitido();
+}
+
+void Inserir_resultados::closeEvent(QCloseEvent* evento)
+{
+    if (!digitacao_.pode_fechar(amb_, this, *grade_)) {
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
 }
 
 bool Inserir_resultados::eventFilter(QObject* alvo, QEvent* evento)

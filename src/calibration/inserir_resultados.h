@@ -4,6 +4,7 @@
 // recalculates error, uncertainty and current as the grid is edited, and issues the
 // certificate through atualiza_datas.
 #include "calibration/entrada_opcoes.h"
+#include "calibration/entrada_ui.h"
 #include "calibration/entrada_temperatura.h"
 
 #include <QWidget>
@@ -58,6 +59,7 @@ public:
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     QWidget* criar_aba_resultados();
@@ -73,6 +75,7 @@ private:
     entrada::Parametros_recalculo parametros() const;
 
     Ambiente& amb_;
+    entrada::Digitacao digitacao_;
     entrada::Opcoes_entrada op_;
     QString faixa_parametro_;
     QString id_padrao_, identificacao_padrao_;

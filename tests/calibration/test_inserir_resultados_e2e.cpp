@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -198,6 +199,30 @@ private slots:
         QCOMPARE(lab.notificacoes(id), 0);
         QCOMPARE(lab.contador(), 8);
         w->close();
+    }
+
+    // Typed readings survive a stray Esc, and once issued they close without a question.
+    void valores_digitados_pedem_confirmacao_ate_a_emissao()
+    {
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND/02"), {"100.0", "200.0"}, QStringLiteral("0.1"));
+        QPointer<Inserir_resultados> w = lab.abrir(id, QStringLiteral("IND/02"),
+                                                   QStringLiteral("Indicador de temperatura"),
+                                                   QStringLiteral("Termopar tipo K °C"));
+        auto* g = w->grade();
+        Laboratorio::digitar(g, 0, QStringLiteral("100"), QStringLiteral("100.1"));
+        lab.t.mensagens.respostas.push_back(Mensagens::Resposta::nao);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(lab.t.mensagens.textos(), (QStringList{"Descartar os valores digitados?"}));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(g->celula(0, entrada::col_teste), QStringLiteral("100.1"));
+
+        Laboratorio::digitar(g, 1, QStringLiteral("200"), QStringLiteral("200.1"));
+        QTest::keyClick(w, Qt::Key_F5);
+        QCOMPARE(lab.contador(), 8);
+        w->botao_sair()->click();
+        QCOMPARE(lab.t.mensagens.textos().size(), 1);
+        QTRY_VERIFY(!w);
     }
 
     void transmissor_com_corrente()
