@@ -66,7 +66,8 @@ struct Laboratorio {
         Connector b = t.banco();
         b.insert(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo, cargo) "
                                 "VALUES (1, 'tec', '', '0', 'Técnico de Teste', 'Metrologista')"));
-        b.update(QStringLiteral("UPDATE preferencias_certificado SET contador = 20, prefixo = 'P-', pasta = ?"), {pasta});
+        b.update(QStringLiteral("UPDATE preferencias_certificado SET contador = 20, prefixo = 'P-', "
+                                "nome_emissor = 'Laboratório', pasta = ?"), {pasta});
         b.insert(QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, id_modelo, id_situacao, id_status, "
                                 "chk_mod_cp1, incerteza_cp1) VALUES ('KST-P', 2, 1, 3, '1', ?)"),
                  {incerteza_cp1});
