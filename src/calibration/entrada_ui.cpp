@@ -1,7 +1,7 @@
 #include "calibration/entrada_ui.h"
 
+#include "base/ambiente.h"
 #include "calibration/power_table.h"
-#include "shell/ambiente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
