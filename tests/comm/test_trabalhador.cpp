@@ -308,10 +308,8 @@ private slots:
         t->executar(ler_entrada, r.receber());
         QTRY_VERIFY(comecou);
 
-        QElapsedTimer relogio;
-        relogio.start();
-        t.reset();
-        QVERIFY2(relogio.elapsed() < 150, qPrintable(QString::number(relogio.elapsed())));
+        const qint64 ms = ms_para_destruir(t);
+        QVERIFY2(ms < 150, qPrintable(QString::number(ms)));
         QTest::qWait(100);
         QVERIFY(r.lista.isEmpty());
         QVERIFY(m.observacao.linha_destruida_no_trabalhador);

@@ -190,10 +190,8 @@ private slots:
         Respostas<double> r;
         t->executar([](Calibrador& k) { return k.ler_valor_canal_entrada(); }, r.receber());
         QTest::qWait(300);
-        QElapsedTimer relogio;
-        relogio.start();
-        t.reset();
-        QVERIFY2(relogio.elapsed() < 150, qPrintable(QString::number(relogio.elapsed())));
+        const qint64 ms = ms_para_destruir(t);
+        QVERIFY2(ms < 150, qPrintable(QString::number(ms)));
         QTest::qWait(200);
         QVERIFY(r.lista.isEmpty());
         // The port was released: another worker opens it at once.

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QTest>
 #include <QThread>
+#include <memory>
 #include <optional>
 
 inline bool na_interface()
@@ -37,6 +38,15 @@ template <class T> struct Respostas {
         return lista.size() >= n;
     }
 };
+
+// Destroys the worker and answers how long that took.
+template <class Trabalhador> qint64 ms_para_destruir(std::unique_ptr<Trabalhador>& trabalhador)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    trabalhador.reset();
+    return relogio.elapsed();
+}
 
 inline std::optional<termovix::TipoFalha> tipo(const std::optional<termovix::FalhaComunicacao>& falha)
 {
