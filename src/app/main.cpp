@@ -58,8 +58,7 @@ int main(int argc, char** argv)
     registrar_janelas(catalogo);
 
     QMainWindow janela;
-    auto* inicio
-        = new Inicializacao(&janela, amb, catalogo, [](int status) { QCoreApplication::exit(status); });
+    auto* inicio = new Inicializacao(&janela, amb, catalogo, encerrar_processo);
     inicio->iniciar();
     return app.exec();
 }

@@ -5,8 +5,8 @@
 #include "registries/tabela_lista.h"
 #include "registries/usuario_tela_cadastro.h"
 #include "registries/usuarios.h"
+#include "base/ambiente.h"
 #include "shell/acesso_total.h"
-#include "shell/ambiente.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

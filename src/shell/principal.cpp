@@ -1,7 +1,7 @@
 #include "shell/principal.h"
 
+#include "base/ambiente.h"
 #include "shell/acesso_total.h"
-#include "shell/ambiente.h"
 #include "shell/principal_ux.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "shell/tamanho_campo.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QLineEdit>
 #include <QValidator>

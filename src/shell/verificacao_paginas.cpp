@@ -1,6 +1,6 @@
 #include "shell/verificacao_paginas.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QFutureWatcher>
 #include <QWidget>
