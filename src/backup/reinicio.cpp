@@ -11,8 +11,13 @@ void reiniciar_no_login(QWidget* janela, Ambiente& amb, const CatalogoJanelas& c
     auto* principal = qobject_cast<QMainWindow*>(janela ? janela->window() : nullptr);
     if (!principal)
         return;
-    if (QWidget* conteudo = principal->takeCentralWidget())
+    if (QWidget* conteudo = principal->takeCentralWidget()) {
+        // The main window's close handler and menu bar go with it: the login has
+        // its own layout, size and closing.
+        principal->removeEventFilter(conteudo);
         conteudo->deleteLater();
+    }
+    principal->setMenuWidget(nullptr);
     principal->showNormal();
     auto* login = new Login_ux(principal, amb, catalogo, std::move(encerrar));
     principal->show();
