@@ -18,7 +18,10 @@ void reiniciar_no_login(QWidget* janela, Ambiente& amb, const CatalogoJanelas& c
         conteudo->deleteLater();
     }
     principal->setMenuWidget(nullptr);
-    principal->showNormal();
+    // Built in a hidden window, as at start-up: a visible one answers the login's
+    // size question with the layout it is leaving.
+    principal->hide();
+    principal->setWindowState(principal->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     auto* login = new Login_ux(principal, amb, catalogo, std::move(encerrar));
     principal->show();
     login->focar();

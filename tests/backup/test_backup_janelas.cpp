@@ -4,6 +4,7 @@
 #include "backup/salvar_dados_tela.h"
 #include "shell/ambiente.h"
 #include "shell/login_ux.h"
+#include "shell/principal_ux.h"
 #include "store/sqlite_conexao.h"
 #include "ambiente_de_teste.h"
 
@@ -397,6 +398,47 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela.findChild<Restaurar_dados_tela*>());
         QVERIFY(status.isEmpty());
+    }
+
+    void restauracao_fechada_pela_moldura_volta_a_um_login_limpo()
+    {
+        CatalogoJanelas catalogo;
+        QList<int> status;
+        const Encerrar encerrar = [&status](int s) { status.append(s); };
+        registrar_janelas_backup(catalogo, encerrar);
+        criar_backup(QStringLiteral("a.qbckp"));
+        QMainWindow janela;
+        new Principal_ux(&janela, *t, catalogo, Sessao { QStringLiteral("admin"), 1 }, encerrar);
+        QVERIFY(janela.menuWidget());
+        catalogo.abrir(entrada::backup_restaurar, *t, Sessao {}, janela.centralWidget());
+        auto* tela = janela.findChild<Restaurar_dados_tela*>();
+        QVERIFY(tela);
+        selecionar(tela, QStringLiteral("a.qbckp"));
+        tela->avancar();
+        QTest::mouseClick(tela->principal, Qt::LeftButton);
+        terminar(tela->copia(), *t);
+
+        // The frame's close box, not "Fechar".
+        QVERIFY(tela->close());
+        QCOMPARE(t->mensagens.textos(), QStringList { QStringLiteral("O Software será reiniciado para aplicar as alterações") });
+        QVERIFY(qobject_cast<Login_ux*>(janela.centralWidget()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela.findChild<Restaurar_dados_tela*>());
+        QVERIFY(!janela.findChild<Principal_ux*>());
+
+        // Nothing of the main window stays: the login has its own title, size and bar-less frame.
+        QMainWindow limpa;
+        new Login_ux(&limpa, *t, catalogo, encerrar);
+        QCOMPARE(janela.menuWidget(), nullptr);
+        QVERIFY(!janela.isMaximized());
+        QCOMPARE(janela.windowTitle(), limpa.windowTitle());
+        QCOMPARE(janela.size(), limpa.size());
+        QCOMPARE(janela.minimumSize(), janela.maximumSize());
+
+        // Closing the login now ends the program, with no question of the main window.
+        janela.close();
+        QCOMPARE(status, QList<int> { 0 });
+        QCOMPARE(t->mensagens.caixas.size(), 1);
     }
 };
 
