@@ -3,9 +3,9 @@
 #include "store/verifica_integridade.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QFile>
 #include <QSaveFile>
 #include <QSet>
 #include <QUuid>
@@ -25,8 +25,8 @@ QString pasta_base_certificados(const Instalacao& instalacao, const QString& pas
 
 QString gravar_rascunho(const QString& pasta_base, const QByteArray& pdf)
 {
-    const QString rascunho = pasta_base + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces)
-        + sufixo_rascunho;
+    const QString rascunho = pasta_base + QLatin1Char('/')
+        + QUuid::createUuid().toString(QUuid::WithoutBraces) + sufixo_rascunho;
     // QSaveFile flushes to the disk before its rename, so a committed number never
     // points at a file that a power cut left empty.
     QSaveFile arquivo(rascunho);
@@ -42,13 +42,14 @@ QString gravar_rascunho(const QString& pasta_base, const QByteArray& pdf)
 bool nome_livre(Transacao& t, const QString& arquivo)
 {
     return !QFile::exists(arquivo)
-        && t.select(QStringLiteral("SELECT 1 FROM emissao_pendente WHERE arquivo = ?"), { arquivo }).isEmpty();
+        && t.select(QStringLiteral("SELECT 1 FROM emissao_pendente WHERE arquivo = ?"), { arquivo })
+               .isEmpty();
 }
 
 void registrar_emissao(Transacao& t, const QString& rascunho, const QString& arquivo)
 {
-    t.executar(
-        QStringLiteral("INSERT INTO emissao_pendente (rascunho, arquivo) VALUES (?, ?)"), { rascunho, arquivo });
+    t.executar(QStringLiteral("INSERT INTO emissao_pendente (rascunho, arquivo) VALUES (?, ?)"),
+        { rascunho, arquivo });
 }
 
 QString variante(const QString& arquivo, int i)
@@ -101,9 +102,10 @@ void recuperar_emissoes(const Instalacao& instalacao, const Connector::AoErro& a
             return true;
         const QDir base(pasta_base_certificados(instalacao, pasta.first().value(0).toString()));
         // QSaveFile's own temporary files carry the scratch name and a suffix of its own.
-        for (const QFileInfo& f : base.entryInfoList(
-                 { QStringLiteral("*") + sufixo_rascunho, QStringLiteral("*") + sufixo_rascunho + QStringLiteral(".*") },
-                 QDir::Files | QDir::Hidden))
+        for (const QFileInfo& f :
+            base.entryInfoList({ QStringLiteral("*") + sufixo_rascunho,
+                                   QStringLiteral("*") + sufixo_rascunho + QStringLiteral(".*") },
+                QDir::Files | QDir::Hidden))
             if (!mantidos.contains(f.absoluteFilePath()))
                 QFile::remove(f.absoluteFilePath());
         return true;

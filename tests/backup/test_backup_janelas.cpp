@@ -1,3 +1,4 @@
+#include "backup/arquivos_backup.h"
 #include "backup/copy_with_progress.h"
 #include "backup/janelas_backup.h"
 #include "backup/restaurar_dados_tela.h"
@@ -6,6 +7,7 @@
 #include "shell/login_ux.h"
 #include "shell/principal_ux.h"
 #include "store/sqlite_conexao.h"
+#include "store/verifica_integridade.h"
 #include "ambiente_de_teste.h"
 
 #include <QDir>
@@ -398,6 +400,22 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela.findChild<Restaurar_dados_tela*>());
         QVERIFY(status.isEmpty());
+    }
+
+    void inicio_remove_copias_interrompidas_da_instalacao_e_dos_backups()
+    {
+        criar_backup(QStringLiteral("a.qbckp"));
+        const QStringList restos { t->pasta() + QStringLiteral("CalibracaoDB.db.copiando"),
+            t->pasta() + QStringLiteral("CalibracaoDB.db.copiando-journal"),
+            pasta + QStringLiteral("/b.qbckp.copiando"), pasta + QStringLiteral("/b.qbckp.copiando-journal") };
+        for (const QString& r : restos)
+            escrever(r, "parcial");
+        limpar_copias_interrompidas(t->ambiente().instalacao);
+        for (const QString& r : restos)
+            QVERIFY2(!QFile::exists(r), qPrintable(r));
+        QVERIFY(QFile::exists(pasta + QStringLiteral("/a.qbckp")));
+        QVERIFY(QFile::exists(banco()));
+        QVERIFY(!problema_banco(banco()));
     }
 
     void restauracao_fechada_pela_moldura_volta_a_um_login_limpo()

@@ -11,7 +11,6 @@
 
 #include <QGuiApplication>
 #include <QTextStream>
-
 #include <cstdlib>
 
 using namespace termovix;
@@ -38,8 +37,8 @@ int main(int argc, char** argv)
     const QDateTime agora(QDate(2025, 3, 14), QTime(10, 0));
     QTextStream saida(stdout);
     for (int i = 0; i < quantidade; ++i) {
-        const certificado::ResultadoEmissao r = certificado::emitir(
-            instalacao, teste::pedido_indicador(cenario), agora.date(), agora, parar);
+        const certificado::ResultadoEmissao r
+            = certificado::emitir(instalacao, teste::pedido_indicador(cenario), agora.date(), agora, parar);
         if (r.falha != certificado::Falha::nenhuma) {
             QTextStream(stderr) << "falha " << int(r.falha) << ": " << r.mensagem << Qt::endl;
             return 1;

@@ -33,7 +33,9 @@ struct Montagem {
     qlonglong contador()
     {
         Connector banco = t.banco();
-        return banco.select(QStringLiteral("SELECT contador FROM preferencias_certificado")).first()[0].toLongLong();
+        return banco.select(QStringLiteral("SELECT contador FROM preferencias_certificado"))
+            .first()[0]
+            .toLongLong();
     }
 
     QStringList pdfs() const
@@ -83,8 +85,8 @@ std::optional<QStringList> numeros_impressos(const QString& pasta, const QString
         QProcess p;
         p.start(QStringLiteral("pdftotext"), { pasta + QLatin1Char('/') + a, QStringLiteral("-") });
         p.waitForFinished(30000);
-        const QRegularExpressionMatch m
-            = QRegularExpression(QStringLiteral("N° (LAB-\\d+/25)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("N° (LAB-\\d+/25)"))
+                                              .match(QString::fromUtf8(p.readAllStandardOutput()));
         lista << m.captured(1);
     }
     lista.sort();
@@ -162,7 +164,8 @@ private slots:
 
         QStringList erros;
         const auto recuperar = [&] {
-            certificado::recuperar_emissoes(m.t.ambiente().instalacao, [&erros](const QString& e) { erros << e; });
+            certificado::recuperar_emissoes(
+                m.t.ambiente().instalacao, [&erros](const QString& e) { erros << e; });
         };
         if (recuperar_antes)
             recuperar();
