@@ -1,7 +1,5 @@
 #include "backup/restaurar_dados_tela.h"
 
-#include <utility>
-
 #include "backup/copy_with_progress.h"
 #include "backup/icone_situacao.h"
 #include "shell/ambiente.h"
@@ -19,6 +17,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace termovix {
 
@@ -272,7 +272,8 @@ void Restaurar_dados_tela::closeEvent(QCloseEvent* evento)
     // over the replaced data.
     if (restaurado_ && reiniciar_) {
         const std::function<void()> reiniciar = std::exchange(reiniciar_, {});
-        amb_.mensagens->info(this, QString(), QStringLiteral("O Software será reiniciado para aplicar as alterações"));
+        amb_.mensagens->info(
+            this, QString(), QStringLiteral("O Software será reiniciado para aplicar as alterações"));
         reiniciar();
     }
 }

@@ -407,7 +407,8 @@ private slots:
         criar_backup(QStringLiteral("a.qbckp"));
         const QStringList restos { t->pasta() + QStringLiteral("CalibracaoDB.db.copiando"),
             t->pasta() + QStringLiteral("CalibracaoDB.db.copiando-journal"),
-            pasta + QStringLiteral("/b.qbckp.copiando"), pasta + QStringLiteral("/b.qbckp.copiando-journal") };
+            pasta + QStringLiteral("/b.qbckp.copiando"),
+            pasta + QStringLiteral("/b.qbckp.copiando-journal") };
         for (const QString& r : restos)
             escrever(r, "parcial");
         limpar_copias_interrompidas(t->ambiente().instalacao);

@@ -54,6 +54,18 @@ bool arquivo_integro_segundo_o_sqlite(const QString& banco)
     return c.executar(QStringLiteral("PRAGMA integrity_check")).value(0).value(0).toString() == QLatin1String("ok");
 }
 
+// A backup "b.qbckp" of the database taken with pasta_backup set to marca, which
+// tells the restored data from the current; empty when the copy failed.
+QString backup_marcado(teste::AmbienteDeTeste& t, const QString& marca)
+{
+    const QString banco = t.ambiente().instalacao.nome_banco();
+    gravar_pasta_backup(banco, marca);
+    const QString backup = t.pasta() + QStringLiteral("b.qbckp");
+    CopiaBanco copia(CopiaBanco::Sentido::salvar, banco, backup);
+    copia.aguardar();
+    return copia.estado() == EstadoCopia::concluida ? backup : QString();
+}
+
 QByteArray bytes(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -125,13 +137,8 @@ private slots:
     {
         teste::AmbienteDeTeste t;
         const QString banco = t.ambiente().instalacao.nome_banco();
-        gravar_pasta_backup(banco, QStringLiteral("do backup"));
-        const QString backup = t.pasta() + QStringLiteral("b.qbckp");
-        {
-            CopiaBanco copia(CopiaBanco::Sentido::salvar, banco, backup);
-            copia.aguardar();
-            QCOMPARE(copia.estado(), EstadoCopia::concluida);
-        }
+        const QString backup = backup_marcado(t, QStringLiteral("do backup"));
+        QVERIFY(!backup.isEmpty());
         const QStringList do_backup = conteudo(backup);
         gravar_pasta_backup(banco, QStringLiteral("depois"));
 
@@ -211,13 +218,8 @@ private slots:
     {
         teste::AmbienteDeTeste t;
         const QString banco = t.ambiente().instalacao.nome_banco();
-        gravar_pasta_backup(banco, QStringLiteral("do backup"));
-        const QString backup = t.pasta() + QStringLiteral("b.qbckp");
-        {
-            CopiaBanco copia(CopiaBanco::Sentido::salvar, banco, backup);
-            copia.aguardar();
-            QCOMPARE(copia.estado(), EstadoCopia::concluida);
-        }
+        const QString backup = backup_marcado(t, QStringLiteral("do backup"));
+        QVERIFY(!backup.isEmpty());
         const QStringList do_backup = conteudo(backup);
         gravar_pasta_backup(banco, QStringLiteral("atual"));
         const QStringList atual = conteudo(banco);
