@@ -2,7 +2,7 @@
 
 #include "calibration/resultados_calibracao.h"
 #include "certificates/application.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QAbstractButton>

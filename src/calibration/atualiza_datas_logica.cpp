@@ -1,6 +1,6 @@
 #include "calibration/atualiza_datas_logica.h"
 
-#include "shell/datas.h"
+#include "base/datas.h"
 
 namespace termovix {
 

@@ -4,7 +4,7 @@
 #include "metrology/corrente_4a20.h"
 #include "metrology/erro_metrologia.h"
 #include "metrology/pressao.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <cmath>
 #include <set>

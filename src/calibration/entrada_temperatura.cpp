@@ -5,7 +5,7 @@
 #include "metrology/incerteza_calibrador.h"
 #include "metrology/incerteza_indicador.h"
 #include "metrology/orcamento_forno.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 #include "store/connector.h"
 
 namespace termovix::entrada {

@@ -4,9 +4,9 @@
 #include "calibration/atualiza_datas.h"
 #include "calibration/entrada_ui.h"
 #include "calibration/power_table.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 #include "standards/seletores_padroes.h"
 
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 #include "calibration/power_table.h"
 #include "calibration/resultados_calibracao_pressao.h"
 #include "metrology/calculadora_4_20_ma_ux.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <QCheckBox>
 #include <QComboBox>

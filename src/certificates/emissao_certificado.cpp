@@ -6,8 +6,8 @@
 #include "certificates/fontes_certificado.h"
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
-#include "shell/arquivos.h"
-#include "shell/datas.h"
+#include "base/arquivos.h"
+#include "base/datas.h"
 #include "store/connector.h"
 #include "store/verifica_integridade.h"
 

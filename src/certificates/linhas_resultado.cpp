@@ -1,6 +1,6 @@
 #include "certificates/linhas_resultado.h"
 
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "certificates/textos_tela.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QComboBox>
 #include <QLabel>

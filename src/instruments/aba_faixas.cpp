@@ -11,7 +11,7 @@
 #include "registries/erros_banco.h"
 #include "registries/faixa_tela_cadastrar.h"
 #include "registries/unidades.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"

@@ -1,7 +1,7 @@
 #include "instruments/detalhes_registro.h"
 
 #include "instruments/instrumento_sql.h"
-#include "shell/datas.h"
+#include "base/datas.h"
 
 namespace termovix::detalhes {
 

@@ -1,6 +1,6 @@
 #include "instruments/faixas_regras.h"
 
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <charconv>
 

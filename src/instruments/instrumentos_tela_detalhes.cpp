@@ -6,9 +6,9 @@
 #include "instruments/instrumento_banco.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
-#include "shell/datas.h"
+#include "base/datas.h"
 #include "shell/janelas.h"
 #include "standards/campo_data.h"
 

@@ -6,7 +6,7 @@
 #include "instruments/lista_exclusao.h"
 #include "instruments/lista_modelo.h"
 #include "registries/acesso_instrumento.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
 
