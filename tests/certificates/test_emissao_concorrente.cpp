@@ -5,6 +5,7 @@
 #include "cenario_certificado.h"
 #include "certificates/emissao_certificado.h"
 #include "certificates/emissao_pendente.h"
+#include "store/verifica_integridade.h"
 
 #include <QDir>
 #include <QProcess>
@@ -186,6 +187,38 @@ private slots:
         QCOMPARE(banco.select(QStringLiteral("SELECT * FROM emissao_pendente")).size(), 0);
         if (const auto impressos = numeros_impressos(m.pasta + QStringLiteral("/TT001"), m.pdfs()))
             QCOMPARE(*impressos, numeros_esperados(42, 41 + usados));
+    }
+
+    void recuperacao_nunca_sobrescreve_um_arquivo()
+    {
+        // A committed issue whose final name was taken meanwhile by a file from
+        // elsewhere: both files stay, the certificate under the next free name.
+        Montagem m;
+        QVERIFY(QDir().mkpath(m.pasta + QStringLiteral("/TT001")));
+        const QString rascunho = m.pasta + QStringLiteral("/a.emitindo");
+        const QString arquivo = m.pasta + QStringLiteral("/TT001/2025-03-14_10-00-00-000000.pdf");
+        for (const auto& [caminho, conteudo] : { std::pair { rascunho, QByteArray("certificado") },
+                 std::pair { arquivo, QByteArray("de outro lugar") } }) {
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(conteudo);
+        }
+        Connector banco = m.t.banco();
+        QVERIFY(banco.transacao([&](Transacao& t) {
+            t.executar(sql_tabela_emissao_pendente());
+            certificado::registrar_emissao(t, rascunho, arquivo);
+            return true;
+        }));
+
+        certificado::recuperar_emissoes(m.t.ambiente().instalacao, {});
+        const auto ler = [](const QString& caminho) {
+            QFile f(caminho);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QCOMPARE(ler(arquivo), QByteArray("de outro lugar"));
+        QCOMPARE(ler(certificado::variante(arquivo, 1)), QByteArray("certificado"));
+        QCOMPARE(m.restos(), QStringList());
+        QCOMPARE(banco.select(QStringLiteral("SELECT * FROM emissao_pendente")).size(), 0);
     }
 };
 
