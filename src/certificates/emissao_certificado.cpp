@@ -92,16 +92,12 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     if (erro || !dados)
         return falhou(Falha::dados, erro_banco);
 
-    QString valor_ruim;
-    const std::optional<LinhasResultado> linhas
-        = montar_linhas(req, dados->objeto, casas_decimais(dados->resolucao_sensor), &valor_ruim);
-    if (!linhas)
-        return falhou(Falha::valores, valor_ruim);
+    const LinhasResultado linhas = montar_linhas(req, dados->objeto, casas_escritas(dados->resolucao_sensor));
 
     const PontosArmazenados pontos = carregar_pontos(banco, req.id_instrumento);
     if (erro)
         return falhou(Falha::dados, erro_banco);
-    const bool conferem = pontos_conferem(req.ponto, pontos.valores);
+    const bool conferem = pontos_conferem(req.linhas, pontos.valores);
 
     const std::optional<Rastreabilidade> rastreio = carregar_rastreabilidade(banco, req.lista_ids_padroes);
     if (erro || !rastreio)
@@ -131,8 +127,8 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     c.texto_resultados2 = dados->texto_resultados2;
     c.texto_incerteza = dados->texto_incerteza;
     c.texto_notas = dados->texto_notas;
-    c.cabecalhos = linhas->cabecalhos;
-    c.linhas = linhas->linhas;
+    c.cabecalhos = linhas.cabecalhos;
+    c.linhas = linhas.linhas;
     c.tabela_pronta = req.tabela;
     c.padroes = rastreio->padroes;
     c.modulos = rastreio->modulos;
@@ -213,7 +209,7 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         return true;
     });
     if (!req.multi && conferem && !rastreio->pressao)
-        r.visao = resultados_para_visao(*linhas, pontos.tolerancias);
+        r.visao = resultados_para_visao(linhas, pontos.tolerancias);
     return r;
 }
 
