@@ -91,6 +91,7 @@ Aba_faixas::Aba_faixas(Ambiente& amb, QWidget* pai, ModoInstrumento modo, int id
     , tipo_descricao_(tipo_descricao)
     , automacao_(automacao)
 {
+    amb.exigir({ Servico::prompts });
     if (faixas_inst::tipo_usuario(id_tipo_))
         parametro1_ = faixas_inst::nao_usado;
     construir();

@@ -101,6 +101,7 @@ Instrumentos_tela_principal::Instrumentos_tela_principal(Ambiente& amb, const Se
     : QWidget(pai)
     , d_(new Impl(amb))
 {
+    amb.exigir({ Servico::escolhas });
     d_->usuario = sessao.usuario;
     setWindowTitle(QStringLiteral("Instrumentos"));
     setObjectName(QStringLiteral("Instrumentos_tela_principal"));

@@ -120,6 +120,7 @@ private slots:
     void acoes_passam_o_instrumento();
     void excluir_pergunta_e_apaga();
     void abrir_pasta();
+    void sem_escolhas_falha_ao_abrir();
 };
 
 void TestListaTela::niveis_data()
@@ -457,6 +458,15 @@ void TestListaTela::abrir_pasta()
     j.botao("abrir_pasta")->click();
     QCOMPARE(t.toasts.toasts.size(), 2);
     QVERIFY(t.toasts.contem(TipoToast::error, QStringLiteral("Erro ao tentar abrir a pasta"), QString()));
+}
+
+// The list opens the installation's folders, so an Ambiente without choosers is
+// refused as the window is built, not when the button is pressed.
+void TestListaTela::sem_escolhas_falha_ao_abrir()
+{
+    teste::AmbienteDeTeste t;
+    t.ambiente().escolhas = nullptr;
+    QVERIFY_THROWS_EXCEPTION(ServicoAusente, abrir(t, QStringLiteral("admin")));
 }
 
 QTEST_MAIN(TestListaTela)
