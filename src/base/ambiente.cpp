@@ -4,25 +4,9 @@ namespace termovix {
 
 QString nome_servico(Servico servico)
 {
-    switch (servico) {
-    case Servico::mensagens:
-        return QStringLiteral("mensagens");
-    case Servico::toasts:
-        return QStringLiteral("toasts");
-    case Servico::relogio:
-        return QStringLiteral("relogio");
-    case Servico::temporizadores:
-        return QStringLiteral("temporizadores");
-    case Servico::escolhas:
-        return QStringLiteral("escolhas");
-    case Servico::prompts:
-        return QStringLiteral("prompts");
-    case Servico::portas:
-        return QStringLiteral("portas");
-    case Servico::http:
-        return QStringLiteral("http");
-    }
-    return {};
+    static constexpr const char* nomes[]
+        = { "mensagens", "toasts", "relogio", "temporizadores", "escolhas", "prompts", "portas", "http" };
+    return QString::fromLatin1(nomes[int(servico)]);
 }
 
 ServicoAusente::ServicoAusente(Servico s)
@@ -33,31 +17,11 @@ ServicoAusente::ServicoAusente(Servico s)
 
 void Ambiente::exigir(std::initializer_list<Servico> servicos) const
 {
-    for (const Servico s : servicos) {
-        const bool presente = [&]() -> bool {
-            switch (s) {
-            case Servico::mensagens:
-                return mensagens;
-            case Servico::toasts:
-                return toasts;
-            case Servico::relogio:
-                return relogio;
-            case Servico::temporizadores:
-                return temporizadores;
-            case Servico::escolhas:
-                return escolhas;
-            case Servico::prompts:
-                return prompts;
-            case Servico::portas:
-                return portas;
-            case Servico::http:
-                return http;
-            }
-            return false;
-        }();
-        if (!presente)
+    const void* const presentes[]
+        = { mensagens, toasts, relogio, temporizadores, escolhas, prompts, portas, http };
+    for (const Servico s : servicos)
+        if (!presentes[int(s)])
             throw ServicoAusente(s);
-    }
 }
 
 Connector Ambiente::conector(std::nullptr_t) const

@@ -110,6 +110,7 @@ public:
                      std::function<void(bool ok, const QByteArray& corpo)> resposta) = 0;
 };
 
+// In the order of the members of Ambiente.
 enum class Servico { mensagens, toasts, relogio, temporizadores, escolhas, prompts, portas, http };
 
 // The name of the service as the Ambiente spells it: "mensagens", "relogio", ...

@@ -8,6 +8,7 @@
 using namespace termovix;
 
 Q_DECLARE_METATYPE(termovix::Servico)
+Q_DECLARE_METATYPE(void (*)(termovix::Ambiente&))
 
 class TesteAmbiente : public QObject {
     Q_OBJECT
@@ -17,37 +18,9 @@ private slots:
     void ajudantes_falham_sem_o_seu_servico();
 };
 
-namespace {
+using Tirar = void (*)(Ambiente&);
 
-void tirar(Ambiente& amb, Servico servico)
-{
-    switch (servico) {
-    case Servico::mensagens:
-        amb.mensagens = nullptr;
-        break;
-    case Servico::toasts:
-        amb.toasts = nullptr;
-        break;
-    case Servico::relogio:
-        amb.relogio = nullptr;
-        break;
-    case Servico::temporizadores:
-        amb.temporizadores = nullptr;
-        break;
-    case Servico::escolhas:
-        amb.escolhas = nullptr;
-        break;
-    case Servico::prompts:
-        amb.prompts = nullptr;
-        break;
-    case Servico::portas:
-        amb.portas = nullptr;
-        break;
-    case Servico::http:
-        amb.http = nullptr;
-        break;
-    }
-}
+namespace {
 
 const std::initializer_list<Servico> todos = { Servico::mensagens, Servico::toasts, Servico::relogio,
     Servico::temporizadores, Servico::escolhas, Servico::prompts, Servico::portas, Servico::http };
@@ -58,25 +31,32 @@ void TesteAmbiente::exigir_nomeia_o_servico_ausente_data()
 {
     QTest::addColumn<Servico>("ausente");
     QTest::addColumn<QString>("nome");
-    QTest::newRow("mensagens") << Servico::mensagens << "mensagens";
-    QTest::newRow("toasts") << Servico::toasts << "toasts";
-    QTest::newRow("relogio") << Servico::relogio << "relogio";
-    QTest::newRow("temporizadores") << Servico::temporizadores << "temporizadores";
-    QTest::newRow("escolhas") << Servico::escolhas << "escolhas";
-    QTest::newRow("prompts") << Servico::prompts << "prompts";
-    QTest::newRow("portas") << Servico::portas << "portas";
-    QTest::newRow("http") << Servico::http << "http";
+    QTest::addColumn<Tirar>("tirar");
+    QTest::newRow("mensagens") << Servico::mensagens << "mensagens"
+                               << Tirar([](Ambiente& a) { a.mensagens = nullptr; });
+    QTest::newRow("toasts") << Servico::toasts << "toasts" << Tirar([](Ambiente& a) { a.toasts = nullptr; });
+    QTest::newRow("relogio") << Servico::relogio << "relogio"
+                             << Tirar([](Ambiente& a) { a.relogio = nullptr; });
+    QTest::newRow("temporizadores") << Servico::temporizadores << "temporizadores"
+                                    << Tirar([](Ambiente& a) { a.temporizadores = nullptr; });
+    QTest::newRow("escolhas") << Servico::escolhas << "escolhas"
+                              << Tirar([](Ambiente& a) { a.escolhas = nullptr; });
+    QTest::newRow("prompts") << Servico::prompts << "prompts"
+                             << Tirar([](Ambiente& a) { a.prompts = nullptr; });
+    QTest::newRow("portas") << Servico::portas << "portas" << Tirar([](Ambiente& a) { a.portas = nullptr; });
+    QTest::newRow("http") << Servico::http << "http" << Tirar([](Ambiente& a) { a.http = nullptr; });
 }
 
 void TesteAmbiente::exigir_nomeia_o_servico_ausente()
 {
     QFETCH(Servico, ausente);
     QFETCH(QString, nome);
+    QFETCH(Tirar, tirar);
     teste::AmbienteDeTeste t;
     Ambiente amb = t.ambiente();
     amb.exigir(todos);
 
-    tirar(amb, ausente);
+    tirar(amb);
     try {
         amb.exigir(todos);
         QFAIL("exigir aceitou um Ambiente sem o serviço");
