@@ -52,10 +52,6 @@ void Application::mostrar_falha()
     case Falha::imagem:
         amb_.mensagens->erro(dono, QStringLiteral("Erro"), resultado_.mensagem);
         break;
-    case Falha::valores:
-        amb_.mensagens->erro(dono, QStringLiteral("Erro"),
-            QStringLiteral("Valor não numérico na tabela de resultados: ") + resultado_.mensagem);
-        break;
     case Falha::fonte:
         amb_.mensagens->erro(dono, QStringLiteral("Erro"), resultado_.mensagem);
         break;

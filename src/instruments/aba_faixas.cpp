@@ -15,6 +15,7 @@
 #include "shell/campos.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -92,7 +93,7 @@ Aba_faixas::Aba_faixas(Ambiente& amb, QWidget* pai, ModoInstrumento modo, int id
     , automacao_(automacao)
 {
     amb.exigir({ Servico::prompts });
-    if (faixas_inst::tipo_usuario(id_tipo_))
+    if (TipoInstrumento(id_tipo_).do_usuario())
         parametro1_ = faixas_inst::nao_usado;
     construir();
     if (modo_ == ModoInstrumento::cadastrar)
@@ -131,7 +132,7 @@ void Aba_faixas::construir()
 
     modelo_faixas = new QStandardItemModel(0, n_colunas_faixa, this);
     modelo_faixas->setHorizontalHeaderLabels({ QString(), QStringLiteral("Código"),
-        faixas_inst::tipo_pressao(id_tipo_) ? QStringLiteral("Módulo padrão") : QStringLiteral("Nome"),
+        TipoInstrumento(id_tipo_).pressao() ? QStringLiteral("Módulo padrão") : QStringLiteral("Nome"),
         QStringLiteral("Resolução"), QStringLiteral("Unidade"), QStringLiteral("Mínimo"),
         QStringLiteral("Máximo") });
     tabela_faixas = tabela(quadro_faixas, modelo_faixas);

@@ -9,6 +9,7 @@
 #include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -308,7 +309,7 @@ void Instrumentos_tela_principal::selecao_mudou()
     d_->editar->setEnabled(p.editar);
     d_->excluir->setEnabled(p.excluir);
     d_->visualizar->setEnabled(p.visualizar);
-    const bool pressao = lista::resultados_de_pressao(l->texto(lista::col_tipo));
+    const bool pressao = TipoInstrumento(l->id_tipo).pressao();
     d_->inserir->setEnabled(
         p.inserir_resultados && (pressao ? bool(lig.resultados_pressao) : bool(lig.resultados_temperatura)));
 
@@ -376,7 +377,7 @@ void Instrumentos_tela_principal::inserir_resultados()
     pedido.canal_saida = l->texto(lista::col_faixa);
     const LigacoesInstrumentos& lig = d_->ligacoes;
     const auto& abrir
-        = lista::resultados_de_pressao(pedido.tipo) ? lig.resultados_pressao : lig.resultados_temperatura;
+        = TipoInstrumento(l->id_tipo).pressao() ? lig.resultados_pressao : lig.resultados_temperatura;
     if (abrir)
         abrir(d_->amb, this, pedido);
 }
