@@ -1,7 +1,10 @@
 #include "janelas.h"
+#include "backup/arquivos_backup.h"
+#include "certificates/emissao_pendente.h"
 #include "shell/ambiente_padrao.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/inicializacao.h"
+#include "shell/texto_simples.h"
 #include "store/caminhos.h"
 
 #include <QApplication>
@@ -42,6 +45,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Every window is closed through the process's own exit, never by the last one closing.
     app.setQuitOnLastWindowClosed(false);
+    instalar_texto_simples(&app);
 
     Instalacao instalacao;
     instalacao.local_instalado = pasta_do_executavel(caminho_do_executavel(argv[0]));
@@ -51,13 +55,16 @@ int main(int argc, char** argv)
     Ambiente& amb = padrao.ambiente();
     if (!banco_utilizavel(amb))
         return 2;
+    // What a killed or powered-off predecessor left half-done.
+    limpar_copias_interrompidas(instalacao);
+    certificado::recuperar_emissoes(
+        instalacao, [&amb](const QString& erro) { amb.mensagens->erro(nullptr, QString(), erro); });
 
     CatalogoJanelas catalogo;
     registrar_janelas(catalogo);
 
     QMainWindow janela;
-    auto* inicio
-        = new Inicializacao(&janela, amb, catalogo, [](int status) { QCoreApplication::exit(status); });
+    auto* inicio = new Inicializacao(&janela, amb, catalogo, encerrar_processo);
     inicio->iniciar();
     return app.exec();
 }

@@ -4,15 +4,8 @@
 
 namespace termovix {
 
-LigacoesInstrumentos& ligacoes_instrumentos()
+bool alvo_disponivel(const LigacoesInstrumentos& lig, const lista::AlvoCalibracao& alvo)
 {
-    static LigacoesInstrumentos ligacoes;
-    return ligacoes;
-}
-
-bool alvo_disponivel(const lista::AlvoCalibracao& alvo)
-{
-    const LigacoesInstrumentos& lig = ligacoes_instrumentos();
     switch (alvo.destino) {
     case lista::Destino::calibracao_automatica:
         return bool(lig.tela_calibracao);
@@ -28,16 +21,16 @@ bool alvo_disponivel(const lista::AlvoCalibracao& alvo)
     return false;
 }
 
-void abrir_alvo(const lista::AlvoCalibracao& alvo, Ambiente& amb, QWidget* pai, qlonglong id_instrumento,
-    int id_tipo, const QString& usuario, std::function<void()> atualizar)
+void abrir_alvo(const LigacoesInstrumentos& lig, const lista::AlvoCalibracao& alvo, Ambiente& amb,
+    QWidget* pai, qlonglong id_instrumento, int id_tipo, const QString& usuario,
+    std::function<void()> atualizar)
 {
-    if (!alvo_disponivel(alvo))
+    if (!alvo_disponivel(lig, alvo))
         return;
-    const LigacoesInstrumentos& lig = ligacoes_instrumentos();
     switch (alvo.destino) {
     case lista::Destino::calibracao_automatica:
-        lig.tela_calibracao(
-            amb, pai, QString::number(id_instrumento), QString::number(id_tipo), usuario, std::move(atualizar));
+        lig.tela_calibracao(amb, pai, QString::number(id_instrumento), QString::number(id_tipo), usuario,
+            std::move(atualizar));
         break;
     case lista::Destino::multicalibracao_sensores:
         lig.multicalibracao_sensores(amb, pai, usuario, alvo.id_multicalibracao);

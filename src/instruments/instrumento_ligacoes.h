@@ -1,9 +1,10 @@
 #pragma once
 // Windows of the subsystems built on top of the instrument register (calibration,
 // multicalibration, furnace download) that the instrument windows open. Those
-// libraries come later in the link order, so each fills its own entries when the
-// executable registers its windows; an entry left empty keeps its button disabled.
-// Filled once at start-up on the interface thread and only read afterwards.
+// libraries come later in the link order, so each fills its own entries in the
+// window catalogue (CatalogoJanelas::ligacoes) when the executable registers its
+// windows; the instrument windows get a copy as they open. An entry left empty
+// keeps its button disabled.
 #include <QString>
 #include <functional>
 
@@ -48,13 +49,11 @@ struct LigacoesInstrumentos {
         escolher_multicalibracao;
 };
 
-LigacoesInstrumentos& ligacoes_instrumentos();
-
 // What "Executar calibração" of the instrument list and of the notifications does for
 // a target: whether its window is part of this build, and opening it for the
 // instrument (atualizar is the automatic calibration's refresh hook).
-bool alvo_disponivel(const lista::AlvoCalibracao& alvo);
-void abrir_alvo(const lista::AlvoCalibracao& alvo, Ambiente& amb, QWidget* pai, qlonglong id_instrumento,
-    int id_tipo, const QString& usuario, std::function<void()> atualizar);
+bool alvo_disponivel(const LigacoesInstrumentos& lig, const lista::AlvoCalibracao& alvo);
+void abrir_alvo(const LigacoesInstrumentos& lig, const lista::AlvoCalibracao& alvo, Ambiente& amb, QWidget* pai,
+    qlonglong id_instrumento, int id_tipo, const QString& usuario, std::function<void()> atualizar);
 
 } // namespace termovix

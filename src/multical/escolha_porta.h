@@ -1,9 +1,9 @@
 #pragma once
 // The device-port choice of the setup windows: the automatic-calibration window's
 // device detection in its port-selection mode writes the port of the detected device
-// into the target field. That window lives in a library linked after this one, so it
-// fills this entry when the executable registers its windows; while it is empty the
-// port is typed in and "Adicionar..." stays disabled.
+// into the target field. That window's subsystem fills this record in the window
+// catalogue (CatalogoJanelas::ligacoes) when the executable registers its windows;
+// while it is empty the port is typed in and "Adicionar..." stays disabled.
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -22,9 +22,8 @@ struct PedidoPorta {
     QString modo; // "Nimbel", "Oderan", "Vortal" or "Kestro"
 };
 
-using EscolherPorta = std::function<void(Ambiente&, QWidget* pai, const PedidoPorta&)>;
-
-// Set once at start-up on the interface thread, only read afterwards.
-EscolherPorta& escolher_porta();
+struct LigacoesMultical {
+    std::function<void(Ambiente&, QWidget* pai, const PedidoPorta&)> escolher_porta;
+};
 
 } // namespace termovix

@@ -6,7 +6,6 @@
 #include "instruments/selecao_instrumentos.h"
 #include "instruments/sensor_tela_busca.h"
 #include "multical/caixa_limitada.h"
-#include "multical/escolha_porta.h"
 #include "multical/multicalibracoes_indicadores_tela_cadastrar.h"
 #include "multical/multicalibracoes_tela_pontos.h"
 #include "multical/padroes_definicao.h"
@@ -76,20 +75,22 @@ void selecionar_linhas(QTreeView* tabela, const QList<int>& linhas)
 
 } // namespace
 
-Multicalibracoes_tela_cadastrar::Multicalibracoes_tela_cadastrar(
-    Ambiente& amb, const QString& usuario, std::function<void()> ao_sair, QWidget* pai)
-    : Multicalibracoes_tela_cadastrar(amb, variante_sensores(), usuario, std::move(ao_sair), pai)
+Multicalibracoes_tela_cadastrar::Multicalibracoes_tela_cadastrar(Ambiente& amb, const QString& usuario,
+    std::function<void()> ao_sair, LigacoesMultical ligacoes, QWidget* pai)
+    : Multicalibracoes_tela_cadastrar(
+        amb, variante_sensores(), usuario, std::move(ao_sair), std::move(ligacoes), pai)
 {
     montar();
 }
 
-Multicalibracoes_tela_cadastrar::Multicalibracoes_tela_cadastrar(
-    Ambiente& amb, Variante variante, const QString& usuario, std::function<void()> ao_sair, QWidget* pai)
+Multicalibracoes_tela_cadastrar::Multicalibracoes_tela_cadastrar(Ambiente& amb, Variante variante,
+    const QString& usuario, std::function<void()> ao_sair, LigacoesMultical ligacoes, QWidget* pai)
     : QWidget(pai, Qt::Window)
     , amb_(amb)
     , variante_(std::move(variante))
     , usuario_(usuario)
     , ao_sair_(std::move(ao_sair))
+    , ligacoes_(std::move(ligacoes))
 {
 }
 
@@ -132,7 +133,7 @@ void Multicalibracoes_tela_cadastrar::ligar_atalhos()
                          amb_, [this](qlonglong id) { cp_codigo->setText(QString::number(id)); }),
             this);
     });
-    const bool porta = bool(escolher_porta());
+    const bool porta = bool(ligacoes_.escolher_porta);
     btn_adicionar_porta->setEnabled(porta);
     if (!porta)
         btn_adicionar_porta->setToolTip(QStringLiteral(
@@ -582,8 +583,8 @@ void Multicalibracoes_tela_cadastrar::tela_forno()
         return;
     }
     const QString modo = multical::modo_porta_forno(fp_versao->text());
-    if (!modo.isEmpty() && escolher_porta())
-        escolher_porta()(amb_, this,
+    if (!modo.isEmpty() && ligacoes_.escolher_porta)
+        ligacoes_.escolher_porta(amb_, this,
             { QStringLiteral("Selecione um forno padrão conectado ao computador"), usuario_, porta_forno,
                 modo });
 }
@@ -599,8 +600,8 @@ void Multicalibracoes_tela_cadastrar::tela_calibrador()
         return;
     }
     const QString modo = multical::modo_porta_calibrador(cp_modelo->text());
-    if (!modo.isEmpty() && escolher_porta())
-        escolher_porta()(amb_, this,
+    if (!modo.isEmpty() && ligacoes_.escolher_porta)
+        ligacoes_.escolher_porta(amb_, this,
             { QStringLiteral("Selecione um calibrador padrão conectado ao computador"), usuario_,
                 porta_calibrador, modo });
 }
@@ -608,11 +609,11 @@ void Multicalibracoes_tela_cadastrar::tela_calibrador()
 // ---- opening ------------------------------------------------------------------------
 
 void abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo, const QString& usuario,
-    qlonglong id, std::function<void()> ao_sair)
+    qlonglong id, const LigacoesMultical& ligacoes, std::function<void()> ao_sair)
 {
     Multicalibracoes_tela_cadastrar* janela = tipo == multical::Tipo::indicadores
-        ? new Multicalibracoes_indicadores_tela_cadastrar(amb, usuario, std::move(ao_sair))
-        : new Multicalibracoes_tela_cadastrar(amb, usuario, std::move(ao_sair));
+        ? new Multicalibracoes_indicadores_tela_cadastrar(amb, usuario, std::move(ao_sair), ligacoes)
+        : new Multicalibracoes_tela_cadastrar(amb, usuario, std::move(ao_sair), ligacoes);
     if (id != 0 && !janela->carregar_dados(id)) {
         delete janela;
         amb.toast(TipoToast::error, pai, QStringLiteral("Erro ao carregar a multicalibração"), QString());

@@ -5,6 +5,7 @@
 // its storage. Multicalibracoes_indicadores_tela_cadastrar is the same window for
 // temperature indicators: what differs is the Variante and three small overrides.
 #include "multical/definicao.h"
+#include "multical/escolha_porta.h"
 #include "multical/padroes_definicao.h"
 
 #include <QPointer>
@@ -44,8 +45,8 @@ class Multicalibracoes_tela_cadastrar : public QWidget {
     Q_OBJECT
 public:
     // ao_sair is the caller's refresh hook, run when the window is left.
-    Multicalibracoes_tela_cadastrar(
-        Ambiente& amb, const QString& usuario, std::function<void()> ao_sair = {}, QWidget* pai = nullptr);
+    Multicalibracoes_tela_cadastrar(Ambiente& amb, const QString& usuario, std::function<void()> ao_sair = {},
+        LigacoesMultical ligacoes = {}, QWidget* pai = nullptr);
     ~Multicalibracoes_tela_cadastrar() override;
 
     // Fills the window from the stored definition; false when there is none.
@@ -147,7 +148,7 @@ public:
 
 protected:
     Multicalibracoes_tela_cadastrar(Ambiente& amb, Variante variante, const QString& usuario,
-        std::function<void()> ao_sair, QWidget* pai);
+        std::function<void()> ao_sair, LigacoesMultical ligacoes, QWidget* pai);
 
     // The picker that appends rows to the instrument table.
     virtual void abrir_seletor();
@@ -214,12 +215,13 @@ private:
     QString lado_forno_;
     QString modelo_forno_;
     std::function<void()> ao_sair_;
+    LigacoesMultical ligacoes_;
     bool saiu_ = false;
 };
 
 // Opens a definition (id 0: a new one) in the window of its kind; a stored id that no
 // longer exists shows "Erro ao carregar a multicalibração" instead.
 void abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo, const QString& usuario,
-    qlonglong id, std::function<void()> ao_sair = {});
+    qlonglong id, const LigacoesMultical& ligacoes, std::function<void()> ao_sair = {});
 
 } // namespace termovix

@@ -60,13 +60,13 @@ void Notificacoes::evento_selecionar()
             ux_.lnk_calibrar->setText(QStringLiteral("Descarregar resultados"));
     }
     // A target whose window is not part of this build leaves the link disabled.
-    ux_.lnk_calibrar->setEnabled(alvo_disponivel(alvo_));
+    ux_.lnk_calibrar->setEnabled(alvo_disponivel(opcoes_.ligacoes, alvo_));
 }
 
 void Notificacoes::calibrar()
 {
     QPointer<Notificacoes_ux> janela(&ux_);
-    abrir_alvo(alvo_, amb_, &ux_, id_alvo_, tipo_alvo_, sessao_.usuario, [janela] {
+    abrir_alvo(opcoes_.ligacoes, alvo_, amb_, &ux_, id_alvo_, tipo_alvo_, sessao_.usuario, [janela] {
         if (janela)
             janela->controlador().atualizar();
     });
@@ -126,6 +126,7 @@ void Notificacoes::carrega_cadastro_instrumento()
         abertura.usuario = sessao_.usuario;
         abertura.atualizar = [] {};
         abertura.automacao = instrumento->automacao;
+        abertura.ligacoes = opcoes_.ligacoes;
         abrir_detalhes_instrumento(amb_, abertura, &ux_);
         return;
     }

@@ -201,6 +201,12 @@ private slots:
         QTest::newRow("sem fontes") << "fontes"
                                     << "Erro"
                                     << "";
+        const QString sem_nome = QStringLiteral("A identificação do instrumento não pode ser usada como nome de arquivo: ");
+        QTest::newRow("identificação longa demais") << "id:" + QString(256, QLatin1Char('A')) << "Erro"
+                                                    << sem_nome + QString(256, QLatin1Char('A'));
+        QTest::newRow("identificação com NUL") << QStringLiteral("id:TT%101").arg(QChar(0)) << "Erro"
+                                               << sem_nome + QStringLiteral("TT%101").arg(QChar(0));
+        QTest::newRow("nome reservado do Windows") << "id:com1.pdf" << "Erro" << sem_nome + "com1.pdf";
     }
 
     void falhas()
@@ -231,6 +237,9 @@ private slots:
             QVERIFY(bloqueio.open(QIODevice::WriteOnly));
         } else if (caso == QStringLiteral("fontes"))
             QDir(m.t.pasta() + QStringLiteral("fonts")).removeRecursively();
+        else if (caso.startsWith(QStringLiteral("id:")))
+            banco.update(QStringLiteral("UPDATE instrumento SET identificacao = ? WHERE id = ?"),
+                { caso.mid(3), m.c.indicador });
 
         bool aberta = false;
         req.abrir_resultados = [&aberta](const ResultadosParaVisao&) { aberta = true; };
@@ -276,17 +285,24 @@ private slots:
     {
         Montagem m;
         Connector banco = m.t.banco();
-        // The counter's update fails while the file is already written.
+        // The counter's update fails after the document was written: the number was
+        // never used, so no file may carry it.
         banco.update(
             QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE OF contador ON preferencias_certificado "
                            "BEGIN SELECT RAISE(ABORT, 'contador bloqueado'); END"));
         const auto r = emitir_certificado(m.t, pedido_indicador(m.c));
         QCOMPARE(int(r.falha), int(Falha::contador));
-        QVERIFY(QFileInfo::exists(r.arquivo));
         QCOMPARE(m.t.mensagens.caixas.size(), 1);
         QCOMPARE(m.t.mensagens.caixas.first().titulo, QString());
         QVERIFY(m.t.mensagens.caixas.first().texto.contains(QStringLiteral("contador bloqueado")));
         QCOMPARE(contador(banco), 41);
+        QVERIFY(pdfs(m.pasta + QStringLiteral("/TT001")).isEmpty());
+        QCOMPARE(QDir(m.pasta).entryList(QDir::Files), QStringList());
+
+        banco.update(QStringLiteral("DROP TRIGGER recusa"));
+        const auto depois = emitir_certificado(m.t, pedido_indicador(m.c));
+        QCOMPARE(depois.numero, QStringLiteral("LAB-42/25"));
+        QCOMPARE(pdfs(m.pasta + QStringLiteral("/TT001")).size(), 1);
     }
 
     void sem_cliente_e_sem_imagens()

@@ -24,7 +24,11 @@ class TestJanelasMultical : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registrar_janelas_multical(catalogo); }
+    void initTestCase()
+    {
+        registrar_janelas_multical(catalogo);
+        registrar_janelas_notifications(catalogo);
+    }
     void cleanup() { fechar_todas(); }
 
     void entradas_da_principal()
@@ -57,8 +61,9 @@ private slots:
         const qlonglong id = multical::salvar_como(banco, multical::Definicao {}, QStringLiteral("A")).id;
         QWidget pai;
         QLineEdit campo;
-        QVERIFY(ligacoes_instrumentos().escolher_multicalibracao);
-        ligacoes_instrumentos().escolher_multicalibracao(inst, &pai, QStringLiteral("ana"), &campo, 0);
+        const auto lig = catalogo.ligacoes<LigacoesInstrumentos>();
+        QVERIFY(lig.escolher_multicalibracao);
+        lig.escolher_multicalibracao(inst, &pai, QStringLiteral("ana"), &campo, 0);
         auto* l = janela_aberta<Multicalibracoes_ver_todas_ux>();
         QVERIFY(l && l->escolhendo());
         l->tabela->selectionModel()->select(
@@ -97,10 +102,8 @@ private slots:
                 banco.insert(
                     QStringLiteral("INSERT INTO multicalibracao_x_sensor VALUES (?, ?)"), { m, instrumento });
 
-        CatalogoJanelas notificacoes;
-        registrar_janelas_notifications(notificacoes);
         QWidget pai;
-        notificacoes.abrir(entrada::notificacoes, inst, Sessao { QStringLiteral("ana"), ana }, &pai);
+        catalogo.abrir(entrada::notificacoes, inst, Sessao { QStringLiteral("ana"), ana }, &pai);
         auto* ux = janela_aberta<notificacoes::Notificacoes_ux>();
         QVERIFY(ux);
         QVERIFY(!ux->lnk_calibrar->isEnabled());

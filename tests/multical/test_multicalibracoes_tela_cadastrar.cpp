@@ -294,7 +294,7 @@ private slots:
     {
         InstalacaoMultical inst;
         QWidget pai;
-        abrir_multicalibracao(inst, &pai, Tipo::sensores, QStringLiteral("ana"), 77);
+        abrir_multicalibracao(inst, &pai, Tipo::sensores, QStringLiteral("ana"), 77, {});
         QVERIFY(!janela_aberta<Multicalibracoes_tela_cadastrar>());
         QVERIFY(inst.toasts.contem(
             TipoToast::error, QStringLiteral("Erro ao carregar a multicalibração"), QString()));

@@ -1,6 +1,7 @@
 // The main window: the notification list and its rules, the counter, the exit, the
 // folders, the entries of the side panel and menu bar, and the About window.
 #include "ambiente_de_teste.h"
+#include "shell/inicializacao_encerrar.h"
 #include "shell/principal.h"
 #include "shell/principal_entradas.h"
 #include "shell/principal_notificacoes.h"
@@ -17,8 +18,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <cstdio>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace termovix;
 using namespace termovix::teste;
@@ -99,12 +104,15 @@ private slots:
     void texto_do_botao();
     void contador_9999();
     void carregar_com_saudacao();
+    void ativacoes_pendentes_data();
+    void ativacoes_pendentes();
     void sem_notificacoes_saudacao_vazia();
     void notificar_zero();
     void atualizar_recarrega_sem_saudacao();
     void abre_notificacoes();
     void command_sair_data();
     void command_sair();
+    void encerrar_processo_nao_espera_a_desmontagem();
     void fechar_a_janela_pergunta();
     void abrir_pasta_data();
     void abrir_pasta();
@@ -360,6 +368,40 @@ void TestPrincipal::carregar_com_saudacao()
     QVERIFY(tela.ux->lnk_atualizar->text().endsWith(QLatin1String(" Atualizar")));
 }
 
+void TestPrincipal::ativacoes_pendentes_data()
+{
+    QTest::addColumn<int>("nivel"); // 0: no access row
+    QTest::addColumn<int>("pendentes");
+    QTest::addColumn<QString>("aviso"); // empty: no toast
+    QTest::newRow("total, uma conta") << 1 << 1 << "1 usuário aguarda ativação";
+    QTest::newRow("total, três contas") << 1 << 3 << "3 usuários aguardam ativação";
+    QTest::newRow("total, nenhuma") << 1 << 0 << "";
+    QTest::newRow("nível 2") << 2 << 1 << "";
+    QTest::newRow("sem acesso") << 0 << 1 << "";
+}
+
+// Only an administrator, who can activate them, hears of the waiting accounts.
+void TestPrincipal::ativacoes_pendentes()
+{
+    QFETCH(int, nivel);
+    QFETCH(int, pendentes);
+    QFETCH(QString, aviso);
+    AmbienteDeTeste t;
+    Connector banco = t.banco();
+    const qlonglong ana = criar_usuario(banco, QStringLiteral("ana"), QStringLiteral("0"));
+    if (nivel)
+        banco.insert(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"), { ana, nivel });
+    for (int i = 0; i < pendentes; ++i)
+        banco.update(QStringLiteral("UPDATE usuario SET id_situacao = 2 WHERE id = ?"),
+            { criar_usuario(banco, QStringLiteral("novo%1").arg(i)) });
+
+    Tela tela(t, QStringLiteral("ana"), ana);
+    t.tempo.avancar(1000);
+    QCOMPARE(t.toasts.toasts.size(), aviso.isEmpty() ? 0 : 1);
+    if (!aviso.isEmpty())
+        QVERIFY(t.toasts.contem(TipoToast::info, QStringLiteral("Usuários"), aviso));
+}
+
 void TestPrincipal::sem_notificacoes_saudacao_vazia()
 {
     AmbienteDeTeste t;
@@ -496,6 +538,34 @@ void TestPrincipal::command_sair()
     tela.acao({ QStringLiteral("Sair") })->trigger();
     QCOMPARE(t.mensagens.caixas.size(), 2);
     QCOMPARE(tela.status, sim ? (QList<int> { 0, 0 }) : QList<int> {});
+}
+
+// Production's exit ends the process with its status before any window, toolkit
+// or static object is torn down: a child process stands in for the program.
+void TestPrincipal::encerrar_processo_nao_espera_a_desmontagem()
+{
+    QTemporaryDir pasta;
+    const QByteArray marca = QDir(pasta.path()).filePath(QStringLiteral("desmontado")).toLocal8Bit();
+    struct Desmontagem {
+        QByteArray arquivo;
+        ~Desmontagem()
+        {
+            if (std::FILE* f = std::fopen(arquivo.constData(), "w"))
+                std::fclose(f);
+        }
+    };
+    const pid_t filho = fork();
+    QVERIFY(filho >= 0);
+    if (filho == 0) {
+        static Desmontagem estatica { marca };
+        Desmontagem local { marca };
+        encerrar_processo(3);
+    }
+    int situacao = 0;
+    QCOMPARE(waitpid(filho, &situacao, 0), filho);
+    QVERIFY(WIFEXITED(situacao));
+    QCOMPARE(WEXITSTATUS(situacao), 3);
+    QVERIFY(!QFile::exists(QString::fromLocal8Bit(marca)));
 }
 
 void TestPrincipal::fechar_a_janela_pergunta()
