@@ -26,7 +26,7 @@ struct PainelGravado : Painel {
     }
     void progresso(const QString& r, int p) override
     {
-        rotulo = r;
+        rotulos << r;
         porcento = p;
     }
     void linha_resultado(int linha, const QStringList& celulas) override { linhas[linha] = celulas; }
@@ -63,7 +63,7 @@ struct PainelGravado : Painel {
     QStringList spinners_forno;
     QStringList spinners_calibrador;
     EstadoSpinner estado_forno = EstadoSpinner::normal;
-    QString rotulo;
+    QStringList rotulos;
     int porcento = -1;
     QMap<int, QStringList> linhas;
     QStringList inicios;

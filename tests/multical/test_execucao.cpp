@@ -157,13 +157,8 @@ void TesteExecucao::ponto_final_numerico_e_progresso()
     c.ponto_final = QStringLiteral("50");
     Corrida corrida(c);
     corrida.execucao->iniciar();
-    QStringList rotulos;
-    QVERIFY(corrida.rodar([&] {
-        if (rotulos.isEmpty() || rotulos.last() != corrida.painel.rotulo)
-            rotulos << corrida.painel.rotulo;
-        return false;
-    }));
-    QCOMPARE(rotulos.mid(1), (QStringList { "Progresso (0/2)", "Progresso (1/2)", "Progresso (2/2)" }));
+    QVERIFY(corrida.rodar());
+    QCOMPARE(corrida.painel.rotulos, (QStringList { "Progresso (0/2)", "Progresso (1/2)", "Progresso (2/2)" }));
     QCOMPARE(corrida.painel.porcento, 100);
     QVERIFY(corrida.painel.spinners_forno.contains(QStringLiteral("Forno: Set Point definido para 50.0")));
     QCOMPARE(corrida.painel.campos.value(Campo::set_point), QStringLiteral("50.0"));
