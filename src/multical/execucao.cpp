@@ -159,30 +159,15 @@ void ExecucaoMulticalibracao::continua()
     }
     if (etapa_ == 8)
         painel_.status(traco, CorStatus::normal);
-    switch (etapa_) {
-    case 0:
-        return mensagem_inicial();
-    case 1:
-        return forno_troca_set_point();
-    case 2:
-        return contagem_regressiva_troca_set_point();
-    case 3:
-        return solicita_sensor_estabilizacao();
-    case 4:
-        return le_valor_entrada();
-    case 5:
-        return aguarda_estabilizacao();
-    case 6:
-        return le_padrao();
-    case 7:
-        return le_sensores();
-    case 8:
-        return insere_resultados();
-    case 9:
-        return forno_final();
-    default:
-        return;
-    }
+    using Etapa = void (ExecucaoMulticalibracao::*)();
+    static constexpr Etapa etapas[]
+        = { &ExecucaoMulticalibracao::mensagem_inicial, &ExecucaoMulticalibracao::forno_troca_set_point,
+              &ExecucaoMulticalibracao::contagem_regressiva_troca_set_point,
+              &ExecucaoMulticalibracao::solicita_sensor_estabilizacao,
+              &ExecucaoMulticalibracao::le_valor_entrada, &ExecucaoMulticalibracao::aguarda_estabilizacao,
+              &ExecucaoMulticalibracao::le_padrao, &ExecucaoMulticalibracao::le_sensores,
+              &ExecucaoMulticalibracao::insere_resultados, &ExecucaoMulticalibracao::forno_final };
+    (this->*etapas[etapa_])();
 }
 
 void ExecucaoMulticalibracao::tick()
@@ -351,7 +336,11 @@ void ExecucaoMulticalibracao::ler_fonte(Continuacao continuar, int etapa_na_falh
             etapa_na_falha);
         return;
     }
-    const bool lumic = configuracao_.padrao && configuracao_.padrao->lumic;
+    ler_entrada(configuracao_.padrao && configuracao_.padrao->lumic, std::move(continuar), etapa_na_falha);
+}
+
+void ExecucaoMulticalibracao::ler_entrada(bool lumic, Continuacao continuar, int etapa_na_falha)
+{
     auto mostrar_e_seguir = [this, lumic, continuar](double v) {
         mostrar(lumic ? Campo::probe_auxiliar : Campo::entrada, texto(v, 2));
         mostrar(lumic ? Campo::entrada : Campo::probe_auxiliar, traco);
@@ -448,7 +437,7 @@ void ExecucaoMulticalibracao::le_sensores()
         return ler_indicador(sensor);
     if (!configuracao_.padrao
         && QStringLiteral("Canal %1").arg(sensor.canal) == configuracao_.canal_estabilizacao)
-        return ler_entrada_sensor([this](double v) { guardar_leitura(v); });
+        return ler_entrada(false, [this](double v) { guardar_leitura(v); });
     configurar_entrada(sensor, [this, dados = sensor.dados()] {
         painel_.pedir_sensor(QStringLiteral("Conecte o sensor correspondente no instrumento de leitura"),
             dados, [this](bool ok) {
@@ -456,26 +445,9 @@ void ExecucaoMulticalibracao::le_sensores()
                     return;
                 if (!ok)
                     return abortar();
-                ler_entrada_sensor([this](double v) { guardar_leitura(v); });
+                ler_entrada(false, [this](double v) { guardar_leitura(v); });
             });
     });
-}
-
-void ExecucaoMulticalibracao::ler_entrada_sensor(Continuacao continuar)
-{
-    auto mostrar_e_seguir = [this, continuar](double v) {
-        mostrar(Campo::entrada, texto(v, 2));
-        mostrar(Campo::probe_auxiliar, traco);
-        continuar(v);
-    };
-    if (calibrador_) {
-        calibrador([](DriverCalibrador& k) { return k.ler_valor_canal_entrada(); },
-            QStringLiteral("Calibrador: Efetuando leitura do valor do canal de entrada"), mostrar_e_seguir);
-        return;
-    }
-    const QString lado = configuracao_.lado_forno;
-    forno([lado](Forno_oderan& f) { return f.ler_valor_canal_entrada(lado); },
-        QStringLiteral("Forno: Efetuando leitura do valor do canal de entrada"), mostrar_e_seguir);
 }
 
 void ExecucaoMulticalibracao::ler_indicador(const SensorExecucao& sensor)
@@ -536,21 +508,13 @@ void ExecucaoMulticalibracao::forno_final()
     const QString lado = configuracao_.lado_forno;
     bool numero = false;
     const double ponto = configuracao_.ponto_final.toDouble(&numero);
-    if (numero) {
-        const QString texto = decimal_minimo(ponto);
-        forno([lado, ponto](Forno_oderan& f) { f.escrever_set_point(lado, ponto); },
-            QStringLiteral("Forno: Set Point definido para %1").arg(texto),
-            [this, texto] {
-                set_point_ = texto;
-                mostrar(Campo::set_point, set_point_);
-                concluir();
-            });
-        return;
-    }
-    forno([lado](Forno_oderan& f) { f.escrever_set_point(lado, QStringLiteral("off")); },
-        QStringLiteral("Forno: Set Point desligado"),
-        [this] {
-            set_point_ = QStringLiteral("Desligado");
+    const QString valor = numero ? QString::number(ponto, 'f', 2) : QStringLiteral("off");
+    const QString mostrado = numero ? decimal_minimo(ponto) : QStringLiteral("Desligado");
+    forno([lado, valor](Forno_oderan& f) { f.escrever_set_point(lado, valor); },
+        numero ? QStringLiteral("Forno: Set Point definido para %1").arg(mostrado)
+               : QStringLiteral("Forno: Set Point desligado"),
+        [this, mostrado] {
+            set_point_ = mostrado;
             mostrar(Campo::set_point, set_point_);
             concluir();
         });
@@ -571,31 +535,32 @@ void ExecucaoMulticalibracao::concluir()
     painel_.concluida();
 }
 
-template <class Operacao, class Fim>
-void ExecucaoMulticalibracao::forno(Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha)
+template <class Driver, class Operacao, class Fim>
+void ExecucaoMulticalibracao::comando(TrabalhadorDispositivo<Driver>& trabalhador, Dispositivo d,
+    Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha)
 {
-    forno_->executar(std::move(operacao), [this, texto, ao_fim, etapa_na_falha](auto r) mutable {
+    trabalhador.executar(std::move(operacao), [this, d, texto, ao_fim, etapa_na_falha](auto r) mutable {
         if (abortado_)
             return;
         if (!r.ok())
-            return falhou(Dispositivo::forno, *r.falha, etapa_na_falha);
-        painel_.spinner(Dispositivo::forno, texto, EstadoSpinner::parado_sucesso);
+            return falhou(d, *r.falha, etapa_na_falha);
+        painel_.spinner(d, texto, EstadoSpinner::parado_sucesso);
         entregar<typename TipoResultado<decltype(r)>::tipo>(r, ao_fim);
     });
+}
+
+template <class Operacao, class Fim>
+void ExecucaoMulticalibracao::forno(Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha)
+{
+    comando(*forno_, Dispositivo::forno, std::move(operacao), texto, std::move(ao_fim), etapa_na_falha);
 }
 
 template <class Operacao, class Fim>
 void ExecucaoMulticalibracao::calibrador(
     Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha)
 {
-    calibrador_->executar(std::move(operacao), [this, texto, ao_fim, etapa_na_falha](auto r) mutable {
-        if (abortado_)
-            return;
-        if (!r.ok())
-            return falhou(Dispositivo::calibrador, *r.falha, etapa_na_falha);
-        painel_.spinner(Dispositivo::calibrador, texto, EstadoSpinner::parado_sucesso);
-        entregar<typename TipoResultado<decltype(r)>::tipo>(r, ao_fim);
-    });
+    comando(
+        *calibrador_, Dispositivo::calibrador, std::move(operacao), texto, std::move(ao_fim), etapa_na_falha);
 }
 
 // The step that failed ends here; the reconnection one second later is its only

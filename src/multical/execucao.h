@@ -100,12 +100,18 @@ private:
     void configurar_entrada(const SensorExecucao& sensor, std::function<void()> depois);
     // One reading of the stabilisation channel or the reference.
     void ler_fonte(Continuacao continuar, int etapa_na_falha = -1);
-    void ler_entrada_sensor(Continuacao continuar);
+    // Sensors under test are never read through the Lumic probe input.
+    void ler_entrada(bool lumic, Continuacao continuar, int etapa_na_falha = -1);
     void ler_indicador(const SensorExecucao& sensor);
     void pedir_valor(const SensorExecucao& sensor);
     void guardar_leitura(double valor);
     void concluir();
 
+    // Every device exchange of a step: the success text on the device's spinner and
+    // ao_fim with the answer, or the failure path.
+    template <class Driver, class Operacao, class Fim>
+    void comando(TrabalhadorDispositivo<Driver>& trabalhador, Dispositivo d, Operacao operacao,
+        const QString& texto, Fim ao_fim, int etapa_na_falha);
     template <class Operacao, class Fim>
     void forno(Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha = -1);
     template <class Operacao, class Fim>
