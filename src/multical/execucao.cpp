@@ -563,8 +563,8 @@ void ExecucaoMulticalibracao::calibrador(
         *calibrador_, Dispositivo::calibrador, std::move(operacao), texto, std::move(ao_fim), etapa_na_falha);
 }
 
-// The step that failed ends here; the reconnection one second later is its only
-// continuation and resumes it (or the step named by etapa_na_falha).
+// The step that failed ends here; the reconnection after the pause and the notice is
+// its only continuation and resumes it (or the step named by etapa_na_falha).
 void ExecucaoMulticalibracao::falhou(Dispositivo d, const FalhaComunicacao& falha, int etapa_na_falha)
 {
     desconectar(d);
@@ -580,7 +580,7 @@ void ExecucaoMulticalibracao::falhou(Dispositivo d, const FalhaComunicacao& falh
         if (abortado_)
             return;
         amb_.toasts->mostrar(TipoToast::error, painel_.janela(), titulo, texto_reconectando);
-        estabelecer_conexao();
+        amb_.temporizadores->depois(aviso_ms, this, [this] { estabelecer_conexao(); });
     });
 }
 

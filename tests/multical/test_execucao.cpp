@@ -323,8 +323,8 @@ void TesteExecucao::cabo_puxado_retoma_a_mesma_etapa()
     corrida.forno.desligar(true);
     const qint64 antes = corrida.amb.tempo.agora_ms();
     QVERIFY(corrida.rodar([&] { return corrida.forno.aberturas_recusadas() >= 20; }));
-    // The notice waited one second after the port was closed.
-    QCOMPARE(corrida.amb.tempo.agora_ms() - antes, 2 * tick_ms);
+    // The tick that failed, the pause after the port was closed and the notice.
+    QCOMPARE(corrida.amb.tempo.agora_ms() - antes, tick_ms + pausa_ms + aviso_ms);
     QCOMPARE(corrida.painel.spinners_forno.last(), QStringLiteral("Forno: Estabelecendo conexão..."));
     QCOMPARE(corrida.painel.campos.value(Campo::tempo), QStringLiteral("-"));
     QCOMPARE(corrida.execucao->etapa(), 5);
