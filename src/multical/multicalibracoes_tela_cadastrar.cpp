@@ -257,8 +257,16 @@ void Multicalibracoes_tela_cadastrar::salvar_multicalibracao()
     }
     atualiza_arvore_pontos();
     Connector banco = amb_.conector(this);
-    if (multical::salvar(banco, formatar_dicionario()).ok)
+    mostrar_gravacao(multical::salvar(banco, formatar_dicionario()));
+}
+
+bool Multicalibracoes_tela_cadastrar::mostrar_gravacao(const multical::ResultadoGravacao& r)
+{
+    if (!r.recusa.isEmpty())
+        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), r.recusa);
+    else if (r.ok)
         amb_.toast(TipoToast::success, this, QStringLiteral("Salvo com êxito"), QString());
+    return r.ok;
 }
 
 void Multicalibracoes_tela_cadastrar::salvar_multicalibracao_como()
@@ -269,20 +277,13 @@ void Multicalibracoes_tela_cadastrar::salvar_multicalibracao_como()
     if (!nome)
         return;
     Connector banco = amb_.conector(this);
-    const multical::ResultadoGravacao r = multical::salvar_como(banco, formatar_dicionario(), *nome);
-    if (!r.recusa.isEmpty()) {
-        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), r.recusa);
-        return;
-    }
-    if (!r.ok)
-        return;
-    amb_.toast(TipoToast::success, this, QStringLiteral("Salvo com êxito"), QString());
-    titulo(*nome);
+    if (mostrar_gravacao(multical::salvar_como(banco, formatar_dicionario(), *nome)))
+        titulo(*nome);
 }
 
 void Multicalibracoes_tela_cadastrar::command_sair()
 {
-    close();
+    on_closing(this);
 }
 
 void Multicalibracoes_tela_cadastrar::closeEvent(QCloseEvent* evento)

@@ -206,6 +206,8 @@ private:
     void selecao_instrumento();
     void selecao_pontos();
     void titulo(const QString& nome);
+    // The toast of a save: the refusal, or success; true when stored.
+    bool mostrar_gravacao(const multical::ResultadoGravacao& r);
 
     qlonglong id_ = 0;
     QString nome_;

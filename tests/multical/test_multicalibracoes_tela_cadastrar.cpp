@@ -290,6 +290,22 @@ private slots:
         QCOMPARE(gravada->definicao.sensores_id.size(), 1);
     }
 
+    void salvar_a_definicao_excluida_pela_lista()
+    {
+        InstalacaoMultical inst;
+        Connector banco = inst.banco();
+        const qlonglong id = multical::salvar_como(banco, multical::Definicao {}, QStringLiteral("A")).id;
+        auto j = nova(inst, Tipo::sensores);
+        QVERIFY(j->carregar_dados(id));
+        multical::excluir(banco, id);
+        adicionar_ponto(*j, QStringLiteral("10"));
+        j->salvar_multicalibracao();
+        QCOMPARE(inst.toasts.toasts.size(), 1);
+        QVERIFY(
+            inst.toasts.contem(TipoToast::error, QStringLiteral("Erro"), multical::msg_definicao_excluida));
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracoes_pontos")), 0);
+    }
+
     void id_inexistente_nao_abre()
     {
         InstalacaoMultical inst;
