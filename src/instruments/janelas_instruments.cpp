@@ -12,8 +12,8 @@ void registrar_janelas_instruments(CatalogoJanelas& catalogo)
 {
     catalogo.registrar(entrada::instrumentos_ver, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
         auto* janela = new Instrumentos_tela_principal(amb, sessao);
+        janela->setWindowState(Qt::WindowMaximized);
         abrir_janela(janela, pai);
-        janela->showMaximized();
     });
     catalogo.registrar(
         entrada::instrumentos_cadastrar, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
