@@ -44,10 +44,15 @@ void abrir_janela(QWidget* janela, QWidget* pai)
     janela->setParent(pai ? pai->window() : nullptr, janela->windowFlags() | Qt::Window);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->setWindowModality(Qt::ApplicationModal);
-    if (maximizada)
+    if (maximizada) {
+        // Also sized to the screen first: without a window manager (or with one that
+        // ignores the request) it still fills the screen instead of opening small.
+        if (const QScreen* tela = janela->screen())
+            janela->setGeometry(tela->availableGeometry());
         janela->showMaximized();
-    else
+    } else {
         janela->show();
+    }
     janela->raise();
     janela->activateWindow();
 }
