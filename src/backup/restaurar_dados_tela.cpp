@@ -2,7 +2,7 @@
 
 #include "backup/copy_with_progress.h"
 #include "backup/icone_situacao.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QCloseEvent>
@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace termovix {
 
@@ -222,15 +224,7 @@ void Restaurar_dados_tela::acao_principal()
         restaurar();
         break;
     default:
-        if (restaurado_) {
-            amb_.mensagens->info(this, QString(), QStringLiteral("O Software será reiniciado para aplicar as alterações"));
-            const std::function<void()> reiniciar = reiniciar_;
-            on_closing(this);
-            if (reiniciar)
-                reiniciar();
-        } else {
-            on_closing(this);
-        }
+        on_closing(this);
         break;
     }
 }
@@ -277,10 +271,19 @@ void Restaurar_dados_tela::terminou(const CopiaBanco& copia)
 
 void Restaurar_dados_tela::closeEvent(QCloseEvent* evento)
 {
-    if (copia_ && copia_->copiando())
+    if (copia_ && copia_->copiando()) {
         evento->ignore();
-    else
-        evento->accept();
+        return;
+    }
+    evento->accept();
+    // However the wizard is closed ("Fechar" or its frame), no session may go on
+    // over the replaced data.
+    if (restaurado_ && reiniciar_) {
+        const std::function<void()> reiniciar = std::exchange(reiniciar_, {});
+        amb_.mensagens->info(
+            this, QString(), QStringLiteral("O Software será reiniciado para aplicar as alterações"));
+        reiniciar();
+    }
 }
 
 } // namespace termovix

@@ -7,11 +7,12 @@
 #include "calibration/power_table.h"
 #include "calibration/resultados_calibracao_pressao.h"
 #include "metrology/calculadora_4_20_ma_ux.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -50,7 +51,10 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
     calculadora_->hide();
 
     grade_ = new PowerTable(amb_, entrada::colunas_pressao(), validate_float, entrada::prompt_numero(),
-                            [this] { calcula_incertezas(); }, aba);
+                            [this] {
+                                digitacao_.digitou();
+                                calcula_incertezas();
+                            }, aba);
 
     QGridLayout* campos = entrada::grade_campos(aba, instrumento);
     campos->addWidget(calculadora_, 1, 6);
@@ -186,14 +190,20 @@ void Inserir_resultados_pressao::emitir_certificados()
         return;
     }
     const auto linhas = grade_->get_matrix();
+    QString ruim;
+    const auto nominais = entrada::linhas_nominais(linhas, &ruim);
+    if (!nominais) {
+        amb_.toast(TipoToast::primary, this, QString(),
+                   QStringLiteral("Valor não numérico na tabela de resultados: ") + ruim);
+        return;
+    }
     const QString unidade = unidade_->currentText();
     const int casas = entrada::casas_decimais(resolucao_->currentText());
 
     OpcoesAtualizaDatas opcoes;
     opcoes.master = this;
-    for (const auto& pd : entrada::lista_ids_padroes_pressao(id_padrao_, identificacao_padrao_, parametro1_,
-                                                             chk_mod_cp1_, chk_mod_cp2_))
-        opcoes.lista_ids_padroes << PadraoUsado{pd.id.toLongLong(), pd.codigo_parte, pd.terceiro};
+    opcoes.lista_ids_padroes = entrada::lista_ids_padroes_pressao(id_padrao_, identificacao_padrao_, parametro1_,
+                                                                  chk_mod_cp1_, chk_mod_cp2_);
     entrada::Dados_tabela_pressao d;
     d.unidade = unidade;
     d.casas = casas;
@@ -217,15 +227,10 @@ void Inserir_resultados_pressao::emitir_certificados()
         opcoes.master = visao;
     }
 
-    QStringList pontos;
-    QVariantList nominais;
-    for (const auto& l : linhas) {
-        pontos << l.value(entrada::col_nominal);
-        nominais << ler_numero(l.value(entrada::col_nominal)).value_or(0);
-    }
-    opcoes.pontos_padrao = nominais;
-    atualiza_datas(amb_, op_.instrumento_id, pontos, nominais, op_.nome_usuario, unidade, [](bool) {}, nullptr,
-                   opcoes);
+    const auto emissao
+        = atualiza_datas(amb_, op_.instrumento_id, *nominais, op_.nome_usuario, unidade, [](bool) {}, nullptr, opcoes);
+    if (emissao && emissao->falha == certificado::Falha::nenhuma)
+        digitacao_.emitido();
 }
 
 void Inserir_resultados_pressao::abrir_calculadora()
@@ -233,6 +238,15 @@ void Inserir_resultados_pressao::abrir_calculadora()
     auto* calc = new Calculadora_4_20_ma_ux(amb_, quatro_ma_, fundo_texto_, unidade_->currentText(),
                                             entrada::casas_decimais(resolucao_->currentText()), this);
     abrir_janela(calc, this);
+}
+
+void Inserir_resultados_pressao::closeEvent(QCloseEvent* evento)
+{
+    if (!digitacao_.pode_fechar(amb_, this, *grade_)) {
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
 }
 
 bool Inserir_resultados_pressao::eventFilter(QObject* alvo, QEvent* evento)

@@ -109,9 +109,9 @@ std::optional<Rastreabilidade> carregar_rastreabilidade(Connector& banco, const 
         const qlonglong modelo = s[0].toLongLong();
         const QString identificacao = texto(s[1]);
 
-        if (p.codigo_parte == QStringLiteral("PRESSAO")) {
+        if (p.modulo_pressao()) {
             r.pressao = true;
-            for (const Linha& m : banco.select(registros, { p.id, p.terceiro }))
+            for (const Linha& m : banco.select(registros, { p.id, p.modulo }))
                 r.modulos.append({ texto(m[0]), texto(m[4]), texto(m[1]), texto(m[2]), texto(m[3]) });
             continue;
         }
@@ -136,7 +136,7 @@ std::optional<Rastreabilidade> carregar_rastreabilidade(Connector& banco, const 
     return r;
 }
 
-std::optional<Numeracao> carregar_numeracao(Connector& banco)
+std::optional<Numeracao> carregar_numeracao(Transacao& banco)
 {
     const Linhas linhas = banco.select(
         QStringLiteral("SELECT prefixo, contador, sufixo, pasta FROM preferencias_certificado LIMIT 1"));
@@ -157,9 +157,9 @@ std::optional<Numeracao> carregar_numeracao(Connector& banco)
     return n;
 }
 
-bool gravar_contador(Connector& banco, qlonglong contador)
+void gravar_contador(Transacao& banco, qlonglong contador)
 {
-    return banco.update(QStringLiteral("UPDATE preferencias_certificado SET contador = ?"), { contador });
+    banco.executar(QStringLiteral("UPDATE preferencias_certificado SET contador = ?"), { contador });
 }
 
 } // namespace termovix::certificado

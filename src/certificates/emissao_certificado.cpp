@@ -2,16 +2,17 @@
 
 #include "certificates/dados_certificado.h"
 #include "certificates/documento_certificado.h"
+#include "certificates/emissao_pendente.h"
 #include "certificates/fontes_certificado.h"
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
-#include "shell/arquivos.h"
-#include "shell/datas.h"
+#include "base/arquivos.h"
+#include "base/datas.h"
 #include "store/connector.h"
+#include "store/verifica_integridade.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace termovix::certificado {
 
@@ -44,9 +45,8 @@ ResultadoEmissao falhou(Falha f, const QString& mensagem = QString())
     return r;
 }
 
-QString pasta_certificados(const Instalacao& instalacao, const QString& pasta, const QString& identificacao)
+QString pasta_instrumento(const QString& base, const QString& identificacao)
 {
-    const QString base = QDir::cleanPath(QDir(instalacao.local_instalado).absoluteFilePath(pasta));
     if (identificacao.isEmpty())
         return base;
     // "." or ".." would name the certificate folder itself or the one above it:
@@ -57,27 +57,15 @@ QString pasta_certificados(const Instalacao& instalacao, const QString& pasta, c
     return criar_pasta_se_nao_existir(nome, base);
 }
 
-// A name not yet taken: two issues within the clock's resolution must not overwrite
-// one another.
-QString caminho_livre(const QString& pasta, QDateTime quando)
+// Chosen under the issue's lock: neither an existing file nor the final name of
+// another committed issue still on its way.
+QString caminho_livre(Transacao& t, const QString& pasta, const QDateTime& quando)
 {
-    QString caminho = pasta + QLatin1Char('/') + nome_arquivo(quando);
-    for (int i = 1; QFile::exists(caminho); ++i)
-        caminho = pasta + QLatin1Char('/')
-            + nome_arquivo(quando).replace(QStringLiteral(".pdf"), QStringLiteral("_%1.pdf").arg(i));
-    return caminho;
-}
-
-bool gravar_arquivo(const QString& caminho, const QByteArray& bytes)
-{
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
-    if (arquivo.write(bytes) != bytes.size()) {
-        arquivo.cancelWriting();
-        return false;
-    }
-    return arquivo.commit();
+    const QString caminho = pasta + QLatin1Char('/') + nome_arquivo(quando);
+    QString livre = caminho;
+    for (int i = 1; !nome_livre(t, livre); ++i)
+        livre = variante(caminho, i);
+    return livre;
 }
 
 } // namespace
@@ -89,8 +77,8 @@ QString nome_arquivo(const QDateTime& agora)
         + QStringLiteral(".pdf");
 }
 
-ResultadoEmissao emitir(
-    const Instalacao& instalacao, const RequisicaoCertificado& req, const QDate& hoje, const QDateTime& agora)
+ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificado& req, const QDate& hoje,
+    const QDateTime& agora, const AoPassar& ao_passar)
 {
     Rascunhos rascunhos(instalacao);
     QString erro_banco;
@@ -104,26 +92,17 @@ ResultadoEmissao emitir(
     if (erro || !dados)
         return falhou(Falha::dados, erro_banco);
 
-    QString valor_ruim;
-    const std::optional<LinhasResultado> linhas
-        = montar_linhas(req, dados->objeto, casas_decimais(dados->resolucao_sensor), &valor_ruim);
-    if (!linhas)
-        return falhou(Falha::valores, valor_ruim);
+    const LinhasResultado linhas = montar_linhas(req, dados->objeto, casas_escritas(dados->resolucao_sensor));
 
     const PontosArmazenados pontos = carregar_pontos(banco, req.id_instrumento);
     if (erro)
         return falhou(Falha::dados, erro_banco);
-    const bool conferem = pontos_conferem(req.ponto, pontos.valores);
+    const bool conferem = pontos_conferem(req.linhas, pontos.valores);
 
     const std::optional<Rastreabilidade> rastreio = carregar_rastreabilidade(banco, req.lista_ids_padroes);
     if (erro || !rastreio)
         return falhou(Falha::informacoes, erro_banco);
-    const std::optional<Numeracao> numeracao = carregar_numeracao(banco);
-    if (erro || !numeracao)
-        return falhou(Falha::informacoes, erro_banco);
-
     ConteudoCertificado c;
-    c.numero = numeracao->numero_seguinte();
     c.data = texto_data(hoje);
     c.emissor_nome = dados->emissor_nome;
     c.emissor_endereco = dados->emissor_endereco;
@@ -148,8 +127,8 @@ ResultadoEmissao emitir(
     c.texto_resultados2 = dados->texto_resultados2;
     c.texto_incerteza = dados->texto_incerteza;
     c.texto_notas = dados->texto_notas;
-    c.cabecalhos = linhas->cabecalhos;
-    c.linhas = linhas->linhas;
+    c.cabecalhos = linhas.cabecalhos;
+    c.linhas = linhas.linhas;
     c.tabela_pronta = req.tabela;
     c.padroes = rastreio->padroes;
     c.modulos = rastreio->modulos;
@@ -174,21 +153,63 @@ ResultadoEmissao emitir(
         return falhou(Falha::fonte, erro_fonte);
 
     ResultadoEmissao r;
-    r.numero = c.numero;
-    const QByteArray pdf = gerar_pdf(c, *familia, &r.paginas);
-    const QString pasta = pasta_certificados(instalacao, numeracao->pasta, dados->identificacao);
-    r.arquivo = caminho_livre(pasta, agora);
-    if (pdf.isEmpty() || !gravar_arquivo(r.arquivo, pdf))
-        return falhou(Falha::escrita);
+    const auto passar = [&ao_passar](Etapa e) {
+        if (ao_passar)
+            ao_passar(e);
+    };
+    // What a rolled-back transaction means to the user: before the file exists a
+    // database error is one of loading the numbering, afterwards one of recording it.
+    Falha falha = Falha::informacoes;
+    QString mensagem;
+    QString rascunho;
+    QString arquivo;
+    banco.espera_ocupado_ms = espera_emissao_ms;
+    const bool confirmada = banco.transacao([&](Transacao& t) {
+        t.executar(sql_tabela_emissao_pendente());
+        const std::optional<Numeracao> numeracao = carregar_numeracao(t);
+        if (!numeracao)
+            return false;
+        c.numero = numeracao->numero_seguinte();
+        passar(Etapa::numero_tomado);
 
-    // The number is used only once the file exists.
-    if (!gravar_contador(banco, numeracao->contador + 1)) {
-        r.falha = Falha::contador;
-        r.mensagem = erro_banco;
-        return r;
+        const QByteArray pdf = gerar_pdf(c, *familia, &r.paginas);
+        const QString base = pasta_base_certificados(instalacao, numeracao->pasta);
+        const QString pasta = pasta_instrumento(base, dados->identificacao);
+        rascunho = pdf.isEmpty() ? QString() : gravar_rascunho(base, pdf);
+        if (rascunho.isEmpty()) {
+            falha = Falha::escrita;
+            return false;
+        }
+        passar(Etapa::rascunho_gravado);
+
+        falha = Falha::contador;
+        arquivo = caminho_livre(t, pasta, agora);
+        registrar_emissao(t, rascunho, arquivo);
+        passar(Etapa::registro_gravado);
+        gravar_contador(t, numeracao->contador + 1);
+        passar(Etapa::contador_gravado);
+        return true;
+    });
+    if (!confirmada) {
+        if (!rascunho.isEmpty())
+            QFile::remove(rascunho);
+        return falhou(falha, erro_banco);
     }
+    passar(Etapa::confirmada);
+
+    r.numero = c.numero;
+    r.arquivo = dar_nome_final(rascunho, arquivo);
+    if (r.arquivo.isEmpty())
+        return falhou(Falha::escrita);
+    passar(Etapa::renomeada);
+    // A row left behind by a failure here only makes the next start-up look for a
+    // scratch file that is gone.
+    banco.transacao([&](Transacao& t) {
+        esquecer_emissao(t, rascunho);
+        return true;
+    });
     if (!req.multi && conferem && !rastreio->pressao)
-        r.visao = resultados_para_visao(*linhas, pontos.tolerancias);
+        r.visao = resultados_para_visao(linhas, pontos.tolerancias);
     return r;
 }
 

@@ -1,6 +1,6 @@
 #include "instruments/instrumento_banco.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 namespace termovix {
 

@@ -1,7 +1,7 @@
 #include "instruments/selecao_tela_busca.h"
 
 #include "registries/erros_banco.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "registries/erros_banco.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 // Connectors for the register windows, whose database failures are shown as an error
 // box with an empty title and SQLite's message, or kept for a message of the window's own.
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QString>
 

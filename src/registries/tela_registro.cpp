@@ -2,7 +2,7 @@
 
 #include "registries/erros_banco.h"
 #include "registries/tabela_lista.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QAbstractSpinBox>

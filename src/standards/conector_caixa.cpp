@@ -1,6 +1,6 @@
 #include "standards/conector_caixa.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "standards/padrao_tela_detalhes.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
-#include "shell/datas.h"
+#include "base/datas.h"
 #include "shell/janelas.h"
-#include "shell/validacao.h"
+#include "shell/validacao_campos.h"
 #include "standards/campo_data.h"
 #include "standards/conector_caixa.h"
 #include "standards/gravacao_padrao.h"

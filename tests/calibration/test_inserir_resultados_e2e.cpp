@@ -12,8 +12,10 @@
 #include "standards/seletores_padroes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -200,6 +202,50 @@ private slots:
         w->close();
     }
 
+    // Typed readings survive a stray Esc, and once issued they close without a question.
+    void valores_digitados_pedem_confirmacao_ate_a_emissao()
+    {
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND/02"), {"100.0", "200.0"}, QStringLiteral("0.1"));
+        QPointer<Inserir_resultados> w = lab.abrir(id, QStringLiteral("IND/02"),
+                                                   QStringLiteral("Indicador de temperatura"),
+                                                   QStringLiteral("Termopar tipo K °C"));
+        auto* g = w->grade();
+        Laboratorio::digitar(g, 0, QStringLiteral("100"), QStringLiteral("100.1"));
+        lab.t.mensagens.respostas.push_back(Mensagens::Resposta::nao);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(lab.t.mensagens.textos(), (QStringList{"Descartar os valores digitados?"}));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(g->celula(0, entrada::col_teste), QStringLiteral("100.1"));
+
+        Laboratorio::digitar(g, 1, QStringLiteral("200"), QStringLiteral("200.1"));
+        QTest::keyClick(w, Qt::Key_F5);
+        QCOMPARE(lab.contador(), 8);
+        w->botao_sair()->click();
+        QCOMPARE(lab.t.mensagens.textos().size(), 1);
+        QTRY_VERIFY(!w);
+    }
+
+    // A cell that is not a number stops the issue before the dates move: the
+    // instrument is not left recalibrated without its certificate.
+    void valor_que_nao_e_numero_nao_move_as_datas()
+    {
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND/02"), {"100.0"}, QStringLiteral("0.1"));
+        auto* w = lab.abrir(id, QStringLiteral("IND/02"), QStringLiteral("Indicador de temperatura"),
+                            QStringLiteral("Termopar tipo K °C"));
+        w->chave_incerteza()->setChecked(false);
+        w->grade()->set_linha(0, {"100.0", "100.0", "100.1", "0.1", "cerca de 0,2"});
+        QTest::keyClick(w, Qt::Key_F5);
+        QVERIFY(lab.t.toasts.mensagens().contains(
+            QStringLiteral("Valor não numérico na tabela de resultados: cerca de 0,2")));
+        QCOMPARE(lab.datas(id)[0].toString(), QStringLiteral("01/01/2020"));
+        QCOMPARE(lab.notificacoes(id), 1);
+        QVERIFY(pdfs(lab.pasta).isEmpty());
+        QCOMPARE(lab.contador(), 7);
+        w->close();
+    }
+
     void transmissor_com_corrente()
     {
         EXIGE_PDFTOTEXT();
@@ -308,6 +354,62 @@ private slots:
         w->close();
     }
 
+    // A sensor has no calibration points of its own: its resolution still comes from
+    // its record, and a typed reading reaches the certificate as typed.
+    void sensor_sem_pontos_ate_o_certificado_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<int>("faixa");
+        QTest::addColumn<QString>("nome_faixa");
+        QTest::addColumn<QString>("resolucao");
+        QTest::addColumn<QString>("leitura");
+        QTest::addColumn<QString>("erro");
+        QTest::addColumn<QStringList>("no_pdf");
+        QTest::newRow("termopar") << 6 << "Termopar" << 301 << "K" << "0.1" << "200.6" << "0.6"
+                                  << QStringList{"200,0", "200,6", "0,6"};
+        QTest::newRow("termorresistência") << 7 << "Termorresistência" << 321 << "Pt100 IEC" << "0.01" << "199.97"
+                                           << "-0.03" << QStringList{"200,00", "199,97", "-0,03"};
+    }
+    void sensor_sem_pontos_ate_o_certificado()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, descricao);
+        QFETCH(int, faixa);
+        QFETCH(QString, nome_faixa);
+        QFETCH(QString, resolucao);
+        QFETCH(QString, leitura);
+        QFETCH(QString, erro);
+        QFETCH(QStringList, no_pdf);
+        EXIGE_PDFTOTEXT();
+        Laboratorio lab;
+        Connector b = lab.t.banco();
+        const qlonglong forno = padrao(b, QStringLiteral("FOR-1"), 4, QString(), QStringLiteral("BAT"),
+                                       QStringLiteral("Oderan"), QStringLiteral("AT"));
+        const qlonglong id = lab.instrumento(tipo, faixa, QStringLiteral("SEN-1"), {}, QString(), {}, {}, resolucao);
+        auto* w = lab.abrir(id, QStringLiteral("SEN-1"), descricao, nome_faixa);
+        QCOMPARE(w->resolucao()->currentText(), resolucao);
+        QCOMPARE(w->grade()->linhas(), 0);
+
+        w->define_forno_padrao(QString::number(forno));
+        w->lado()->setCurrentIndex(1);
+        emit w->lado()->activated(1);
+        auto* g = w->grade();
+        g->adicionar_linha({"200", "", "", "", ""});
+        Laboratorio::digitar(g, 0, QStringLiteral("200"), leitura);
+        QCOMPARE(g->celula(0, entrada::col_teste), leitura);
+        QCOMPARE(g->celula(0, entrada::col_erro), erro);
+        QVERIFY2(!g->celula(0, entrada::col_incerteza).isEmpty(), qPrintable(lab.t.mensagens.textos().join('|')));
+
+        w->emitir_certificados();
+        const QStringList arquivos = pdfs(lab.pasta);
+        QCOMPARE(arquivos.size(), 1);
+        const QString texto = pdftotext(arquivos.first());
+        for (const QString& esperado : no_pdf)
+            QVERIFY2(texto.contains(esperado), qPrintable(esperado + QStringLiteral(" não está em:\n") + texto));
+        w->close();
+    }
+
     void selecionar_abre_os_pickers_dos_padroes()
     {
         Laboratorio lab;
@@ -330,10 +432,10 @@ private slots:
         definir_no_picker(fornos, vortal);
         QCOMPARE(lab.t.mensagens.textos(), (QStringList{"Este modelo não pode ser utilizado em multicalibrações"}));
         QVERIFY(fornos->isVisible());
-        QVERIFY(w->registro_forno().isEmpty());
+        QVERIFY(!w->forno());
         definir_no_picker(fornos, forno);
         QVERIFY(!picker_aberto<padroes::Forno_tela_busca>());
-        QCOMPARE(w->registro_forno().value(1), QStringLiteral("FOR-2"));
+        QCOMPARE(w->forno()->padrao.identificacao, QStringLiteral("FOR-2"));
         QCOMPARE(w->lado()->count(), 2);
         QCOMPARE(w->bloco(), QStringLiteral("BT"));
         QCOMPARE(w->grade()->linhas(), 1);
@@ -344,7 +446,7 @@ private slots:
         QVERIFY(sensores);
         definir_no_picker(sensores, sensor);
         QVERIFY(!picker_aberto<padroes::Sensor_padrao_tela_busca>());
-        QCOMPARE(w->registro_sensor().value(entrada::sensor_identificacao), QStringLiteral("SP-2"));
+        QCOMPARE(w->sensor()->padrao.identificacao, QStringLiteral("SP-2"));
         QCOMPARE(w->junta()->currentText(), QStringLiteral("-"));
 
         w->abas()->setCurrentIndex(3);
@@ -353,8 +455,8 @@ private slots:
         QVERIFY(calibradores);
         definir_no_picker(calibradores, lab.kestro);
         QVERIFY(!picker_aberto<padroes::Calibrador_tela_busca>());
-        QCOMPARE(w->registro_calibrador().value(1), QStringLiteral("KST-9"));
-        QCOMPARE(w->registro_calibrador().value(2), QStringLiteral("Kestro 200"));
+        QCOMPARE(w->calibrador()->padrao.identificacao, QStringLiteral("KST-9"));
+        QCOMPARE(w->calibrador()->padrao.modelo, QStringLiteral("Kestro 200"));
         QCOMPARE(lab.t.mensagens.caixas.size(), 1);
         w->close();
     }

@@ -3,7 +3,7 @@
 #include "ambiente_de_teste.h"
 #include "calibration/entrada_pressao.h"
 #include "calibration/power_table.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <QApplication>
 #include <QHeaderView>

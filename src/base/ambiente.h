@@ -11,9 +11,11 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,8 +119,17 @@ struct Ambiente {
     Portas* portas = nullptr;
     Http* http = nullptr;
 
-    // A Connector on the main database whose failures raise the "Erro" toast on pai.
-    Connector conector(QWidget* pai) const;
+    // A Connector on the main database whose failures raise the "Erro" toast on pai,
+    // or on no window once pai is gone. A template so that this library needs no
+    // widget: the window type is complete where a window asks for its Connector.
+    template <typename Janela>
+    Connector conector(Janela* pai) const
+    {
+        return conector_avisando([t = toasts, dono = QPointer<Janela>(pai)](const QString& mensagem) {
+            t->mostrar(TipoToast::error, dono.data(), QStringLiteral("Erro"), mensagem);
+        });
+    }
+    Connector conector(std::nullptr_t) const;
 
     QDate hoje() const { return relogio->hoje(); }
     void depois(int ms, QObject* contexto, std::function<void()> acao) const
@@ -129,6 +140,9 @@ struct Ambiente {
     {
         toasts->mostrar(tipo, pai, titulo, mensagem);
     }
+
+private:
+    Connector conector_avisando(std::function<void(const QString&)> aviso) const;
 };
 
 } // namespace termovix
