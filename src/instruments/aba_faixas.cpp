@@ -403,7 +403,8 @@ void Aba_faixas::escolher_faixa(int linha)
 
 void Aba_faixas::mostrar_faixa()
 {
-    mostrar(faixa_selecionada, faixa_.id ? QStringLiteral("%1 - %2").arg(faixa_.id).arg(faixa_.nome) : QString());
+    mostrar(faixa_selecionada,
+        faixa_.id ? QStringLiteral("%1 - %2").arg(faixa_.id).arg(faixa_.nome) : QString());
     mostrar(campo_parametro1, parametro1_);
     if (campo_parametro2)
         mostrar(campo_parametro2, parametro2_);
