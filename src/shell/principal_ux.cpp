@@ -73,6 +73,7 @@ Principal_ux::Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJan
     , amb_(amb)
     , catalogo_(catalogo)
 {
+    amb.exigir({ Servico::escolhas });
     principal_ = std::make_unique<Principal>(*this, amb_, catalogo_, sessao, std::move(encerrar));
 
     janela_->setWindowTitle(QStringLiteral("TERMOVIX™ CMS - Usuário: ") + sessao.usuario);
