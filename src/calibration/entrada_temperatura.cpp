@@ -65,11 +65,6 @@ bool e_sensor(const QString& tipo)
     return tipo == termopar || tipo == termorresistencia;
 }
 
-bool tem_abas_padroes(const QString& tipo, int id_tipo)
-{
-    return e_sensor(tipo) || id_tipo > 8;
-}
-
 QStringList colunas_temperatura(const QString& tipo)
 {
     QStringList c{QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Teste"), QStringLiteral("Erro"),

@@ -24,8 +24,6 @@ inline const QString termopar = QStringLiteral("Termopar");
 inline const QString termorresistencia = QStringLiteral("Termorresistência");
 
 bool e_sensor(const QString& tipo);
-// Types with the standards tabs: the sensors and the user-defined types.
-bool tem_abas_padroes(const QString& tipo, int id_tipo);
 QStringList colunas_temperatura(const QString& tipo);
 
 // Characters after the first point of the resolution (comma read as point); 0 when

@@ -43,16 +43,6 @@ QStringList titulos_grade(const QString& tipo, bool incerteza)
     return t;
 }
 
-// A connector whose failures are error boxes with the database's own message; the
-// flag tells a failure from a standard that is not found.
-Connector conector_caixa(Ambiente& amb, QWidget* pai, bool* falhou)
-{
-    return Connector(amb.instalacao.nome_banco(), [&amb, pai, falhou](const QString& mensagem) {
-        *falhou = true;
-        amb.mensagens->erro(pai, QString(), mensagem);
-    });
-}
-
 } // namespace
 
 Inserir_resultados::Inserir_resultados(Ambiente& amb, const entrada::Opcoes_entrada& opcoes, QWidget* pai)
@@ -347,10 +337,9 @@ void Inserir_resultados::preencher(const QList<QLineEdit*>& campos, const QStrin
 
 void Inserir_resultados::define_calibrador_padrao(const QString& codigo)
 {
-    bool falhou = false;
-    Connector banco = conector_caixa(amb_, this, &falhou);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const auto r = entrada::ler_calibrador(banco, codigo);
-    if (falhou)
+    if (banco.falhou())
         return;
     calibrador_ = r.value_or(QStringList());
     preencher(campos_calibrador_, calibrador_);
@@ -359,10 +348,9 @@ void Inserir_resultados::define_calibrador_padrao(const QString& codigo)
 
 void Inserir_resultados::define_forno_padrao(const QString& codigo)
 {
-    bool falhou = false;
-    Connector banco = conector_caixa(amb_, this, &falhou);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const auto r = entrada::ler_forno(banco, codigo);
-    if (falhou)
+    if (banco.falhou())
         return;
     forno_ = r.value_or(QStringList());
     preencher(campos_forno_, forno_);
@@ -372,10 +360,9 @@ void Inserir_resultados::define_forno_padrao(const QString& codigo)
 
 void Inserir_resultados::define_sensor_padrao(const QString& codigo)
 {
-    bool falhou = false;
-    Connector banco = conector_caixa(amb_, this, &falhou);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const auto r = entrada::ler_sensor(banco, codigo);
-    if (falhou)
+    if (banco.falhou())
         return;
     sensor_ = r.value_or(QStringList());
     if (sensor_.isEmpty()) {

@@ -40,7 +40,6 @@ public:
     const std::array<QLabel*, 4>& rotulos_resultado() const { return rotulos_; }
     QPushButton* botao_calculadora() const { return calculadora_; }
     QPushButton* botao_emitir() const { return emitir_; }
-    bool tolerancia_ativa() const { return tb_tolerancia_; }
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;

@@ -73,6 +73,4 @@ struct Numeracao {
 // Nothing when the row is missing or the counter is not a whole number.
 std::optional<Numeracao> carregar_numeracao(Connector& banco);
 
-bool gravar_contador(Connector& banco, qlonglong contador);
-
 } // namespace termovix::certificado

@@ -8,6 +8,7 @@
 #include "shell/arquivos.h"
 #include "shell/datas.h"
 #include "store/connector.h"
+#include "store/preferencias_certificado.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,16 +94,12 @@ ResultadoEmissao emitir(
     const Instalacao& instalacao, const RequisicaoCertificado& req, const QDate& hoje, const QDateTime& agora)
 {
     Rascunhos rascunhos(instalacao);
-    QString erro_banco;
-    bool erro = false;
-    Connector banco(instalacao.nome_banco(), [&](const QString& m) {
-        erro = true;
-        erro_banco = m;
-    });
+    // The caller tells the user, in words chosen for what failed.
+    Connector banco(instalacao.nome_banco(), {});
 
     const std::optional<DadosInstrumento> dados = carregar_dados(banco, req.id_instrumento, req.usuario);
-    if (erro || !dados)
-        return falhou(Falha::dados, erro_banco);
+    if (banco.falhou() || !dados)
+        return falhou(Falha::dados, banco.falha());
 
     QString valor_ruim;
     const std::optional<LinhasResultado> linhas
@@ -111,16 +108,16 @@ ResultadoEmissao emitir(
         return falhou(Falha::valores, valor_ruim);
 
     const PontosArmazenados pontos = carregar_pontos(banco, req.id_instrumento);
-    if (erro)
-        return falhou(Falha::dados, erro_banco);
+    if (banco.falhou())
+        return falhou(Falha::dados, banco.falha());
     const bool conferem = pontos_conferem(req.ponto, pontos.valores);
 
     const std::optional<Rastreabilidade> rastreio = carregar_rastreabilidade(banco, req.lista_ids_padroes);
-    if (erro || !rastreio)
-        return falhou(Falha::informacoes, erro_banco);
+    if (banco.falhou() || !rastreio)
+        return falhou(Falha::informacoes, banco.falha());
     const std::optional<Numeracao> numeracao = carregar_numeracao(banco);
-    if (erro || !numeracao)
-        return falhou(Falha::informacoes, erro_banco);
+    if (banco.falhou() || !numeracao)
+        return falhou(Falha::informacoes, banco.falha());
 
     ConteudoCertificado c;
     c.numero = numeracao->numero_seguinte();
@@ -182,9 +179,9 @@ ResultadoEmissao emitir(
         return falhou(Falha::escrita);
 
     // The number is used only once the file exists.
-    if (!gravar_contador(banco, numeracao->contador + 1)) {
+    if (!preferencias::gravar_contador(banco, numeracao->contador + 1)) {
         r.falha = Falha::contador;
-        r.mensagem = erro_banco;
+        r.mensagem = banco.falha();
         return r;
     }
     if (!req.multi && conferem && !rastreio->pressao)

@@ -8,7 +8,6 @@
 #include "instruments/instrumentos_tela_pontos.h"
 #include "instruments/instrumentos_tela_transmissor.h"
 #include "instruments/instrumentos_tela_transmissor_pressao.h"
-#include "registries/erros_banco.h"
 #include "registries/faixa_tela_cadastrar.h"
 #include "registries/unidades.h"
 #include "shell/ambiente.h"
@@ -251,14 +250,9 @@ void Aba_faixas::carregar_unidades()
 {
     QStringList nomes = faixas_inst::unidades_fixas(id_tipo_);
     if (nomes.isEmpty()) {
-        bool falhou = false;
-        Toasts* toasts = amb_.toasts;
-        Connector banco(amb_.instalacao.nome_banco(), [&falhou, toasts, this](const QString& m) {
-            falhou = true;
-            toasts->mostrar(TipoToast::error, this, QStringLiteral("Erro"), m);
-        });
+        Connector banco = amb_.conector(this);
         nomes = unidades::nomes(banco);
-        if (falhou)
+        if (banco.falhou())
             return;
     }
     const QString escolhida = unidade_atual_;
@@ -315,11 +309,10 @@ bool Aba_faixas::carregar_faixas(const QString& nova)
 
 void Aba_faixas::listar_faixas()
 {
-    bool erro = false;
-    Connector banco = registros::conector_com_caixa(amb_, this, &erro);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const QList<faixas_inst::LinhaFaixa> faixas
         = faixas_inst::listar_faixas(banco, tipo_descricao_, unidade_atual_);
-    if (erro)
+    if (banco.falhou())
         return;
     modelo_faixas->removeRows(0, modelo_faixas->rowCount());
     for (const faixas_inst::LinhaFaixa& f : faixas) {

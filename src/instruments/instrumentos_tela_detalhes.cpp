@@ -3,7 +3,6 @@
 #include "instruments/aba_faixas.h"
 #include "instruments/detalhes_consultas.h"
 #include "instruments/detalhes_registro.h"
-#include "instruments/instrumento_banco.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
 #include "shell/ambiente.h"
@@ -218,14 +217,13 @@ void Instrumentos_tela_detalhes::Impl::preparar_cadastro()
 
 bool Instrumentos_tela_detalhes::Impl::carregar()
 {
-    QString erro;
-    Connector banco = conector_guardando_erro(amb, &erro);
+    Connector banco = amb.conector(nullptr, AvisoFalha::nenhum);
     const qlonglong id = *a.id_instrumento;
     const std::optional<RegistroInstrumento> r = detalhes::carregar_instrumento(banco, id);
     const Vinculos v = r ? detalhes::carregar_vinculos(banco, id, a.id_tipo) : Vinculos {};
     const QList<PontoRegistro> pontos = r ? detalhes::carregar_pontos(banco, id) : QList<PontoRegistro> {};
-    if (!erro.isEmpty()) {
-        amb.mensagens->erro(janela, QString(), erro);
+    if (banco.falhou()) {
+        amb.mensagens->erro(janela, QString(), banco.falha());
         return false;
     }
     if (!r)
@@ -302,8 +300,7 @@ void Instrumentos_tela_detalhes::Impl::salvar()
     if (!recusa.isEmpty())
         return;
 
-    QString erro;
-    Connector banco = conector_guardando_erro(amb, &erro);
+    Connector banco = amb.conector(nullptr, AvisoFalha::nenhum);
     // Unlike the sensor window, a failed statement is reported here in an error box.
     bool gravou;
     if (novo) {
@@ -314,7 +311,7 @@ void Instrumentos_tela_detalhes::Impl::salvar()
         gravou = detalhes::alterar_instrumento(banco, r, pontos, v);
     }
     if (!gravou) {
-        amb.mensagens->erro(janela, QString(), erro);
+        amb.mensagens->erro(janela, QString(), banco.falha());
         return;
     }
     detalhes_ui::concluir_gravacao(amb, janela, novo, a.atualizar);

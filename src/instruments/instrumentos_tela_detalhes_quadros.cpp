@@ -8,6 +8,7 @@
 #include "shell/estilo.h"
 #include "shell/janelas.h"
 #include "standards/campo_data.h"
+#include "store/status_registro.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -359,10 +360,9 @@ void AbaGerais::preparar_cadastro(Ambiente& amb, QWidget* janela)
     inativo->setEnabled(false);
     data_cadastro->definir_texto(texto_data(amb.hoje()));
     Connector banco = amb.conector(janela);
-    const Linhas st = banco.select(QStringLiteral("SELECT id, descricao FROM status WHERE id = 2"));
-    if (!st.isEmpty()) {
-        status_id->setText(st.first().value(0).toString());
-        status_descricao->setText(st.first().value(1).toString());
+    if (const std::optional<StatusRegistro> status = status_de_cadastro(banco)) {
+        status_id->setText(status->id);
+        status_descricao->setText(status->descricao);
     }
     identificacao->setFocus();
 }

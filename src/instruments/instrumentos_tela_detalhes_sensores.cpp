@@ -1,7 +1,6 @@
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 
 #include "instruments/detalhes_consultas.h"
-#include "instruments/instrumento_banco.h"
 #include "instruments/instrumento_sql.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
@@ -233,11 +232,10 @@ void Instrumentos_tela_detalhes_sensores::Impl::preparar_cadastro()
 
 void Instrumentos_tela_detalhes_sensores::Impl::carregar()
 {
-    QString erro;
-    Connector banco = conector_guardando_erro(amb, &erro);
+    Connector banco = amb.conector(nullptr, AvisoFalha::nenhum);
     const std::optional<RegistroInstrumento> r = sensor::carregar(banco, *a.id_instrumento);
-    if (!erro.isEmpty()) {
-        amb.mensagens->erro(janela, QString(), erro);
+    if (banco.falhou()) {
+        amb.mensagens->erro(janela, QString(), banco.falha());
         return;
     }
     if (!r)
@@ -303,12 +301,11 @@ void Instrumentos_tela_detalhes_sensores::Impl::salvar()
     rodape->recusar(QString());
     verificar_resolucao();
     {
-        QString erro;
-        Connector consulta = conector_guardando_erro(amb, &erro);
+        Connector consulta = amb.conector(nullptr, AvisoFalha::nenhum);
         const std::optional<qlonglong> faixa = sensor::faixa_do_tipo(consulta, r.faixa_nome);
         if (!faixa) {
             amb.mensagens->erro(
-                janela, QString(), erro.isEmpty() ? QStringLiteral("Erro ao carregar as faixas") : erro);
+                janela, QString(), consulta.falhou() ? consulta.falha() : QStringLiteral("Erro ao carregar as faixas"));
             return;
         }
         r.id_faixa = *faixa;

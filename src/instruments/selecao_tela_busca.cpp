@@ -1,6 +1,5 @@
 #include "instruments/selecao_tela_busca.h"
 
-#include "registries/erros_banco.h"
 #include "shell/ambiente.h"
 #include "shell/janelas.h"
 
@@ -123,10 +122,9 @@ selecao::Coluna Selecao_tela_busca::coluna() const
 
 void Selecao_tela_busca::buscar()
 {
-    bool erro = false;
-    Connector banco = registros::conector_com_caixa(amb_, this, &erro);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const QList<selecao::LinhaSelecao> todas = consultar(banco);
-    if (erro)
+    if (banco.falhou())
         return;
     mostradas_ = selecao::filtrar(todas, coluna(), texto->text());
     modelo->removeRows(0, modelo->rowCount());

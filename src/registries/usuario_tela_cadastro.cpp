@@ -1,7 +1,6 @@
 #include "registries/usuario_tela_cadastro.h"
 
 #include "registries/cadastro_comum.h"
-#include "registries/erros_banco.h"
 #include "registries/tabela_lista.h"
 #include "shell/ambiente.h"
 #include "shell/campos.h"
@@ -121,8 +120,8 @@ void Usuario_tela_cadastro::salvar()
         return;
     }
     verificacao->clear();
-    registros::FalhaGuardada falha;
-    Connector banco = falha.conector(amb_);
+    // A refused statement is the duplicate name, told in the window's own words.
+    Connector banco = amb_.conector(this, AvisoFalha::nenhum);
     if (modo_ == Modo::editar) {
         if (!usuarios::alterar(banco, id_, d)) {
             amb_.mensagens->erro(this, QString(), QStringLiteral("Usuário já existe"));

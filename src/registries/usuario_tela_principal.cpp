@@ -1,6 +1,5 @@
 #include "registries/usuario_tela_principal.h"
 
-#include "registries/erros_banco.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
 #include "registries/usuario_tela_cadastro.h"
@@ -80,7 +79,7 @@ void Usuario_tela_principal::pesquisar()
     filtro.codigo = codigo->text();
     filtro.nome = usuario->text();
     filtro.situacao = registros::filtro_marcado(todos, inativo);
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     QList<QStringList> linhas;
     for (const usuarios::LinhaUsuario& u : usuarios::buscar(banco, filtro))
         linhas.append({QString::number(u.id), u.nome, u.situacao});
@@ -127,7 +126,7 @@ void Usuario_tela_principal::excluir()
     const std::optional<qlonglong> id = registros::confirmar_exclusao(amb_, this, tabela);
     if (!id)
         return;
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     if (usuarios::excluir(banco, *id))
         pesquisar();
 }

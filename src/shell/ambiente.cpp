@@ -5,13 +5,22 @@
 
 namespace termovix {
 
-Connector Ambiente::conector(QWidget* pai) const
+Connector Ambiente::conector(QWidget* pai, AvisoFalha aviso) const
 {
-    Toasts* t = toasts;
     QPointer<QWidget> dono(pai);
-    return Connector(instalacao.nome_banco(), [t, dono](const QString& mensagem) {
-        t->mostrar(TipoToast::error, dono.data(), QStringLiteral("Erro"), mensagem);
-    });
+    switch (aviso) {
+    case AvisoFalha::toast:
+        return Connector(instalacao.nome_banco(), [t = toasts, dono](const QString& mensagem) {
+            t->mostrar(TipoToast::error, dono.data(), QStringLiteral("Erro"), mensagem);
+        });
+    case AvisoFalha::caixa:
+        return Connector(instalacao.nome_banco(), [m = mensagens, dono](const QString& mensagem) {
+            m->erro(dono.data(), QString(), mensagem);
+        });
+    case AvisoFalha::nenhum:
+        break;
+    }
+    return Connector(instalacao.nome_banco(), {});
 }
 
 } // namespace termovix

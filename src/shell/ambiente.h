@@ -25,6 +25,11 @@ namespace termovix {
 
 enum class TipoToast { info, primary, success, error };
 
+// How a connector's failed statement reaches the user: the "Erro" toast, an error box
+// with an empty title, or not at all, when the window says it in its own words from
+// Connector::falha(). In every case SQLite's own message is what is shown or kept.
+enum class AvisoFalha { toast, caixa, nenhum };
+
 // The toolkit's standard boxes; most are shown with an empty title.
 class Mensagens {
 public:
@@ -117,8 +122,8 @@ struct Ambiente {
     Portas* portas = nullptr;
     Http* http = nullptr;
 
-    // A Connector on the main database whose failures raise the "Erro" toast on pai.
-    Connector conector(QWidget* pai) const;
+    // A Connector on the main database whose failures reach the user on pai as aviso says.
+    Connector conector(QWidget* pai, AvisoFalha aviso = AvisoFalha::toast) const;
 
     QDate hoje() const { return relogio->hoje(); }
     void depois(int ms, QObject* contexto, std::function<void()> acao) const

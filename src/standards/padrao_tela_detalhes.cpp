@@ -6,8 +6,8 @@
 #include "shell/janelas.h"
 #include "shell/validacao.h"
 #include "standards/campo_data.h"
-#include "standards/conector_caixa.h"
 #include "standards/gravacao_padrao.h"
+#include "store/status_registro.h"
 #include "standards/modelos_padrao.h"
 #include "standards/quadro_rastreabilidade.h"
 #include "standards/verificacao_padrao.h"
@@ -119,7 +119,6 @@ Padrao_tela_detalhes::Padrao_tela_detalhes(Ambiente& amb, Modo modo, const QStri
     , id_modelo_(id_modelo)
     , id_padrao_(id_padrao)
     , ao_atualizar_(std::move(ao_atualizar))
-    , banco_(std::make_unique<ConectorCaixa>(amb, this))
 {
     setWindowTitle(QStringLiteral("Tela de Cadastro - ") + descricao_modelo);
     setMinimumSize(size_width(920), size_height(640));
@@ -411,11 +410,10 @@ void Padrao_tela_detalhes::preparar_cadastro()
     inativo_->setEnabled(false);
     data_cadastro_->setText(texto_data(amb_.hoje()));
     // A new record shows the "new" status; it is stored with the registered one.
-    const Linhas status
-        = banco_->banco().select(QStringLiteral("SELECT id, descricao FROM status WHERE id = 2"));
-    if (!status.isEmpty()) {
-        status_id_->setText(status.first()[0].toString());
-        status_descricao_->setText(status.first()[1].toString());
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    if (const std::optional<StatusRegistro> status = status_de_cadastro(banco)) {
+        status_id_->setText(status->id);
+        status_descricao_->setText(status->descricao);
     }
     if (eh_calibrador(id_modelo_) || eh_forno(id_modelo_)) {
         fabricante_->setText(fabricante_proprio);
@@ -436,8 +434,9 @@ void Padrao_tela_detalhes::preparar_cadastro()
 
 bool Padrao_tela_detalhes::carregar()
 {
-    const std::optional<PadraoCarregado> c = carregar_padrao(banco_->banco(), id_padrao_);
-    if (banco_->falhou())
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    const std::optional<PadraoCarregado> c = carregar_padrao(banco, id_padrao_);
+    if (banco.falhou())
         return false;
     if (!c) {
         amb_.mensagens->erro(this, QString(), QStringLiteral("Padrão %1 não encontrado").arg(id_padrao_));
@@ -633,13 +632,14 @@ void Padrao_tela_detalhes::salvar()
     recusar(QString());
     const Padrao p = preparar_gravacao(form);
 
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     QString aviso;
     if (modo_ == Modo::cadastrar) {
-        if (!incluir_padrao(banco_->banco(), p))
+        if (!incluir_padrao(banco, p))
             return;
         aviso = QStringLiteral("Padrão cadastrado com êxito");
     } else {
-        if (!alterar_padrao(banco_->banco(), p, ultimas_carregadas_))
+        if (!alterar_padrao(banco, p, ultimas_carregadas_))
             return;
         aviso = QStringLiteral("Cadastro atualizado com êxito");
     }

@@ -2,7 +2,7 @@
 
 #include "shell/ambiente.h"
 #include "shell/janelas.h"
-#include "standards/conector_caixa.h"
+#include "standards/gravacao_padrao.h"
 #include "standards/modo.h"
 #include "standards/padrao_tela_detalhes.h"
 
@@ -52,13 +52,11 @@ Padroes_tela_cadastrar::Padroes_tela_cadastrar(
     lista_->setSpacing(2);
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    ConectorCaixa banco(amb, this);
-    const Linhas modelos
-        = banco.banco().select(QStringLiteral("SELECT id, descricao FROM modelo ORDER BY descricao"));
-    for (const Linha& m : modelos) {
-        const QString descricao = m[1].toString();
+    Connector banco = amb.conector(this, AvisoFalha::caixa);
+    for (const ModeloPadrao& m : modelos_de_padrao(banco)) {
+        const QString& descricao = m.descricao;
         auto* item = new QListWidgetItem(descricao, lista_);
-        item->setData(papel_id, m[0].toInt());
+        item->setData(papel_id, m.id);
         const QString imagem = imagem_do_modelo(descricao);
         if (!imagem.isEmpty())
             item->setIcon(QIcon(imagem));

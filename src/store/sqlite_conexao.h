@@ -66,7 +66,6 @@ public:
     // built. Rows already handed over stay handed over if a later step fails.
     void percorrer(const QString& sql, const QVariantList& valores, const AoLinha& cada);
     qint64 ultimo_id() const;
-    int alteracoes() const;
 
 private:
     struct FinalizaComando {
