@@ -1,4 +1,5 @@
 #include "calibration/entrada_ui.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,21 +19,14 @@ QString prompt_numero()
     return QStringLiteral("\u26A0 Informe apenas números e um separador decimal");
 }
 
-QLineEdit* somente_leitura(QWidget* pai)
-{
-    auto* c = new QLineEdit(pai);
-    c->setReadOnly(true);
-    return c;
-}
-
 CamposInstrumento campos_instrumento(QWidget* pai, const Opcoes_entrada& op, const QStringList& unidades)
 {
     CamposInstrumento c{};
-    c.codigo = somente_leitura(pai);
+    c.codigo = widgets::somente_leitura(pai);
     c.codigo->setText(QString::number(op.instrumento_id));
-    c.identificacao = somente_leitura(pai);
+    c.identificacao = widgets::somente_leitura(pai);
     c.identificacao->setText(op.identificacao);
-    c.faixa = somente_leitura(pai);
+    c.faixa = widgets::somente_leitura(pai);
     c.unidade = new QComboBox(pai);
     c.unidade->addItems(unidades);
     c.unidade->setCurrentText(op.unidade);

@@ -7,6 +7,7 @@
 #include "shell/ambiente.h"
 #include "shell/janelas.h"
 #include "shell/numeros.h"
+#include "shell/widgets_comuns.h"
 #include "standards/seletores_padroes.h"
 
 #include <QCheckBox>
@@ -24,15 +25,6 @@
 namespace termovix {
 
 namespace {
-
-QLabel* cabecalho(const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 QStringList titulos_grade(const QString& tipo, bool incerteza)
 {
@@ -104,15 +96,15 @@ QWidget* Inserir_resultados::criar_aba_sensor()
     auto* aba = new QWidget(this);
     sel_sensor_ = new QPushButton(QStringLiteral("Selecionar..."), aba);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(cabecalho(QStringLiteral("Selecione o cadastro do sensor padrão"), aba));
+    topo->addWidget(widgets::negrito(QStringLiteral("Selecione o cadastro do sensor padrão"), aba));
     topo->addWidget(sel_sensor_);
     topo->addStretch(1);
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados do sensor padrão"), aba);
     for (int i = 0; i < 6; ++i)
-        campos_sensor_ << entrada::somente_leitura(quadro);
-    canal_ = entrada::somente_leitura(quadro);
-    conector_ = entrada::somente_leitura(quadro);
+        campos_sensor_ << widgets::somente_leitura(quadro);
+    canal_ = widgets::somente_leitura(quadro);
+    conector_ = widgets::somente_leitura(quadro);
     junta_ = new QComboBox(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
@@ -156,13 +148,13 @@ QWidget* Inserir_resultados::criar_aba_forno()
     auto* aba = new QWidget(this);
     sel_forno_ = new QPushButton(QStringLiteral("Selecionar..."), aba);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(cabecalho(QStringLiteral("Selecione o cadastro do forno padrão"), aba));
+    topo->addWidget(widgets::negrito(QStringLiteral("Selecione o cadastro do forno padrão"), aba));
     topo->addWidget(sel_forno_);
     topo->addStretch(1);
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados do forno padrão"), aba);
     for (int i = 0; i < 5; ++i)
-        campos_forno_ << entrada::somente_leitura(quadro);
+        campos_forno_ << widgets::somente_leitura(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
     const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
@@ -203,13 +195,13 @@ QWidget* Inserir_resultados::criar_aba_calibrador()
     auto* aba = new QWidget(this);
     sel_calibrador_ = new QPushButton(QStringLiteral("Selecionar..."), aba);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(cabecalho(QStringLiteral("Selecione o cadastro do calibrador padrão"), aba));
+    topo->addWidget(widgets::negrito(QStringLiteral("Selecione o cadastro do calibrador padrão"), aba));
     topo->addWidget(sel_calibrador_);
     topo->addStretch(1);
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados do calibrador padrão"), aba);
     for (int i = 0; i < 5; ++i)
-        campos_calibrador_ << entrada::somente_leitura(quadro);
+        campos_calibrador_ << widgets::somente_leitura(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
     const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),

@@ -10,6 +10,7 @@
 #include "shell/ambiente.h"
 #include "shell/janelas.h"
 #include "shell/numeros.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +59,7 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
     auto* resultados = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         rotulos_[i] = new QLabel(nomes_resultado[i] + QStringLiteral(" (*)"), aba);
-        resultados_[i] = entrada::somente_leitura(aba);
+        resultados_[i] = widgets::somente_leitura(aba);
         resultados->addWidget(rotulos_[i], 0, i);
         resultados->addWidget(resultados_[i], 1, i);
     }

@@ -9,6 +9,7 @@
 #include "shell/campos.h"
 #include "shell/datas.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 
 #include <QButtonGroup>
@@ -78,13 +79,12 @@ struct Instrumentos_tela_detalhes::Impl : QObject {
     void salvar();
 };
 
-using detalhes_ui::negrito;
 
 QWidget* Instrumentos_tela_detalhes::Impl::construir_cliente()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
-    raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pertence")));
+    raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pertence"), aba));
     cliente = detalhes_ui::quadro_cliente(
         amb, janela, aba, raiz, QStringLiteral("Dados do cliente"), false, a.usuario, editavel());
     raiz->addStretch();
@@ -104,7 +104,7 @@ QuadroCodigo* Instrumentos_tela_detalhes::Impl::quadro_calibrador(QWidget* pai, 
     connect(remover_calibrador, &QPushButton::clicked, calibrador, &QuadroCodigo::limpar);
     if (com_link) {
         cadastrar_padrao
-            = detalhes_ui::link(calibrador, QStringLiteral("+ Cadastrar padrão..."), "cadastrar_padrao");
+            = widgets::link(QStringLiteral("+ Cadastrar padrão..."), calibrador, "cadastrar_padrao");
         calibrador->linha_codigo()->addWidget(cadastrar_padrao);
         connect(cadastrar_padrao, &QPushButton::clicked, this,
             [this] { detalhes_escolhas::abrir(Janela::novo_padrao, amb, janela, nullptr, a.usuario); });
@@ -119,7 +119,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
     auto* raiz = new QVBoxLayout(aba);
     const int tipo = a.id_tipo;
     if (tipo == 2) {
-        raiz->addWidget(negrito(aba, QStringLiteral("Selecione uma opção")));
+        raiz->addWidget(widgets::negrito(QStringLiteral("Selecione uma opção"), aba));
         opcao_calibrador = new QRadioButton(QStringLiteral("Utilizar calibrador padrao"), aba);
         opcao_multical = new QRadioButton(QStringLiteral("Vincular uma multicalibração"), aba);
         opcao_calibrador->setObjectName(QStringLiteral("opcao_calibrador"));
@@ -149,7 +149,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
         });
         aplicar_opcao(false);
     } else if (tipo == 4) {
-        raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pode ser calibrado com (*)")));
+        raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pode ser calibrado com (*)"), aba));
         selecionar_padrao = detalhes_ui::botao(aba, QStringLiteral("Selecione..."), "selecionar_padrao");
         auto* menu = new QMenu(selecionar_padrao);
         QAction* acao_forno = menu->addAction(QStringLiteral("Forno padrão"));
@@ -175,7 +175,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
             detalhes_escolhas::abrir(Janela::calibrador, amb, janela, calibrador->codigo(), a.usuario);
         });
     } else {
-        raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pode ser calibrado com (*)")));
+        raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pode ser calibrado com (*)"), aba));
         selecionar_padrao
             = detalhes_ui::botao(aba, QStringLiteral("Selecione o padrão"), "selecionar_padrao");
         selecionar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::calibrador));

@@ -10,6 +10,7 @@
 #include "shell/datas.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 
 #include <QButtonGroup>
@@ -89,7 +90,6 @@ protected:
 };
 
 using detalhes_ui::entrada;
-using detalhes_ui::negrito;
 
 QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
 {
@@ -159,7 +159,7 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_calibracao()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
-    raiz->addWidget(negrito(aba, QStringLiteral("Selecione uma opção")));
+    raiz->addWidget(widgets::negrito(QStringLiteral("Selecione uma opção"), aba));
     opcao_forno
         = new QRadioButton(QStringLiteral("Descarregar resultados do forno Termovix Lumic Plurex"), aba);
     opcao_multical = new QRadioButton(QStringLiteral("Vincular uma multicalibração"), aba);

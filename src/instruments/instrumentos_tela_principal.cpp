@@ -8,6 +8,7 @@
 #include "shell/ambiente.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
+#include "shell/widgets_comuns.h"
 #include "store/preferencias_certificado.h"
 
 #include <QButtonGroup>
@@ -68,14 +69,6 @@ struct Instrumentos_tela_principal::Impl {
 };
 
 namespace {
-
-QLineEdit* campo_leitura(QWidget* pai, const char* nome)
-{
-    auto* c = new QLineEdit(pai);
-    c->setReadOnly(true);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
 
 QPushButton* botao(QWidget* pai, const QString& texto, const char* nome,
     QStyle::StandardPixmap icone = QStyle::SP_CustomBase)
@@ -191,9 +184,9 @@ Instrumentos_tela_principal::Instrumentos_tela_principal(Ambiente& amb, const Se
 
     auto* acoes = new QHBoxLayout;
     acoes->addWidget(new QLabel(QStringLiteral("Selecionado: "), this));
-    d_->sel_id = campo_leitura(this, "selecionado_id");
+    d_->sel_id = widgets::somente_leitura(this, "selecionado_id");
     d_->sel_id->setMaximumWidth(90);
-    d_->sel_identificacao = campo_leitura(this, "selecionado_identificacao");
+    d_->sel_identificacao = widgets::somente_leitura(this, "selecionado_identificacao");
     acoes->addWidget(d_->sel_id);
     acoes->addWidget(d_->sel_identificacao);
     d_->executar = botao(this, QStringLiteral("Executar calibração"), "executar");

@@ -2,6 +2,7 @@
 
 #include "shell/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,10 +30,7 @@ Selecao_tela_busca::Selecao_tela_busca(Ambiente& amb, const QString& legenda,
 {
     resize(820, 480);
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(legenda, this);
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    titulo->setFont(negrito);
+    auto* titulo = widgets::negrito(legenda, this);
     raiz->addWidget(titulo);
 
     auto* linha_opcoes = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "shell/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 #include "standards/icones.h"
 
 #include <QButtonGroup>
@@ -25,10 +26,7 @@ Padrao_tela_busca::Padrao_tela_busca(Ambiente& amb, TipoBusca tipo, QWidget* pai
 {
     setMinimumSize(size_width(760), size_height(460));
 
-    auto* legenda = new QLabel(legenda_busca(tipo), this);
-    QFont negrito = legenda->font();
-    negrito.setBold(true);
-    legenda->setFont(negrito);
+    auto* legenda = widgets::negrito(legenda_busca(tipo), this);
 
     auto* opcoes = new QHBoxLayout;
     opcoes->addWidget(new QLabel(QStringLiteral("Buscar por:    "), this));

@@ -5,6 +5,7 @@
 #include "shell/datas.h"
 #include "shell/janelas.h"
 #include "shell/validacao.h"
+#include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 #include "standards/gravacao_padrao.h"
 #include "store/status_registro.h"
@@ -35,31 +36,15 @@ namespace {
 
 const QString mascara_serie_forno = QStringLiteral("####/####");
 
-QLabel* legenda_negrito(const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QLineEdit* somente_leitura(QWidget* pai)
-{
-    auto* e = new QLineEdit(pai);
-    e->setReadOnly(true);
-    return e;
-}
-
 // A read-only code with its description beside it, in one form row.
 QWidget* codigo_e_descricao(QWidget* pai, QLineEdit*& codigo, QLineEdit*& descricao)
 {
     auto* par = new QWidget(pai);
     auto* linha = new QHBoxLayout(par);
     linha->setContentsMargins(0, 0, 0, 0);
-    codigo = somente_leitura(par);
+    codigo = widgets::somente_leitura(par);
     codigo->setMaximumWidth(60);
-    descricao = somente_leitura(par);
+    descricao = widgets::somente_leitura(par);
     linha->addWidget(codigo);
     linha->addWidget(descricao, 1);
     return par;
@@ -171,7 +156,7 @@ QWidget* Padrao_tela_detalhes::construir_gerais()
 {
     auto* aba = new QWidget;
     auto* form = new QFormLayout(aba);
-    codigo_ = somente_leitura(aba);
+    codigo_ = widgets::somente_leitura(aba);
     form->addRow(QStringLiteral("Código"), codigo_);
 
     auto* situacao = new QWidget(aba);
@@ -201,7 +186,7 @@ QWidget* Padrao_tela_detalhes::construir_gerais()
     form->addRow(
         eh_sensor(id_modelo_) ? QStringLiteral("Tipo de sensor") : QStringLiteral("Tipo/Modelo"), tipo);
 
-    data_cadastro_ = somente_leitura(aba);
+    data_cadastro_ = widgets::somente_leitura(aba);
     data_cadastro_->setObjectName(QStringLiteral("data_cadastro"));
     termovix::mask(data_cadastro_, QStringLiteral("##/##/####"));
     form->addRow(QStringLiteral("Data de cadastro"), data_cadastro_);
@@ -312,7 +297,7 @@ QWidget* Padrao_tela_detalhes::construir_forno()
     auto* aba = new QWidget;
     auto* grade = new QGridLayout(aba);
     grade->addWidget(
-        legenda_negrito(QStringLiteral("Defina a versão e modelo do forno padrão"), aba), 0, 0, 1, 2);
+        widgets::negrito(QStringLiteral("Defina a versão e modelo do forno padrão"), aba), 0, 0, 1, 2);
     auto* escolhas = new QWidget(aba);
     auto* linha = new QHBoxLayout(escolhas);
     linha->setContentsMargins(0, 0, 0, 0);
@@ -392,7 +377,7 @@ QWidget* Padrao_tela_detalhes::construir_notificacoes()
 {
     auto* aba = new QWidget;
     auto* v = new QVBoxLayout(aba);
-    v->addWidget(legenda_negrito(QStringLiteral("Defina a próxima notificação  (*)"), aba));
+    v->addWidget(widgets::negrito(QStringLiteral("Defina a próxima notificação  (*)"), aba));
     auto* form = new QFormLayout;
     proxima_notificacao_ = new Campo_data(amb_, aba);
     proxima_notificacao_->setObjectName(QStringLiteral("proxima_notificacao"));

@@ -2,6 +2,7 @@
 
 #include "shell/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 #include "standards/gravacao_padrao.h"
 #include "standards/modo.h"
 #include "standards/padrao_tela_detalhes.h"
@@ -41,10 +42,7 @@ Padroes_tela_cadastrar::Padroes_tela_cadastrar(
     setWindowTitle(QStringLiteral("Cadastrar padrão"));
     setMinimumSize(size_width(520), size_height(520));
 
-    auto* legenda = new QLabel(QStringLiteral("Selecione o modelo do instrumento padrão"), this);
-    QFont negrito = legenda->font();
-    negrito.setBold(true);
-    legenda->setFont(negrito);
+    auto* legenda = widgets::negrito(QStringLiteral("Selecione o modelo do instrumento padrão"), this);
 
     lista_ = new QListWidget(this);
     lista_->setObjectName(QStringLiteral("modelos"));
