@@ -2,7 +2,7 @@
 // copy of the shipped database, results typed into the grid, the certificate
 // issued and read back from the PDF, the instrument's dates and notifications.
 #include "ambiente_de_teste.h"
-#include "certificados_pdf.h"
+#include "pdf_de_teste.h"
 #include "calibration/entrada_consultas.h"
 #include "calibration/inserir_resultados.h"
 #include "calibration/power_table.h"
@@ -159,7 +159,7 @@ class TesteInserirResultadosE2E : public QObject {
 private slots:
     void indicador()
     {
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND/01"), {"100.0", "200.0"}, QStringLiteral("0.1"));
         auto* w = lab.abrir(id, QStringLiteral("IND/01"), QStringLiteral("Indicador de temperatura"),
@@ -188,7 +188,7 @@ private slots:
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
         QVERIFY(arquivos.first().contains(QStringLiteral("/IND001/")));
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         QVERIFY2(texto.contains(QStringLiteral("T-8")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("199,9")));
         QVERIFY(texto.contains(QStringLiteral("-0,1")));
@@ -202,7 +202,7 @@ private slots:
 
     void transmissor_com_corrente()
     {
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         const qlonglong id = lab.instrumento(3, 101, QStringLiteral("TX-1"), {"0", "200", "400"}, QStringLiteral("0.1"),
                                              QStringLiteral("0"), QStringLiteral("400"));
@@ -218,7 +218,7 @@ private slots:
         w->emitir_certificados();
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         QVERIFY2(texto.contains(QStringLiteral("12,0000")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("19,9920")));
         QVERIFY(texto.contains(QStringLiteral("399,8")));
@@ -229,7 +229,7 @@ private slots:
 
     void termopar_em_forno_bat_com_sensor_de_referencia()
     {
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         Connector b = lab.t.banco();
         const qlonglong forno = padrao(b, QStringLiteral("FOR-1"), 4, QString(), QStringLiteral("BAT"),
@@ -299,7 +299,7 @@ private slots:
         w->emitir_certificados();
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         QVERIFY2(texto.contains(QStringLiteral("200,46")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("399,50")));
         QVERIFY(texto.contains(QStringLiteral("FOR-1")));

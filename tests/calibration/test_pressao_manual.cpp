@@ -2,7 +2,7 @@
 // classification, the certificate's table, and the typical road of a digital gauge
 // and a pressure transmitter to the PDF.
 #include "ambiente_de_teste.h"
-#include "certificados_pdf.h"
+#include "pdf_de_teste.h"
 #include "calibration/entrada_pressao.h"
 #include "calibration/inserir_resultados_pressao.h"
 #include "calibration/power_table.h"
@@ -206,7 +206,7 @@ private slots:
 
     void manometro_digital_ate_o_certificado()
     {
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         QStringList pontos;
         for (int i = 0; i < 11; ++i)
@@ -250,7 +250,7 @@ private slots:
 
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         QVERIFY2(texto.contains(QStringLiteral("P-21")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("PRIMEIRO CICLO")));
         QVERIFY(texto.contains(QStringLiteral("350,04")));
@@ -269,7 +269,7 @@ private slots:
 
     void transmissor_de_pressao_com_tabela_de_correntes()
     {
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         const qlonglong id = lab.instrumento(5, 501, QStringLiteral("10"), {"0", "5", "10"}, QStringLiteral("0.1"));
         auto w = lab.abrir(id, QStringLiteral("Transmissor de pressão"));
@@ -288,7 +288,7 @@ private slots:
             QVERIFY(!qobject_cast<Resultados_calibracao_pressao*>(t));
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         QVERIFY2(texto.contains(QStringLiteral("Relação Corrente (mA) x Pressão (mbar)")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("12,0000")));
         QVERIFY(texto.contains(QStringLiteral("20,0000")));

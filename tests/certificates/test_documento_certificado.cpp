@@ -4,6 +4,7 @@
 // after a deliberate change, to be reviewed before they are kept.
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
+#include "pdf_de_teste.h"
 #include "certificates/application.h"
 #include "certificates/emissao_certificado.h"
 
@@ -11,28 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace termovix;
 using namespace termovix::teste;
 
 namespace {
-
-QString executar(const QString& programa, const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString texto_pdf(const QString& arquivo)
-{
-    return executar(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), arquivo, QStringLiteral("-") });
-}
 
 QString referencia(const QString& nome)
 {
@@ -107,9 +93,9 @@ class TesteDocumento : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const char* programa : { "pdftotext", "pdfinfo", "pdffonts" })
-            if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty())
-                QSKIP("poppler-utils is not installed");
+        EXIGE_FERRAMENTA_PDF("pdftotext");
+        EXIGE_FERRAMENTA_PDF("pdfinfo");
+        EXIGE_FERRAMENTA_PDF("pdffonts");
     }
 
     void referencias_data()
@@ -185,9 +171,9 @@ private slots:
         QCOMPARE(texto, QString::fromUtf8(f.readAll()));
 
         // A4 portrait, every face embedded: the same document on every machine.
-        const QString info = executar(QStringLiteral("pdfinfo"), { res.arquivo });
+        const QString info = executar_ferramenta(QStringLiteral("pdfinfo"), { res.arquivo });
         QVERIFY2(info.contains(QStringLiteral("Page size:       595 x 842 pts (A4)")), qPrintable(info));
-        const QStringList fontes = executar(QStringLiteral("pdffonts"), { res.arquivo })
+        const QStringList fontes = executar_ferramenta(QStringLiteral("pdffonts"), { res.arquivo })
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                        .mid(2);
         QVERIFY(!fontes.isEmpty());
