@@ -2,6 +2,7 @@
 // copy of the shipped database, results typed into the grid, the certificate
 // issued and read back from the PDF, the instrument's dates and notifications.
 #include "ambiente_de_teste.h"
+#include "linhas_de_teste.h"
 #include "pdf_de_teste.h"
 #include "calibration/entrada_consultas.h"
 #include "calibration/inserir_resultados.h"
@@ -53,11 +54,17 @@ void definir_no_picker(padroes::Padrao_tela_busca* picker, qlonglong id)
 qlonglong padrao(Connector& b, const QString& ident, int modelo, const QString& tipo, const QString& mod_for,
                  const QString& ver_for, const QString& parte)
 {
-    b.insert(QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, id_modelo, id_situacao, id_status, tipo, "
-                            "mod_for, ver_for, n_serie, fabricante, qtd_fios, probe_auxiliar, desc_compl) "
-                            "VALUES (?, ?, 1, 3, ?, ?, ?, 'S-1', 'Termovix', NULL, '0', 'Sensor de referência')"),
-             {ident, modelo, tipo, mod_for, ver_for});
-    const qlonglong id = b.codigo_inserido;
+    const qlonglong id = teste::inserir_padrao(
+        b, {{QStringLiteral("identificacao"), ident},
+            {QStringLiteral("id_modelo"), modelo},
+            {QStringLiteral("tipo"), tipo},
+            {QStringLiteral("mod_for"), mod_for},
+            {QStringLiteral("ver_for"), ver_for},
+            {QStringLiteral("n_serie"), QStringLiteral("S-1")},
+            {QStringLiteral("fabricante"), QStringLiteral("Termovix")},
+            {QStringLiteral("qtd_fios"), QVariant()},
+            {QStringLiteral("probe_auxiliar"), QStringLiteral("0")},
+            {QStringLiteral("desc_compl"), QStringLiteral("Sensor de referência")}});
     b.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, ultima_calibracao, "
                             "validade, num_cert, rastr) VALUES (?, ?, ?, '10/01/2025', '10/01/2026', ?, 'RBC')"),
              {id, parte, ident, QStringLiteral("CERT-") + ident});

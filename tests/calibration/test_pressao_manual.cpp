@@ -2,6 +2,7 @@
 // classification, the certificate's table, and the typical road of a digital gauge
 // and a pressure transmitter to the PDF.
 #include "ambiente_de_teste.h"
+#include "linhas_de_teste.h"
 #include "pdf_de_teste.h"
 #include "calibration/entrada_pressao.h"
 #include "calibration/inserir_resultados_pressao.h"
@@ -67,10 +68,10 @@ struct Laboratorio {
         b.insert(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo, cargo) "
                                 "VALUES (1, 'tec', '', '0', 'Técnico de Teste', 'Metrologista')"));
         b.update(QStringLiteral("UPDATE preferencias_certificado SET contador = 20, prefixo = 'P-', pasta = ?"), {pasta});
-        b.insert(QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, id_modelo, id_situacao, id_status, "
-                                "chk_mod_cp1, incerteza_cp1) VALUES ('KST-P', 2, 1, 3, '1', ?)"),
-                 {incerteza_cp1});
-        kestro = b.codigo_inserido;
+        kestro = teste::inserir_padrao(b, {{QStringLiteral("identificacao"), QStringLiteral("KST-P")},
+                                           {QStringLiteral("id_modelo"), 2},
+                                           {QStringLiteral("chk_mod_cp1"), QStringLiteral("1")},
+                                           {QStringLiteral("incerteza_cp1"), incerteza_cp1}});
         for (const char* parte : {"KESTRO", "CP1"})
             b.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, validade, num_cert, "
                                     "rastr) VALUES (?, ?, ?, '10/01/2026', 'C-1', 'RBC')"),

@@ -1,3 +1,4 @@
+#include "backup_de_teste.h"
 #include "store/copia_banco.h"
 
 #include "store/sqlite_conexao.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace termovix;
+using namespace termovix::teste;
 
 namespace {
 
@@ -33,25 +35,6 @@ QStringList conteudo(const QString& banco)
         }
     }
     return linhas;
-}
-
-QString pasta_backup(const QString& banco)
-{
-    sqlite::Conexao c(banco, sqlite::Modo::SomenteLeitura);
-    return c.executar(QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")).value(0).value(0).toString();
-}
-
-void gravar_pasta_backup(const QString& banco, const QString& valor)
-{
-    sqlite::Conexao c(banco);
-    c.executar(QStringLiteral("UPDATE preferencias_certificado SET pasta_backup = ?"), { valor });
-}
-
-QByteArray bytes(const QString& arquivo)
-{
-    QFile f(arquivo);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 } // namespace
@@ -82,7 +65,7 @@ private slots:
         QCOMPARE(copia.percentual(), 100);
         QVERIFY(!problema_banco(destino));
         QCOMPARE(conteudo(destino), esperado);
-        QCOMPARE(pasta_backup(destino), QStringLiteral("antes"));
+        QCOMPARE(pasta_backup_gravada(destino), QStringLiteral("antes"));
         QVERIFY(!QFile::exists(arquivo_temporario(destino)));
     }
 
@@ -132,7 +115,7 @@ private slots:
         restauracao.aguardar();
         QCOMPARE(restauracao.estado(), EstadoCopia::concluida);
         QCOMPARE(restauracao.percentual(), 100);
-        QCOMPARE(pasta_backup(banco), QStringLiteral("do backup"));
+        QCOMPARE(pasta_backup_gravada(banco), QStringLiteral("do backup"));
         QCOMPARE(conteudo(banco), do_backup);
         QVERIFY(!QFile::exists(arquivo_temporario(banco)));
         QVERIFY(QFile::exists(backup));
