@@ -2,7 +2,7 @@
 // The Ambiente of the instrument programs that run outside the tests: boxes and
 // toasts go to the console, questions are answered "no", the date is fixed and
 // timers never fire, so a window shows exactly what it loaded.
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QDateTime>
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/lista_modelo.h"
 #include "instruments/lista_pesquisa.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "instruments/instrumentos_tela_detalhes.h"
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 #include "instruments/instrumentos_tela_principal.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
 #include "store/connector.h"

@@ -1,6 +1,6 @@
 #include "backup/copy_with_progress.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #include "backup/icone_situacao.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QLabel>
 #include <QPixmap>

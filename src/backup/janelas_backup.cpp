@@ -4,7 +4,7 @@
 #include "backup/reinicio.h"
 #include "backup/restaurar_dados_tela.h"
 #include "backup/salvar_dados_tela.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QCoreApplication>

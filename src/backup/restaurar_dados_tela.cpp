@@ -2,7 +2,7 @@
 
 #include "backup/copy_with_progress.h"
 #include "backup/icone_situacao.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
 

@@ -3,7 +3,7 @@
 #include "backup/arquivos_backup.h"
 #include "backup/copy_with_progress.h"
 #include "backup/icone_situacao.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "calibration/resultados_calibracao.h"
 #include "certificates/application.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QAbstractButton>
@@ -11,9 +11,8 @@
 namespace termovix {
 
 std::optional<certificado::ResultadoEmissao> atualiza_datas(Ambiente& amb, qlonglong instrumento_id,
-    const QStringList& pontos, const QVariantList& pontos_teste, const QString& usuario_nome,
-    const QString& unidade, const std::function<void(bool)>& cmd, QAbstractButton* btn,
-    const OpcoesAtualizaDatas& opcoes)
+    const QList<LinhaResultado>& linhas, const QString& usuario_nome, const QString& unidade,
+    const std::function<void(bool)>& cmd, QAbstractButton* btn, const OpcoesAtualizaDatas& opcoes)
 {
     if (btn)
         btn->setEnabled(false);
@@ -25,8 +24,7 @@ std::optional<certificado::ResultadoEmissao> atualiza_datas(Ambiente& amb, qlong
     if (opcoes.btn_atualizar)
         opcoes.btn_atualizar();
 
-    RequisicaoCertificado req
-        = montar_requisicao(instrumento_id, pontos, pontos_teste, usuario_nome, unidade, opcoes);
+    RequisicaoCertificado req = montar_requisicao(instrumento_id, linhas, usuario_nome, unidade, opcoes);
     Ambiente* a = &amb;
     QPointer<QWidget> master = opcoes.master;
     req.abrir_resultados = [a, master](const ResultadosParaVisao& v) {

@@ -18,8 +18,7 @@ struct Ambiente;
 // button, may be null) is disabled at once. Nothing when the dates could not be
 // stored (no certificate then); otherwise the certificate's outcome.
 std::optional<certificado::ResultadoEmissao> atualiza_datas(Ambiente& amb, qlonglong instrumento_id,
-    const QStringList& pontos, const QVariantList& pontos_teste, const QString& usuario_nome,
-    const QString& unidade, const std::function<void(bool)>& cmd, QAbstractButton* btn,
-    const OpcoesAtualizaDatas& opcoes);
+    const QList<LinhaResultado>& linhas, const QString& usuario_nome, const QString& unidade,
+    const std::function<void(bool)>& cmd, QAbstractButton* btn, const OpcoesAtualizaDatas& opcoes);
 
 } // namespace termovix

@@ -1,6 +1,6 @@
 #include "calibration/atualiza_datas_logica.h"
 
-#include "shell/datas.h"
+#include "base/datas.h"
 
 namespace termovix {
 
@@ -33,40 +33,19 @@ std::optional<DatasCalibracao> atualizar_datas_instrumento(
     return d;
 }
 
-RequisicaoCertificado montar_requisicao(qlonglong instrumento_id, const QStringList& pontos,
-    const QVariantList& pontos_teste, const QString& usuario_nome, const QString& unidade,
-    const OpcoesAtualizaDatas& opcoes)
+RequisicaoCertificado montar_requisicao(qlonglong instrumento_id, const QList<LinhaResultado>& linhas,
+    const QString& usuario_nome, const QString& unidade, const OpcoesAtualizaDatas& opcoes)
 {
     RequisicaoCertificado r;
     r.usuario = usuario_nome;
     r.id_instrumento = instrumento_id;
-    r.ponto = pontos;
-    r.teste = pontos_teste;
+    r.linhas = linhas;
+    r.com_corrente = opcoes.com_corrente;
     r.unidade = unidade;
     r.master = opcoes.master;
     r.lista_ids_padroes = opcoes.lista_ids_padroes;
+    r.tabela = opcoes.tabela;
     r.multi = opcoes.multi;
-    if (opcoes.incertezas) {
-        r.incertezas = opcoes.incertezas;
-    } else {
-        r.incertezas = QVariantList();
-        for (qsizetype i = 0; i < pontos.size(); ++i)
-            r.incertezas->append(QString(QLatin1String("")));
-    }
-    QVariantList como_padrao;
-    for (const QString& p : pontos)
-        como_padrao << p;
-
-    // The five combinations the calibrations hand over.
-    if (opcoes.pontos_teste_corrente) {
-        r.padrao = opcoes.pontos_padrao ? *opcoes.pontos_padrao : como_padrao;
-        r.pontos_teste_corrente = opcoes.pontos_teste_corrente;
-    } else if (opcoes.pontos_padrao) {
-        r.padrao = *opcoes.pontos_padrao;
-        r.tabela = opcoes.tabela;
-    } else {
-        r.padrao = como_padrao;
-    }
     return r;
 }
 

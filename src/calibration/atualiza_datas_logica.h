@@ -6,8 +6,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
-#include <QVariantList>
 #include <optional>
 
 namespace termovix {
@@ -16,9 +14,7 @@ namespace termovix {
 struct OpcoesAtualizaDatas {
     QWidget* master = nullptr; // owns the certificate window; required
     QList<PadraoUsado> lista_ids_padroes;
-    std::optional<QVariantList> incertezas; // default: one empty text per point
-    std::optional<QVariantList> pontos_padrao; // reference value per point
-    std::optional<QList<double>> pontos_teste_corrente; // output currents (transmitters)
+    bool com_corrente = false; // the rows carry output currents (transmitters)
     std::optional<ConteudoPronto> tabela; // ready-made results table
     bool multi = false; // one of a batch
     std::function<void()> btn_atualizar; // refreshes the caller's list
@@ -38,8 +34,7 @@ std::optional<DatasCalibracao> atualizar_datas_instrumento(
     Connector& banco, qlonglong instrumento_id, const QDate& hoje);
 
 // The certificate request for what the calibration handed over.
-RequisicaoCertificado montar_requisicao(qlonglong instrumento_id, const QStringList& pontos,
-    const QVariantList& pontos_teste, const QString& usuario_nome, const QString& unidade,
-    const OpcoesAtualizaDatas& opcoes);
+RequisicaoCertificado montar_requisicao(qlonglong instrumento_id, const QList<LinhaResultado>& linhas,
+    const QString& usuario_nome, const QString& unidade, const OpcoesAtualizaDatas& opcoes);
 
 } // namespace termovix

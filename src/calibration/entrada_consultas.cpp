@@ -79,38 +79,43 @@ std::optional<Dados_instrumento> carregar_instrumento(Connector& banco, qlonglon
     return d;
 }
 
-std::optional<QStringList> ler_calibrador(Connector& banco, const QString& id)
+std::optional<Calibrador_escolhido> ler_calibrador(Connector& banco, const QString& id)
 {
-    return primeiro_registro(banco,
-                             QStringLiteral("SELECT p.id, p.identificacao, m.descricao, p.fabricante, p.n_serie "
-                                            "FROM padrao_instrumentos p LEFT JOIN modelo m ON m.id = p.id_modelo "
-                                            "WHERE p.id = ?"),
-                             id);
+    const auto c = primeiro_registro(banco,
+                                     QStringLiteral("SELECT p.id, p.identificacao, m.descricao, p.fabricante, p.n_serie "
+                                                    "FROM padrao_instrumentos p LEFT JOIN modelo m ON m.id = p.id_modelo "
+                                                    "WHERE p.id = ?"),
+                                     id);
+    if (!c)
+        return std::nullopt;
+    return Calibrador_escolhido{{(*c)[0].toLongLong(), {}, (*c)[1], (*c)[2]}, (*c)[3], (*c)[4]};
 }
 
-std::optional<QStringList> ler_forno(Connector& banco, const QString& id)
+std::optional<Forno_escolhido> ler_forno(Connector& banco, const QString& id)
 {
-    return primeiro_registro(
+    const auto c = primeiro_registro(
         banco, QStringLiteral("SELECT id, identificacao, mod_for, ver_for, n_serie FROM padrao_instrumentos WHERE id = ?"),
         id);
+    if (!c)
+        return std::nullopt;
+    return Forno_escolhido{{(*c)[0].toLongLong(), {}, (*c)[1], (*c)[2]}, (*c)[3], (*c)[4]};
 }
 
-std::optional<QStringList> ler_sensor(Connector& banco, const QString& id)
+std::optional<Sensor_escolhido> ler_sensor(Connector& banco, const QString& id)
 {
-    std::optional<QStringList> lido = primeiro_registro(
+    const auto c = primeiro_registro(
         banco,
         QStringLiteral("SELECT p.id, p.identificacao, m.descricao, p.tipo, p.qtd_fios, p.n_serie, p.desc_compl, "
                        "p.probe_auxiliar FROM padrao_instrumentos p LEFT JOIN modelo m ON m.id = p.id_modelo "
                        "WHERE p.id = ?"),
         id);
-    if (!lido)
+    if (!c)
         return std::nullopt;
-    QStringList& campos = *lido;
-    if (campos[sensor_fios].isEmpty())
-        campos[sensor_fios] = QStringLiteral("-");
-    campos[sensor_probe] = campos[sensor_probe].trimmed() == QStringLiteral("1") ? QStringLiteral("Lumic")
-                                                                                 : QStringLiteral("-");
-    return lido;
+    Sensor_escolhido s{{(*c)[0].toLongLong(), {}, (*c)[1], (*c)[2]}, (*c)[3], (*c)[4], (*c)[5], (*c)[6], (*c)[7]};
+    if (s.fios.isEmpty())
+        s.fios = QStringLiteral("-");
+    s.probe = s.probe.trimmed() == QStringLiteral("1") ? QStringLiteral("Lumic") : QStringLiteral("-");
+    return s;
 }
 
 std::optional<QString> codigo_parte_sensor(Connector& banco, const QString& id)

@@ -1,6 +1,8 @@
 #pragma once
 // The statements of the manual result entry windows: the instrument with its range,
 // points and linked standard, and the standards chosen in the tabs.
+#include "vocabulary/padrao_usado.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,16 +38,26 @@ struct Dados_instrumento {
 // nothing.
 std::optional<Dados_instrumento> carregar_instrumento(Connector& banco, qlonglong id, bool pressao);
 
-// The standard's record in the order of its tab's fields; nothing when not found.
-// Calibrator: code, identification, model description, manufacturer, serial number.
-std::optional<QStringList> ler_calibrador(Connector& banco, const QString& id);
-// Furnace: code, identification, furnace model, edition, serial number.
-std::optional<QStringList> ler_forno(Connector& banco, const QString& id);
-// Reference sensor: code, identification, model description, sensor type, wires or
-// junction ("-" when empty), serial number, full description, probe ("-" or "Lumic").
-std::optional<QStringList> ler_sensor(Connector& banco, const QString& id);
-enum Campo_sensor { sensor_codigo = 0, sensor_identificacao, sensor_modelo, sensor_tipo, sensor_fios, sensor_serie,
-                    sensor_descricao, sensor_probe };
+// A standard chosen in one of the standards tabs: what the certificate cites (id,
+// identification, model) and what the tab shows besides. Nothing when not found.
+struct Calibrador_escolhido {
+    PadraoUsado padrao; // modelo: the model's description
+    QString fabricante, n_serie;
+};
+std::optional<Calibrador_escolhido> ler_calibrador(Connector& banco, const QString& id);
+
+struct Forno_escolhido {
+    PadraoUsado padrao; // modelo: the furnace model ("BT", "BMT", ...)
+    QString edicao, n_serie;
+};
+std::optional<Forno_escolhido> ler_forno(Connector& banco, const QString& id);
+
+struct Sensor_escolhido {
+    PadraoUsado padrao; // modelo: the model's description ("Termopar", "Termorresistência")
+    QString tipo, fios, n_serie, descricao; // fios: wires or junction, "-" when empty
+    QString probe; // "-" or "Lumic"
+};
+std::optional<Sensor_escolhido> ler_sensor(Connector& banco, const QString& id);
 
 // The part code of the reference sensor's own traceability record; nothing when it
 // has none.

@@ -4,7 +4,7 @@
 #include "metrology/corrente_4a20.h"
 #include "metrology/erro_metrologia.h"
 #include "metrology/pressao.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <cmath>
 #include <set>
@@ -134,16 +134,39 @@ QStringList classificar(const QList<QStringList>& linhas, const QStringList& tol
     return c;
 }
 
-QList<Padrao_pressao> lista_ids_padroes_pressao(const QString& id_padrao, const QString& identificacao_padrao,
-                                                const QString& parametro1, const QString& chk_mod_cp1,
-                                                const QString& chk_mod_cp2)
+QList<PadraoUsado> lista_ids_padroes_pressao(const QString& id_padrao, const QString& identificacao_padrao,
+                                             const QString& parametro1, const QString& chk_mod_cp1,
+                                             const QString& chk_mod_cp2)
 {
-    QList<Padrao_pressao> lista{{id_padrao, QStringLiteral("KESTRO"), identificacao_padrao}};
+    const qlonglong id = id_padrao.toLongLong();
+    QList<PadraoUsado> lista{{id, QStringLiteral("KESTRO"), identificacao_padrao}};
     if (parametro1 == QStringLiteral("CP1") && chk_mod_cp1.trimmed() == QStringLiteral("1"))
-        lista << Padrao_pressao{id_padrao, QStringLiteral("PRESSAO"), QStringLiteral("CP1")};
+        lista << modulo_pressao_usado(id, QStringLiteral("CP1"));
     else if (parametro1 == QStringLiteral("CP2") && chk_mod_cp2.trimmed() == QStringLiteral("1"))
-        lista << Padrao_pressao{id_padrao, QStringLiteral("PRESSAO"), QStringLiteral("CP2")};
+        lista << modulo_pressao_usado(id, QStringLiteral("CP2"));
     return lista;
+}
+
+std::optional<QList<LinhaResultado>> linhas_nominais(const QList<QStringList>& linhas, QString* ruim)
+{
+    QList<LinhaResultado> r;
+    for (const QStringList& l : linhas) {
+        const QString texto = l.value(col_nominal);
+        const std::optional<double> nominal = ler_numero(texto);
+        if (!nominal) {
+            if (ruim)
+                *ruim = texto;
+            return std::nullopt;
+        }
+        // The nominal, a number, stands for reference and reading: the certificate
+        // prints the ready-made table, these rows only say which points were calibrated.
+        LinhaResultado linha;
+        linha.nominal = {*nominal, casas_escritas(texto)};
+        linha.referencia = Decimal::de(*nominal);
+        linha.leitura = *nominal;
+        r << linha;
+    }
+    return r;
 }
 
 std::optional<QString> verificar_resultados(const Resultados_pressao& campos)

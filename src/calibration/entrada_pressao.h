@@ -44,14 +44,15 @@ bool tabela_tolerancia(const QList<QStringList>& linhas, const QStringList& pont
 // tolerance that is not a number makes the point "dentro".
 QStringList classificar(const QList<QStringList>& linhas, const QStringList& tolerancias);
 
-struct Padrao_pressao {
-    QString id, codigo_parte, terceiro;
-};
 // [linked standard, "KESTRO", identification], then the module used when the
 // standard has its traceability.
-QList<Padrao_pressao> lista_ids_padroes_pressao(const QString& id_padrao, const QString& identificacao_padrao,
+QList<PadraoUsado> lista_ids_padroes_pressao(const QString& id_padrao, const QString& identificacao_padrao,
                                                 const QString& parametro1, const QString& chk_mod_cp1,
                                                 const QString& chk_mod_cp2);
+
+// The grid's nominal values as the certificate's rows; nothing when one is not a
+// number, with its text in ruim.
+std::optional<QList<LinhaResultado>> linhas_nominais(const QList<QStringList>& linhas, QString* ruim);
 
 // The first issuing check of the four result fields that fails, as the toast text.
 std::optional<QString> verificar_resultados(const Resultados_pressao& campos);

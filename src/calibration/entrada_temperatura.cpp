@@ -5,7 +5,7 @@
 #include "metrology/incerteza_calibrador.h"
 #include "metrology/incerteza_indicador.h"
 #include "metrology/orcamento_forno.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 #include "store/connector.h"
 
 namespace termovix::entrada {
@@ -26,7 +26,7 @@ std::optional<double> incerteza_da_linha(double leitura, const Parametros_recalc
 {
     const bool fahrenheit = p.unidade == QStringLiteral("°F");
     const double ponto_c = *celsius(leitura, p.unidade);
-    if (e_sensor(p.tipo)) {
+    if (p.tipo.sensor()) {
         try {
             const double u = orc.sensor(p.bloco, p.faixa, p.tipo_sensor_referencia, ponto_c);
             return fahrenheit ? u * fator_fahrenheit : u;
@@ -60,16 +60,11 @@ std::optional<double> corrente(double leitura, const Parametros_recalculo& p)
 
 } // namespace
 
-bool e_sensor(const QString& tipo)
-{
-    return tipo == termopar || tipo == termorresistencia;
-}
-
-QStringList colunas_temperatura(const QString& tipo)
+QStringList colunas_temperatura(TipoInstrumento tipo)
 {
     QStringList c{QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Teste"), QStringLiteral("Erro"),
                   QStringLiteral("Incerteza")};
-    if (tipo == transmissor_temperatura)
+    if (tipo == TipoInstrumento::Embutido::transmissor_temperatura)
         c << QStringLiteral("Corrente");
     return c;
 }
@@ -111,7 +106,7 @@ Resultado_recalculo recalcular(const QList<QStringList>& linhas, const Parametro
 {
     Resultado_recalculo r;
     r.linhas = linhas;
-    if (e_sensor(p.tipo) && !p.tem_forno) {
+    if (p.tipo.sensor() && !p.tem_forno) {
         if (!linhas.isEmpty()) {
             r.linhas.clear();
             r.esvaziada = true;
@@ -119,7 +114,7 @@ Resultado_recalculo recalcular(const QList<QStringList>& linhas, const Parametro
         return r;
     }
     const int casas = casas_decimais(p.resolucao);
-    const bool transmissor = p.tipo == transmissor_temperatura;
+    const bool transmissor = p.tipo == TipoInstrumento::Embutido::transmissor_temperatura;
     for (QStringList& linha : r.linhas) {
         while (linha.size() < (transmissor ? 6 : 5))
             linha << QString();
@@ -181,33 +176,30 @@ Opcoes_junta correlacao_junta(const QString& descricao_modelo, const QString& co
     return {{fios}, fios, false};
 }
 
-bool operator==(const Padrao_entrada& a, const Padrao_entrada& b)
+QList<PadraoUsado> lista_ids_padroes(TipoInstrumento tipo, const Padroes_escolhidos& p)
 {
-    return a.id == b.id && a.codigo_parte == b.codigo_parte && a.identificacao == b.identificacao
-           && a.modelo == b.modelo;
-}
-
-QList<Padrao_entrada> lista_ids_padroes(const QString& tipo, int id_tipo, const Padroes_escolhidos& p)
-{
-    QList<Padrao_entrada> lista;
+    const auto com_parte = [](PadraoUsado padrao, const QString& parte) {
+        padrao.codigo_parte = parte;
+        return padrao;
+    };
+    const QString kestro = QStringLiteral("KESTRO");
+    QList<PadraoUsado> lista;
     // An instrument without a linked standard has no calibrator record to cite.
-    if (!e_sensor(tipo) && id_tipo <= 8 && !p.id_padrao_instrumento.isEmpty())
-        lista << Padrao_entrada{p.id_padrao_instrumento, QStringLiteral("KESTRO"), p.identificacao_padrao_instrumento,
-                                QString()};
-    if (!p.id_calibrador.isEmpty())
-        lista << Padrao_entrada{p.id_calibrador, QStringLiteral("KESTRO"), p.identificacao_calibrador,
-                                p.modelo_calibrador};
-    if (!p.id_forno.isEmpty())
-        lista << Padrao_entrada{p.id_forno, p.bloco.toUpper(), p.identificacao_forno, p.modelo_forno};
-    if (!p.id_sensor.isEmpty())
-        lista << Padrao_entrada{p.id_sensor, p.codigo_parte_sensor, p.identificacao_sensor, QString()};
+    if (!tipo.sensor() && !tipo.do_usuario() && p.padrao_instrumento)
+        lista << com_parte(*p.padrao_instrumento, kestro);
+    if (p.calibrador)
+        lista << com_parte(*p.calibrador, kestro);
+    if (p.forno)
+        lista << com_parte(*p.forno, p.bloco.toUpper());
+    if (p.sensor)
+        lista << com_parte(*p.sensor, p.codigo_parte_sensor);
     return lista;
 }
 
-std::optional<QString> verificar_emissao(const QString& tipo, int id_tipo, bool algum_padrao, bool tem_forno,
+std::optional<QString> verificar_emissao(TipoInstrumento tipo, bool algum_padrao, bool tem_forno,
                                          const QList<QStringList>& linhas)
 {
-    if (id_tipo > 8 && !algum_padrao && !linhas.isEmpty())
+    if (tipo.do_usuario() && !algum_padrao && !linhas.isEmpty())
         return QStringLiteral("Defina o(s) instrumento(s) padrão(ões) antes de emitir certificados.");
     for (const auto& linha : linhas)
         for (const auto& celula : linha)
@@ -215,9 +207,25 @@ std::optional<QString> verificar_emissao(const QString& tipo, int id_tipo, bool 
                 return QStringLiteral("Preencha todas as células da tabela");
     // A sensor needs its furnace: without it the grid was emptied and a certificate
     // would carry no results.
-    if (e_sensor(tipo) && !tem_forno)
+    if (tipo.sensor() && !tem_forno)
         return QStringLiteral("Defina os padrões antes de inserir pontos");
     return std::nullopt;
+}
+
+std::optional<QList<LinhaResultado>> linhas_da_grade(const QList<QStringList>& linhas, TipoInstrumento tipo,
+                                                     QString* ruim)
+{
+    const bool transmissor = tipo == TipoInstrumento::Embutido::transmissor_temperatura;
+    QList<LinhaResultado> r;
+    for (const QStringList& l : linhas) {
+        // Only a transmitter's grid has the current column; an empty text gives no current.
+        const auto linha = ler_linha(l.value(col_ponto), l.value(col_padrao), l.value(col_teste),
+                                     l.value(col_incerteza), transmissor ? l.value(col_corrente) : QString(), ruim);
+        if (!linha)
+            return std::nullopt;
+        r << *linha;
+    }
+    return r;
 }
 
 } // namespace termovix::entrada

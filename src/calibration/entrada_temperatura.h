@@ -3,6 +3,10 @@
 // recalculation of the results grid (error, uncertainty by the type's budget,
 // transmitter current), the furnace blocks and reference junctions offered, the
 // issuing checks and the standards handed to the certificate. No widgets here.
+#include "vocabulary/linha_resultado.h"
+#include "vocabulary/padrao_usado.h"
+#include "vocabulary/tipo_instrumento.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,12 +23,10 @@ namespace termovix::entrada {
 // Row layout of the results grid.
 enum Coluna_temperatura { col_ponto = 0, col_padrao, col_teste, col_erro, col_incerteza, col_corrente };
 
-inline const QString transmissor_temperatura = QStringLiteral("Transmissor de temperatura");
+// The model description of a reference thermocouple.
 inline const QString termopar = QStringLiteral("Termopar");
-inline const QString termorresistencia = QStringLiteral("Termorresistência");
 
-bool e_sensor(const QString& tipo);
-QStringList colunas_temperatura(const QString& tipo);
+QStringList colunas_temperatura(TipoInstrumento tipo);
 
 // Characters after the first point of the resolution (comma read as point); 0 when
 // there is no point, or the resolution is zero or not a number.
@@ -45,8 +47,7 @@ struct Orcamentos {
 };
 
 struct Parametros_recalculo {
-    QString tipo;      // type description
-    int id_tipo = 0;
+    TipoInstrumento tipo;
     QString unidade;   // "°C" or "°F"
     QString resolucao; // as typed
     QString faixa;     // range parameter (calibrator's spelling or the sensor's type)
@@ -81,27 +82,24 @@ struct Opcoes_junta {
 };
 Opcoes_junta correlacao_junta(const QString& descricao_modelo, const QString& conector, const QString& fios);
 
-// One standard handed to the certificate: id, part code, identification and, for
-// calibrators and furnaces, the model.
-struct Padrao_entrada {
-    QString id;
-    QString codigo_parte;
-    QString identificacao;
-    QString modelo;
-};
-bool operator==(const Padrao_entrada& a, const Padrao_entrada& b);
-
+// The standards of a calibration as the tabs hold them; the part codes are given
+// here: the calibrators cite "KESTRO", the furnace its block, the sensor its own.
 struct Padroes_escolhidos {
-    QString id_padrao_instrumento, identificacao_padrao_instrumento; // linked standard
-    QString id_calibrador, identificacao_calibrador, modelo_calibrador;
-    QString id_forno, identificacao_forno, modelo_forno, bloco;
-    QString id_sensor, codigo_parte_sensor, identificacao_sensor;
+    std::optional<PadraoUsado> padrao_instrumento; // the instrument's linked calibrator
+    std::optional<PadraoUsado> calibrador, forno, sensor;
+    QString bloco; // the furnace block used
+    QString codigo_parte_sensor;
 };
-QList<Padrao_entrada> lista_ids_padroes(const QString& tipo, int id_tipo, const Padroes_escolhidos& p);
+QList<PadraoUsado> lista_ids_padroes(TipoInstrumento tipo, const Padroes_escolhidos& p);
 
 // The first issuing check that fails, as the primary toast's text; nothing when the
 // grid may be issued.
-std::optional<QString> verificar_emissao(const QString& tipo, int id_tipo, bool algum_padrao, bool tem_forno,
+std::optional<QString> verificar_emissao(TipoInstrumento tipo, bool algum_padrao, bool tem_forno,
                                          const QList<QStringList>& linhas);
+
+// The grid's rows as the certificate receives them; nothing when a cell is not a
+// number, with its text in ruim.
+std::optional<QList<LinhaResultado>> linhas_da_grade(const QList<QStringList>& linhas, TipoInstrumento tipo,
+                                                     QString* ruim);
 
 } // namespace termovix::entrada

@@ -4,9 +4,9 @@
 #include "calibration/atualiza_datas.h"
 #include "calibration/entrada_ui.h"
 #include "calibration/power_table.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 #include "shell/widgets_comuns.h"
 #include "standards/seletores_padroes.h"
 
@@ -26,11 +26,11 @@ namespace termovix {
 
 namespace {
 
-QStringList titulos_grade(const QString& tipo, bool incerteza)
+QStringList titulos_grade(TipoInstrumento tipo, bool incerteza)
 {
     QStringList t{QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Mensurando"),
                   QStringLiteral("Erro (*)"), incerteza ? QStringLiteral("Incerteza (*)") : QStringLiteral("Incerteza")};
-    if (tipo == entrada::transmissor_temperatura)
+    if (tipo == TipoInstrumento::Embutido::transmissor_temperatura)
         t << QStringLiteral("Corrente (*)");
     return t;
 }
@@ -38,7 +38,8 @@ QStringList titulos_grade(const QString& tipo, bool incerteza)
 } // namespace
 
 Inserir_resultados::Inserir_resultados(Ambiente& amb, const entrada::Opcoes_entrada& opcoes, QWidget* pai)
-    : QWidget(pai), amb_(amb), op_(opcoes), faixa_parametro_(opcoes.canal_saida)
+    : QWidget(pai), amb_(amb), op_(opcoes), faixa_parametro_(opcoes.canal_saida),
+      tipo_(TipoInstrumento::da_descricao(opcoes.tipo))
 {
     if (op_.unidade.isEmpty())
         op_.unidade = QStringLiteral("°C");
@@ -70,9 +71,9 @@ QWidget* Inserir_resultados::criar_aba_resultados()
     resolucao_ = instrumento.resolucao;
     chave_ = instrumento.chave;
 
-    grade_ = new PowerTable(amb_, entrada::colunas_temperatura(op_.tipo), validate_float, entrada::prompt_numero(),
+    grade_ = new PowerTable(amb_, entrada::colunas_temperatura(tipo_), validate_float, entrada::prompt_numero(),
                             [this] { calcula_erro_incerteza(true); }, aba);
-    grade_->set_titulos(titulos_grade(op_.tipo, true));
+    grade_->set_titulos(titulos_grade(tipo_, true));
 
     auto* layout = new QVBoxLayout(aba);
     layout->addLayout(entrada::grade_campos(aba, instrumento));
@@ -257,21 +258,21 @@ void Inserir_resultados::carregar_dados()
         op_.unidade = dados->unidade;
         if (!dados->parametro_calibrador.isEmpty())
             faixa_parametro_ = dados->parametro_calibrador;
-        id_padrao_ = dados->id_padrao;
-        identificacao_padrao_ = dados->identificacao_padrao;
+        if (!dados->id_padrao.isEmpty())
+            padrao_instrumento_ = PadraoUsado{dados->id_padrao.toLongLong(), {}, dados->identificacao_padrao};
         quatro_ma_ = dados->quatro_ma;
         vinte_ma_ = dados->vinte_ma;
-        id_tipo_ = dados->id_tipo;
+        tipo_ = TipoInstrumento(dados->id_tipo);
         resolucao_sensor = dados->resolucao_sensor;
         faixa_->setText(faixa_parametro_);
         if (unidade_->findText(op_.unidade) < 0)
             unidade_->addItem(op_.unidade);
         unidade_->setCurrentText(op_.unidade);
     }
-    if (entrada::e_sensor(op_.tipo)) {
+    if (tipo_.sensor()) {
         adicionar_abas_padroes();
         op_.resolucao = resolucao_sensor;
-    } else if (id_tipo_ > 8) {
+    } else if (tipo_.do_usuario()) {
         chave_->setChecked(false);
         chave_->setEnabled(false);
         adicionar_abas_padroes();
@@ -283,16 +284,15 @@ void Inserir_resultados::carregar_dados()
 entrada::Parametros_recalculo Inserir_resultados::parametros() const
 {
     entrada::Parametros_recalculo p;
-    p.tipo = op_.tipo;
-    p.id_tipo = id_tipo_;
+    p.tipo = tipo_;
     p.unidade = unidade_->currentText();
     p.resolucao = resolucao_->currentText();
     p.faixa = faixa_parametro_;
     p.calcular_incerteza = chave_->isChecked();
-    p.tem_forno = !forno_.isEmpty();
+    p.tem_forno = forno_.has_value();
     p.bloco = bloco_;
-    if (!sensor_.isEmpty())
-        p.tipo_sensor_referencia = sensor_[entrada::sensor_tipo];
+    if (sensor_)
+        p.tipo_sensor_referencia = sensor_->tipo;
     p.quatro_ma = quatro_ma_;
     p.vinte_ma = vinte_ma_;
     return p;
@@ -333,8 +333,12 @@ void Inserir_resultados::define_calibrador_padrao(const QString& codigo)
     const auto r = entrada::ler_calibrador(banco, codigo);
     if (banco.falhou())
         return;
-    calibrador_ = r.value_or(QStringList());
-    preencher(campos_calibrador_, calibrador_);
+    calibrador_ = r;
+    if (calibrador_)
+        preencher(campos_calibrador_, {QString::number(r->padrao.id), r->padrao.identificacao, r->padrao.modelo,
+                                       r->fabricante, r->n_serie});
+    else
+        preencher(campos_calibrador_, {});
     calcula_erro_incerteza();
 }
 
@@ -344,8 +348,12 @@ void Inserir_resultados::define_forno_padrao(const QString& codigo)
     const auto r = entrada::ler_forno(banco, codigo);
     if (banco.falhou())
         return;
-    forno_ = r.value_or(QStringList());
-    preencher(campos_forno_, forno_);
+    forno_ = r;
+    if (forno_)
+        preencher(campos_forno_, {QString::number(r->padrao.id), r->padrao.identificacao, r->padrao.modelo, r->edicao,
+                                  r->n_serie});
+    else
+        preencher(campos_forno_, {});
     correlacao_forno();
     calcula_erro_incerteza();
 }
@@ -356,17 +364,16 @@ void Inserir_resultados::define_sensor_padrao(const QString& codigo)
     const auto r = entrada::ler_sensor(banco, codigo);
     if (banco.falhou())
         return;
-    sensor_ = r.value_or(QStringList());
-    if (sensor_.isEmpty()) {
+    sensor_ = r;
+    if (!sensor_) {
         preencher(campos_sensor_, {});
         canal_->clear();
         conector_->clear();
         canal_referencia_.clear();
     } else {
-        using namespace entrada;
-        preencher(campos_sensor_, {sensor_[sensor_codigo], sensor_[sensor_identificacao], sensor_[sensor_modelo],
-                                   sensor_[sensor_tipo], sensor_[sensor_serie], sensor_[sensor_descricao]});
-        conector_->setText(sensor_[sensor_probe]);
+        preencher(campos_sensor_, {QString::number(r->padrao.id), r->padrao.identificacao, r->padrao.modelo, r->tipo,
+                                   r->n_serie, r->descricao});
+        conector_->setText(r->probe);
         canal_referencia_ = QStringLiteral("0");
         canal_->setText(canal_referencia_);
     }
@@ -376,14 +383,14 @@ void Inserir_resultados::define_sensor_padrao(const QString& codigo)
 
 void Inserir_resultados::remover_calibrador()
 {
-    calibrador_.clear();
+    calibrador_.reset();
     preencher(campos_calibrador_, {});
     calcula_erro_incerteza();
 }
 
 void Inserir_resultados::remover_forno()
 {
-    forno_.clear();
+    forno_.reset();
     preencher(campos_forno_, {});
     correlacao_forno();
     calcula_erro_incerteza();
@@ -391,7 +398,7 @@ void Inserir_resultados::remover_forno()
 
 void Inserir_resultados::remover_sensor()
 {
-    sensor_.clear();
+    sensor_.reset();
     preencher(campos_sensor_, {});
     canal_->clear();
     conector_->clear();
@@ -405,7 +412,7 @@ void Inserir_resultados::correlacao_forno()
     lado_->clear();
     bloco_.clear();
     nome_bloco_.clear();
-    const QStringList blocos = entrada::blocos_do_forno(forno_.isEmpty() ? QString() : forno_[2]);
+    const QStringList blocos = entrada::blocos_do_forno(forno_ ? forno_->padrao.modelo : QString());
     if (blocos.isEmpty())
         return;
     lado_->addItems(blocos);
@@ -424,81 +431,63 @@ void Inserir_resultados::escolher_lado(int indice)
 void Inserir_resultados::correlacao_junta()
 {
     junta_->clear();
-    if (sensor_.isEmpty()) {
+    if (!sensor_) {
         junta_->setEnabled(false);
         return;
     }
-    const auto j = entrada::correlacao_junta(sensor_[entrada::sensor_modelo], sensor_[entrada::sensor_probe],
-                                            sensor_[entrada::sensor_fios]);
+    const auto j = entrada::correlacao_junta(sensor_->padrao.modelo, sensor_->probe, sensor_->fios);
     junta_->addItems(j.opcoes);
     junta_->setCurrentText(j.atual);
     junta_->setEnabled(j.escolher);
 }
 
-QList<entrada::Padrao_entrada> Inserir_resultados::padroes(const QString& parte_sensor) const
+QList<PadraoUsado> Inserir_resultados::padroes(const QString& parte_sensor) const
 {
     entrada::Padroes_escolhidos p;
-    p.id_padrao_instrumento = id_padrao_;
-    p.identificacao_padrao_instrumento = identificacao_padrao_;
-    if (!calibrador_.isEmpty()) {
-        p.id_calibrador = calibrador_[0];
-        p.identificacao_calibrador = calibrador_[1];
-        p.modelo_calibrador = calibrador_[2];
-    }
-    if (!forno_.isEmpty()) {
-        p.id_forno = forno_[0];
-        p.identificacao_forno = forno_[1];
-        p.modelo_forno = forno_[2];
-        p.bloco = bloco_;
-    }
-    if (!sensor_.isEmpty()) {
-        p.id_sensor = sensor_[entrada::sensor_codigo];
-        p.identificacao_sensor = sensor_[entrada::sensor_identificacao];
-        p.codigo_parte_sensor = parte_sensor;
-    }
-    return entrada::lista_ids_padroes(op_.tipo, id_tipo_, p);
+    p.padrao_instrumento = padrao_instrumento_;
+    if (calibrador_)
+        p.calibrador = calibrador_->padrao;
+    if (forno_)
+        p.forno = forno_->padrao;
+    p.bloco = bloco_;
+    if (sensor_)
+        p.sensor = sensor_->padrao;
+    p.codigo_parte_sensor = parte_sensor;
+    return entrada::lista_ids_padroes(tipo_, p);
 }
 
 void Inserir_resultados::emitir_certificados()
 {
     grade_->fechar_editor();
     const auto linhas = grade_->get_matrix();
-    const bool algum = !calibrador_.isEmpty() || !forno_.isEmpty() || !sensor_.isEmpty();
-    if (const auto aviso = entrada::verificar_emissao(op_.tipo, id_tipo_, algum, !forno_.isEmpty(), linhas)) {
+    const bool algum = calibrador_ || forno_ || sensor_;
+    if (const auto aviso = entrada::verificar_emissao(tipo_, algum, forno_.has_value(), linhas)) {
         amb_.toast(TipoToast::primary, this, QString(), *aviso);
         return;
     }
+    QString ruim;
+    const auto resultados = entrada::linhas_da_grade(linhas, tipo_, &ruim);
+    if (!resultados) {
+        amb_.toast(TipoToast::primary, this, QString(),
+                   QStringLiteral("Valor não numérico na tabela de resultados: ") + ruim);
+        return;
+    }
     QString parte_sensor;
-    if (!sensor_.isEmpty()) {
+    if (sensor_) {
         Connector banco = amb_.conector(this);
-        const auto parte = entrada::codigo_parte_sensor(banco, sensor_[entrada::sensor_codigo]);
+        const auto parte = entrada::codigo_parte_sensor(banco, QString::number(sensor_->padrao.id));
         if (!parte) {
             amb_.mensagens->erro(this, QString(), QStringLiteral("Erro durante consulta SQL"));
             return;
         }
         parte_sensor = *parte;
     }
-    const QList<entrada::Padrao_entrada> lista = padroes(parte_sensor);
     OpcoesAtualizaDatas opcoes;
     opcoes.master = this;
-    for (const auto& p : lista)
-        opcoes.lista_ids_padroes << PadraoUsado{p.id.toLongLong(), p.codigo_parte, p.identificacao};
-    const auto variantes = [this](const QString& coluna) {
-        QVariantList v;
-        for (const auto& t : grade_->coluna(coluna))
-            v << t;
-        return v;
-    };
-    opcoes.incertezas = variantes(QStringLiteral("Incerteza"));
-    opcoes.pontos_padrao = variantes(QStringLiteral("Padrão"));
-    if (op_.tipo == entrada::transmissor_temperatura) {
-        QList<double> correntes;
-        for (const auto& t : grade_->coluna(QStringLiteral("Corrente")))
-            correntes << ler_numero(t).value_or(0);
-        opcoes.pontos_teste_corrente = correntes;
-    }
-    atualiza_datas(amb_, op_.instrumento_id, grade_->coluna(QStringLiteral("Ponto")), variantes(QStringLiteral("Teste")),
-                   op_.nome_usuario, unidade_->currentText(), [](bool) {}, nullptr, opcoes);
+    opcoes.lista_ids_padroes = padroes(parte_sensor);
+    opcoes.com_corrente = tipo_ == TipoInstrumento::Embutido::transmissor_temperatura;
+    atualiza_datas(amb_, op_.instrumento_id, *resultados, op_.nome_usuario, unidade_->currentText(), [](bool) {},
+                   nullptr, opcoes);
 }
 
 bool Inserir_resultados::eventFilter(QObject* alvo, QEvent* evento)

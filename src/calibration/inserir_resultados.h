@@ -3,6 +3,7 @@
 // (every type but the pressure ones). Loads the instrument 500 ms after opening,
 // recalculates error, uncertainty and current as the grid is edited, and issues the
 // certificate through atualiza_datas.
+#include "calibration/entrada_consultas.h"
 #include "calibration/entrada_opcoes.h"
 #include "calibration/entrada_temperatura.h"
 
@@ -49,12 +50,12 @@ public:
     QPushButton* botao_selecionar_calibrador() const { return sel_calibrador_; }
     QPushButton* botao_selecionar_forno() const { return sel_forno_; }
     QPushButton* botao_selecionar_sensor() const { return sel_sensor_; }
-    const QStringList& registro_calibrador() const { return calibrador_; }
-    const QStringList& registro_forno() const { return forno_; }
-    const QStringList& registro_sensor() const { return sensor_; }
+    const std::optional<entrada::Calibrador_escolhido>& calibrador() const { return calibrador_; }
+    const std::optional<entrada::Forno_escolhido>& forno() const { return forno_; }
+    const std::optional<entrada::Sensor_escolhido>& sensor() const { return sensor_; }
     QString bloco() const { return bloco_; }
     QString nome_bloco() const { return nome_bloco_; }
-    QList<entrada::Padrao_entrada> padroes(const QString& parte_sensor = {}) const;
+    QList<PadraoUsado> padroes(const QString& parte_sensor = {}) const;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
@@ -75,10 +76,12 @@ private:
     Ambiente& amb_;
     entrada::Opcoes_entrada op_;
     QString faixa_parametro_;
-    QString id_padrao_, identificacao_padrao_;
-    int id_tipo_ = 0;
+    std::optional<PadraoUsado> padrao_instrumento_;
+    TipoInstrumento tipo_;
     QString quatro_ma_, vinte_ma_;
-    QStringList calibrador_, forno_, sensor_;
+    std::optional<entrada::Calibrador_escolhido> calibrador_;
+    std::optional<entrada::Forno_escolhido> forno_;
+    std::optional<entrada::Sensor_escolhido> sensor_;
     QString canal_referencia_;
     QString bloco_, nome_bloco_;
     bool abas_padroes_ = false;

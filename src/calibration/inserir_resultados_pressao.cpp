@@ -7,9 +7,9 @@
 #include "calibration/power_table.h"
 #include "calibration/resultados_calibracao_pressao.h"
 #include "metrology/calculadora_4_20_ma_ux.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 #include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
@@ -187,14 +187,20 @@ void Inserir_resultados_pressao::emitir_certificados()
         return;
     }
     const auto linhas = grade_->get_matrix();
+    QString ruim;
+    const auto nominais = entrada::linhas_nominais(linhas, &ruim);
+    if (!nominais) {
+        amb_.toast(TipoToast::primary, this, QString(),
+                   QStringLiteral("Valor não numérico na tabela de resultados: ") + ruim);
+        return;
+    }
     const QString unidade = unidade_->currentText();
     const int casas = entrada::casas_decimais(resolucao_->currentText());
 
     OpcoesAtualizaDatas opcoes;
     opcoes.master = this;
-    for (const auto& pd : entrada::lista_ids_padroes_pressao(id_padrao_, identificacao_padrao_, parametro1_,
-                                                             chk_mod_cp1_, chk_mod_cp2_))
-        opcoes.lista_ids_padroes << PadraoUsado{pd.id.toLongLong(), pd.codigo_parte, pd.terceiro};
+    opcoes.lista_ids_padroes = entrada::lista_ids_padroes_pressao(id_padrao_, identificacao_padrao_, parametro1_,
+                                                                  chk_mod_cp1_, chk_mod_cp2_);
     entrada::Dados_tabela_pressao d;
     d.unidade = unidade;
     d.casas = casas;
@@ -218,15 +224,7 @@ void Inserir_resultados_pressao::emitir_certificados()
         opcoes.master = visao;
     }
 
-    QStringList pontos;
-    QVariantList nominais;
-    for (const auto& l : linhas) {
-        pontos << l.value(entrada::col_nominal);
-        nominais << ler_numero(l.value(entrada::col_nominal)).value_or(0);
-    }
-    opcoes.pontos_padrao = nominais;
-    atualiza_datas(amb_, op_.instrumento_id, pontos, nominais, op_.nome_usuario, unidade, [](bool) {}, nullptr,
-                   opcoes);
+    atualiza_datas(amb_, op_.instrumento_id, *nominais, op_.nome_usuario, unidade, [](bool) {}, nullptr, opcoes);
 }
 
 void Inserir_resultados_pressao::abrir_calculadora()

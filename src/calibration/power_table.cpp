@@ -1,6 +1,6 @@
 #include "calibration/power_table.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/widgets_comuns.h"
 
 #include <QEvent>

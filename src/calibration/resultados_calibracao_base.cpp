@@ -1,6 +1,6 @@
 #include "calibration/resultados_calibracao_base.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
 

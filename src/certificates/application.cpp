@@ -1,6 +1,6 @@
 #include "certificates/application.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QLabel>
@@ -51,10 +51,6 @@ void Application::mostrar_falha()
         break;
     case Falha::imagem:
         amb_.mensagens->erro(dono, QStringLiteral("Erro"), resultado_.mensagem);
-        break;
-    case Falha::valores:
-        amb_.mensagens->erro(dono, QStringLiteral("Erro"),
-            QStringLiteral("Valor não numérico na tabela de resultados: ") + resultado_.mensagem);
         break;
     case Falha::fonte:
         amb_.mensagens->erro(dono, QStringLiteral("Erro"), resultado_.mensagem);

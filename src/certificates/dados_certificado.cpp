@@ -113,9 +113,9 @@ std::optional<Rastreabilidade> carregar_rastreabilidade(Connector& banco, const 
         const qlonglong modelo = s[0].toLongLong();
         const QString identificacao = texto(s[1]);
 
-        if (p.codigo_parte == QStringLiteral("PRESSAO")) {
+        if (p.modulo_pressao()) {
             r.pressao = true;
-            for (const Linha& m : banco.select(registros, { p.id, p.terceiro }))
+            for (const Linha& m : banco.select(registros, { p.id, p.modulo }))
                 r.modulos.append({ texto(m[0]), texto(m[4]), texto(m[1]), texto(m[2]), texto(m[3]) });
             continue;
         }

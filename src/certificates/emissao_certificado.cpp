@@ -5,8 +5,8 @@
 #include "certificates/fontes_certificado.h"
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
-#include "shell/arquivos.h"
-#include "shell/datas.h"
+#include "base/arquivos.h"
+#include "base/datas.h"
 #include "store/connector.h"
 #include "store/preferencias_certificado.h"
 
@@ -101,16 +101,12 @@ ResultadoEmissao emitir(
     if (banco.falhou() || !dados)
         return falhou(Falha::dados, banco.falha());
 
-    QString valor_ruim;
-    const std::optional<LinhasResultado> linhas
-        = montar_linhas(req, dados->objeto, casas_decimais(dados->resolucao_sensor), &valor_ruim);
-    if (!linhas)
-        return falhou(Falha::valores, valor_ruim);
+    const LinhasResultado linhas = montar_linhas(req, dados->objeto, casas_escritas(dados->resolucao_sensor));
 
     const PontosArmazenados pontos = carregar_pontos(banco, req.id_instrumento);
     if (banco.falhou())
         return falhou(Falha::dados, banco.falha());
-    const bool conferem = pontos_conferem(req.ponto, pontos.valores);
+    const bool conferem = pontos_conferem(req.linhas, pontos.valores);
 
     const std::optional<Rastreabilidade> rastreio = carregar_rastreabilidade(banco, req.lista_ids_padroes);
     if (banco.falhou() || !rastreio)
@@ -145,8 +141,8 @@ ResultadoEmissao emitir(
     c.texto_resultados2 = dados->texto_resultados2;
     c.texto_incerteza = dados->texto_incerteza;
     c.texto_notas = dados->texto_notas;
-    c.cabecalhos = linhas->cabecalhos;
-    c.linhas = linhas->linhas;
+    c.cabecalhos = linhas.cabecalhos;
+    c.linhas = linhas.linhas;
     c.tabela_pronta = req.tabela;
     c.padroes = rastreio->padroes;
     c.modulos = rastreio->modulos;
@@ -185,7 +181,7 @@ ResultadoEmissao emitir(
         return r;
     }
     if (!req.multi && conferem && !rastreio->pressao)
-        r.visao = resultados_para_visao(*linhas, pontos.tolerancias);
+        r.visao = resultados_para_visao(linhas, pontos.tolerancias);
     return r;
 }
 

@@ -16,7 +16,6 @@ enum class Falha {
     dados, // the instrument, its points or the user could not be loaded
     informacoes, // traceability or numbering could not be loaded
     imagem, // logo or signature could not be decoded or opened
-    valores, // a reading or reference of the request is not a number
     fonte, // the certificate's font is missing from the installation
     escrita, // the file could not be written
     contador, // the file exists, the counter could not be advanced

@@ -1,7 +1,7 @@
 #include "certificates/emissor_tela.h"
 
 #include "certificates/preferencias.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "certificates/imagem_tela.h"
 
 #include "certificates/preferencias.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QBuffer>

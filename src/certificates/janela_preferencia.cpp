@@ -1,6 +1,6 @@
 #include "certificates/janela_preferencia.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QHBoxLayout>

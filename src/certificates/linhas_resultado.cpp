@@ -1,57 +1,10 @@
 #include "certificates/linhas_resultado.h"
 
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace termovix::certificado {
-
-namespace {
-
-std::optional<double> numero(const QVariant& valor)
-{
-    switch (valor.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: {
-        const double v = valor.toDouble();
-        return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-    }
-    default:
-        return ler_numero(valor.toString());
-    }
-}
-
-// A value "as it was handed": texts unchanged, a decimal number in its shortest
-// form with at least one decimal, as the calibration windows write them.
-QString como_entregue(const QVariant& valor)
-{
-    if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) {
-        QString t = QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
-        if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e')) && !t.contains(QLatin1Char('n')))
-            t += QStringLiteral(".0");
-        return t;
-    }
-    return valor.toString();
-}
-
-bool eh_texto(const QVariant& valor)
-{
-    return valor.typeId() == QMetaType::QString || valor.typeId() == QMetaType::QByteArray;
-}
-
-} // namespace
-
-int casas_decimais(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    const qsizetype p = std::max(t.indexOf(QLatin1Char('.')), t.indexOf(QLatin1Char(',')));
-    return p < 0 ? 0 : int(t.size() - p - 1);
-}
 
 bool objeto_pressao(const QString& objeto)
 {
@@ -75,60 +28,35 @@ QStringList cabecalhos_resultado(const QString& unidade, bool com_corrente)
     return c;
 }
 
-std::optional<LinhasResultado> montar_linhas(
-    const RequisicaoCertificado& req, const QString& objeto, int casas_sensor, QString* erro)
+LinhasResultado montar_linhas(const RequisicaoCertificado& req, const QString& objeto, int casas_sensor)
 {
     LinhasResultado r;
-    r.com_corrente = req.pontos_teste_corrente.has_value();
+    r.com_corrente = req.com_corrente;
     r.cabecalhos = cabecalhos_resultado(req.unidade, r.com_corrente);
-    const auto falha = [erro](const QString& valor) {
-        if (erro)
-            *erro = valor;
-        return std::nullopt;
-    };
-    for (qsizetype i = 0; i < req.ponto.size(); ++i) {
-        const QString& p = req.ponto[i];
-        int d = casas_decimais(p);
-        if (i >= req.teste.size() || i >= req.padrao.size())
-            return falha(p);
-        const std::optional<double> leitura = numero(req.teste[i]);
-        const std::optional<double> referencia = numero(req.padrao[i]);
-        if (!leitura)
-            return falha(req.teste[i].toString());
-        if (!referencia)
-            return falha(req.padrao[i].toString());
-
-        QString ponto = p;
-        QString texto_referencia;
+    for (const LinhaResultado& l : req.linhas) {
+        int d = l.nominal.casas;
+        QString ponto = precisao(l.nominal.valor, d);
+        QString referencia;
         if (objeto_pressao(objeto)) {
-            texto_referencia = precisao(*referencia, d);
+            referencia = precisao(l.referencia.valor, d);
         } else if (objeto_sensor(objeto)) {
             d = casas_sensor;
-            const std::optional<double> valor_ponto = ler_numero(p);
-            if (!valor_ponto)
-                return falha(p);
-            ponto = precisao(*valor_ponto, d);
-            texto_referencia = precisao(*referencia, d);
+            ponto = precisao(l.nominal.valor, d);
+            referencia = precisao(l.referencia.valor, d);
         } else {
-            texto_referencia = como_entregue(req.padrao[i]);
+            referencia = precisao(l.referencia.valor, l.referencia.casas);
         }
         // precisao rounds the exact difference to nearest, ties to even, as the
         // certificates always printed it.
-        QStringList linha { ponto, texto_referencia, precisao(*leitura, d),
-            precisao(*leitura - *referencia, d) };
-        if (r.com_corrente) {
-            const QList<double>& correntes = *req.pontos_teste_corrente;
-            linha << (i < correntes.size() ? precisao(correntes[i], 4) : QString());
-        }
-        QString incerteza;
-        if (req.incertezas && i < req.incertezas->size()) {
-            const QVariant& u = req.incertezas->at(i);
-            if (eh_texto(u))
-                incerteza = u.toString();
-            else if (const std::optional<double> v = numero(u))
-                incerteza = precisao(*v, d);
-        }
-        linha << incerteza;
+        QStringList linha { ponto, referencia, precisao(l.leitura, d), precisao(l.leitura - l.referencia.valor, d) };
+        if (r.com_corrente)
+            linha << (l.corrente ? precisao(*l.corrente, 4) : QString());
+        if (l.incerteza.calculada())
+            linha << precisao(l.incerteza.valor(), d);
+        else if (l.incerteza.falhou())
+            linha << Incerteza::marcador;
+        else
+            linha << QString();
         for (QString& valor : linha)
             valor = com_virgula(valor);
         r.linhas.append(linha);
@@ -136,14 +64,13 @@ std::optional<LinhasResultado> montar_linhas(
     return r;
 }
 
-bool pontos_conferem(const QStringList& pontos_pedido, const QStringList& valores_armazenados)
+bool pontos_conferem(const QList<LinhaResultado>& linhas, const QStringList& valores_armazenados)
 {
-    if (valores_armazenados.isEmpty() || valores_armazenados.size() != pontos_pedido.size())
+    if (valores_armazenados.isEmpty() || valores_armazenados.size() != linhas.size())
         return false;
     for (qsizetype i = 0; i < valores_armazenados.size(); ++i) {
         const std::optional<double> armazenado = ler_numero(valores_armazenados[i]);
-        const std::optional<double> pedido = ler_numero(pontos_pedido[i]);
-        if (!armazenado || !pedido || *armazenado != *pedido)
+        if (!armazenado || *armazenado != linhas[i].nominal.valor)
             return false;
     }
     return true;

@@ -7,12 +7,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace termovix::certificado {
-
-// Digits after the decimal separator ("." or ","), 0 without one.
-int casas_decimais(const QString& texto);
 
 // The objects of calibration whose rows follow their own decimals rule.
 bool objeto_pressao(const QString& objeto);
@@ -25,16 +21,14 @@ struct LinhasResultado {
 };
 
 // The rows as the certificate prints them, decimal comma included. casas_sensor is
-// the count of decimals of the instrument's sensor resolution. A reading or
-// reference that is not a number gives nothing, with the offending value in erro.
-std::optional<LinhasResultado> montar_linhas(
-    const RequisicaoCertificado& req, const QString& objeto, int casas_sensor, QString* erro);
+// the count of decimals of the instrument's sensor resolution.
+LinhasResultado montar_linhas(const RequisicaoCertificado& req, const QString& objeto, int casas_sensor);
 
 QStringList cabecalhos_resultado(const QString& unidade, bool com_corrente);
 
 // True when the instrument has stored points and they are, one by one and as
 // numbers, the request's points.
-bool pontos_conferem(const QStringList& pontos_pedido, const QStringList& valores_armazenados);
+bool pontos_conferem(const QList<LinhaResultado>& linhas, const QStringList& valores_armazenados);
 
 // "fora" when the row's |error| exceeds its tolerance, else "dentro" (also when the
 // tolerance is not a number).

@@ -1,7 +1,7 @@
 #include "certificates/numero_certificado_tela.h"
 
 #include "certificates/preferencias.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "certificates/pasta_tela.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

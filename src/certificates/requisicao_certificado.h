@@ -2,26 +2,18 @@
 // What a calibration hands to the certificate window: the results it computed and
 // the standards it used. Everything else (customer, instrument, texts, issuer,
 // numbering) the certificate reads from the database itself.
+#include "vocabulary/linha_resultado.h"
+#include "vocabulary/padrao_usado.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <functional>
 #include <optional>
 
 class QWidget;
 
 namespace termovix {
-
-// One standard used. codigo_parte is the nome_esp of the traceability record used
-// ("KESTRO", "BT", "MT", "AT", "VX", "TP", "TR") or "PRESSAO"; with "PRESSAO" the
-// third value is the pressure module ("CP1" or "CP2"), otherwise the standard's
-// identification, which the certificate does not print.
-struct PadraoUsado {
-    qlonglong id = 0;
-    QString codigo_parte;
-    QString terceiro;
-};
 
 // A ready-made results table, built by the pressure procedures: cells placed on a
 // grid, a cell covering linhas x colunas grid places. Texts are printed as they are
@@ -69,13 +61,8 @@ struct ResultadosParaVisao {
 struct RequisicaoCertificado {
     QString usuario; // login name of the issuing user
     qlonglong id_instrumento = 0;
-    QStringList ponto; // nominal points as typed: their decimals set each row's
-    QVariantList padrao; // reference value per point (number or text)
-    QVariantList teste; // reading per point (number or text)
-    // Per point: a text is printed unchanged, a number with the row's decimals.
-    std::optional<QVariantList> incertezas;
-    // Output current in mA per point; present for transmitters.
-    std::optional<QList<double>> pontos_teste_corrente;
+    QList<LinhaResultado> linhas;
+    bool com_corrente = false; // transmitters: the table has a current column
     QString unidade;
     QList<PadraoUsado> lista_ids_padroes;
     std::optional<ConteudoPronto> tabela; // replaces the results table

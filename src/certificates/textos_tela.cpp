@@ -1,6 +1,7 @@
 #include "certificates/textos_tela.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,7 +45,7 @@ Textos_tela::Textos_tela(Ambiente& amb, QWidget* pai)
     int inicial = 0;
     for (int i = 0; i < tipos_.size(); ++i) {
         tipo->addItem(tipos_[i].descricao);
-        if (tipos_[i].descricao == QStringLiteral("Indicador de temperatura"))
+        if (TipoInstrumento(int(tipos_[i].id_tipo)) == TipoInstrumento::Embutido::indicador_temperatura)
             inicial = i;
     }
     if (!tipos_.isEmpty()) {

@@ -10,11 +10,12 @@
 #include "instruments/instrumentos_tela_transmissor_pressao.h"
 #include "registries/faixa_tela_cadastrar.h"
 #include "registries/unidades.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -71,7 +72,7 @@ Aba_faixas::Aba_faixas(Ambiente& amb, QWidget* pai, ModoInstrumento modo, int id
     , tipo_descricao_(tipo_descricao)
     , automacao_(automacao)
 {
-    if (faixas_inst::tipo_usuario(id_tipo_))
+    if (TipoInstrumento(id_tipo_).do_usuario())
         parametro1_ = faixas_inst::nao_usado;
     construir();
     if (modo_ == ModoInstrumento::cadastrar)
@@ -107,7 +108,7 @@ void Aba_faixas::construir()
 
     modelo_faixas = new QStandardItemModel(0, n_colunas_faixa, this);
     modelo_faixas->setHorizontalHeaderLabels({ QString(), QStringLiteral("Código"),
-        faixas_inst::tipo_pressao(id_tipo_) ? QStringLiteral("Módulo padrão") : QStringLiteral("Nome"),
+        TipoInstrumento(id_tipo_).pressao() ? QStringLiteral("Módulo padrão") : QStringLiteral("Nome"),
         QStringLiteral("Resolução"), QStringLiteral("Unidade"), QStringLiteral("Mínimo"),
         QStringLiteral("Máximo") });
     tabela_faixas = tabela(quadro_faixas, modelo_faixas);

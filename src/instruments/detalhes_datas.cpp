@@ -1,6 +1,6 @@
 #include "instruments/detalhes_datas.h"
 
-#include "shell/datas.h"
+#include "base/datas.h"
 
 namespace termovix::detalhes {
 

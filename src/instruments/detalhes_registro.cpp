@@ -1,7 +1,8 @@
 #include "instruments/detalhes_registro.h"
 
 #include "instruments/instrumento_sql.h"
-#include "shell/datas.h"
+#include "base/datas.h"
+#include "vocabulary/tipo_instrumento.h"
 
 namespace termovix::detalhes {
 
@@ -25,7 +26,7 @@ std::optional<qlonglong> padrao_vinculado(Connector& banco, qlonglong id, const 
 QString verificar_padroes(const Formulario& f)
 {
     const int tipo = f.registro.id_tipo;
-    if (tipo > 8)
+    if (TipoInstrumento(tipo).do_usuario())
         return {};
     if (tipo == 4) {
         if (!f.vinculos.forno)
@@ -62,7 +63,7 @@ void inserir_vinculo(Transacao& t, qlonglong id_padrao, qlonglong id, const QStr
 
 void inserir_padroes(Transacao& t, const RegistroInstrumento& r, qlonglong id, const Vinculos& v)
 {
-    if (r.id_tipo > 8)
+    if (TipoInstrumento(r.id_tipo).do_usuario())
         return;
     if (v.calibrador)
         inserir_vinculo(t, *v.calibrador, id, QStringLiteral("CALIBRADOR"));

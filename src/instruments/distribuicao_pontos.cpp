@@ -1,6 +1,6 @@
 #include "instruments/distribuicao_pontos.h"
 
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 namespace termovix::distribuicao {
 

@@ -3,7 +3,7 @@
 #include "instruments/distribuicao_pontos.h"
 #include "instruments/faixas_regras.h"
 #include "metrology/corrente_4a20.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 namespace termovix {
 

@@ -1,7 +1,7 @@
 #include "instruments/distribuir_pontos_multicalibracoes.h"
 
 #include "instruments/distribuicao_pontos.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 namespace termovix {
 

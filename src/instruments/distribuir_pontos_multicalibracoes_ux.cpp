@@ -2,7 +2,7 @@
 
 #include "instruments/distribuir_pontos_multicalibracoes.h"
 #include "instruments/faixas_ui.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "instruments/distribuir_pontos_ux.h"
 
 #include "instruments/faixas_ui.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/janelas.h"
 

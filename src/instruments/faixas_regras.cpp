@@ -1,6 +1,7 @@
 #include "instruments/faixas_regras.h"
 
-#include "shell/numeros.h"
+#include "base/numeros.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <charconv>
 
@@ -19,7 +20,7 @@ QStringList unidades_fixas(int id_tipo)
 {
     if (tipo_temperatura(id_tipo))
         return { QStringLiteral("°C"), QStringLiteral("°F") };
-    if (tipo_pressao(id_tipo))
+    if (TipoInstrumento(id_tipo).pressao())
         return { QStringLiteral("mbar"), QStringLiteral("bar"), QStringLiteral("KPa"),
             QStringLiteral("Kgf/cm²"), QStringLiteral("mmHg"), QStringLiteral("cmHg"),
             QStringLiteral("mmH2O"), QStringLiteral("cmH2O"), QStringLiteral("mH2O"), QStringLiteral("Torr"),
@@ -54,7 +55,7 @@ QString transportar_parametro1(const QString& atual, const QString& nova_faixa)
 
 QString legenda(int id_tipo)
 {
-    if (tipo_pressao(id_tipo))
+    if (TipoInstrumento(id_tipo).pressao())
         return QStringLiteral(
             "O instrumento pode ser calibrado dentro das faixas do módulo padrão selecionado");
     return QStringLiteral("O instrumento pode ser calibrado nas seguintes faixas do padrão");

@@ -21,18 +21,10 @@ inline bool tipo_transmissor(int id_tipo)
 {
     return id_tipo == 3 || id_tipo == 5;
 }
-inline bool tipo_pressao(int id_tipo)
-{
-    return id_tipo == 1 || id_tipo == 5 || id_tipo == 8;
-}
 // Indicator, transmitter and furnace sensor: the connection value follows the range family.
 inline bool tipo_temperatura(int id_tipo)
 {
     return id_tipo >= 2 && id_tipo <= 4;
-}
-inline bool tipo_usuario(int id_tipo)
-{
-    return id_tipo > 8;
 }
 
 inline const QString nao_usado = QStringLiteral("não usado");

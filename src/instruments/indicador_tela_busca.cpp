@@ -1,6 +1,6 @@
 #include "instruments/indicador_tela_busca.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 namespace termovix {

@@ -2,7 +2,7 @@
 
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "registries/tipo_instrumento_tela.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/entrada_placeholder.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"

@@ -5,12 +5,13 @@
 #include "instruments/detalhes_registro.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
-#include "shell/datas.h"
+#include "base/datas.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -272,7 +273,7 @@ RegistroInstrumento Instrumentos_tela_detalhes::Impl::formulario() const
 Vinculos Instrumentos_tela_detalhes::Impl::vinculos() const
 {
     Vinculos v;
-    if (a.id_tipo > 8)
+    if (TipoInstrumento(a.id_tipo).do_usuario())
         return v;
     const bool usa_multical = opcao_multical && opcao_multical->isChecked();
     if (calibrador && !usa_multical)

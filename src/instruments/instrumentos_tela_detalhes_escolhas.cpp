@@ -3,7 +3,7 @@
 #include "instruments/instrumento_ligacoes.h"
 #include "registries/cliente_tela_busca.h"
 #include "registries/cliente_tela_cadastro.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 #include "standards/calibrador_tela_busca.h"
 #include "standards/forno_tela_busca.h"

@@ -2,9 +2,9 @@
 
 #include "instruments/detalhes_consultas.h"
 #include "instruments/detalhes_datas.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
-#include "shell/datas.h"
+#include "base/datas.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"

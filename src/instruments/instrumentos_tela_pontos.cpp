@@ -2,7 +2,7 @@
 
 #include "instruments/faixas_regras.h"
 #include "instruments/faixas_ui.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/janelas.h"
 

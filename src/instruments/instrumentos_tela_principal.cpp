@@ -5,11 +5,12 @@
 #include "instruments/lista_exclusao.h"
 #include "instruments/lista_modelo.h"
 #include "registries/acesso_instrumento.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
 #include "shell/widgets_comuns.h"
 #include "store/preferencias_certificado.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -295,7 +296,7 @@ void Instrumentos_tela_principal::selecao_mudou()
     d_->editar->setEnabled(p.editar);
     d_->excluir->setEnabled(p.excluir);
     d_->visualizar->setEnabled(p.visualizar);
-    const bool pressao = lista::resultados_de_pressao(l->texto(lista::col_tipo));
+    const bool pressao = TipoInstrumento(l->id_tipo).pressao();
     d_->inserir->setEnabled(
         p.inserir_resultados && (pressao ? bool(lig.resultados_pressao) : bool(lig.resultados_temperatura)));
 
@@ -362,7 +363,7 @@ void Instrumentos_tela_principal::inserir_resultados()
     pedido.canal_saida = l->texto(lista::col_faixa);
     const LigacoesInstrumentos& lig = ligacoes_instrumentos();
     const auto& abrir
-        = lista::resultados_de_pressao(pedido.tipo) ? lig.resultados_pressao : lig.resultados_temperatura;
+        = TipoInstrumento(l->id_tipo).pressao() ? lig.resultados_pressao : lig.resultados_temperatura;
     if (abrir)
         abrir(d_->amb, this, pedido);
 }

@@ -2,6 +2,7 @@
 
 #include "instruments/instrumento_sql.h"
 #include "registries/consulta.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <charconv>
 #include <memory>
@@ -283,7 +284,7 @@ Resultado pesquisar(Connector& banco, const Filtro& filtro, const QDate& hoje)
 
 AlvoCalibracao alvo_calibracao(Connector& banco, qlonglong id_instrumento, int id_tipo, bool automacao)
 {
-    if (!automacao || id_tipo < 1 || id_tipo > 8)
+    if (!automacao || !TipoInstrumento(id_tipo).embutido())
         return {};
     qlonglong multical = 0;
     if (id_tipo == 2 || id_tipo == 6 || id_tipo == 7)
@@ -296,13 +297,6 @@ AlvoCalibracao alvo_calibracao(Connector& banco, qlonglong id_instrumento, int i
     if (id_tipo == 2 && multical != 0)
         return { Destino::multicalibracao_indicadores, multical };
     return { Destino::calibracao_automatica, 0 };
-}
-
-bool resultados_de_pressao(const QString& tipo_descricao)
-{
-    return tipo_descricao == QStringLiteral("Manômetro de pressão analógico")
-        || tipo_descricao == QStringLiteral("Manômetro de pressão digital")
-        || tipo_descricao == QStringLiteral("Transmissor de pressão");
 }
 
 } // namespace termovix::lista

@@ -100,7 +100,4 @@ struct AlvoCalibracao {
 // Types 2, 6 and 7 look for their multicalibration (the last membership row).
 AlvoCalibracao alvo_calibracao(Connector& banco, qlonglong id_instrumento, int id_tipo, bool automacao);
 
-// The pressure entry window serves these type descriptions; the rest use the temperature one.
-bool resultados_de_pressao(const QString& tipo_descricao);
-
 } // namespace termovix::lista

@@ -3,7 +3,7 @@
 #include "instruments/faixas_regras.h"
 #include "metrology/corrente_4a20.h"
 #include "metrology/erro_metrologia.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "instruments/sensor_registro.h"
 
 #include "instruments/instrumento_sql.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 namespace termovix::sensor {
 

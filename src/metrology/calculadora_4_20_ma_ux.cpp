@@ -2,7 +2,7 @@
 
 #include "metrology/corrente_4a20.h"
 #include "metrology/valor_incerteza.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"

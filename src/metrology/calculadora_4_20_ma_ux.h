@@ -2,7 +2,7 @@
 // The 4–20 mA calculator: turns a current read on a transmitter into the process
 // value of its range. Opened with abrir_janela over the opener, which gets the
 // focus back when it closes.
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "notifications/notificacoes_ux.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "standards/padrao_tela_detalhes.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the record windows of customers and users share: the "Situação" pair,
 // the button row with its keys, the close after a save, and opening only what loaded.
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "registries/modo.h"
 #include "shell/janelas.h"
 

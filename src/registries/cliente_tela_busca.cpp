@@ -3,7 +3,7 @@
 #include "registries/clientes.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "registries/cadastro_comum.h"
 #include "registries/tabela_lista.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
-#include "shell/datas.h"
+#include "base/datas.h"
 
 #include <QComboBox>
 #include <QFormLayout>

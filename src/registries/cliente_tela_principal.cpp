@@ -4,7 +4,7 @@
 #include "registries/clientes.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "registries/faixa_nova.h"
 
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 namespace termovix::faixas {
 

@@ -1,7 +1,7 @@
 #include "registries/faixa_tela_cadastrar.h"
 
 #include "registries/faixa_nova.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "registries/consulta.h"
 #include "registries/exclusao_instrumento.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <QRegularExpression>
 

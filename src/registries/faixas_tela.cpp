@@ -3,8 +3,8 @@
 #include "registries/tabela_lista.h"
 #include "registries/tipos_instrumento.h"
 #include "registries/unidades.h"
-#include "shell/ambiente.h"
-#include "shell/numeros.h"
+#include "base/ambiente.h"
+#include "base/numeros.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "registries/lista_comum.h"
 
 #include "registries/tabela_lista.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

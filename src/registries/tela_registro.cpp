@@ -1,7 +1,7 @@
 #include "registries/tela_registro.h"
 
 #include "registries/tabela_lista.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QAbstractSpinBox>

@@ -2,7 +2,7 @@
 
 #include "registries/icone.h"
 #include "registries/tipos_instrumento.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QGroupBox>

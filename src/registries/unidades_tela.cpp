@@ -2,7 +2,7 @@
 
 #include "registries/tabela_lista.h"
 #include "registries/unidades.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "registries/cadastro_comum.h"
 #include "registries/tabela_lista.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/campos.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "registries/tabela_lista.h"
 #include "registries/usuario_tela_cadastro.h"
 #include "registries/usuarios.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // The production Ambiente: Qt's message boxes, the toast windows, the system clock,
 // QTimer, Qt's file dialogs and the desktop services, the shell's prompts and
 // QNetworkAccessManager. Lives as long as the program.
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Termovix CMS Update": reads the maker's update page and tells whether the
 // installed version is the latest, offering the download when it is not.
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QPointer>
 #include <QUrl>

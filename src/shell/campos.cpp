@@ -1,6 +1,6 @@
 #include "shell/campos.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/estilo.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "shell/inicializacao.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/login_ux.h"
 #include "shell/splash.h"

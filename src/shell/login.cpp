@@ -1,6 +1,6 @@
 #include "shell/login.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/login_ux.h"
 
 #include <QCheckBox>

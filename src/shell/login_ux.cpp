@@ -1,10 +1,11 @@
 #include "shell/login_ux.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/inicializacao.h"
 #include "shell/login.h"
 #include "shell/principal_ux.h"
-#include "shell/validacao.h"
+#include "base/validacao.h"
+#include "shell/validacao_campos.h"
 #include "shell/widgets_comuns.h"
 
 #include <QCheckBox>

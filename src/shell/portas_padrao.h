@@ -2,7 +2,7 @@
 // The production serial ports: the system's ports plus the bench simulators that
 // announce themselves, opened as QSerialPort lines.
 #include "comm/port_catalog.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 namespace termovix {
 

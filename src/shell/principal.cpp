@@ -1,6 +1,6 @@
 #include "shell/principal.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/principal_ux.h"
 #include "store/preferencias_certificado.h"
 

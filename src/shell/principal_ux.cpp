@@ -1,6 +1,6 @@
 #include "shell/principal_ux.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/estilo.h"
 #include "shell/menu_contexto.h"
 #include "shell/principal.h"

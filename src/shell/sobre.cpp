@@ -1,6 +1,6 @@
 #include "shell/sobre.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QGroupBox>

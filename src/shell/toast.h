@@ -2,7 +2,7 @@
 // The toast: a small frameless window with an icon, a title and a message that
 // closes itself after 5000 ms. Toasts stack upwards from the bottom-right corner of
 // the screen of the window they are shown for.
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QWidget>
 

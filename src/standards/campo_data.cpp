@@ -1,8 +1,8 @@
 #include "standards/campo_data.h"
 
-#include "shell/ambiente.h"
-#include "shell/datas.h"
-#include "shell/validacao.h"
+#include "base/ambiente.h"
+#include "base/datas.h"
+#include "shell/validacao_campos.h"
 #include "standards/icones.h"
 
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #include "standards/lista_padroes.h"
 
-#include "shell/datas.h"
+#include "base/datas.h"
 #include "store/connector.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "standards/padrao_tela_busca.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
 #include "standards/icones.h"

@@ -1,6 +1,6 @@
 #include "standards/padroes_tela_cadastrar.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
 #include "standards/gravacao_padrao.h"

@@ -1,6 +1,6 @@
 #include "standards/padroes_tela_principal.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/estilo.h"
 #include "standards/icones.h"
 #include "standards/modelo_lista_padroes.h"

@@ -1,7 +1,7 @@
 #include "standards/verificacao_padrao.h"
 
-#include "shell/datas.h"
-#include "shell/numeros.h"
+#include "base/datas.h"
+#include "base/numeros.h"
 #include "standards/modelos_padrao.h"
 
 namespace termovix::padroes {

@@ -3,7 +3,7 @@
 #include "backup/janelas_backup.h"
 #include "backup/restaurar_dados_tela.h"
 #include "backup/salvar_dados_tela.h"
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 #include "shell/login_ux.h"
 #include "store/sqlite_conexao.h"
 #include "ambiente_de_teste.h"

@@ -87,55 +87,28 @@ private slots:
         QCOMPARE(banco.select(QStringLiteral("SELECT count(*) FROM notificacoes")).first()[0].toInt(), 3);
     }
 
-    void combinacoes_data()
+    void requisicao_do_que_a_calibracao_entregou()
     {
-        QTest::addColumn<bool>("com_padrao");
-        QTest::addColumn<bool>("com_corrente");
-        QTest::addColumn<bool>("com_tabela");
-        QTest::addColumn<QString>("padrao_esperado"); // "pontos" or "padrao"
-        QTest::addColumn<bool>("corrente_passada");
-        QTest::addColumn<bool>("tabela_passada");
-        QTest::newRow("correntes e padrão") << true << true << false << "padrao" << true << false;
-        QTest::newRow("só correntes") << false << true << false << "pontos" << true << false;
-        QTest::newRow("padrão sem tabela") << true << false << false << "padrao" << false << false;
-        QTest::newRow("padrão e tabela") << true << false << true << "padrao" << false << true;
-        QTest::newRow("nenhum") << false << false << false << "pontos" << false << false;
-        QTest::newRow("tabela sem padrão não passa") << false << false << true << "pontos" << false << false;
-    }
-
-    void combinacoes()
-    {
-        QFETCH(bool, com_padrao);
-        QFETCH(bool, com_corrente);
-        QFETCH(bool, com_tabela);
-        QFETCH(QString, padrao_esperado);
-        QFETCH(bool, corrente_passada);
-        QFETCH(bool, tabela_passada);
+        LinhaResultado l;
+        l.nominal = { 50, 1 };
+        l.referencia = { 49.9, 1 };
+        l.leitura = 50.1;
+        l.corrente = 8.0;
         OpcoesAtualizaDatas o;
-        if (com_padrao)
-            o.pontos_padrao = QVariantList { "49.9", "100.1" };
-        if (com_corrente)
-            o.pontos_teste_corrente = QList<double> { 8.0, 12.0 };
-        if (com_tabela)
-            o.tabela = ConteudoPronto { BlocoPronto {} };
+        o.com_corrente = true;
+        o.tabela = ConteudoPronto { BlocoPronto {} };
         o.lista_ids_padroes = { { 5, QStringLiteral("KESTRO"), QStringLiteral("CAL-1") } };
         o.multi = true;
-        const RequisicaoCertificado r = montar_requisicao(
-            7, { "50.0", "100.0" }, { 50.1, 99.8 }, QStringLiteral("ana"), QStringLiteral("°C"), o);
+        const RequisicaoCertificado r
+            = montar_requisicao(7, { l }, QStringLiteral("ana"), QStringLiteral("°C"), o);
         QCOMPARE(r.id_instrumento, 7);
         QCOMPARE(r.usuario, QStringLiteral("ana"));
         QCOMPARE(r.unidade, QStringLiteral("°C"));
-        QCOMPARE(r.ponto, (QStringList { "50.0", "100.0" }));
-        QCOMPARE(r.teste, (QVariantList { 50.1, 99.8 }));
-        QCOMPARE(r.padrao,
-            padrao_esperado == QStringLiteral("padrao") ? (QVariantList { "49.9", "100.1" })
-                                                        : (QVariantList { "50.0", "100.0" }));
-        QCOMPARE(r.pontos_teste_corrente.has_value(), corrente_passada);
-        QCOMPARE(r.tabela.has_value(), tabela_passada);
+        QCOMPARE(r.linhas, QList<LinhaResultado> { l });
+        QVERIFY(r.com_corrente);
+        QVERIFY(r.tabela.has_value());
         QVERIFY(r.multi);
-        QCOMPARE(r.lista_ids_padroes.size(), 1);
-        // Without uncertainties every point gets an empty one.
-        QCOMPARE(r.incertezas, std::optional<QVariantList>(QVariantList { QString(""), QString("") }));
+        QCOMPARE(r.lista_ids_padroes, o.lista_ids_padroes);
     }
 
     void do_fim_da_calibracao_ao_certificado()
@@ -151,10 +124,18 @@ private slots:
         OpcoesAtualizaDatas o;
         o.master = &master;
         o.lista_ids_padroes = { { i.padrao, QStringLiteral("KESTRO"), QStringLiteral("CAL-1") } };
-        o.incertezas = QVariantList { 0.2, 0.2 };
         o.btn_atualizar = [&atualizacoes] { ++atualizacoes; };
-        const auto r = atualiza_datas(
-            t, i.id, { "50.0", "100.0" }, { 50.1, 100.7 }, QStringLiteral("ana"), QStringLiteral("°C"),
+        QList<LinhaResultado> linhas;
+        for (const auto& [nominal, leitura] : { std::pair { 50.0, 50.1 }, std::pair { 100.0, 100.7 } }) {
+            // No separate reference: the nominal stands for it.
+            LinhaResultado l;
+            l.nominal = { nominal, 1 };
+            l.referencia = l.nominal;
+            l.leitura = leitura;
+            l.incerteza = Incerteza::de(0.2);
+            linhas << l;
+        }
+        const auto r = atualiza_datas(t, i.id, linhas, QStringLiteral("ana"), QStringLiteral("°C"),
             [&chamadas](bool v) { chamadas << v; }, &emitir, o);
         QVERIFY(r);
         QCOMPARE(int(r->falha), int(certificado::Falha::nenhuma));
@@ -189,8 +170,11 @@ private slots:
         preparar(banco, t.pasta());
         bool chamado = false;
         OpcoesAtualizaDatas o;
-        QVERIFY(!atualiza_datas(
-            t, 4242, { "1" }, { 1.0 }, QStringLiteral("ana"), QStringLiteral("°C"),
+        LinhaResultado l;
+        l.nominal = { 1, 0 };
+        l.referencia = l.nominal;
+        l.leitura = 1.0;
+        QVERIFY(!atualiza_datas(t, 4242, { l }, QStringLiteral("ana"), QStringLiteral("°C"),
             [&chamado](bool) { chamado = true; }, nullptr, o));
         QVERIFY(!chamado);
         QVERIFY(QDir(t.pasta()).entryList({ QStringLiteral("*.pdf") }, QDir::Files).isEmpty());

@@ -41,8 +41,7 @@ Orcamentos falsos(Chamadas& c, double valor = 0.2141, bool falhar_sensor = false
 Parametros_recalculo indicador(const QString& resolucao)
 {
     Parametros_recalculo p;
-    p.tipo = QStringLiteral("Indicador de temperatura");
-    p.id_tipo = 2;
+    p.tipo = TipoInstrumento::Embutido::indicador_temperatura;
     p.unidade = QStringLiteral("°C");
     p.resolucao = resolucao;
     p.faixa = QStringLiteral("TC K");
@@ -93,8 +92,7 @@ private slots:
     {
         Chamadas c;
         Parametros_recalculo p = indicador(QStringLiteral("0.1"));
-        p.tipo = transmissor_temperatura;
-        p.id_tipo = 3;
+        p.tipo = TipoInstrumento::Embutido::transmissor_temperatura;
         p.unidade = QStringLiteral("°F");
         p.quatro_ma = QStringLiteral("32");
         p.vinte_ma = QStringLiteral("392");
@@ -138,8 +136,7 @@ private slots:
     {
         Chamadas c;
         Parametros_recalculo p = indicador(QStringLiteral("0.01"));
-        p.tipo = termopar;
-        p.id_tipo = 6;
+        p.tipo = TipoInstrumento::Embutido::termopar;
         const auto r = recalcular({{"100", "100", "", "", ""}}, p, falsos(c));
         QVERIFY(r.esvaziada);
         QVERIFY(r.linhas.isEmpty());
@@ -150,8 +147,7 @@ private slots:
     {
         Chamadas c;
         Parametros_recalculo p = indicador(QStringLiteral("0.01"));
-        p.tipo = termorresistencia;
-        p.id_tipo = 7;
+        p.tipo = TipoInstrumento::Embutido::termorresistencia;
         p.unidade = QStringLiteral("°F");
         p.tem_forno = true;
         p.bloco = QStringLiteral("AT");
@@ -167,7 +163,7 @@ private slots:
     {
         Chamadas c;
         Parametros_recalculo p = indicador(QStringLiteral("0.1"));
-        p.tipo = termopar;
+        p.tipo = TipoInstrumento::Embutido::termopar;
         p.tem_forno = true;
         p.bloco = QStringLiteral("BT");
         const auto r = recalcular({{"1", "1", "1", "", ""}, {"2", "2", "2", "", ""}}, p, falsos(c, 0, true));
@@ -210,40 +206,35 @@ private slots:
     void lista_de_padroes_na_ordem()
     {
         Padroes_escolhidos p;
-        p.id_padrao_instrumento = QStringLiteral("3");
-        p.identificacao_padrao_instrumento = QStringLiteral("KST-1");
-        p.id_calibrador = QStringLiteral("4");
-        p.identificacao_calibrador = QStringLiteral("CAL");
-        p.modelo_calibrador = QStringLiteral("Kestro 200");
-        p.id_forno = QStringLiteral("5");
-        p.identificacao_forno = QStringLiteral("FOR");
-        p.modelo_forno = QStringLiteral("BAT");
+        p.padrao_instrumento = PadraoUsado{3, {}, "KST-1"};
+        p.calibrador = PadraoUsado{4, {}, "CAL", "Kestro 200"};
+        p.forno = PadraoUsado{5, {}, "FOR", "BAT"};
         p.bloco = QStringLiteral("at");
-        p.id_sensor = QStringLiteral("6");
+        p.sensor = PadraoUsado{6, {}, "SP"};
         p.codigo_parte_sensor = QStringLiteral("TP");
-        p.identificacao_sensor = QStringLiteral("SP");
 
-        const QList<Padrao_entrada> sensor{{"4", "KESTRO", "CAL", "Kestro 200"}, {"5", "AT", "FOR", "BAT"},
-                                           {"6", "TP", "SP", ""}};
-        QCOMPARE(lista_ids_padroes(termopar, 6, p), sensor);
-        QCOMPARE(lista_ids_padroes(QStringLiteral("Indicador de temperatura"), 2, p).first(),
-                 (Padrao_entrada{"3", "KESTRO", "KST-1", ""}));
-        QCOMPARE(lista_ids_padroes(QStringLiteral("Indicador de temperatura"), 2, p).size(), 4);
-        QCOMPARE(lista_ids_padroes(QStringLiteral("Pirômetro"), 9, p), sensor);
+        const QList<PadraoUsado> sensor{{4, "KESTRO", "CAL", "Kestro 200"}, {5, "AT", "FOR", "BAT"}, {6, "TP", "SP"}};
+        const TipoInstrumento indicador = TipoInstrumento::Embutido::indicador_temperatura;
+        QCOMPARE(lista_ids_padroes(TipoInstrumento::Embutido::termopar, p), sensor);
+        QCOMPARE(lista_ids_padroes(indicador, p).first(), (PadraoUsado{3, "KESTRO", "KST-1"}));
+        QCOMPARE(lista_ids_padroes(indicador, p).size(), 4);
+        QCOMPARE(lista_ids_padroes(TipoInstrumento(9), p), sensor);
     }
 
     void verificacoes_de_emissao()
     {
         const QList<QStringList> cheia{{"1", "1", "1", "0", "0.1"}};
         const QList<QStringList> vazia{{"1", "1", "", "", ""}};
-        QCOMPARE(verificar_emissao(QStringLiteral("Pirômetro"), 9, false, false, cheia),
+        const TipoInstrumento indicador = TipoInstrumento::Embutido::indicador_temperatura;
+        const TipoInstrumento termopar = TipoInstrumento::Embutido::termopar;
+        QCOMPARE(verificar_emissao(TipoInstrumento(9), false, false, cheia),
                  std::optional<QString>(QStringLiteral("Defina o(s) instrumento(s) padrão(ões) antes de emitir certificados.")));
-        QCOMPARE(verificar_emissao(QStringLiteral("Indicador de temperatura"), 2, false, false, vazia),
+        QCOMPARE(verificar_emissao(indicador, false, false, vazia),
                  std::optional<QString>(QStringLiteral("Preencha todas as células da tabela")));
-        QCOMPARE(verificar_emissao(termopar, 6, false, false, {}),
+        QCOMPARE(verificar_emissao(termopar, false, false, {}),
                  std::optional<QString>(QStringLiteral("Defina os padrões antes de inserir pontos")));
-        QCOMPARE(verificar_emissao(QStringLiteral("Indicador de temperatura"), 2, false, false, cheia), std::nullopt);
-        QCOMPARE(verificar_emissao(termopar, 6, true, true, cheia), std::nullopt);
+        QCOMPARE(verificar_emissao(indicador, false, false, cheia), std::nullopt);
+        QCOMPARE(verificar_emissao(termopar, true, true, cheia), std::nullopt);
     }
 };
 

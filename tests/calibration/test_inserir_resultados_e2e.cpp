@@ -13,6 +13,7 @@
 #include "standards/seletores_padroes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -207,6 +208,26 @@ private slots:
         w->close();
     }
 
+    // A cell that is not a number stops the issue before the dates move: the
+    // instrument is not left recalibrated without its certificate.
+    void valor_que_nao_e_numero_nao_move_as_datas()
+    {
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND/02"), {"100.0"}, QStringLiteral("0.1"));
+        auto* w = lab.abrir(id, QStringLiteral("IND/02"), QStringLiteral("Indicador de temperatura"),
+                            QStringLiteral("Termopar tipo K °C"));
+        w->chave_incerteza()->setChecked(false);
+        w->grade()->set_linha(0, {"100.0", "100.0", "100.1", "0.1", "cerca de 0,2"});
+        QTest::keyClick(w, Qt::Key_F5);
+        QVERIFY(lab.t.toasts.mensagens().contains(
+            QStringLiteral("Valor não numérico na tabela de resultados: cerca de 0,2")));
+        QCOMPARE(lab.datas(id)[0].toString(), QStringLiteral("01/01/2020"));
+        QCOMPARE(lab.notificacoes(id), 1);
+        QVERIFY(pdfs(lab.pasta).isEmpty());
+        QCOMPARE(lab.contador(), 7);
+        w->close();
+    }
+
     void transmissor_com_corrente()
     {
         EXIGE_FERRAMENTA_PDF("pdftotext");
@@ -337,10 +358,10 @@ private slots:
         definir_no_picker(fornos, vortal);
         QCOMPARE(lab.t.mensagens.textos(), (QStringList{"Este modelo não pode ser utilizado em multicalibrações"}));
         QVERIFY(fornos->isVisible());
-        QVERIFY(w->registro_forno().isEmpty());
+        QVERIFY(!w->forno());
         definir_no_picker(fornos, forno);
         QVERIFY(!picker_aberto<padroes::Forno_tela_busca>());
-        QCOMPARE(w->registro_forno().value(1), QStringLiteral("FOR-2"));
+        QCOMPARE(w->forno()->padrao.identificacao, QStringLiteral("FOR-2"));
         QCOMPARE(w->lado()->count(), 2);
         QCOMPARE(w->bloco(), QStringLiteral("BT"));
         QCOMPARE(w->grade()->linhas(), 1);
@@ -351,7 +372,7 @@ private slots:
         QVERIFY(sensores);
         definir_no_picker(sensores, sensor);
         QVERIFY(!picker_aberto<padroes::Sensor_padrao_tela_busca>());
-        QCOMPARE(w->registro_sensor().value(entrada::sensor_identificacao), QStringLiteral("SP-2"));
+        QCOMPARE(w->sensor()->padrao.identificacao, QStringLiteral("SP-2"));
         QCOMPARE(w->junta()->currentText(), QStringLiteral("-"));
 
         w->abas()->setCurrentIndex(3);
@@ -360,8 +381,8 @@ private slots:
         QVERIFY(calibradores);
         definir_no_picker(calibradores, lab.kestro);
         QVERIFY(!picker_aberto<padroes::Calibrador_tela_busca>());
-        QCOMPARE(w->registro_calibrador().value(1), QStringLiteral("KST-9"));
-        QCOMPARE(w->registro_calibrador().value(2), QStringLiteral("Kestro 200"));
+        QCOMPARE(w->calibrador()->padrao.identificacao, QStringLiteral("KST-9"));
+        QCOMPARE(w->calibrador()->padrao.modelo, QStringLiteral("Kestro 200"));
         QCOMPARE(lab.t.mensagens.caixas.size(), 1);
         w->close();
     }

@@ -2,7 +2,7 @@
 // reading the cells back.
 #include "ambiente_de_teste.h"
 #include "calibration/power_table.h"
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <QApplication>
 #include <QHeaderView>

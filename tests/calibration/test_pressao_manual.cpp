@@ -156,9 +156,9 @@ private slots:
         const auto com = lista_ids_padroes_pressao("3", "KST", "CP1", "1", "0");
         QCOMPARE(com.size(), 2);
         QCOMPARE(com[1].codigo_parte, QStringLiteral("PRESSAO"));
-        QCOMPARE(com[1].terceiro, QStringLiteral("CP1"));
+        QCOMPARE(com[1].modulo, QStringLiteral("CP1"));
         QCOMPARE(lista_ids_padroes_pressao("3", "KST", "CP2", "1", "0").size(), 1);
-        QCOMPARE(lista_ids_padroes_pressao("3", "KST", "CP2", "0", "1")[1].terceiro, QStringLiteral("CP2"));
+        QCOMPARE(lista_ids_padroes_pressao("3", "KST", "CP2", "0", "1")[1].modulo, QStringLiteral("CP2"));
     }
 
     void tabela_do_certificado()

@@ -139,6 +139,18 @@ Cenario preparar_cenario(Connector& banco, const QString& pasta, bool com_imagen
     return c;
 }
 
+LinhaResultado linha(const QString& nominal, const QString& referencia, double leitura, const QString& incerteza,
+    std::optional<double> corrente)
+{
+    LinhaResultado l;
+    l.nominal = *Decimal::ler(nominal);
+    l.referencia = *Decimal::ler(referencia);
+    l.leitura = leitura;
+    l.incerteza = *Incerteza::ler(incerteza);
+    l.corrente = corrente;
+    return l;
+}
+
 RequisicaoCertificado pedido_indicador(const Cenario& c)
 {
     RequisicaoCertificado r;
@@ -149,13 +161,10 @@ RequisicaoCertificado pedido_indicador(const Cenario& c)
         500.66 };
     for (int i = 0; i <= 10; ++i) {
         const QString p = QString::number(i * 50) + QStringLiteral(".0");
-        r.ponto << p;
-        r.padrao << p;
-        r.teste << leituras[i];
+        LinhaResultado l = linha(p, p, leituras[i]);
+        l.incerteza = Incerteza::de(0.21 + i * 0.01);
+        r.linhas << l;
     }
-    r.incertezas = QVariantList {};
-    for (int i = 0; i <= 10; ++i)
-        r.incertezas->append(0.21 + i * 0.01);
     r.lista_ids_padroes = { { c.calibrador, QStringLiteral("KESTRO"), QStringLiteral("CAL-0042") } };
     return r;
 }

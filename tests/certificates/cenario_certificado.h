@@ -30,6 +30,11 @@ struct Cenario {
 // Fills the database; certificates go to pasta. The issuing user is "ana".
 Cenario preparar_cenario(Connector& banco, const QString& pasta, bool com_imagens = true);
 
+// A row as a calibration hands it: nominal and reference with the decimals they are
+// written with, an uncertainty read as a grid cell ("" none, "erro_incerteza" the marker).
+LinhaResultado linha(const QString& nominal, const QString& referencia, double leitura,
+    const QString& incerteza = QString(), std::optional<double> corrente = std::nullopt);
+
 // The indicator's 11 points, readings close to them, with uncertainties.
 RequisicaoCertificado pedido_indicador(const Cenario& c);
 

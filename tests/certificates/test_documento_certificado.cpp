@@ -120,38 +120,29 @@ private slots:
             r = pedido_indicador(c);
         } else if (nome == QStringLiteral("transmissor")) {
             r = pedido_base(c.transmissor, QStringLiteral("°C"));
-            r.ponto = { "0", "200", "400" };
-            r.padrao = { "0.0", "200.1", "399.8" };
-            r.teste = { 0.2, 200.3, 399.1 };
-            r.pontos_teste_corrente = QList<double> { 4.008, 12.008, 19.964 };
-            r.incertezas = QVariantList { 0.3, 0.3, QStringLiteral("erro_incerteza") };
+            r.linhas = { linha("0", "0.0", 0.2, "0.3", 4.008), linha("200", "200.1", 200.3, "0.3", 12.008),
+                linha("400", "399.8", 399.1, "erro_incerteza", 19.964) };
+            r.com_corrente = true;
             r.lista_ids_padroes = { { c.calibrador, QStringLiteral("KESTRO"), QStringLiteral("CAL-0042") } };
         } else if (nome == QStringLiteral("termopar")) {
             r = pedido_base(c.termopar, QStringLiteral("°C"));
-            r.ponto = { "100", "200" };
-            r.padrao = { "100.04", "199.97" };
-            r.teste = { "100.512", "201.1" };
-            r.incertezas = QVariantList { 0.81, 0.9 };
+            r.linhas = { linha("100", "100.04", 100.512, "0.81"), linha("200", "199.97", 201.1, "0.9") };
             r.lista_ids_padroes = { { c.calibrador, QStringLiteral("KESTRO"), QStringLiteral("CAL-0042") },
                 { c.forno, QStringLiteral("BT"), QStringLiteral("FOR-0007") },
                 { c.sensor, QStringLiteral("TP"), QStringLiteral("SP-0003") } };
         } else if (nome == QStringLiteral("manometro")) {
             r = pedido_base(c.manometro, QStringLiteral("bar"));
-            r.ponto = { "0.0", "5.0", "10.0" };
-            r.padrao = { "0.0", "5.0", "10.0" };
-            r.teste = { "0.0", "5.0", "10.0" };
+            r.linhas = { linha("0.0", "0.0", 0.0), linha("5.0", "5.0", 5.0), linha("10.0", "10.0", 10.0) };
             r.tabela = tabela_pressao();
             r.lista_ids_padroes = { { c.calibrador, QStringLiteral("KESTRO"), QStringLiteral("CAL-0042") },
-                { c.calibrador, QStringLiteral("PRESSAO"), QStringLiteral("CP1") } };
+                modulo_pressao_usado(c.calibrador, QStringLiteral("CP1")) };
         } else {
             banco.update(QStringLiteral("UPDATE textos SET proc_scrl = ?, not_ent = ? WHERE id_tipo = 7"),
                 { QStringLiteral("Procedimento <b>PT-07</b> revisão <i>3</i>, <u>conforme</u> a norma "
                                  "<font size=\"11\">IEC 60751</font>.<br/>Segunda linha."),
                     QStringLiteral("Texto com <script>alert(1)</script> e 3 > 2 mostrado como está.") });
             r = pedido_base(c.pt100, QStringLiteral("°C"));
-            r.ponto = { "0", "100" };
-            r.padrao = { "0.02", "99.96" };
-            r.teste = { "0.1", "100.2" };
+            r.linhas = { linha("0", "0.02", 0.1), linha("100", "99.96", 100.2) };
             r.lista_ids_padroes = { { c.forno, QStringLiteral("BT"), QStringLiteral("FOR-0007") } };
         }
         const certificado::ResultadoEmissao res = emitir_certificado(t, r);
@@ -193,9 +184,8 @@ private slots:
         const Cenario c = preparar_cenario(banco, t.pasta() + QStringLiteral("certificados"), false);
         RequisicaoCertificado r = pedido_base(c.indicador, QStringLiteral("°C"));
         for (int i = 0; i < 120; ++i) {
-            r.ponto << QString::number(i) + QStringLiteral(".0");
-            r.padrao << QString::number(i) + QStringLiteral(".0");
-            r.teste << i + 0.01;
+            const QString p = QString::number(i) + QStringLiteral(".0");
+            r.linhas << linha(p, p, i + 0.01);
         }
         const certificado::ResultadoEmissao res = emitir_certificado(t, r);
         QCOMPARE(int(res.falha), int(certificado::Falha::nenhuma));

@@ -148,8 +148,7 @@ private slots:
                     "INSERT INTO ponto (valor, tolerancia, id_instrumento) VALUES ('550.0', '0.5', ?)"),
                 { m.c.indicador });
         else
-            req.lista_ids_padroes.append(
-                { m.c.calibrador, QStringLiteral("PRESSAO"), QStringLiteral("CP1") });
+            req.lista_ids_padroes.append(modulo_pressao_usado(m.c.calibrador, QStringLiteral("CP1")));
         bool aberta = false;
         req.abrir_resultados = [&aberta](const ResultadosParaVisao&) { aberta = true; };
         const auto r = emitir_certificado(m.t, req);

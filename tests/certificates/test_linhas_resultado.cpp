@@ -5,20 +5,20 @@
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
 #include "certificates/marcacao_texto.h"
+#include "cenario_certificado.h"
 
 #include <QTest>
 
 using namespace termovix;
 using namespace termovix::certificado;
+using termovix::teste::linha;
 
 namespace {
 
-RequisicaoCertificado pedido(const QStringList& pontos, const QVariantList& padrao, const QVariantList& teste)
+RequisicaoCertificado pedido(const QList<LinhaResultado>& linhas)
 {
     RequisicaoCertificado r;
-    r.ponto = pontos;
-    r.padrao = padrao;
-    r.teste = teste;
+    r.linhas = linhas;
     r.unidade = QStringLiteral("°C");
     return r;
 }
@@ -34,37 +34,37 @@ private slots:
         QTest::addColumn<QString>("objeto");
         QTest::addColumn<int>("casas_sensor");
         QTest::addColumn<QString>("ponto");
-        QTest::addColumn<QVariant>("padrao");
-        QTest::addColumn<QVariant>("teste");
-        QTest::addColumn<QVariant>("incerteza");
+        QTest::addColumn<QString>("padrao");
+        QTest::addColumn<double>("teste");
+        QTest::addColumn<QString>("incerteza");
         QTest::addColumn<QStringList>("esperado");
 
         QTest::newRow("indicador, decimais do ponto")
             << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("100.0")
-            << QVariant(QStringLiteral("100")) << QVariant(100.04) << QVariant(0.123)
+            << QStringLiteral("100") << 100.04 << QStringLiteral("0.123")
             << QStringList { "100,0", "100", "100,0", "0,0", "0,1" };
         QTest::newRow("ponto inteiro")
             << QStringLiteral("Indicador de temperatura") << 3 << QStringLiteral("50")
-            << QVariant(QStringLiteral("50")) << QVariant(50.6) << QVariant(QStringLiteral("erro_incerteza"))
+            << QStringLiteral("50") << 50.6 << QStringLiteral("erro_incerteza")
             << QStringList { "50", "50", "51", "1", "erro_incerteza" };
         QTest::newRow("ponto com vírgula")
-            << QStringLiteral("Transmissor de temperatura") << 0 << QStringLiteral("20,50") << QVariant(20.5)
-            << QVariant(QStringLiteral("20,561")) << QVariant(QStringLiteral("0.05"))
+            << QStringLiteral("Transmissor de temperatura") << 0 << QStringLiteral("20,50")
+            << QStringLiteral("20.5") << 20.561 << QStringLiteral("0.05")
             << QStringList { "20,50", "20,5", "20,56", "0,06", "0,05" };
         QTest::newRow("termopar usa a resolução do sensor")
-            << QStringLiteral("Termopar") << 2 << QStringLiteral("100") << QVariant(QStringLiteral("100.1"))
-            << QVariant(QStringLiteral("99.987")) << QVariant(0.4)
+            << QStringLiteral("Termopar") << 2 << QStringLiteral("100") << QStringLiteral("100.1") << 99.987
+            << QStringLiteral("0.4")
             << QStringList { "100,00", "100,10", "99,99", "-0,11", "0,40" };
         QTest::newRow("termorresistência sem decimais no sensor")
-            << QStringLiteral("Termorresistência") << 0 << QStringLiteral("0.5") << QVariant(0.4)
-            << QVariant(1.2) << QVariant() << QStringList { "0", "0", "1", "1", "" };
+            << QStringLiteral("Termorresistência") << 0 << QStringLiteral("0.5") << QStringLiteral("0.4") << 1.2
+            << QString() << QStringList { "0", "0", "1", "1", "" };
         QTest::newRow("pressão formata a referência")
             << QStringLiteral("Transmissor de pressão") << 0 << QStringLiteral("2.00")
-            << QVariant(QStringLiteral("2")) << QVariant(2.0049) << QVariant(QString())
+            << QStringLiteral("2") << 2.0049 << QString()
             << QStringList { "2,00", "2,00", "2,00", "0,00", "" };
         QTest::newRow("erro negativo pequeno")
             << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("10.00")
-            << QVariant(QStringLiteral("10.00")) << QVariant(9.999) << QVariant()
+            << QStringLiteral("10.00") << 9.999 << QString()
             << QStringList { "10,00", "10,00", "10,00", "-0,00", "" };
     }
 
@@ -73,47 +73,33 @@ private slots:
         QFETCH(QString, objeto);
         QFETCH(int, casas_sensor);
         QFETCH(QString, ponto);
-        QFETCH(QVariant, padrao);
-        QFETCH(QVariant, teste);
-        QFETCH(QVariant, incerteza);
+        QFETCH(QString, padrao);
+        QFETCH(double, teste);
+        QFETCH(QString, incerteza);
         QFETCH(QStringList, esperado);
-        RequisicaoCertificado r = pedido({ ponto }, { padrao }, { teste });
-        if (incerteza.isValid())
-            r.incertezas = QVariantList { incerteza };
-        QString erro;
-        const auto l = montar_linhas(r, objeto, casas_sensor, &erro);
-        QVERIFY(l);
-        QCOMPARE(l->linhas.size(), 1);
-        QCOMPARE(l->linhas.first(), esperado);
-        QCOMPARE(l->cabecalhos,
+        const LinhasResultado l = montar_linhas(pedido({ linha(ponto, padrao, teste, incerteza) }), objeto, casas_sensor);
+        QCOMPARE(l.linhas.size(), 1);
+        QCOMPARE(l.linhas.first(), esperado);
+        QCOMPARE(l.cabecalhos,
             (QStringList {
                 "Ponto\n(°C)", "Padrão\n(°C)", "Mensurando\n(°C)", "Erro\n(°C)", "Incerteza\n(°C)" }));
     }
 
     void correntes_em_seis_colunas()
     {
-        RequisicaoCertificado r = pedido({ "0", "200" }, { "0", "200" }, { 0.2, 199.6 });
-        r.pontos_teste_corrente = QList<double> { 4.008, 11.984 };
-        const auto l = montar_linhas(r, QStringLiteral("Transmissor de temperatura"), 0, nullptr);
-        QVERIFY(l);
-        QCOMPARE(l->cabecalhos,
+        RequisicaoCertificado r
+            = pedido({ linha("0", "0", 0.2, QString(), 4.008), linha("200", "200", 199.6, QString(), 11.984) });
+        r.com_corrente = true;
+        const LinhasResultado l = montar_linhas(r, QStringLiteral("Transmissor de temperatura"), 0);
+        QCOMPARE(l.cabecalhos,
             (QStringList { "Ponto\n(°C)", "Padrão\n(°C)", "Mensurando\n(°C)", "Erro\n(°C)", "Corrente\n(mA)",
                 "Incerteza\n(°C)" }));
         // The difference -0.4 printed without decimals keeps its sign, as the fixed form does.
-        QCOMPARE(l->linhas[1], (QStringList { "200", "200", "200", "-0", "11,9840", "" }));
-        const ResultadosParaVisao v = resultados_para_visao(*l, { "1", "0.3" });
+        QCOMPARE(l.linhas[1], (QStringList { "200", "200", "200", "-0", "11,9840", "" }));
+        const ResultadosParaVisao v = resultados_para_visao(l, { "1", "0.3" });
         QCOMPARE(v.qtd_colunas, 7);
         QCOMPARE(v.valores[1].last(), QStringLiteral("0.3"));
         QCOMPARE(v.classificacao, (QStringList { "dentro", "dentro" }));
-    }
-
-    void leitura_que_nao_e_numero()
-    {
-        QString erro;
-        QVERIFY(!montar_linhas(
-            pedido({ "1" }, { "1" }, { "abc" }), QStringLiteral("Indicador de temperatura"), 0, &erro));
-        QCOMPARE(erro, QStringLiteral("abc"));
-        QVERIFY(!montar_linhas(pedido({ "1", "2" }, { "1", "2" }, { "1" }), QString(), 0, &erro));
     }
 
     void conferencia_dos_pontos_data()
@@ -137,7 +123,10 @@ private slots:
         QFETCH(QStringList, pedido);
         QFETCH(QStringList, armazenados);
         QFETCH(bool, conferem);
-        QCOMPARE(pontos_conferem(pedido, armazenados), conferem);
+        QList<LinhaResultado> linhas;
+        for (const QString& p : pedido)
+            linhas << linha(p, p, 0);
+        QCOMPARE(pontos_conferem(linhas, armazenados), conferem);
     }
 
     void classificacao_data()

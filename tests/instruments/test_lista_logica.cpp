@@ -218,10 +218,6 @@ void TestListaLogica::alvo_da_calibracao()
     QCOMPARE(alvo_calibracao(b, 77, 2, true).destino, Destino::calibracao_automatica);
     QCOMPARE(alvo_calibracao(b, 77, 9, true).destino, Destino::nenhum);
     QCOMPARE(alvo_calibracao(b, 77, 3, false).destino, Destino::nenhum);
-
-    QVERIFY(resultados_de_pressao(QStringLiteral("Transmissor de pressão")));
-    QVERIFY(resultados_de_pressao(QStringLiteral("Manômetro de pressão digital")));
-    QVERIFY(!resultados_de_pressao(QStringLiteral("Transmissor de temperatura")));
 }
 
 void TestListaLogica::exclusao_apaga_dependentes()

@@ -3,7 +3,7 @@
 // copies of the shipped databases (and the built img/ and fonts/), message boxes and
 // prompts that answer from a script and keep what they were asked, toasts that are
 // only recorded, a fixed date, and a virtual clock that runs timers when advanced.
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "shell/validacao.h"
+#include "shell/validacao_campos.h"
 
-#include "shell/ambiente.h"
+#include "base/ambiente.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -14,11 +14,6 @@
 namespace termovix {
 
 namespace {
-
-bool e_vaga(QChar c)
-{
-    return c == QLatin1Char('#') || c == QLatin1Char('&');
-}
 
 // The text a field holds, and the way to put it back. Non-editable combo boxes hold
 // only their own items and are left alone.
@@ -81,21 +76,6 @@ private:
 
 } // namespace
 
-bool xml_balanceado(const QString& texto)
-{
-    int abertos = 0;
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('<')) {
-            ++abertos;
-        } else if (c == QLatin1Char('>')) {
-            if (abertos == 0)
-                return false;
-            --abertos;
-        }
-    }
-    return abertos == 0;
-}
-
 bool valid_xml(const Ambiente& amb, QWidget* campo)
 {
     QString texto;
@@ -112,36 +92,6 @@ bool valid_xml(const Ambiente& amb, QWidget* campo)
 void instalar_valid_xml(const Ambiente& amb, QObject* dono)
 {
     qApp->installEventFilter(new FiltroXml(amb, dono ? dono : qApp));
-}
-
-QString aplicar_mascara(const QString& texto, const QString& mascara)
-{
-    QString limpo;
-    for (const QChar c : texto)
-        if (!(mascara.contains(c) && !e_vaga(c)))
-            limpo += c;
-    limpo.truncate(mascara.count(QLatin1Char('#')) + mascara.count(QLatin1Char('&')));
-
-    QString saida;
-    qsizetype pos = 0;
-    // Literals written as soon as the slot before them is filled.
-    auto literais = [&] {
-        while (pos < mascara.size() && !e_vaga(mascara[pos]))
-            saida += mascara[pos++];
-    };
-    for (const QChar c : limpo) {
-        if (pos >= mascara.size())
-            break;
-        if (!e_vaga(mascara[pos]))
-            literais();
-        const QChar vaga = mascara[pos];
-        if ((vaga == QLatin1Char('#') && !c.isDigit()) || (vaga == QLatin1Char('&') && !c.isLetter()))
-            continue;
-        saida += c;
-        ++pos;
-        literais();
-    }
-    return saida;
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/selecao.h"
+#include "base/selecao.h"
 
 namespace termovix {
 

@@ -1,4 +1,4 @@
-#include "shell/numeros.h"
+#include "base/numeros.h"
 
 #include <QByteArray>
 #include <algorithm>

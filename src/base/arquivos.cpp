@@ -1,4 +1,4 @@
-#include "shell/arquivos.h"
+#include "base/arquivos.h"
 
 #include <QDir>
 

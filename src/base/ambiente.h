@@ -11,9 +11,11 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -122,8 +124,15 @@ struct Ambiente {
     Portas* portas = nullptr;
     Http* http = nullptr;
 
-    // A Connector on the main database whose failures reach the user on pai as aviso says.
-    Connector conector(QWidget* pai, AvisoFalha aviso = AvisoFalha::toast) const;
+    // A Connector on the main database whose failures reach the user on pai as aviso
+    // says, or on no window once pai is gone. A template so that this library needs no
+    // widget: the window type is complete where a window asks for its Connector.
+    template <typename Janela>
+    Connector conector(Janela* pai, AvisoFalha aviso = AvisoFalha::toast) const
+    {
+        return conector_avisando(aviso, [dono = QPointer<Janela>(pai)]() -> QWidget* { return dono.data(); });
+    }
+    Connector conector(std::nullptr_t, AvisoFalha aviso = AvisoFalha::toast) const;
 
     QDate hoje() const { return relogio->hoje(); }
     void depois(int ms, QObject* contexto, std::function<void()> acao) const
@@ -134,6 +143,9 @@ struct Ambiente {
     {
         toasts->mostrar(tipo, pai, titulo, mensagem);
     }
+
+private:
+    Connector conector_avisando(AvisoFalha aviso, std::function<QWidget*()> dono) const;
 };
 
 } // namespace termovix

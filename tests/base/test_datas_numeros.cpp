@@ -1,8 +1,8 @@
 // Date, number, file-name and row-picking helpers.
-#include "shell/arquivos.h"
-#include "shell/datas.h"
-#include "shell/numeros.h"
-#include "shell/selecao.h"
+#include "base/arquivos.h"
+#include "base/datas.h"
+#include "base/numeros.h"
+#include "base/selecao.h"
 
 #include <QDir>
 #include <QTemporaryDir>

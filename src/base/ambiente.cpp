@@ -1,21 +1,22 @@
-#include "shell/ambiente.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "base/ambiente.h"
 
 namespace termovix {
 
-Connector Ambiente::conector(QWidget* pai, AvisoFalha aviso) const
+Connector Ambiente::conector(std::nullptr_t, AvisoFalha aviso) const
 {
-    QPointer<QWidget> dono(pai);
+    return conector_avisando(aviso, []() -> QWidget* { return nullptr; });
+}
+
+Connector Ambiente::conector_avisando(AvisoFalha aviso, std::function<QWidget*()> dono) const
+{
     switch (aviso) {
     case AvisoFalha::toast:
         return Connector(instalacao.nome_banco(), [t = toasts, dono](const QString& mensagem) {
-            t->mostrar(TipoToast::error, dono.data(), QStringLiteral("Erro"), mensagem);
+            t->mostrar(TipoToast::error, dono(), QStringLiteral("Erro"), mensagem);
         });
     case AvisoFalha::caixa:
         return Connector(instalacao.nome_banco(), [m = mensagens, dono](const QString& mensagem) {
-            m->erro(dono.data(), QString(), mensagem);
+            m->erro(dono(), QString(), mensagem);
         });
     case AvisoFalha::nenhum:
         break;

@@ -1,4 +1,4 @@
-#include "shell/datas.h"
+#include "base/datas.h"
 
 #include <QRegularExpression>
 
