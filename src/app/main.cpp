@@ -1,4 +1,6 @@
 #include "janelas.h"
+#include "backup/arquivos_backup.h"
+#include "certificates/emissao_pendente.h"
 #include "shell/ambiente_padrao.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/inicializacao.h"
@@ -51,13 +53,16 @@ int main(int argc, char** argv)
     Ambiente& amb = padrao.ambiente();
     if (!banco_utilizavel(amb))
         return 2;
+    // What a killed or powered-off predecessor left half-done.
+    limpar_copias_interrompidas(instalacao);
+    certificado::recuperar_emissoes(
+        instalacao, [&amb](const QString& erro) { amb.mensagens->erro(nullptr, QString(), erro); });
 
     CatalogoJanelas catalogo;
     registrar_janelas(catalogo);
 
     QMainWindow janela;
-    auto* inicio
-        = new Inicializacao(&janela, amb, catalogo, [](int status) { QCoreApplication::exit(status); });
+    auto* inicio = new Inicializacao(&janela, amb, catalogo, encerrar_processo);
     inicio->iniciar();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "backup/arquivos_backup.h"
 
+#include "store/copia_banco.h"
 #include "store/preferencias_certificado.h"
 
 #include <QDir>
@@ -33,6 +34,14 @@ QList<ArquivoBackup> listar_backups(const QString& pasta)
         arquivos.append({ info.lastModified(), info.fileName(), info.size() / 1024 });
     }
     return arquivos;
+}
+
+void limpar_copias_interrompidas(const Instalacao& instalacao)
+{
+    remover_copias_interrompidas(instalacao.local_instalado);
+    Connector banco(instalacao.nome_banco(), {});
+    if (const std::optional<QString> pasta = ler_pasta_backup(banco))
+        remover_copias_interrompidas(*pasta);
 }
 
 QString com_extensao_backup(const QString& arquivo)

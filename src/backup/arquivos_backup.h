@@ -1,5 +1,6 @@
 #pragma once
 // The backup folder and the backup files in it; no widgets.
+#include "store/caminhos.h"
 #include "store/connector.h"
 
 #include <QDateTime>
@@ -28,6 +29,10 @@ bool pasta_acessivel(const QString& pasta);
 // Every file of the folder whose name ends with "qbckp" (with or without the dot),
 // by name; empty when the folder cannot be read.
 QList<ArquivoBackup> listar_backups(const QString& pasta);
+
+// The scratch files an interrupted backup (in the backup folder) or restore (beside
+// the main database) left behind; run at start-up, before anything copies.
+void limpar_copias_interrompidas(const Instalacao& instalacao);
 
 // The save dialog's default extension, added when the chosen name lacks it.
 QString com_extensao_backup(const QString& arquivo);

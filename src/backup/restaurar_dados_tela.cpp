@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace termovix {
 
 namespace {
@@ -210,15 +212,7 @@ void Restaurar_dados_tela::acao_principal()
         restaurar();
         break;
     default:
-        if (restaurado_) {
-            amb_.mensagens->info(this, QString(), QStringLiteral("O Software será reiniciado para aplicar as alterações"));
-            const std::function<void()> reiniciar = reiniciar_;
-            on_closing(this);
-            if (reiniciar)
-                reiniciar();
-        } else {
-            on_closing(this);
-        }
+        on_closing(this);
         break;
     }
 }
@@ -263,10 +257,19 @@ void Restaurar_dados_tela::terminou(const CopiaBanco& copia)
 
 void Restaurar_dados_tela::closeEvent(QCloseEvent* evento)
 {
-    if (copia_ && copia_->copiando())
+    if (copia_ && copia_->copiando()) {
         evento->ignore();
-    else
-        evento->accept();
+        return;
+    }
+    evento->accept();
+    // However the wizard is closed ("Fechar" or its frame), no session may go on
+    // over the replaced data.
+    if (restaurado_ && reiniciar_) {
+        const std::function<void()> reiniciar = std::exchange(reiniciar_, {});
+        amb_.mensagens->info(
+            this, QString(), QStringLiteral("O Software será reiniciado para aplicar as alterações"));
+        reiniciar();
+    }
 }
 
 } // namespace termovix

@@ -26,15 +26,17 @@ std::optional<QStringList> primeiro_registro(Connector& banco, const QString& sq
 QString padrao_instrumento_sql(bool pressao)
 {
     const QString juncao = pressao ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN");
+    // Sensors have no calibration points of their own, yet their resolution and range
+    // must still be read: the temperature road keeps the instrument without points.
     return QStringLiteral(
                "SELECT i.id, i.identificacao, f.nome, u.nome, p.valor, p.tolerancia, p.resolucao, p.corrente, "
                "c.id, c.nome, ca.parametro, t.descricao, t.endereco, t.id, i.parametro1, i.parametro2, "
                "i.quatro_ma, i.vinte_ma, i.resolucao_sensor, pi.id, pi.identificacao, pi.chk_mod_cp1, "
-               "pi.chk_mod_cp2, pi.incerteza_cp1, pi.incerteza_cp2 "
+               "pi.chk_mod_cp2, pi.incerteza_cp1, pi.incerteza_cp2, p.id "
                "FROM instrumento i "
                "JOIN faixa f ON f.id = i.id_faixa "
                "JOIN unidade u ON u.id = f.id_unidade "
-               "JOIN ponto p ON p.id_instrumento = i.id "
+               "%1 ponto p ON p.id_instrumento = i.id "
                "LEFT JOIN cliente c ON c.id = i.id_cliente "
                "%1 codigo_a ca ON ca.id_faixa = f.id "
                "JOIN tipo t ON t.id = i.id_tipo "
@@ -53,7 +55,8 @@ std::optional<Dados_instrumento> carregar_instrumento(Connector& banco, qlonglon
         return std::nullopt;
     Dados_instrumento d;
     for (const auto& l : linhas)
-        d.pontos << Ponto_instrumento{texto(l[4]), texto(l[5]), texto(l[6]), texto(l[7])};
+        if (!l[25].isNull())
+            d.pontos << Ponto_instrumento{texto(l[4]), texto(l[5]), texto(l[6]), texto(l[7])};
     const auto& u = linhas.last();
     d.id = texto(u[0]);
     d.identificacao = texto(u[1]);

@@ -32,10 +32,10 @@ struct Dados_instrumento {
     QString chk_mod_cp1, chk_mod_cp2, incerteza_cp1, incerteza_cp2;
 };
 
-// Temperature: the linked standard is optional (left joins). Pressure: the
-// calibrator parameter and the linked standard are required (inner joins). An
-// instrument without points, or a database error (the connector's toast), gives
-// nothing.
+// Temperature: the points and the linked standard are optional (left joins), so a
+// sensor without points is still read. Pressure: the points, the calibrator parameter
+// and the linked standard are required (inner joins), and an instrument without
+// points gives nothing. A database error (the connector's toast) gives nothing.
 std::optional<Dados_instrumento> carregar_instrumento(Connector& banco, qlonglong id, bool pressao);
 
 // A standard chosen in one of the standards tabs: what the certificate cites (id,

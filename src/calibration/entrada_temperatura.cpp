@@ -8,6 +8,8 @@
 #include "base/numeros.h"
 #include "store/connector.h"
 
+#include <algorithm>
+
 namespace termovix::entrada {
 
 namespace {
@@ -56,6 +58,15 @@ std::optional<double> corrente(double leitura, const Parametros_recalculo& p)
     } catch (const metrologia::Erro_metrologia&) {
         return std::nullopt;
     }
+}
+
+// Without a resolution to round to, a row keeps every decimal the user typed.
+int casas_da_linha(const QString& resolucao, const QStringList& linha)
+{
+    if (ler_numero(resolucao))
+        return casas_decimais(resolucao);
+    return std::max({casas_decimais(linha[col_ponto]), casas_decimais(linha[col_padrao]),
+                     casas_decimais(linha[col_teste])});
 }
 
 } // namespace
@@ -113,7 +124,6 @@ Resultado_recalculo recalcular(const QList<QStringList>& linhas, const Parametro
         }
         return r;
     }
-    const int casas = casas_decimais(p.resolucao);
     const bool transmissor = p.tipo == TipoInstrumento::Embutido::transmissor_temperatura;
     for (QStringList& linha : r.linhas) {
         while (linha.size() < (transmissor ? 6 : 5))
@@ -123,6 +133,7 @@ Resultado_recalculo recalcular(const QList<QStringList>& linhas, const Parametro
         const auto teste = ler_numero(linha[col_teste]);
         if (!ponto || !padrao || !teste)
             break;
+        const int casas = casas_da_linha(p.resolucao, linha);
         const double erro = *teste - *padrao;
         std::optional<double> incerteza;
         if (p.calcular_incerteza) {

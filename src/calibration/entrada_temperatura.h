@@ -65,6 +65,8 @@ struct Resultado_recalculo {
 };
 
 // calcula_erro_incerteza (or calcula_erro with the switch off) over the grid rows.
+// Cells take the resolution's decimals; without a readable resolution a row keeps
+// the most decimals typed in it.
 Resultado_recalculo recalcular(const QList<QStringList>& linhas, const Parametros_recalculo& p,
                                const Orcamentos& orcamentos);
 

@@ -1,6 +1,9 @@
 #include "calibration/entrada_ui.h"
 #include "shell/widgets_comuns.h"
 
+#include "base/ambiente.h"
+#include "calibration/power_table.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -76,6 +79,13 @@ bool deixa_campo(const QEvent* evento)
         return false;
     const int k = static_cast<const QKeyEvent*>(evento)->key();
     return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+bool Digitacao::pode_fechar(const Ambiente& amb, QWidget* janela, const PowerTable& grade) const
+{
+    if (!pendente_ || grade.linhas() == 0)
+        return true;
+    return amb.mensagens->sim_nao(janela, QString(), QStringLiteral("Descartar os valores digitados?"));
 }
 
 } // namespace termovix::entrada

@@ -17,6 +17,11 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace termovix {
+struct Ambiente;
+class PowerTable;
+} // namespace termovix
+
 namespace termovix::entrada {
 
 // The grid's prompt when a cell is not a number.
@@ -47,5 +52,20 @@ BotoesEmissao botoes_emissao(QWidget* janela, const std::function<void()>& emiti
 
 // Whether the event leaves a field: its focus lost, or Return or Enter pressed in it.
 bool deixa_campo(const QEvent* evento);
+
+// What was typed into a grid since the window opened and is not on a certificate yet.
+// Closing over it asks first, so that one stray Esc does not throw a whole
+// calibration's readings away.
+class Digitacao {
+public:
+    void digitou() { pendente_ = true; }
+    void emitido() { pendente_ = false; }
+    // True when the window may close: nothing pending in a grid that still has rows,
+    // or "Sim" to "Descartar os valores digitados?".
+    bool pode_fechar(const Ambiente& amb, QWidget* janela, const PowerTable& grade) const;
+
+private:
+    bool pendente_ = false;
+};
 
 } // namespace termovix::entrada

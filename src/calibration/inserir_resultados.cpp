@@ -11,6 +11,7 @@
 #include "standards/seletores_padroes.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -72,7 +73,10 @@ QWidget* Inserir_resultados::criar_aba_resultados()
     chave_ = instrumento.chave;
 
     grade_ = new PowerTable(amb_, entrada::colunas_temperatura(tipo_), validate_float, entrada::prompt_numero(),
-                            [this] { calcula_erro_incerteza(true); }, aba);
+                            [this] {
+                                digitacao_.digitou();
+                                calcula_erro_incerteza(true);
+                            }, aba);
     grade_->set_titulos(titulos_grade(tipo_, true));
 
     auto* layout = new QVBoxLayout(aba);
@@ -486,8 +490,19 @@ void Inserir_resultados::emitir_certificados()
     opcoes.master = this;
     opcoes.lista_ids_padroes = padroes(parte_sensor);
     opcoes.com_corrente = tipo_ == TipoInstrumento::Embutido::transmissor_temperatura;
-    atualiza_datas(amb_, op_.instrumento_id, *resultados, op_.nome_usuario, unidade_->currentText(), [](bool) {},
-                   nullptr, opcoes);
+    const auto emissao = atualiza_datas(amb_, op_.instrumento_id, *resultados, op_.nome_usuario,
+                                        unidade_->currentText(), [](bool) {}, nullptr, opcoes);
+    if (emissao && emissao->falha == certificado::Falha::nenhuma)
+        digitacao_.emitido();
+}
+
+void Inserir_resultados::closeEvent(QCloseEvent* evento)
+{
+    if (!digitacao_.pode_fechar(amb_, this, *grade_)) {
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
 }
 
 bool Inserir_resultados::eventFilter(QObject* alvo, QEvent* evento)

@@ -5,6 +5,7 @@
 // certificate through atualiza_datas.
 #include "calibration/entrada_consultas.h"
 #include "calibration/entrada_opcoes.h"
+#include "calibration/entrada_ui.h"
 #include "calibration/entrada_temperatura.h"
 
 #include <QWidget>
@@ -59,6 +60,7 @@ public:
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     QWidget* criar_aba_resultados();
@@ -74,6 +76,7 @@ private:
     entrada::Parametros_recalculo parametros() const;
 
     Ambiente& amb_;
+    entrada::Digitacao digitacao_;
     entrada::Opcoes_entrada op_;
     QString faixa_parametro_;
     std::optional<PadraoUsado> padrao_instrumento_;

@@ -13,6 +13,7 @@
 #include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -51,7 +52,10 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
     calculadora_->hide();
 
     grade_ = new PowerTable(amb_, entrada::colunas_pressao(), validate_float, entrada::prompt_numero(),
-                            [this] { calcula_incertezas(); }, aba);
+                            [this] {
+                                digitacao_.digitou();
+                                calcula_incertezas();
+                            }, aba);
 
     QGridLayout* campos = entrada::grade_campos(aba, instrumento);
     campos->addWidget(calculadora_, 1, 6);
@@ -224,7 +228,10 @@ void Inserir_resultados_pressao::emitir_certificados()
         opcoes.master = visao;
     }
 
-    atualiza_datas(amb_, op_.instrumento_id, *nominais, op_.nome_usuario, unidade, [](bool) {}, nullptr, opcoes);
+    const auto emissao
+        = atualiza_datas(amb_, op_.instrumento_id, *nominais, op_.nome_usuario, unidade, [](bool) {}, nullptr, opcoes);
+    if (emissao && emissao->falha == certificado::Falha::nenhuma)
+        digitacao_.emitido();
 }
 
 void Inserir_resultados_pressao::abrir_calculadora()
@@ -232,6 +239,15 @@ void Inserir_resultados_pressao::abrir_calculadora()
     auto* calc = new Calculadora_4_20_ma_ux(amb_, quatro_ma_, fundo_texto_, unidade_->currentText(),
                                             entrada::casas_decimais(resolucao_->currentText()), this);
     abrir_janela(calc, this);
+}
+
+void Inserir_resultados_pressao::closeEvent(QCloseEvent* evento)
+{
+    if (!digitacao_.pode_fechar(amb_, this, *grade_)) {
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
 }
 
 bool Inserir_resultados_pressao::eventFilter(QObject* alvo, QEvent* evento)

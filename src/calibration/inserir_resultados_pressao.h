@@ -4,6 +4,7 @@
 // grid is edited, shows the summary against the tolerances and issues the
 // certificate with its own results table.
 #include "calibration/entrada_opcoes.h"
+#include "calibration/entrada_ui.h"
 #include "calibration/entrada_pressao.h"
 
 #include <QWidget>
@@ -40,15 +41,18 @@ public:
     const std::array<QLabel*, 4>& rotulos_resultado() const { return rotulos_; }
     QPushButton* botao_calculadora() const { return calculadora_; }
     QPushButton* botao_emitir() const { return emitir_; }
+    QPushButton* botao_sair() const { return sair_; }
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void alternar_chave(bool ligado);
     entrada::Resultados_pressao resultados() const;
 
     Ambiente& amb_;
+    entrada::Digitacao digitacao_;
     entrada::Opcoes_entrada op_;
     QStringList pontos_armazenados_, tolerancias_;
     QString id_padrao_, identificacao_padrao_;

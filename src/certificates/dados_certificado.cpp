@@ -140,7 +140,7 @@ std::optional<Rastreabilidade> carregar_rastreabilidade(Connector& banco, const 
     return r;
 }
 
-std::optional<Numeracao> carregar_numeracao(Connector& banco)
+std::optional<Numeracao> carregar_numeracao(Transacao& banco)
 {
     const std::optional<preferencias::Numeracao> gravada = preferencias::ler_numeracao(banco);
     const std::optional<QString> pasta = preferencias::ler_pasta(banco, preferencias::Pasta::certificados);

@@ -70,7 +70,8 @@ struct Numeracao {
     QString pasta;
     QString numero_seguinte() const { return prefixo + QString::number(contador + 1) + sufixo; }
 };
-// Nothing when the row is missing or the counter is not a whole number.
-std::optional<Numeracao> carregar_numeracao(Connector& banco);
+// Read inside the write transaction, so that no other issuer can take the
+// same number. Nothing when the row is missing or the counter is not a whole number.
+std::optional<Numeracao> carregar_numeracao(Transacao& banco);
 
 } // namespace termovix::certificado

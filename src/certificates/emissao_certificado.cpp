@@ -2,6 +2,7 @@
 
 #include "certificates/dados_certificado.h"
 #include "certificates/documento_certificado.h"
+#include "certificates/emissao_pendente.h"
 #include "certificates/fontes_certificado.h"
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
@@ -9,10 +10,10 @@
 #include "base/datas.h"
 #include "store/connector.h"
 #include "store/preferencias_certificado.h"
+#include "store/verifica_integridade.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace termovix::certificado {
 
@@ -45,9 +46,8 @@ ResultadoEmissao falhou(Falha f, const QString& mensagem = QString())
     return r;
 }
 
-QString pasta_certificados(const Instalacao& instalacao, const QString& pasta, const QString& identificacao)
+QString pasta_instrumento(const QString& base, const QString& identificacao)
 {
-    const QString base = QDir::cleanPath(QDir(instalacao.local_instalado).absoluteFilePath(pasta));
     if (identificacao.isEmpty())
         return base;
     // "." or ".." would name the certificate folder itself or the one above it:
@@ -58,27 +58,15 @@ QString pasta_certificados(const Instalacao& instalacao, const QString& pasta, c
     return criar_pasta_se_nao_existir(nome, base);
 }
 
-// A name not yet taken: two issues within the clock's resolution must not overwrite
-// one another.
-QString caminho_livre(const QString& pasta, QDateTime quando)
+// Chosen under the issue's lock: neither an existing file nor the final name of
+// another committed issue still on its way.
+QString caminho_livre(Transacao& t, const QString& pasta, const QDateTime& quando)
 {
-    QString caminho = pasta + QLatin1Char('/') + nome_arquivo(quando);
-    for (int i = 1; QFile::exists(caminho); ++i)
-        caminho = pasta + QLatin1Char('/')
-            + nome_arquivo(quando).replace(QStringLiteral(".pdf"), QStringLiteral("_%1.pdf").arg(i));
-    return caminho;
-}
-
-bool gravar_arquivo(const QString& caminho, const QByteArray& bytes)
-{
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
-    if (arquivo.write(bytes) != bytes.size()) {
-        arquivo.cancelWriting();
-        return false;
-    }
-    return arquivo.commit();
+    const QString caminho = pasta + QLatin1Char('/') + nome_arquivo(quando);
+    QString livre = caminho;
+    for (int i = 1; !nome_livre(t, livre); ++i)
+        livre = variante(caminho, i);
+    return livre;
 }
 
 } // namespace
@@ -90,8 +78,8 @@ QString nome_arquivo(const QDateTime& agora)
         + QStringLiteral(".pdf");
 }
 
-ResultadoEmissao emitir(
-    const Instalacao& instalacao, const RequisicaoCertificado& req, const QDate& hoje, const QDateTime& agora)
+ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificado& req, const QDate& hoje,
+    const QDateTime& agora, const AoPassar& ao_passar)
 {
     Rascunhos rascunhos(instalacao);
     // The caller tells the user, in words chosen for what failed.
@@ -111,12 +99,7 @@ ResultadoEmissao emitir(
     const std::optional<Rastreabilidade> rastreio = carregar_rastreabilidade(banco, req.lista_ids_padroes);
     if (banco.falhou() || !rastreio)
         return falhou(Falha::informacoes, banco.falha());
-    const std::optional<Numeracao> numeracao = carregar_numeracao(banco);
-    if (banco.falhou() || !numeracao)
-        return falhou(Falha::informacoes, banco.falha());
-
     ConteudoCertificado c;
-    c.numero = numeracao->numero_seguinte();
     c.data = texto_data(hoje);
     c.emissor_nome = dados->emissor_nome;
     c.emissor_endereco = dados->emissor_endereco;
@@ -167,19 +150,61 @@ ResultadoEmissao emitir(
         return falhou(Falha::fonte, erro_fonte);
 
     ResultadoEmissao r;
-    r.numero = c.numero;
-    const QByteArray pdf = gerar_pdf(c, *familia, &r.paginas);
-    const QString pasta = pasta_certificados(instalacao, numeracao->pasta, dados->identificacao);
-    r.arquivo = caminho_livre(pasta, agora);
-    if (pdf.isEmpty() || !gravar_arquivo(r.arquivo, pdf))
-        return falhou(Falha::escrita);
+    const auto passar = [&ao_passar](Etapa e) {
+        if (ao_passar)
+            ao_passar(e);
+    };
+    // What a rolled-back transaction means to the user: before the file exists a
+    // database error is one of loading the numbering, afterwards one of recording it.
+    Falha falha = Falha::informacoes;
+    QString mensagem;
+    QString rascunho;
+    QString arquivo;
+    banco.espera_ocupado_ms = espera_emissao_ms;
+    const bool confirmada = banco.transacao([&](Transacao& t) {
+        t.executar(sql_tabela_emissao_pendente());
+        const std::optional<Numeracao> numeracao = carregar_numeracao(t);
+        if (!numeracao)
+            return false;
+        c.numero = numeracao->numero_seguinte();
+        passar(Etapa::numero_tomado);
 
-    // The number is used only once the file exists.
-    if (!preferencias::gravar_contador(banco, numeracao->contador + 1)) {
-        r.falha = Falha::contador;
-        r.mensagem = banco.falha();
-        return r;
+        const QByteArray pdf = gerar_pdf(c, *familia, &r.paginas);
+        const QString base = pasta_base_certificados(instalacao, numeracao->pasta);
+        const QString pasta = pasta_instrumento(base, dados->identificacao);
+        rascunho = pdf.isEmpty() ? QString() : gravar_rascunho(base, pdf);
+        if (rascunho.isEmpty()) {
+            falha = Falha::escrita;
+            return false;
+        }
+        passar(Etapa::rascunho_gravado);
+
+        falha = Falha::contador;
+        arquivo = caminho_livre(t, pasta, agora);
+        registrar_emissao(t, rascunho, arquivo);
+        passar(Etapa::registro_gravado);
+        preferencias::gravar_contador(t, numeracao->contador + 1);
+        passar(Etapa::contador_gravado);
+        return true;
+    });
+    if (!confirmada) {
+        if (!rascunho.isEmpty())
+            QFile::remove(rascunho);
+        return falhou(falha, banco.falha());
     }
+    passar(Etapa::confirmada);
+
+    r.numero = c.numero;
+    r.arquivo = dar_nome_final(rascunho, arquivo);
+    if (r.arquivo.isEmpty())
+        return falhou(Falha::escrita);
+    passar(Etapa::renomeada);
+    // A row left behind by a failure here only makes the next start-up look for a
+    // scratch file that is gone.
+    banco.transacao([&](Transacao& t) {
+        esquecer_emissao(t, rascunho);
+        return true;
+    });
     if (!req.multi && conferem && !rastreio->pressao)
         r.visao = resultados_para_visao(linhas, pontos.tolerancias);
     return r;

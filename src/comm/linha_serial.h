@@ -3,10 +3,21 @@
 // QSerialPort (9600 8N1, 1 s time-outs); tests use an in-memory line or a pty.
 #include <QByteArray>
 #include <QString>
-
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace termovix {
+
+// Raised by a line whose abort check answered true: the work in progress is to
+// stop, which is no failure of the device.
+class OperacaoAbortada : public std::runtime_error {
+public:
+    OperacaoAbortada()
+        : std::runtime_error("Operação abortada")
+    {
+    }
+};
 
 class LinhaSerial {
 public:
@@ -20,6 +31,22 @@ public:
     // Waits at most ms for bytes to arrive; returns as soon as any are waiting.
     virtual bool esperar_bytes(int ms) = 0;
     virtual void fechar() = 0;
+
+    // Asked before every write and at least every passo_aborto_ms of every wait;
+    // once it answers true, those calls raise OperacaoAbortada instead.
+    void set_aborto(std::function<bool()> abortado) { abortado_ = std::move(abortado); }
+
+    static constexpr int passo_aborto_ms = 100;
+
+protected:
+    void conferir_aborto() const
+    {
+        if (abortado_ && abortado_())
+            throw OperacaoAbortada();
+    }
+
+private:
+    std::function<bool()> abortado_;
 };
 
 } // namespace termovix

@@ -1,7 +1,8 @@
 #include "comm/linha_serial_qt.h"
 
 #include <QDeadlineTimer>
-#include <QThread>
+
+#include <algorithm>
 
 namespace termovix {
 
@@ -30,28 +31,39 @@ std::unique_ptr<LinhaSerialQt> LinhaSerialQt::abrir(const QString& nome, QString
     return linha;
 }
 
+template <class Pronto, class Esperar>
+void LinhaSerialQt::aguardar(const QDeadlineTimer& prazo, Pronto pronto, Esperar esperar)
+{
+    while (!pronto() && !prazo.hasExpired()) {
+        conferir_aborto();
+        const int passo = static_cast<int>(std::min<qint64>(prazo.remainingTime(), passo_aborto_ms));
+        // A step that merely ran out is the normal case; any other error ends the wait.
+        if (!esperar(passo) && porta_->error() != QSerialPort::TimeoutError
+            && porta_->error() != QSerialPort::NoError)
+            return;
+    }
+}
+
 bool LinhaSerialQt::escrever(const QByteArray& dados)
 {
+    conferir_aborto();
     if (!porta_->isOpen())
         return false;
     if (porta_->write(dados) != dados.size())
         return false;
-    QDeadlineTimer prazo(tempos_.escrita_ms);
-    while (porta_->bytesToWrite() > 0) {
-        if (prazo.hasExpired() || !porta_->waitForBytesWritten(static_cast<int>(prazo.remainingTime())))
-            return porta_->bytesToWrite() == 0;
-    }
-    return true;
+    aguardar(
+        QDeadlineTimer(tempos_.escrita_ms), [this] { return porta_->bytesToWrite() == 0; },
+        [this](int ms) { return porta_->waitForBytesWritten(ms); });
+    return porta_->bytesToWrite() == 0;
 }
 
 QByteArray LinhaSerialQt::ler(int n)
 {
     if (!porta_->isOpen())
         return {};
-    QDeadlineTimer prazo(tempos_.leitura_ms);
-    while (porta_->bytesAvailable() < n && !prazo.hasExpired())
-        if (!porta_->waitForReadyRead(static_cast<int>(prazo.remainingTime())))
-            break;
+    aguardar(
+        QDeadlineTimer(tempos_.leitura_ms), [this, n] { return porta_->bytesAvailable() >= n; },
+        [this](int ms) { return porta_->waitForReadyRead(ms); });
     porta_->clearError();
     return porta_->read(n);
 }
@@ -71,20 +83,17 @@ bool LinhaSerialQt::esperar_bytes(int ms)
 {
     if (!porta_->isOpen())
         return false;
-    const bool chegou = porta_->bytesAvailable() > 0 || porta_->waitForReadyRead(ms);
+    aguardar(
+        QDeadlineTimer(ms), [this] { return porta_->bytesAvailable() > 0; },
+        [this](int passo) { return porta_->waitForReadyRead(passo); });
     porta_->clearError();
-    return chegou;
+    return porta_->bytesAvailable() > 0;
 }
 
 void LinhaSerialQt::fechar()
 {
     if (porta_ && porta_->isOpen())
         porta_->close();
-}
-
-void LinhaSerialQt::mover_para(QThread* thread)
-{
-    porta_->moveToThread(thread);
 }
 
 std::unique_ptr<LinhaSerial> abrir_linha_serial(const QString& nome, QString* erro)

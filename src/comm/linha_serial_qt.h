@@ -2,15 +2,15 @@
 // The product's serial line: QSerialPort at 9600 baud, 8 data bits, no parity,
 // 1 stop bit, with read and write time-outs. Blocking calls only, so it serves
 // worker threads that have no event loop. A QSerialPort belongs to the thread
-// that created it: open the line on the thread that will use it, or hand it over
-// with mover_para.
+// that created it: open the line on the thread that will use it (the device
+// worker does).
 #include "comm/linha_serial.h"
 
 #include <QSerialPort>
 
 #include <memory>
 
-class QThread;
+class QDeadlineTimer;
 
 namespace termovix {
 
@@ -34,11 +34,12 @@ public:
     bool esperar_bytes(int ms) override;
     void fechar() override;
 
-    // Must be called on the thread the line belongs to.
-    void mover_para(QThread* thread);
-
 private:
     explicit LinhaSerialQt(TemposLinha tempos);
+    // Waits by steps short enough for the abort check until pronto() or the
+    // deadline; esperar(ms) is one of QSerialPort's blocking waits.
+    template <class Pronto, class Esperar>
+    void aguardar(const QDeadlineTimer& prazo, Pronto pronto, Esperar esperar);
 
     std::unique_ptr<QSerialPort> porta_;
     TemposLinha tempos_;

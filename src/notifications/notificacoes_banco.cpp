@@ -2,11 +2,6 @@
 
 namespace termovix::notificacoes {
 
-bool item_de_padrao(const ItemNotificacao& item)
-{
-    return !item.nome_esp.isEmpty();
-}
-
 QList<ItemNotificacao> itens_do_filtro(
     Connector& banco, const Sessao& sessao, const QDate& hoje, Filtro filtro)
 {
@@ -15,7 +10,7 @@ QList<ItemNotificacao> itens_do_filtro(
     if (!todos)
         return itens;
     for (const ItemNotificacao& item : *todos)
-        if (item_de_padrao(item) == (filtro == Filtro::padroes))
+        if (item.de_padrao == (filtro == Filtro::padroes))
             itens.append(item);
     return itens;
 }
@@ -25,7 +20,7 @@ bool dispensar(Connector& banco, qlonglong id_usuario, const QList<ItemNotificac
     return banco.transacao([&](Transacao& t) {
         for (const ItemNotificacao& item : itens) {
             const qlonglong id = item.id_instrumento.toLongLong();
-            if (item_de_padrao(item))
+            if (item.de_padrao)
                 t.executar(
                     QStringLiteral("INSERT INTO notificacoes_padroes (id_instrumento, id_usuario, nome_esp) "
                                    "VALUES (?, ?, ?)"),

@@ -16,9 +16,6 @@ enum class Filtro { instrumentos, padroes };
 inline const QString texto_instrumentos = QStringLiteral("Instrumentos teste");
 inline const QString texto_padroes = QStringLiteral("Instrumentos padrões");
 
-// Standard items are the ones that keep a part code.
-bool item_de_padrao(const ItemNotificacao& item);
-
 // The user's items under the filter, in the order of the main window's list;
 // nothing when the user does not receive notifications.
 QList<ItemNotificacao> itens_do_filtro(

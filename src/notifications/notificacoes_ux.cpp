@@ -19,6 +19,8 @@ namespace termovix::notificacoes {
 namespace {
 
 enum Coluna { col_codigo, col_mensagem, col_parte };
+// Whether the row comes from a standard, kept on its code cell.
+constexpr int papel_origem = Qt::UserRole;
 
 } // namespace
 
@@ -61,6 +63,8 @@ Notificacoes_ux::Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNo
     tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela->verticalHeader()->setVisible(false);
+    // Rows follow their two-line messages through every rebuild and column resize.
+    tabela->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabela->horizontalHeader()->setSectionResizeMode(col_mensagem, QHeaderView::Stretch);
     tabela->setWordWrap(true);
     layout->addWidget(tabela, 1);
@@ -116,19 +120,20 @@ void Notificacoes_ux::mostrar_itens(const QList<ItemNotificacao>& itens)
         auto* codigo = new QTableWidgetItem(itens[i].id_instrumento);
         codigo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         codigo->setCheckState(Qt::Unchecked);
+        codigo->setData(papel_origem, itens[i].de_padrao);
         tabela->setItem(i, col_codigo, codigo);
         auto* mensagem = new QTableWidgetItem(itens[i].msg);
         mensagem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         tabela->setItem(i, col_mensagem, mensagem);
         tabela->setItem(i, col_parte, new QTableWidgetItem(itens[i].nome_esp));
     }
-    tabela->resizeRowsToContents();
 }
 
 ItemNotificacao Notificacoes_ux::item(int linha) const
 {
-    return { tabela->item(linha, col_codigo)->text(), tabela->item(linha, col_mensagem)->text(),
-        tabela->item(linha, col_parte)->text() };
+    const QTableWidgetItem* codigo = tabela->item(linha, col_codigo);
+    return { codigo->text(), tabela->item(linha, col_mensagem)->text(), tabela->item(linha, col_parte)->text(),
+        codigo->data(papel_origem).toBool() };
 }
 
 bool Notificacoes_ux::marcada(int linha) const

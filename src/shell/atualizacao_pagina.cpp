@@ -7,12 +7,20 @@ namespace termovix::atualizacao {
 
 namespace {
 
+QString endereco_de(const GumboNode* link)
+{
+    const GumboAttribute* href = gumbo_get_attribute(&link->v.element.attributes, "href");
+    return href ? QString::fromUtf8(href->value).trimmed() : QString();
+}
+
+// A link of the announcement's class that leads nowhere announces nothing: the page
+// builder leaves such placeholders ahead of the real button.
 bool e_anuncio(const GumboNode* no)
 {
     if (no->type != GUMBO_NODE_ELEMENT || no->v.element.tag != GUMBO_TAG_A)
         return false;
     const GumboAttribute* classe = gumbo_get_attribute(&no->v.element.attributes, "class");
-    return classe && QString::fromUtf8(classe->value) == classe_anuncio;
+    return classe && QString::fromUtf8(classe->value) == classe_anuncio && !endereco_de(no).isEmpty();
 }
 
 // Text of every descendant, in document order; iterative so that a page nested
@@ -70,10 +78,8 @@ std::optional<Anuncio> primeiro_anuncio(const QByteArray& html)
     if (!saida)
         return std::nullopt;
     std::optional<Anuncio> anuncio;
-    if (const GumboNode* link = procurar(saida->root)) {
-        const GumboAttribute* href = gumbo_get_attribute(&link->v.element.attributes, "href");
-        anuncio = Anuncio { texto_de(link), href ? QString::fromUtf8(href->value).trimmed() : QString() };
-    }
+    if (const GumboNode* link = procurar(saida->root))
+        anuncio = Anuncio { texto_de(link), endereco_de(link) };
     gumbo_destroy_output(&kGumboDefaultOptions, saida);
     return anuncio;
 }
@@ -87,7 +93,7 @@ Resultado avaliar(const QByteArray& html, const QString& versao_instalada)
         return { Situacao::atualizado, anuncio->texto, {} };
     const QUrl endereco = QUrl(endereco_pagina).resolved(QUrl(anuncio->endereco));
     const QString esquema = endereco.scheme().toLower();
-    if (anuncio->endereco.isEmpty() || !endereco.isValid() || endereco.host().isEmpty()
+    if (!endereco.isValid() || endereco.host().isEmpty()
         || (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
         return {};
     return { Situacao::nova_versao, anuncio->texto, endereco };

@@ -23,7 +23,8 @@ struct Anuncio {
     QString endereco; // the href as written on the page
 };
 
-// The first announcement link of the page, or nothing when there is none.
+// The first announcement link of the page that has an address, or nothing when
+// there is none.
 std::optional<Anuncio> primeiro_anuncio(const QByteArray& html);
 
 enum class Situacao { sem_anuncio, atualizado, nova_versao };

@@ -140,7 +140,7 @@ std::optional<QList<ItemNotificacao>> lista_notificacoes(
             continue;
         const QString titulo
             = l.value(2).toString() + QStringLiteral(" (") + nome_parte(codigo) + QLatin1Char(')');
-        itens.append({ QString::number(id), mensagem(titulo, e), codigo });
+        itens.append({ QString::number(id), mensagem(titulo, e), codigo, true });
     }
     return itens;
 }

@@ -16,6 +16,8 @@ struct ItemNotificacao {
     QString id_instrumento; // instrument or standard id, as text
     QString msg;
     QString nome_esp; // part code; empty for instruments
+    // From a standard's traceability record, whose part code may itself be empty.
+    bool de_padrao = false;
 };
 
 inline const QString icone_alerta = QStringLiteral("\u26A0");

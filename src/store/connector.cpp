@@ -27,7 +27,7 @@ Linhas Connector::select(const QString& sql, const QVariantList& valores)
 {
     eco(sql, valores);
     try {
-        sqlite::Conexao conexao(caminho_);
+        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
         return conexao.executar(sql, valores);
     } catch (const sqlite::Erro& e) {
         falhar(e);
@@ -39,7 +39,7 @@ bool Connector::select_cada(const QString& sql, const QVariantList& valores, con
 {
     eco(sql, valores);
     try {
-        sqlite::Conexao conexao(caminho_);
+        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
         conexao.percorrer(sql, valores, cada);
         return true;
     } catch (const sqlite::Erro& e) {
@@ -52,7 +52,7 @@ bool Connector::escrever(const QString& sql, const QVariantList& valores)
 {
     eco(sql, valores);
     try {
-        sqlite::Conexao conexao(caminho_);
+        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
         conexao.executar(sql, valores);
         return true;
     } catch (const sqlite::Erro& e) {
@@ -65,7 +65,7 @@ bool Connector::insert(const QString& sql, const QVariantList& valores)
 {
     eco(sql, valores);
     try {
-        sqlite::Conexao conexao(caminho_);
+        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
         conexao.executar(sql, valores);
         codigo_inserido = conexao.ultimo_id();
         return true;
@@ -98,7 +98,7 @@ void Transacao::executar(const QString& sql, const QVariantList& valores)
 bool Connector::transacao(const std::function<bool(Transacao&)>& corpo)
 {
     try {
-        sqlite::Conexao conexao(caminho_);
+        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
         conexao.executar(QStringLiteral("BEGIN IMMEDIATE"));
         Transacao t(conexao);
         bool ok = false;

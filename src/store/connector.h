@@ -45,6 +45,9 @@ public:
 
     // Row id of the last successful insert through this connector; untouched by failures.
     qint64 codigo_inserido = 0;
+    // How long each statement waits for another connection's lock; an operation that
+    // must queue behind other workstations (a certificate number) waits longer.
+    int espera_ocupado_ms = sqlite::Conexao::espera_padrao_ms;
     // Echo of statements on the console; parameter values are never printed, since
     // some of them are password hashes.
     bool debug = false;

@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -15,8 +18,6 @@ namespace {
 // Pages per backup step: small enough for a lively gauge and to let writers of
 // other connections in between, large enough not to crawl.
 constexpr int paginas_por_passo = 64;
-// How long a step waits for another connection's write lock, in 10 ms turns.
-constexpr int tentativas_ocupado = 500;
 
 struct FechaConexao {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -79,6 +80,17 @@ QString arquivo_temporario(const QString& destino)
     return destino + QStringLiteral(".copiando");
 }
 
+void remover_copias_interrompidas(const QString& pasta)
+{
+    if (pasta.isEmpty())
+        return;
+    const QDir dir(pasta);
+    const QStringList restos = dir.entryList(
+        { QStringLiteral("*.copiando"), QStringLiteral("*.copiando-journal") }, QDir::Files | QDir::Hidden);
+    for (const QString& nome : restos)
+        QFile::remove(dir.filePath(nome));
+}
+
 CopiaBanco::CopiaBanco(Sentido sentido, QString origem, QString destino)
     : sentido_(sentido)
     , origem_(std::move(origem))
@@ -121,6 +133,31 @@ void CopiaBanco::falhar(FalhaCopia falha, const QString& mensagem)
     estado_ = EstadoCopia::falhou;
 }
 
+// Runs the online backup from origem into destino step by step, reporting progress
+// between de and ate percent. Returns SQLite's final code: SQLITE_DONE on success.
+int CopiaBanco::transferir(sqlite3* origem, sqlite3* destino, int de, int ate)
+{
+    sqlite3_backup* copia = sqlite3_backup_init(destino, "main", origem, "main");
+    if (!copia)
+        return sqlite3_errcode(destino);
+    int rc = SQLITE_OK;
+    for (;;) {
+        if (abortar_) {
+            rc = SQLITE_ABORT;
+            break;
+        }
+        rc = sqlite3_backup_step(copia, paginas_por_passo);
+        const int total = sqlite3_backup_pagecount(copia);
+        if (total > 0)
+            percentual_ = de + int(qint64(total - sqlite3_backup_remaining(copia)) * (ate - de) / total);
+        // A busy database has already had the connection's whole busy time-out.
+        if (rc != SQLITE_OK)
+            break;
+    }
+    const int rc_fim = sqlite3_backup_finish(copia);
+    return rc == SQLITE_DONE && rc_fim != SQLITE_OK ? rc_fim : rc;
+}
+
 void CopiaBanco::executar()
 {
     const bool restaurando = sentido_ == Sentido::restaurar;
@@ -144,38 +181,9 @@ void CopiaBanco::executar()
         return;
     }
 
-    sqlite3_backup* copia = sqlite3_backup_init(destino.get(), "main", origem.get(), "main");
-    if (!copia) {
-        const QString motivo = mensagem_sqlite(destino.get(), SQLITE_ERROR);
-        destino.reset();
-        remover(temporario);
-        falhar(FalhaCopia::gravacao, QStringLiteral("Não foi possível gravar a cópia: ") + motivo);
-        return;
-    }
-    int ocupado = 0;
-    for (;;) {
-        if (abortar_) {
-            rc = SQLITE_ABORT;
-            break;
-        }
-        rc = sqlite3_backup_step(copia, paginas_por_passo);
-        const int total = sqlite3_backup_pagecount(copia);
-        if (total > 0) {
-            // 100 only once the file is in place under its final name.
-            const int feito = int(qint64(total - sqlite3_backup_remaining(copia)) * 100 / total);
-            percentual_ = std::min(feito, 99);
-        }
-        if (rc == SQLITE_OK)
-            continue;
-        if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++ocupado < tentativas_ocupado) {
-            sqlite3_sleep(10);
-            continue;
-        }
-        break;
-    }
-    const int rc_fim = sqlite3_backup_finish(copia);
-    if (rc == SQLITE_DONE && rc_fim != SQLITE_OK)
-        rc = rc_fim;
+    // A restore first copies the backup beside the main database, where nobody else
+    // can change it between the checks and the restore itself.
+    rc = transferir(origem.get(), destino.get(), 0, restaurando ? 49 : 99);
     const QString motivo = mensagem_sqlite(destino.get(), rc);
     destino.reset();
     origem.reset();
@@ -193,27 +201,62 @@ void CopiaBanco::executar()
         return;
     }
 
+    if (restaurando)
+        restaurar_de(temporario);
+    else
+        instalar(temporario);
+}
+
+void CopiaBanco::instalar(const QString& temporario)
+{
+    std::error_code ec;
+    std::filesystem::rename(caminho(temporario), caminho(destino_), ec);
+    if (ec) {
+        remover(temporario);
+        falhar(FalhaCopia::gravacao,
+            QStringLiteral("Não foi possível gravar a cópia: ") + QString::fromStdString(ec.message()));
+        return;
+    }
+    percentual_ = 100;
+    estado_ = EstadoCopia::concluida;
+}
+
+void CopiaBanco::restaurar_de(const QString& temporario)
+{
     // A restore replaces everything the laboratory has: only a sound database of
     // this program may take the place of the current one.
-    if (restaurando && (!arquivo_integro(temporario) || problema_banco(temporario))) {
+    if (!arquivo_integro(temporario) || problema_banco(temporario)) {
         remover(temporario);
         falhar(FalhaCopia::banco_invalido, texto_banco_invalido);
         return;
     }
 
-    std::error_code ec;
-    std::filesystem::rename(caminho(temporario), caminho(destino_), ec);
-    if (ec) {
-        remover(temporario);
-        if (restaurando)
-            falhar(FalhaCopia::em_uso, texto_em_uso);
-        else
-            falhar(FalhaCopia::gravacao,
-                QStringLiteral("Não foi possível gravar a cópia: ") + QString::fromStdString(ec.message()));
-        return;
+    // The pages go into the live database through SQLite's own locks and journal:
+    // a connection in the middle of a write makes the restore wait and then give
+    // up, and a restore cut short is rolled back at the next open.
+    int rc = SQLITE_OK;
+    Conexao checado = abrir(temporario, SQLITE_OPEN_READONLY, &rc);
+    Conexao principal;
+    if (rc == SQLITE_OK)
+        principal = abrir(destino_, SQLITE_OPEN_READWRITE, &rc);
+    if (rc == SQLITE_OK)
+        rc = transferir(checado.get(), principal.get(), 50, 99);
+    const QString motivo = mensagem_sqlite(principal.get(), rc);
+    principal.reset();
+    checado.reset();
+    remover(temporario);
+
+    if (rc == SQLITE_DONE) {
+        percentual_ = 100;
+        estado_ = EstadoCopia::concluida;
+    } else if (rc == SQLITE_ABORT) {
+        falhar(FalhaCopia::gravacao, QStringLiteral("Cópia interrompida."));
+    } else if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY
+        || rc == SQLITE_PERM) {
+        falhar(FalhaCopia::em_uso, texto_em_uso);
+    } else {
+        falhar(FalhaCopia::gravacao, QStringLiteral("Não foi possível gravar a cópia: ") + motivo);
     }
-    percentual_ = 100;
-    estado_ = EstadoCopia::concluida;
 }
 
 } // namespace termovix

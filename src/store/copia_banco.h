@@ -2,14 +2,19 @@
 // Backup and restore of the main database. The copy runs on a worker thread of its
 // own and never touches the interface: the interface thread polls percentual() and
 // estado() on its own timer. Both directions go through SQLite's online backup, so a
-// copy taken while another connection writes is still one consistent snapshot, and
-// both write into a scratch file beside the target that is renamed into place only
-// once it is complete: a failure part-way never leaves a half-written file behind.
+// copy taken while another connection writes is still one consistent snapshot. A
+// backup is written into a scratch file beside the target and renamed into place
+// once complete; a restore copies the backup into a scratch file beside the main
+// database, checks it, and then writes it into the live database through SQLite's
+// locks and journal, so a busy database is refused and an interrupted restore is
+// rolled back: the main database is always either the old one or the restored one.
 #include <QString>
 
 #include <atomic>
 #include <mutex>
 #include <thread>
+
+struct sqlite3;
 
 namespace termovix {
 
@@ -48,6 +53,9 @@ public:
 
 private:
     void executar();
+    int transferir(sqlite3* origem, sqlite3* destino, int de, int ate);
+    void instalar(const QString& temporario);
+    void restaurar_de(const QString& temporario);
     void falhar(FalhaCopia falha, const QString& mensagem);
 
     Sentido sentido_;
@@ -62,7 +70,11 @@ private:
     std::thread trabalhador_;
 };
 
-// The scratch file a copy into destino is written to before the rename.
+// The scratch file a copy into destino goes through.
 QString arquivo_temporario(const QString& destino);
+
+// Removes the scratch files an interrupted backup or restore left in pasta (the
+// copies and their journals); the live databases' own journals are never touched.
+void remover_copias_interrompidas(const QString& pasta);
 
 } // namespace termovix

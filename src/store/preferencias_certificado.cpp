@@ -9,7 +9,8 @@ QString texto(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
-std::optional<Linha> linha_unica(Connector& banco, const QString& colunas)
+// A Connector or a Transacao: both read the same way.
+template <typename Banco> std::optional<Linha> linha_unica(Banco& banco, const QString& colunas)
 {
     const Linhas l = banco.select(QStringLiteral("SELECT ") + colunas
         + QStringLiteral(" FROM preferencias_certificado ORDER BY rowid LIMIT 1"));
@@ -28,6 +29,22 @@ bool alterar(Connector& banco, const QString& atribuicoes, const QVariantList& v
 QString coluna(Pasta qual)
 {
     return qual == Pasta::backup ? QStringLiteral("pasta_backup") : QStringLiteral("pasta");
+}
+
+template <typename Banco> std::optional<Numeracao> numeracao(Banco& banco)
+{
+    const auto l = linha_unica(banco, QStringLiteral("contador, prefixo, sufixo"));
+    if (!l)
+        return std::nullopt;
+    return Numeracao { texto((*l)[0]), texto((*l)[1]), texto((*l)[2]) };
+}
+
+template <typename Banco> std::optional<QString> pasta(Banco& banco, Pasta qual)
+{
+    const auto l = linha_unica(banco, coluna(qual));
+    if (!l)
+        return std::nullopt;
+    return texto((*l)[0]);
 }
 
 } // namespace
@@ -70,10 +87,12 @@ bool gravar_logo(Connector& banco, const QByteArray& base64)
 
 std::optional<Numeracao> ler_numeracao(Connector& banco)
 {
-    const auto l = linha_unica(banco, QStringLiteral("contador, prefixo, sufixo"));
-    if (!l)
-        return std::nullopt;
-    return Numeracao { texto((*l)[0]), texto((*l)[1]), texto((*l)[2]) };
+    return numeracao(banco);
+}
+
+std::optional<Numeracao> ler_numeracao(Transacao& banco)
+{
+    return numeracao(banco);
 }
 
 bool gravar_numeracao(Connector& banco, qlonglong contador, const QString& prefixo, const QString& sufixo)
@@ -82,17 +101,19 @@ bool gravar_numeracao(Connector& banco, qlonglong contador, const QString& prefi
         banco, QStringLiteral("contador = ?, prefixo = ?, sufixo = ?"), { contador, prefixo, sufixo });
 }
 
-bool gravar_contador(Connector& banco, qlonglong contador)
+void gravar_contador(Transacao& banco, qlonglong contador)
 {
-    return alterar(banco, QStringLiteral("contador = ?"), { contador });
+    banco.executar(QStringLiteral("UPDATE preferencias_certificado SET contador = ?"), { contador });
 }
 
 std::optional<QString> ler_pasta(Connector& banco, Pasta qual)
 {
-    const auto l = linha_unica(banco, coluna(qual));
-    if (!l)
-        return std::nullopt;
-    return texto((*l)[0]);
+    return pasta(banco, qual);
+}
+
+std::optional<QString> ler_pasta(Transacao& banco, Pasta qual)
+{
+    return pasta(banco, qual);
 }
 
 bool gravar_pasta(Connector& banco, Pasta qual, const QString& pasta)

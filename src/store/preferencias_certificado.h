@@ -34,11 +34,15 @@ struct Numeracao {
     QString sufixo;
 };
 std::optional<Numeracao> ler_numeracao(Connector& banco);
+// Inside a certificate's issue, so that no other issuer takes the same number.
+std::optional<Numeracao> ler_numeracao(Transacao& banco);
 bool gravar_numeracao(Connector& banco, qlonglong contador, const QString& prefixo, const QString& sufixo);
-bool gravar_contador(Connector& banco, qlonglong contador);
+// Throws sqlite::Erro when the counter cannot be written.
+void gravar_contador(Transacao& banco, qlonglong contador);
 
 enum class Pasta { certificados, backup };
 std::optional<QString> ler_pasta(Connector& banco, Pasta qual);
+std::optional<QString> ler_pasta(Transacao& banco, Pasta qual);
 bool gravar_pasta(Connector& banco, Pasta qual, const QString& pasta);
 
 // The first start of an installation sets both folders; the flag then stays off.

@@ -27,7 +27,7 @@ QVariant coluna(sqlite3_stmt* c, int i)
 
 } // namespace
 
-Conexao::Conexao(const QString& caminho, Modo modo)
+Conexao::Conexao(const QString& caminho, Modo modo, int espera_ms)
 {
     const int flags = (modo == Modo::SomenteLeitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
         | SQLITE_OPEN_NOMUTEX;
@@ -38,9 +38,7 @@ Conexao::Conexao(const QString& caminho, Modo modo)
         db_ = nullptr;
         throw Erro(msg);
     }
-    // Several windows may hold connections at once; wait for a brief writer lock
-    // instead of failing at the first contention.
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, espera_ms);
 }
 
 Conexao::~Conexao()

@@ -54,8 +54,12 @@ using AoLinha = std::function<void(const Celulas&)>;
 
 class Conexao {
 public:
+    // How long a statement waits for another connection's lock before "database is
+    // locked": several windows may hold connections at once.
+    static constexpr int espera_padrao_ms = 5000;
+
     // Opens an existing file only: a missing database is an error, never a new empty file.
-    Conexao(const QString& caminho, Modo modo = Modo::LeituraEscrita);
+    Conexao(const QString& caminho, Modo modo = Modo::LeituraEscrita, int espera_ms = espera_padrao_ms);
     ~Conexao();
     Conexao(const Conexao&) = delete;
     Conexao& operator=(const Conexao&) = delete;

@@ -74,8 +74,16 @@ void add_line_if_not_exists(const QString& banco, const QString& tabela, const Q
     }
 }
 
+QString sql_tabela_emissao_pendente()
+{
+    return QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS emissao_pendente (rascunho TEXT NOT NULL, arquivo TEXT NOT NULL)");
+}
+
 void verifica_integridade(const QString& banco, const AoErroBanco& ao_erro)
 {
+    sqlite::Conexao(banco).executar(sql_tabela_emissao_pendente());
+
     add_column_if_not_exists(banco, QStringLiteral("multicalibracoes"), QStringLiteral("tipo_multicalibracao"),
                              QStringLiteral("INTEGER DEFAULT 0"));
 

@@ -1,3 +1,4 @@
+#include "backup/arquivos_backup.h"
 #include "backup_de_teste.h"
 #include "backup/copy_with_progress.h"
 #include "backup/janelas_backup.h"
@@ -5,7 +6,9 @@
 #include "backup/salvar_dados_tela.h"
 #include "base/ambiente.h"
 #include "shell/login_ux.h"
+#include "shell/principal_ux.h"
 #include "store/sqlite_conexao.h"
+#include "store/verifica_integridade.h"
 #include "ambiente_de_teste.h"
 
 #include <QDir>
@@ -380,6 +383,64 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela.findChild<Restaurar_dados_tela*>());
         QVERIFY(status.isEmpty());
+    }
+
+    void inicio_remove_copias_interrompidas_da_instalacao_e_dos_backups()
+    {
+        criar_backup(QStringLiteral("a.qbckp"));
+        const QStringList restos { t->pasta() + QStringLiteral("CalibracaoDB.db.copiando"),
+            t->pasta() + QStringLiteral("CalibracaoDB.db.copiando-journal"),
+            pasta + QStringLiteral("/b.qbckp.copiando"),
+            pasta + QStringLiteral("/b.qbckp.copiando-journal") };
+        for (const QString& r : restos)
+            escrever(r, "parcial");
+        limpar_copias_interrompidas(t->ambiente().instalacao);
+        for (const QString& r : restos)
+            QVERIFY2(!QFile::exists(r), qPrintable(r));
+        QVERIFY(QFile::exists(pasta + QStringLiteral("/a.qbckp")));
+        QVERIFY(QFile::exists(banco()));
+        QVERIFY(!problema_banco(banco()));
+    }
+
+    void restauracao_fechada_pela_moldura_volta_a_um_login_limpo()
+    {
+        CatalogoJanelas catalogo;
+        QList<int> status;
+        const Encerrar encerrar = [&status](int s) { status.append(s); };
+        registrar_janelas_backup(catalogo, encerrar);
+        criar_backup(QStringLiteral("a.qbckp"));
+        QMainWindow janela;
+        new Principal_ux(&janela, *t, catalogo, Sessao { QStringLiteral("admin"), 1 }, encerrar);
+        QVERIFY(janela.menuWidget());
+        catalogo.abrir(entrada::backup_restaurar, *t, Sessao {}, janela.centralWidget());
+        auto* tela = janela.findChild<Restaurar_dados_tela*>();
+        QVERIFY(tela);
+        selecionar(tela, QStringLiteral("a.qbckp"));
+        tela->avancar();
+        QTest::mouseClick(tela->principal, Qt::LeftButton);
+        terminar(tela->copia(), *t);
+
+        // The frame's close box, not "Fechar".
+        QVERIFY(tela->close());
+        QCOMPARE(t->mensagens.textos(), QStringList { QStringLiteral("O Software será reiniciado para aplicar as alterações") });
+        QVERIFY(qobject_cast<Login_ux*>(janela.centralWidget()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela.findChild<Restaurar_dados_tela*>());
+        QVERIFY(!janela.findChild<Principal_ux*>());
+
+        // Nothing of the main window stays: the login has its own title, size and bar-less frame.
+        QMainWindow limpa;
+        new Login_ux(&limpa, *t, catalogo, encerrar);
+        QCOMPARE(janela.menuWidget(), nullptr);
+        QVERIFY(!janela.isMaximized());
+        QCOMPARE(janela.windowTitle(), limpa.windowTitle());
+        QCOMPARE(janela.size(), limpa.size());
+        QCOMPARE(janela.minimumSize(), janela.maximumSize());
+
+        // Closing the login now ends the program, with no question of the main window.
+        janela.close();
+        QCOMPARE(status, QList<int> { 0 });
+        QCOMPARE(t->mensagens.caixas.size(), 1);
     }
 };
 

@@ -50,6 +50,22 @@ Instrumento preparar(Connector& banco, const QString& pasta)
     return i;
 }
 
+// The two points of the indicator, read 50.1 and 100.7 with uncertainty 0.2.
+QList<LinhaResultado> duas_linhas()
+{
+    QList<LinhaResultado> linhas;
+    for (const auto& [nominal, leitura] : { std::pair { 50.0, 50.1 }, std::pair { 100.0, 100.7 } }) {
+        // No separate reference: the nominal stands for it.
+        LinhaResultado l;
+        l.nominal = { nominal, 1 };
+        l.referencia = l.nominal;
+        l.leitura = leitura;
+        l.incerteza = Incerteza::de(0.2);
+        linhas << l;
+    }
+    return linhas;
+}
+
 } // namespace
 
 class TesteAtualizaDatas : public QObject {
@@ -125,17 +141,7 @@ private slots:
         o.master = &master;
         o.lista_ids_padroes = { { i.padrao, QStringLiteral("KESTRO"), QStringLiteral("CAL-1") } };
         o.btn_atualizar = [&atualizacoes] { ++atualizacoes; };
-        QList<LinhaResultado> linhas;
-        for (const auto& [nominal, leitura] : { std::pair { 50.0, 50.1 }, std::pair { 100.0, 100.7 } }) {
-            // No separate reference: the nominal stands for it.
-            LinhaResultado l;
-            l.nominal = { nominal, 1 };
-            l.referencia = l.nominal;
-            l.leitura = leitura;
-            l.incerteza = Incerteza::de(0.2);
-            linhas << l;
-        }
-        const auto r = atualiza_datas(t, i.id, linhas, QStringLiteral("ana"), QStringLiteral("°C"),
+        const auto r = atualiza_datas(t, i.id, duas_linhas(), QStringLiteral("ana"), QStringLiteral("°C"),
             [&chamadas](bool v) { chamadas << v; }, &emitir, o);
         QVERIFY(r);
         QCOMPARE(int(r->falha), int(certificado::Falha::nenhuma));
@@ -161,6 +167,58 @@ private slots:
         t.tempo.avancar(1000);
         QVERIFY(t.toasts.contem(TipoToast::info, QStringLiteral("Data de calibração atualizada"),
             QStringLiteral("Você pode conferir a nova data no cadastro do instrumento")));
+    }
+
+    // A laboratory that never filled in its issuer is asked once per issue; "Não"
+    // leaves the instrument, the counter and the folder as they were.
+    void emissor_vazio_pergunta_data()
+    {
+        QTest::addColumn<QVariant>("nome");
+        QTest::addColumn<bool>("sim");
+        QTest::addColumn<bool>("pergunta");
+        QTest::newRow("nulo, não") << QVariant() << false << true;
+        QTest::newRow("vazio, sim") << QVariant(QString()) << true << true;
+        QTest::newRow("só espaços, não") << QVariant(QStringLiteral("  ")) << false << true;
+        QTest::newRow("preenchido") << QVariant(QStringLiteral("Lab A")) << false << false;
+    }
+    void emissor_vazio_pergunta()
+    {
+        QFETCH(QVariant, nome);
+        QFETCH(bool, sim);
+        QFETCH(bool, pergunta);
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        const QString pasta = t.pasta() + QStringLiteral("certs");
+        const Instrumento i = preparar(banco, pasta);
+        banco.update(QStringLiteral("UPDATE preferencias_certificado SET nome_emissor = ?"), { nome });
+        t.mensagens.respostas.push_back(sim ? Mensagens::Resposta::sim : Mensagens::Resposta::nao);
+        QWidget master;
+        QPushButton emitir(&master);
+        int chamadas = 0;
+        OpcoesAtualizaDatas o;
+        o.master = &master;
+        o.lista_ids_padroes = { { i.padrao, QStringLiteral("KESTRO"), QStringLiteral("CAL-1") } };
+        const auto r = atualiza_datas(t, i.id, duas_linhas(), QStringLiteral("ana"), QStringLiteral("°C"),
+            [&chamadas](bool) { ++chamadas; }, &emitir, o);
+
+        QCOMPARE(t.mensagens.textos(),
+            pergunta ? QStringList { QStringLiteral(
+                "Os dados do emissor do certificado não foram preenchidos. Emitir mesmo assim?") }
+                     : QStringList {});
+        const bool emitido = !pergunta || sim;
+        QCOMPARE(bool(r), emitido);
+        QCOMPARE(chamadas, emitido ? 1 : 0);
+        QCOMPARE(emitir.isEnabled(), !emitido);
+        QCOMPARE(banco.select(QStringLiteral("SELECT ultima_calibracao FROM instrumento WHERE id = ?"), { i.id })
+                     .first()[0]
+                     .toString(),
+            emitido ? t.relogio.data.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("01/01/2023"));
+        QCOMPARE(banco.select(QStringLiteral("SELECT contador FROM preferencias_certificado")).first()[0].toInt(),
+            emitido ? 10 : 9);
+        QCOMPARE(banco.select(QStringLiteral("SELECT count(*) FROM notificacoes WHERE id_instrumento = ?"), { i.id })
+                     .first()[0]
+                     .toInt(),
+            emitido ? 0 : 2);
     }
 
     void sem_datas_sem_certificado()

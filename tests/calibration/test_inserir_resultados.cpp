@@ -81,6 +81,28 @@ private slots:
         QCOMPARE(c.pontos, (QList<double>{100.123}));
     }
 
+    // A resolution that was never loaded (or is not a number) must not round away
+    // what was typed: a reading of 100.6 stays 100.6.
+    void sem_resolucao_guarda_as_casas_digitadas_data()
+    {
+        QTest::addColumn<QString>("resolucao");
+        QTest::addColumn<QStringList>("linha");
+        QTest::addColumn<QStringList>("esperada");
+        QTest::newRow("vazia") << "" << QStringList{"100", "100", "100.6", "", ""}
+                               << QStringList{"100.0", "100.0", "100.6", "0.6", "0.2"};
+        QTest::newRow("ilegível") << "x" << QStringList{"100", "99,95", "100.6", "", ""}
+                                  << QStringList{"100.00", "99.95", "100.60", "0.65", "0.21"};
+    }
+    void sem_resolucao_guarda_as_casas_digitadas()
+    {
+        QFETCH(QString, resolucao);
+        QFETCH(QStringList, linha);
+        QFETCH(QStringList, esperada);
+        Chamadas c;
+        const auto r = recalcular({linha}, indicador(resolucao), falsos(c));
+        QCOMPARE(r.linhas.first(), esperada);
+    }
+
     void resolucao_com_virgula_da_tres_casas()
     {
         Chamadas c;

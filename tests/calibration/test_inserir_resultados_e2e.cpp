@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -208,6 +209,30 @@ private slots:
         w->close();
     }
 
+    // Typed readings survive a stray Esc, and once issued they close without a question.
+    void valores_digitados_pedem_confirmacao_ate_a_emissao()
+    {
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND/02"), {"100.0", "200.0"}, QStringLiteral("0.1"));
+        QPointer<Inserir_resultados> w = lab.abrir(id, QStringLiteral("IND/02"),
+                                                   QStringLiteral("Indicador de temperatura"),
+                                                   QStringLiteral("Termopar tipo K °C"));
+        auto* g = w->grade();
+        Laboratorio::digitar(g, 0, QStringLiteral("100"), QStringLiteral("100.1"));
+        lab.t.mensagens.respostas.push_back(Mensagens::Resposta::nao);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(lab.t.mensagens.textos(), (QStringList{"Descartar os valores digitados?"}));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(g->celula(0, entrada::col_teste), QStringLiteral("100.1"));
+
+        Laboratorio::digitar(g, 1, QStringLiteral("200"), QStringLiteral("200.1"));
+        QTest::keyClick(w, Qt::Key_F5);
+        QCOMPARE(lab.contador(), 8);
+        w->botao_sair()->click();
+        QCOMPARE(lab.t.mensagens.textos().size(), 1);
+        QTRY_VERIFY(!w);
+    }
+
     // A cell that is not a number stops the issue before the dates move: the
     // instrument is not left recalibrated without its certificate.
     void valor_que_nao_e_numero_nao_move_as_datas()
@@ -333,6 +358,62 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("FOR-1")));
         QVERIFY(texto.contains(QStringLiteral("SP-1")));
         QCOMPARE(lab.notificacoes(id), 0);
+        w->close();
+    }
+
+    // A sensor has no calibration points of its own: its resolution still comes from
+    // its record, and a typed reading reaches the certificate as typed.
+    void sensor_sem_pontos_ate_o_certificado_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<int>("faixa");
+        QTest::addColumn<QString>("nome_faixa");
+        QTest::addColumn<QString>("resolucao");
+        QTest::addColumn<QString>("leitura");
+        QTest::addColumn<QString>("erro");
+        QTest::addColumn<QStringList>("no_pdf");
+        QTest::newRow("termopar") << 6 << "Termopar" << 301 << "K" << "0.1" << "200.6" << "0.6"
+                                  << QStringList{"200,0", "200,6", "0,6"};
+        QTest::newRow("termorresistência") << 7 << "Termorresistência" << 321 << "Pt100 IEC" << "0.01" << "199.97"
+                                           << "-0.03" << QStringList{"200,00", "199,97", "-0,03"};
+    }
+    void sensor_sem_pontos_ate_o_certificado()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, descricao);
+        QFETCH(int, faixa);
+        QFETCH(QString, nome_faixa);
+        QFETCH(QString, resolucao);
+        QFETCH(QString, leitura);
+        QFETCH(QString, erro);
+        QFETCH(QStringList, no_pdf);
+        EXIGE_FERRAMENTA_PDF("pdftotext");
+        Laboratorio lab;
+        Connector b = lab.t.banco();
+        const qlonglong forno = padrao(b, QStringLiteral("FOR-1"), 4, QString(), QStringLiteral("BAT"),
+                                       QStringLiteral("Oderan"), QStringLiteral("AT"));
+        const qlonglong id = lab.instrumento(tipo, faixa, QStringLiteral("SEN-1"), {}, QString(), {}, {}, resolucao);
+        auto* w = lab.abrir(id, QStringLiteral("SEN-1"), descricao, nome_faixa);
+        QCOMPARE(w->resolucao()->currentText(), resolucao);
+        QCOMPARE(w->grade()->linhas(), 0);
+
+        w->define_forno_padrao(QString::number(forno));
+        w->lado()->setCurrentIndex(1);
+        emit w->lado()->activated(1);
+        auto* g = w->grade();
+        g->adicionar_linha({"200", "", "", "", ""});
+        Laboratorio::digitar(g, 0, QStringLiteral("200"), leitura);
+        QCOMPARE(g->celula(0, entrada::col_teste), leitura);
+        QCOMPARE(g->celula(0, entrada::col_erro), erro);
+        QVERIFY2(!g->celula(0, entrada::col_incerteza).isEmpty(), qPrintable(lab.t.mensagens.textos().join('|')));
+
+        w->emitir_certificados();
+        const QStringList arquivos = pdfs(lab.pasta);
+        QCOMPARE(arquivos.size(), 1);
+        const QString texto = texto_pdf(arquivos.first());
+        for (const QString& esperado : no_pdf)
+            QVERIFY2(texto.contains(esperado), qPrintable(esperado + QStringLiteral(" não está em:\n") + texto));
         w->close();
     }
 

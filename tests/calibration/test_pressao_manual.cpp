@@ -67,7 +67,8 @@ struct Laboratorio {
         Connector b = t.banco();
         b.insert(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo, cargo) "
                                 "VALUES (1, 'tec', '', '0', 'Técnico de Teste', 'Metrologista')"));
-        b.update(QStringLiteral("UPDATE preferencias_certificado SET contador = 20, prefixo = 'P-', pasta = ?"), {pasta});
+        b.update(QStringLiteral("UPDATE preferencias_certificado SET contador = 20, prefixo = 'P-', "
+                                "nome_emissor = 'Laboratório', pasta = ?"), {pasta});
         kestro = teste::inserir_padrao(b, {{QStringLiteral("identificacao"), QStringLiteral("KST-P")},
                                            {QStringLiteral("id_modelo"), 2},
                                            {QStringLiteral("chk_mod_cp1"), QStringLiteral("1")},
@@ -109,6 +110,29 @@ struct Laboratorio {
         return janela;
     }
 };
+
+// Types one cell through the grid's editor, as the user does.
+void digitar(PowerTable* g, int linha, int coluna, const QString& texto)
+{
+    auto* tab = g->tabela();
+    const QPoint centro = tab->visualItemRect(tab->item(linha, coluna)).center();
+    QTest::mousePress(tab->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseDClick(tab->viewport(), Qt::LeftButton, {}, centro);
+    QVERIFY(g->editor());
+    QTest::keyClicks(g->editor(), texto);
+    QTest::keyClick(g->editor(), Qt::Key_Return);
+    QTest::keyClick(g->editor(), Qt::Key_Escape);
+}
+
+// Esc reaches the window's shortcut only while the window is active.
+void esc(QWidget* janela)
+{
+    janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela));
+    QTest::keyClick(janela, Qt::Key_Escape);
+}
+
+const QString pergunta_descartar = QStringLiteral("Descartar os valores digitados?");
 
 } // namespace
 
@@ -308,6 +332,69 @@ private slots:
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w || !w->isVisible());
+    }
+
+    // Values typed and not issued are not thrown away by one key: every way out asks.
+    void sair_com_valores_digitados_pergunta_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<bool>("sim");
+        QTest::newRow("Esc, não") << "Esc" << false;
+        QTest::newRow("Esc, sim") << "Esc" << true;
+        QTest::newRow("Sair (Esc), não") << "Sair" << false;
+        QTest::newRow("Sair (Esc), sim") << "Sair" << true;
+        QTest::newRow("moldura, não") << "moldura" << false;
+        QTest::newRow("moldura, sim") << "moldura" << true;
+    }
+    void sair_com_valores_digitados_pergunta()
+    {
+        QFETCH(QString, como);
+        QFETCH(bool, sim);
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(8, 601, QStringLiteral("350"), {"0", "100"}, QStringLiteral("0.05"));
+        auto w = lab.abrir(id, QStringLiteral("Manômetro de pressão digital"));
+        digitar(w->grade(), 0, 1, QStringLiteral("0,01"));
+        QCOMPARE(w->grade()->celula(0, 1), QStringLiteral("0,01"));
+
+        lab.t.mensagens.respostas.push_back(sim ? Mensagens::Resposta::sim : Mensagens::Resposta::nao);
+        if (como == QStringLiteral("Esc"))
+            esc(w);
+        else if (como == QStringLiteral("Sair"))
+            w->botao_sair()->click();
+        else
+            w->close();
+        QCOMPARE(lab.t.mensagens.caixas.size(), 1);
+        QCOMPARE(lab.t.mensagens.caixas[0].tipo, QStringLiteral("sim_nao"));
+        QCOMPARE(lab.t.mensagens.caixas[0].texto, pergunta_descartar);
+        if (sim)
+            QTRY_VERIFY(!w);
+        else
+            QVERIFY(w && w->isVisible());
+        if (!sim) {
+            QCOMPARE(w->grade()->celula(0, 1), QStringLiteral("0,01"));
+            lab.t.mensagens.respostas.push_back(Mensagens::Resposta::sim);
+            w->close();
+        }
+    }
+
+    void sair_sem_nada_pendente_nao_pergunta()
+    {
+        Laboratorio lab;
+        const qlonglong id = lab.instrumento(8, 601, QStringLiteral("350"), {"0"}, QStringLiteral("0.05"));
+        auto w = lab.abrir(id, QStringLiteral("Manômetro de pressão digital"));
+        // Rows added and values set by the window itself are not typing.
+        w->grade()->adicionar_linha({"10", "", "", "", "", "", "", "", ""});
+        esc(w);
+        QVERIFY(lab.t.mensagens.caixas.isEmpty());
+        QTRY_VERIFY(!w);
+
+        // Typed, then every row deleted: nothing is left to lose.
+        auto outra = lab.abrir(id, QStringLiteral("Manômetro de pressão digital"));
+        digitar(outra->grade(), 0, 1, QStringLiteral("0"));
+        outra->grade()->tabela()->selectAll();
+        outra->grade()->deletar_selecionados();
+        outra->close();
+        QVERIFY(lab.t.mensagens.caixas.isEmpty());
     }
 
     void chave_desligada_torna_os_campos_editaveis()

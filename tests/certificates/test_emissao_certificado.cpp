@@ -262,17 +262,24 @@ private slots:
     {
         Montagem m;
         Connector banco = m.t.banco();
-        // The counter's update fails while the file is already written.
+        // The counter's update fails after the document was written: the number was
+        // never used, so no file may carry it.
         banco.update(
             QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE OF contador ON preferencias_certificado "
                            "BEGIN SELECT RAISE(ABORT, 'contador bloqueado'); END"));
         const auto r = emitir_certificado(m.t, pedido_indicador(m.c));
         QCOMPARE(int(r.falha), int(Falha::contador));
-        QVERIFY(QFileInfo::exists(r.arquivo));
         QCOMPARE(m.t.mensagens.caixas.size(), 1);
         QCOMPARE(m.t.mensagens.caixas.first().titulo, QString());
         QVERIFY(m.t.mensagens.caixas.first().texto.contains(QStringLiteral("contador bloqueado")));
         QCOMPARE(contador(banco), 41);
+        QVERIFY(pdfs(m.pasta + QStringLiteral("/TT001")).isEmpty());
+        QCOMPARE(QDir(m.pasta).entryList(QDir::Files), QStringList());
+
+        banco.update(QStringLiteral("DROP TRIGGER recusa"));
+        const auto depois = emitir_certificado(m.t, pedido_indicador(m.c));
+        QCOMPARE(depois.numero, QStringLiteral("LAB-42/25"));
+        QCOMPARE(pdfs(m.pasta + QStringLiteral("/TT001")).size(), 1);
     }
 
     void sem_cliente_e_sem_imagens()

@@ -3,9 +3,9 @@
 #include "comm/calibrador.h"
 #include "comm/erros.h"
 #include "comm/forno_oderan.h"
-#include "comm/linha_memoria.h"
 #include "comm/memoria_forno.h"
 #include "comm/vortal.h"
+#include "linha_memoria.h"
 
 #include <QTest>
 

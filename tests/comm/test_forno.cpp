@@ -1,9 +1,9 @@
 // The furnace command driver over an in-memory line.
 #include "comm/erros.h"
 #include "comm/forno_oderan.h"
-#include "comm/linha_memoria.h"
 #include "comm/pacote.h"
 #include "hex.h"
+#include "linha_memoria.h"
 
 #include <QTest>
 

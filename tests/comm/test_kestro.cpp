@@ -3,9 +3,9 @@
 #include "comm/calibrador.h"
 #include "comm/erros.h"
 #include "comm/kestro_protocolo.h"
-#include "comm/linha_memoria.h"
 #include "comm/pacote.h"
 #include "hex.h"
+#include "linha_memoria.h"
 
 #include <QTest>
 

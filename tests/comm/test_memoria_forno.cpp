@@ -1,8 +1,8 @@
 // The Plurex memory: the decoder of the 299-byte block and the exchange.
 #include "comm/erros.h"
-#include "comm/linha_memoria.h"
 #include "comm/memoria_forno.h"
 #include "hex.h"
+#include "linha_memoria.h"
 
 #include <QTest>
 

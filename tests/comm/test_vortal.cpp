@@ -1,10 +1,10 @@
 // The Kestro Vortal driver over an in-memory line.
 #include "comm/erros.h"
-#include "comm/linha_memoria.h"
 #include "comm/pacote.h"
 #include "comm/vortal.h"
 #include "comm/vortal_protocolo.h"
 #include "hex.h"
+#include "linha_memoria.h"
 
 #include <QTest>
 

@@ -90,6 +90,7 @@ private slots:
     void recusas_data();
     void recusas();
     void cadastrar_termopar();
+    void selecionar_cadastro_escolhe_a_multicalibracao();
     void recusas_na_janela();
     void termorresistencia_conector_e_fios();
     void editar_reescreve_multicalibracao_e_mantem_notificacoes();
@@ -271,6 +272,36 @@ void TestSensores::termorresistencia_conector_e_fios()
     QVERIFY(e.fechou());
     QCOMPARE(linha(b, id, QStringLiteral("parametro1, probe_auxiliar")), (QVariantList { "4 fios", 0 }));
     QVERIFY(t.toasts.contem(TipoToast::success, QStringLiteral("Cadastro atualizado com êxito"), QString()));
+}
+
+// The button is usable while the furnace option is on, and pressing it switches to
+// the multicalibration option before the list opens.
+void TestSensores::selecionar_cadastro_escolhe_a_multicalibracao()
+{
+    teste::AmbienteDeTeste t;
+    Connector b = t.banco();
+    b.insert(QStringLiteral("INSERT INTO multicalibracoes (id, nome) VALUES (5, 'Banho 1')"));
+    int listas = 0;
+    bool opcao_ao_abrir = false;
+    Janela j;
+    ligacoes_instrumentos().escolher_multicalibracao
+        = [&](Ambiente&, QWidget*, const QString&, QLineEdit* campo, int tipo) {
+              ++listas;
+              QCOMPARE(tipo, 0);
+              opcao_ao_abrir = j.achar<QRadioButton>("opcao_multicalibracao")->isChecked();
+              campo->setText(QStringLiteral("5"));
+          };
+    abrir(j, t, ModoInstrumento::cadastrar, 6);
+    QVERIFY(j.achar<QRadioButton>("opcao_forno")->isChecked());
+    QVERIFY(j.botao("selecionar_cadastro")->isEnabled());
+
+    QTest::mouseClick(j.botao("selecionar_cadastro"), Qt::LeftButton);
+    QCOMPARE(listas, 1);
+    QVERIFY(opcao_ao_abrir);
+    QVERIFY(!j.achar<QRadioButton>("opcao_forno")->isChecked());
+    QVERIFY(j.botao("remover_multicalibracao")->isEnabled());
+    auto* quadro = j.w->findChild<QWidget*>(QStringLiteral("multicalibracao"));
+    QCOMPARE(quadro->findChild<QLineEdit*>(QStringLiteral("Nome"))->text(), QStringLiteral("Banho 1"));
 }
 
 void TestSensores::editar_reescreve_multicalibracao_e_mantem_notificacoes()

@@ -126,6 +126,8 @@ private slots:
     void excluir();
     void excluir_parte_de_padrao();
     void excluir_sem_marcadas_nao_pergunta();
+    void parte_sem_codigo_e_de_padrao();
+    void linhas_mostram_as_duas_linhas();
     void excluir_e_uma_transacao();
     void abrir_instrumento_data();
     void abrir_instrumento();
@@ -306,6 +308,77 @@ void TestNotificacoes::excluir_parte_de_padrao()
     Janela outra(t, QStringLiteral("beto"), lab.beto);
     outra.filtrar_padroes();
     QCOMPARE(outra.ux->tabela->rowCount(), 2);
+}
+
+// Where a row comes from decides its filter and its dismissal, not whether its
+// traceability record names a part: the instrument that shares the standard's id
+// must stay listed.
+void TestNotificacoes::parte_sem_codigo_e_de_padrao()
+{
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    const qlonglong id = contar(lab.banco,
+        QStringLiteral("SELECT max((SELECT max(id) FROM instrumento), (SELECT max(id) FROM padrao_instrumentos)) + 1"));
+    lab.banco.insert(QStringLiteral("INSERT INTO padrao_instrumentos (id, identificacao, proxima_notificacao, "
+                                    "id_modelo, id_situacao, id_status) VALUES (?, 'P-SEM', ?, 1, 1, 1)"),
+        { id, ano_que_vem });
+    lab.banco.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, validade) "
+                                    "VALUES (?, NULL, '', ?), (?, '', '', ?)"),
+        { id, hoje, id, hoje });
+    const qlonglong instrumento = criar_instrumento(lab.banco, QStringLiteral("IND-MESMO-ID"), hoje, hoje);
+    lab.banco.update(QStringLiteral("UPDATE instrumento SET id = ? WHERE id = ?"), { id, instrumento });
+
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    QCOMPARE(j.codigos(),
+        QStringList({ QString::number(lab.vencido), QString::number(lab.prestes_a_vencer), QString::number(id) }));
+    QCOMPARE(j.mensagens().last(), item_notificacao(QStringLiteral("IND-MESMO-ID"), vencida));
+
+    j.filtrar_padroes();
+    QCOMPARE(j.codigos().mid(2), QStringList({ QString::number(id), QString::number(id) }));
+    QCOMPARE(j.mensagens()[2], item_notificacao(QStringLiteral("P-SEM ()"), vencida));
+    j.marcar(2);
+    j.marcar(3);
+    QTest::mouseClick(j.ux->btn_excluir, Qt::LeftButton);
+    QCOMPARE(contar(lab.banco, QStringLiteral("SELECT count(*) FROM notificacoes")), 0);
+    QCOMPARE(contar(lab.banco, QStringLiteral("SELECT count(*) FROM notificacoes_padroes WHERE id_instrumento = ?"),
+                 { id }),
+        2);
+    QTest::mouseClick(j.ux->lnk_atualizar, Qt::LeftButton);
+    QCOMPARE(j.ux->tabela->rowCount(), 2);
+
+    j.ux->filtro->setCurrentText(texto_instrumentos);
+    QCOMPARE(j.codigos().last(), QString::number(id));
+}
+
+// Every rebuild, whichever filter and however it is asked for, and every change of
+// width show each message whole: the tag and the state.
+void TestNotificacoes::linhas_mostram_as_duas_linhas()
+{
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    Janela j(t, QStringLiteral("ana"), lab.ana);
+    QVERIFY(QTest::qWaitForWindowExposed(j.ux));
+    const QAbstractItemView* vista = j.ux->tabela;
+    const auto confere = [&](const char* quando) {
+        QVERIFY2(j.ux->tabela->rowCount() > 0, quando);
+        for (int i = 0; i < j.ux->tabela->rowCount(); ++i)
+            QVERIFY2(j.ux->tabela->rowHeight(i) >= vista->sizeHintForRow(i),
+                qPrintable(QStringLiteral("%1: linha %2 com %3 px, pede %4")
+                        .arg(QLatin1String(quando))
+                        .arg(i)
+                        .arg(j.ux->tabela->rowHeight(i))
+                        .arg(vista->sizeHintForRow(i))));
+    };
+    confere("ao abrir");
+    j.filtrar_padroes();
+    confere("padrões");
+    j.ux->filtro->setCurrentText(texto_instrumentos);
+    confere("de volta aos instrumentos");
+    QTest::mouseClick(j.ux->lnk_atualizar, Qt::LeftButton);
+    confere("depois de Atualizar");
+    j.ux->resize(j.ux->width() / 2, j.ux->height());
+    QApplication::processEvents();
+    confere("janela estreita");
 }
 
 void TestNotificacoes::excluir_sem_marcadas_nao_pergunta()

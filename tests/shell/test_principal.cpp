@@ -1,6 +1,7 @@
 // The main window: the notification list and its rules, the counter, the exit, the
 // folders, the entries of the side panel and menu bar, and the About window.
 #include "ambiente_de_teste.h"
+#include "shell/inicializacao_encerrar.h"
 #include "shell/principal.h"
 #include "shell/principal_entradas.h"
 #include "shell/principal_notificacoes.h"
@@ -17,8 +18,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <cstdio>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace termovix;
 using namespace termovix::teste;
@@ -105,6 +110,7 @@ private slots:
     void abre_notificacoes();
     void command_sair_data();
     void command_sair();
+    void encerrar_processo_nao_espera_a_desmontagem();
     void fechar_a_janela_pergunta();
     void abrir_pasta_data();
     void abrir_pasta();
@@ -496,6 +502,34 @@ void TestPrincipal::command_sair()
     tela.acao({ QStringLiteral("Sair") })->trigger();
     QCOMPARE(t.mensagens.caixas.size(), 2);
     QCOMPARE(tela.status, sim ? (QList<int> { 0, 0 }) : QList<int> {});
+}
+
+// Production's exit ends the process with its status before any window, toolkit
+// or static object is torn down: a child process stands in for the program.
+void TestPrincipal::encerrar_processo_nao_espera_a_desmontagem()
+{
+    QTemporaryDir pasta;
+    const QByteArray marca = QDir(pasta.path()).filePath(QStringLiteral("desmontado")).toLocal8Bit();
+    struct Desmontagem {
+        QByteArray arquivo;
+        ~Desmontagem()
+        {
+            if (std::FILE* f = std::fopen(arquivo.constData(), "w"))
+                std::fclose(f);
+        }
+    };
+    const pid_t filho = fork();
+    QVERIFY(filho >= 0);
+    if (filho == 0) {
+        static Desmontagem estatica { marca };
+        Desmontagem local { marca };
+        encerrar_processo(3);
+    }
+    int situacao = 0;
+    QCOMPARE(waitpid(filho, &situacao, 0), filho);
+    QVERIFY(WIFEXITED(situacao));
+    QCOMPARE(WEXITSTATUS(situacao), 3);
+    QVERIFY(!QFile::exists(QString::fromLocal8Bit(marca)));
 }
 
 void TestPrincipal::fechar_a_janela_pergunta()

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,24 @@ QStringList conteudo(const QString& banco)
         }
     }
     return linhas;
+}
+
+bool arquivo_integro_segundo_o_sqlite(const QString& banco)
+{
+    sqlite::Conexao c(banco);
+    return c.executar(QStringLiteral("PRAGMA integrity_check")).value(0).value(0).toString() == QLatin1String("ok");
+}
+
+// A backup "b.qbckp" of the database taken with pasta_backup set to marca, which
+// tells the restored data from the current; empty when the copy failed.
+QString backup_marcado(teste::AmbienteDeTeste& t, const QString& marca)
+{
+    const QString banco = t.ambiente().instalacao.nome_banco();
+    gravar_pasta_backup(banco, marca);
+    const QString backup = t.pasta() + QStringLiteral("b.qbckp");
+    CopiaBanco copia(CopiaBanco::Sentido::salvar, banco, backup);
+    copia.aguardar();
+    return copia.estado() == EstadoCopia::concluida ? backup : QString();
 }
 
 } // namespace
@@ -101,13 +120,8 @@ private slots:
     {
         teste::AmbienteDeTeste t;
         const QString banco = t.ambiente().instalacao.nome_banco();
-        gravar_pasta_backup(banco, QStringLiteral("do backup"));
-        const QString backup = t.pasta() + QStringLiteral("b.qbckp");
-        {
-            CopiaBanco copia(CopiaBanco::Sentido::salvar, banco, backup);
-            copia.aguardar();
-            QCOMPARE(copia.estado(), EstadoCopia::concluida);
-        }
+        const QString backup = backup_marcado(t, QStringLiteral("do backup"));
+        QVERIFY(!backup.isEmpty());
         const QStringList do_backup = conteudo(backup);
         gravar_pasta_backup(banco, QStringLiteral("depois"));
 
@@ -181,6 +195,65 @@ private slots:
         QCOMPARE(restauracao.mensagem(), QStringLiteral("Verifique se o arquivo não está sendo utilizado no momento"));
         QVERIFY(QFileInfo(alvo + QStringLiteral("/dentro")).isDir());
         QVERIFY(!QFile::exists(arquivo_temporario(alvo)));
+    }
+
+    void restauracao_com_outro_programa_gravando_espera_a_vez()
+    {
+        teste::AmbienteDeTeste t;
+        const QString banco = t.ambiente().instalacao.nome_banco();
+        const QString backup = backup_marcado(t, QStringLiteral("do backup"));
+        QVERIFY(!backup.isEmpty());
+        const QStringList do_backup = conteudo(backup);
+        gravar_pasta_backup(banco, QStringLiteral("atual"));
+        const QStringList atual = conteudo(banco);
+
+        QProcess escritor;
+        escritor.start(QStringLiteral(ESCRITOR_PENDURADO), { banco });
+        QVERIFY(escritor.waitForReadyRead(30000));
+        QCOMPARE(escritor.readLine().trimmed(), QByteArray("pronto"));
+        QVERIFY(QFile::exists(banco + QStringLiteral("-journal")));
+
+        {
+            CopiaBanco restauracao(CopiaBanco::Sentido::restaurar, backup, banco);
+            restauracao.aguardar();
+            QCOMPARE(restauracao.estado(), EstadoCopia::falhou);
+            QCOMPARE(restauracao.falha(), FalhaCopia::em_uso);
+            QCOMPARE(restauracao.mensagem(), QStringLiteral("Verifique se o arquivo não está sendo utilizado no momento"));
+            QVERIFY(!QFile::exists(arquivo_temporario(banco)));
+        }
+
+        // The writer dies with its journal hot: its half-written pages go back out,
+        // and the database is the one it was before.
+        escritor.kill();
+        QVERIFY(escritor.waitForFinished(30000));
+        QVERIFY(arquivo_integro_segundo_o_sqlite(banco));
+        QCOMPARE(conteudo(banco), atual);
+
+        // "Tentar novamente" now finds the file free and gives a sound restored database.
+        CopiaBanco restauracao(CopiaBanco::Sentido::restaurar, backup, banco);
+        restauracao.aguardar();
+        QCOMPARE(restauracao.estado(), EstadoCopia::concluida);
+        QVERIFY(arquivo_integro_segundo_o_sqlite(banco));
+        QCOMPARE(conteudo(banco), do_backup);
+        QVERIFY(!problema_banco(banco));
+    }
+
+    void copias_interrompidas_sao_removidas_e_o_resto_fica()
+    {
+        QTemporaryDir dir;
+        const QString pasta = dir.path() + QLatin1Char('/');
+        const QStringList restos { QStringLiteral("CalibracaoDB.db.copiando"),
+            QStringLiteral("CalibracaoDB.db.copiando-journal"), QStringLiteral("segunda.qbckp.copiando") };
+        const QStringList ficam { QStringLiteral("CalibracaoDB.db"), QStringLiteral("segunda.qbckp"),
+            QStringLiteral("outro.db-journal"), QStringLiteral("copiando.txt") };
+        for (const QString& nome : restos + ficam) {
+            QFile f(pasta + nome);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        remover_copias_interrompidas(pasta);
+        QStringList esperado = ficam;
+        esperado.sort();
+        QCOMPARE(QDir(pasta).entryList(QDir::Files, QDir::Name), esperado);
     }
 };
 

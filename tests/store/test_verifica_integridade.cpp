@@ -91,6 +91,11 @@ private slots:
             QCOMPARE(campos.join(QLatin1Char('|')), esperado[i]);
         }
 
+        // The pending certificate issues, empty.
+        QCOMPARE(colunas(banco, QStringLiteral("emissao_pendente")),
+            (QStringList { QStringLiteral("rascunho"), QStringLiteral("arquivo") }));
+        QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM emissao_pendente"))[0][0].toInt(), 0);
+
         const QString depois_da_primeira = retrato(banco);
         verifica_integridade(banco, anotar());
         QCOMPARE(retrato(banco), depois_da_primeira);

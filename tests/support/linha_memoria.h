@@ -1,7 +1,8 @@
 #pragma once
 // A serial line in memory, for tests of anything that drives a device: it keeps
 // what was written and answers through a responder. Waiting is counted on a
-// virtual clock, so a device that never answers costs no real time.
+// virtual clock, so a device that never answers costs no real time; the abort
+// check is asked where a real line would wait.
 #include "comm/linha_serial.h"
 
 #include <QByteArrayList>

@@ -1,4 +1,4 @@
-#include "comm/linha_memoria.h"
+#include "linha_memoria.h"
 
 namespace termovix {
 
@@ -9,6 +9,7 @@ LinhaMemoria::LinhaMemoria(Responder responder, int leitura_ms)
 
 bool LinhaMemoria::escrever(const QByteArray& dados)
 {
+    conferir_aborto();
     if (fechada_ || falha_escrita_)
         return false;
     escritos_.append(dados);
@@ -19,6 +20,8 @@ bool LinhaMemoria::escrever(const QByteArray& dados)
 
 QByteArray LinhaMemoria::ler(int n)
 {
+    if (entrada_.size() < n)
+        conferir_aborto();
     const QByteArray lido = entrada_.left(n);
     entrada_.remove(0, lido.size());
     if (lido.size() < n)
@@ -35,6 +38,7 @@ bool LinhaMemoria::esperar_bytes(int ms)
 {
     if (!entrada_.isEmpty())
         return true;
+    conferir_aborto();
     espera_ms_ += ms;
     return false;
 }

@@ -1,0 +1,116 @@
+#include "certificates/emissao_pendente.h"
+
+#include "store/preferencias_certificado.h"
+#include "store/verifica_integridade.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+#include <QUuid>
+
+namespace termovix::certificado {
+
+namespace {
+
+const QString sufixo_rascunho = QStringLiteral(".emitindo");
+
+} // namespace
+
+QString pasta_base_certificados(const Instalacao& instalacao, const QString& pasta)
+{
+    return QDir::cleanPath(QDir(instalacao.local_instalado).absoluteFilePath(pasta));
+}
+
+QString gravar_rascunho(const QString& pasta_base, const QByteArray& pdf)
+{
+    const QString rascunho = pasta_base + QLatin1Char('/')
+        + QUuid::createUuid().toString(QUuid::WithoutBraces) + sufixo_rascunho;
+    // QSaveFile flushes to the disk before its rename, so a committed number never
+    // points at a file that a power cut left empty.
+    QSaveFile arquivo(rascunho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return QString();
+    if (arquivo.write(pdf) != pdf.size()) {
+        arquivo.cancelWriting();
+        return QString();
+    }
+    return arquivo.commit() ? rascunho : QString();
+}
+
+bool nome_livre(Transacao& t, const QString& arquivo)
+{
+    return !QFile::exists(arquivo)
+        && t.select(QStringLiteral("SELECT 1 FROM emissao_pendente WHERE arquivo = ?"), { arquivo })
+               .isEmpty();
+}
+
+void registrar_emissao(Transacao& t, const QString& rascunho, const QString& arquivo)
+{
+    t.executar(QStringLiteral("INSERT INTO emissao_pendente (rascunho, arquivo) VALUES (?, ?)"),
+        { rascunho, arquivo });
+}
+
+QString variante(const QString& arquivo, int i)
+{
+    QString v = arquivo;
+    return v.replace(QRegularExpression(QStringLiteral("\\.pdf$")), QStringLiteral("_%1.pdf").arg(i));
+}
+
+QString dar_nome_final(const QString& rascunho, const QString& arquivo)
+{
+    // A rename never replaces an existing file, so a name taken meanwhile by a file
+    // from elsewhere moves this one to the next free variant.
+    for (int i = 0; i < 1000; ++i) {
+        const QString alvo = i == 0 ? arquivo : variante(arquivo, i);
+        if (QFile::rename(rascunho, alvo))
+            return alvo;
+        // Another start-up finished it first.
+        if (!QFile::exists(rascunho))
+            return QFile::exists(arquivo) ? arquivo : QString();
+        if (!QFile::exists(alvo))
+            return QString();
+    }
+    return QString();
+}
+
+void esquecer_emissao(Transacao& t, const QString& rascunho)
+{
+    t.executar(QStringLiteral("DELETE FROM emissao_pendente WHERE rascunho = ?"), { rascunho });
+}
+
+void recuperar_emissoes(const Instalacao& instalacao, const Connector::AoErro& ao_erro)
+{
+    Connector banco(instalacao.nome_banco(), ao_erro);
+    banco.espera_ocupado_ms = espera_emissao_ms;
+    // While this holds the write lock no issue is between its number and its commit,
+    // so a scratch file without a row belongs to an issue that will never commit.
+    banco.transacao([&](Transacao& t) {
+        t.executar(sql_tabela_emissao_pendente());
+        QSet<QString> mantidos;
+        for (const Linha& l : t.select(QStringLiteral("SELECT rascunho, arquivo FROM emissao_pendente"))) {
+            const QString rascunho = l.value(0).toString();
+            if (QFile::exists(rascunho) && dar_nome_final(rascunho, l.value(1).toString()).isEmpty()) {
+                mantidos.insert(QFileInfo(rascunho).absoluteFilePath());
+                continue;
+            }
+            esquecer_emissao(t, rascunho);
+        }
+        const std::optional<QString> pasta = preferencias::ler_pasta(t, preferencias::Pasta::certificados);
+        if (!pasta)
+            return true;
+        const QDir base(pasta_base_certificados(instalacao, *pasta));
+        // QSaveFile's own temporary files carry the scratch name and a suffix of its own.
+        for (const QFileInfo& f :
+            base.entryInfoList({ QStringLiteral("*") + sufixo_rascunho,
+                                   QStringLiteral("*") + sufixo_rascunho + QStringLiteral(".*") },
+                QDir::Files | QDir::Hidden))
+            if (!mantidos.contains(f.absoluteFilePath()))
+                QFile::remove(f.absoluteFilePath());
+        return true;
+    });
+}
+
+} // namespace termovix::certificado
