@@ -2,6 +2,28 @@
 
 namespace termovix {
 
+QString nome_servico(Servico servico)
+{
+    static constexpr const char* nomes[]
+        = { "mensagens", "toasts", "relogio", "temporizadores", "escolhas", "prompts", "portas", "http" };
+    return QString::fromLatin1(nomes[int(servico)]);
+}
+
+ServicoAusente::ServicoAusente(Servico s)
+    : std::logic_error("Ambiente sem o serviço " + nome_servico(s).toStdString())
+    , servico(s)
+{
+}
+
+void Ambiente::exigir(std::initializer_list<Servico> servicos) const
+{
+    const void* const presentes[]
+        = { mensagens, toasts, relogio, temporizadores, escolhas, prompts, portas, http };
+    for (const Servico s : servicos)
+        if (!presentes[int(s)])
+            throw ServicoAusente(s);
+}
+
 Connector Ambiente::conector(std::nullptr_t, AvisoFalha aviso) const
 {
     return conector_avisando(aviso, []() -> QWidget* { return nullptr; });
@@ -11,10 +33,12 @@ Connector Ambiente::conector_avisando(AvisoFalha aviso, std::function<QWidget*()
 {
     switch (aviso) {
     case AvisoFalha::toast:
+        exigir({ Servico::toasts });
         return Connector(instalacao.nome_banco(), [t = toasts, dono](const QString& mensagem) {
             t->mostrar(TipoToast::error, dono(), QStringLiteral("Erro"), mensagem);
         });
     case AvisoFalha::caixa:
+        exigir({ Servico::mensagens });
         return Connector(instalacao.nome_banco(), [m = mensagens, dono](const QString& mensagem) {
             m->erro(dono(), QString(), mensagem);
         });

@@ -17,6 +17,7 @@ Principal::Principal(
     , sessao_(std::move(sessao))
     , encerrar_(std::move(encerrar))
 {
+    amb.exigir({ Servico::escolhas });
 }
 
 void Principal::command_sair()

@@ -62,6 +62,7 @@ Principal_ux::Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJan
     , amb_(amb)
     , catalogo_(catalogo)
 {
+    amb.exigir({ Servico::escolhas });
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         estilo::aplicar_tema(*app);
     principal_ = std::make_unique<Principal>(*this, amb_, catalogo_, sessao, std::move(encerrar));
