@@ -96,7 +96,10 @@ Principal_ux::Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJan
         janela_->setGeometry(tela->availableGeometry());
     janela_->showMaximized();
 
-    amb_.depois(1000, this, [this] { principal_->carregar_mensagem(true); });
+    amb_.depois(1000, this, [this] {
+        principal_->carregar_mensagem(true);
+        principal_->avisar_ativacoes_pendentes();
+    });
 }
 
 Principal_ux::~Principal_ux()
