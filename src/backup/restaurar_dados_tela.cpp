@@ -4,6 +4,7 @@
 #include "backup/icone_situacao.h"
 #include "base/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -27,13 +28,6 @@ namespace {
 enum Passo { lista = 0, confirmacao = 1, andamento = 2 };
 
 const QString texto_avancar = QStringLiteral("Avançar >");
-
-QLineEdit* campo_somente_leitura(QWidget* pai)
-{
-    auto* campo = new QLineEdit(pai);
-    campo->setReadOnly(true);
-    return campo;
-}
 
 } // namespace
 
@@ -122,10 +116,10 @@ QWidget* Restaurar_dados_tela::construir_confirmacao()
     auto* pagina = new QWidget(this);
     auto* layout = new QVBoxLayout(pagina);
     auto* campos = new QFormLayout;
-    campo_data = campo_somente_leitura(pagina);
-    campo_descricao = campo_somente_leitura(pagina);
-    campo_tamanho = campo_somente_leitura(pagina);
-    campo_local = campo_somente_leitura(pagina);
+    campo_data = widgets::somente_leitura(pagina);
+    campo_descricao = widgets::somente_leitura(pagina);
+    campo_tamanho = widgets::somente_leitura(pagina);
+    campo_local = widgets::somente_leitura(pagina);
     campos->addRow(QStringLiteral("Data/hora: "), campo_data);
     campos->addRow(QStringLiteral("Descrição: "), campo_descricao);
     campos->addRow(QStringLiteral("Tamanho: "), campo_tamanho);

@@ -1,6 +1,7 @@
 #include "calibration/power_table.h"
 
 #include "base/ambiente.h"
+#include "shell/widgets_comuns.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -22,15 +23,6 @@ namespace {
 
 // Room the theme keeps around a heading's text (its header padding).
 constexpr int margem_cabecalho = 6;
-
-QPushButton* botao_link(const QString& texto, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: #0d6efd; border: none; text-decoration: underline; }"));
-    return b;
-}
 
 } // namespace
 
@@ -61,8 +53,8 @@ PowerTable::PowerTable(const Ambiente& amb, const QStringList& colunas, Validaca
     tabela_->installEventFilter(this);
 
     selecionados_ = new QLabel(QStringLiteral("Selecionado(s): 0"), this);
-    deletar_ = botao_link(QStringLiteral("Deletar selecionados"), this);
-    adicionar_ = botao_link(QStringLiteral("+ Adicionar linha"), this);
+    deletar_ = widgets::link(QStringLiteral("Deletar selecionados"), this);
+    adicionar_ = widgets::link(QStringLiteral("+ Adicionar linha"), this);
     erro_ = new QLabel(this);
     erro_->setStyleSheet(QStringLiteral("color: #dc3545;"));
 

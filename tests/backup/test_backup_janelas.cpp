@@ -1,4 +1,5 @@
 #include "backup/arquivos_backup.h"
+#include "backup_de_teste.h"
 #include "backup/copy_with_progress.h"
 #include "backup/janelas_backup.h"
 #include "backup/restaurar_dados_tela.h"
@@ -25,28 +26,10 @@
 #include <memory>
 
 using namespace termovix;
+using namespace termovix::teste;
 using teste::AmbienteDeTeste;
 
 namespace {
-
-QString ler_pasta_backup_gravada(const QString& banco)
-{
-    sqlite::Conexao c(banco, sqlite::Modo::SomenteLeitura);
-    return c.executar(QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")).value(0).value(0).toString();
-}
-
-void gravar_pasta_backup(const QString& banco, const QString& valor)
-{
-    sqlite::Conexao c(banco);
-    c.executar(QStringLiteral("UPDATE preferencias_certificado SET pasta_backup = ?"), { valor });
-}
-
-QByteArray bytes(const QString& arquivo)
-{
-    QFile f(arquivo);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 void escrever(const QString& arquivo, const QByteArray& conteudo)
 {
@@ -154,7 +137,7 @@ private slots:
         QVERIFY(tela->finalizar->isEnabled());
         const QString destino = pasta + QStringLiteral("/segunda.qbckp");
         QVERIFY(QFile::exists(destino));
-        QCOMPARE(ler_pasta_backup_gravada(destino), pasta);
+        QCOMPARE(pasta_backup_gravada(destino), pasta);
 
         QPointer<Salvar_dados_tela> guarda(tela);
         QTest::mouseClick(tela->finalizar, Qt::LeftButton);
@@ -313,7 +296,7 @@ private slots:
         QCOMPARE(tela->texto->text(), QStringLiteral("Clique no botão fechar para concluir"));
         QVERIFY(tela->principal->isEnabled());
         QVERIFY(!tela->cancelar->isEnabled());
-        QCOMPARE(ler_pasta_backup_gravada(banco()), QStringLiteral("valor do backup"));
+        QCOMPARE(pasta_backup_gravada(banco()), QStringLiteral("valor do backup"));
 
         QTest::mouseClick(tela->principal, Qt::LeftButton);
         QCOMPARE(t->mensagens.caixas.size(), 1);
@@ -378,7 +361,7 @@ private slots:
         QVERIFY(!tela->tentar_novamente->isEnabled());
         terminar(tela->copia(), *t);
         QCOMPARE(tela->titulo->text(), QStringLiteral("Concluído"));
-        QCOMPARE(ler_pasta_backup_gravada(banco()), QStringLiteral("valor do backup"));
+        QCOMPARE(pasta_backup_gravada(banco()), QStringLiteral("valor do backup"));
         tela->close();
     }
 

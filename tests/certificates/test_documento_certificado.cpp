@@ -7,14 +7,13 @@
 #include "cenario_certificado.h"
 #include "certificates/application.h"
 #include "certificates/emissao_certificado.h"
+#include "pdf_de_teste.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 #include <numeric>
 
@@ -22,26 +21,6 @@ using namespace termovix;
 using namespace termovix::teste;
 
 namespace {
-
-QString executar(const QString& programa, const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString texto_pdf(const QString& arquivo)
-{
-    return executar(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), arquivo, QStringLiteral("-") });
-}
-
-// The text layer as a reader copies it: in reading order, without the layout mode's
-// columns.
-QString texto_corrido(const QString& arquivo)
-{
-    return executar(QStringLiteral("pdftotext"), { arquivo, QStringLiteral("-") });
-}
 
 // What the text layer gets wrong when a body line is painted on a page it does not
 // belong to (left under the clip of a neighbouring page): the line is read twice,
@@ -153,9 +132,9 @@ class TesteDocumento : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const char* programa : { "pdftotext", "pdfinfo", "pdffonts" })
-            if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty())
-                QSKIP("poppler-utils is not installed");
+        EXIGE_FERRAMENTA_PDF("pdftotext");
+        EXIGE_FERRAMENTA_PDF("pdfinfo");
+        EXIGE_FERRAMENTA_PDF("pdffonts");
     }
 
     void referencias_data()
@@ -222,13 +201,14 @@ private slots:
         QCOMPARE(texto, QString::fromUtf8(f.readAll()));
         // Copied or searched, the text reads as printed: nothing twice, no body line
         // run into the header or footer.
-        const QStringList falhas = leitura_com_falhas(banco, texto_corrido(res.arquivo), res.paginas);
+        const QStringList falhas
+            = leitura_com_falhas(banco, teste::texto_pdf(res.arquivo, teste::Disposicao::fluxo), res.paginas);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
 
         // A4 portrait, every face embedded: the same document on every machine.
-        const QString info = executar(QStringLiteral("pdfinfo"), { res.arquivo });
+        const QString info = executar_ferramenta(QStringLiteral("pdfinfo"), { res.arquivo });
         QVERIFY2(info.contains(QStringLiteral("Page size:       595 x 842 pts (A4)")), qPrintable(info));
-        const QStringList fontes = executar(QStringLiteral("pdffonts"), { res.arquivo })
+        const QStringList fontes = executar_ferramenta(QStringLiteral("pdffonts"), { res.arquivo })
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                        .mid(2);
         QVERIFY(!fontes.isEmpty());
@@ -296,7 +276,7 @@ private slots:
         const certificado::ResultadoEmissao res = emitir_certificado(t, r);
         QCOMPARE(int(res.falha), int(certificado::Falha::nenhuma));
         QVERIFY(res.paginas >= 3);
-        const QString texto = texto_corrido(res.arquivo);
+        const QString texto = teste::texto_pdf(res.arquivo, teste::Disposicao::fluxo);
 
         QList<int> lidas;
         const QRegularExpression marca(
