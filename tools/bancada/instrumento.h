@@ -1,6 +1,7 @@
 #pragma once
 // What a simulated calibrator has on its terminals: the instrument under test fed
 // by its output, and the temperature and pressure the operator types in.
+#include "bomba.h"
 #include "termico.h"
 
 #include <QString>
@@ -17,7 +18,8 @@ struct Instrumento {
     // output channel). Pressure module: the pressure at 4 mA and at 20 mA.
     double inicio = 0;
     double fim = 100;
-    double erro = 0;  // the instrument's own error: °C for an indicator, mA for a transmitter
+    double erro = 0;  // the instrument's own error: in the output's unit for an indicator, mA for a transmitter
+    int casas = 2;    // indicator: the decimals it displays
 };
 
 std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto);
@@ -25,8 +27,13 @@ std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto);
 struct Terminais {
     Instrumento instrumento;
     double temperatura = 25.0;  // °C seen by the sensors and probes at the input
-    double pressao = 0.0;       // in the pressure module's unit
+    Bomba bomba;                // the pressure made, in the pressure module's unit
+    double erro_modulo = 0.0;   // what the modules CP1/CP2 read above the pressure made
+    double ruido_modulo = 0.0;  // ± noise of the modules' readings
 };
+
+// What an indicator fed by the output shows; nothing when no indicator is under test.
+std::optional<QString> leitura_indicador(const Instrumento& instrumento, double valor_saida);
 
 // The value the input channel measures; nothing when it is outside what the
 // channel can measure.
@@ -36,6 +43,6 @@ std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int co
 // The 4-20 mA loop current of a transmitter (saturating as real ones do).
 double corrente_loop(double valor, double inicio, double fim);
 
-// The console commands both calibrators take: temperatura, pressao, instrumento.
-bool console_terminais(Terminais& t, const QStringList& palavras, QString& resposta);
+// The console commands both calibrators take: temperatura, pressao, instrumento, indicador.
+bool console_terminais(Terminais& t, double valor_saida, const QStringList& palavras, QString& resposta);
 QString ajuda_terminais();
