@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
 #include <cmath>
 #include <memory>
 
@@ -24,8 +23,8 @@ using namespace termovix;
 
 namespace {
 
-std::unique_ptr<DriverCalibrador> driver(const QString& calibrador, const BancadaEmExecucao& b,
-                                         const QString& unidade = "°C")
+std::unique_ptr<DriverCalibrador> driver(
+    const QString& calibrador, const BancadaEmExecucao& b, const QString& unidade = "°C")
 {
     QString erro;
     auto linha = abrir_linha_serial(b.porta(), &erro);
@@ -74,7 +73,7 @@ class TestBancadaCenarios : public QObject {
 
     std::unique_ptr<BancadaEmExecucao> iniciar(const QStringList& args)
     {
-        return std::make_unique<BancadaEmExecucao>(args + QStringList{"--semente", "1"}, pasta_.path());
+        return std::make_unique<BancadaEmExecucao>(args + QStringList { "--semente", "1" }, pasta_.path());
     }
 
 private slots:
@@ -92,8 +91,8 @@ private slots:
         QFETCH(QString, calibrador);
         QTemporaryDir dir;
         const QString arquivo = dir.filePath("bomba.txt");
-        auto b = iniciar({calibrador, "--bomba-arquivo", arquivo, "--pressao", "0,5", "--erro-modulo", "0,25",
-                          "--ruido-modulo", "0"});
+        auto b = iniciar({ calibrador, "--bomba-arquivo", arquivo, "--pressao", "0,5", "--erro-modulo",
+            "0,25", "--ruido-modulo", "0" });
         QVERIFY(b->iniciou());
         auto k = driver(calibrador, *b, "bar");
         QVERIFY(k);
@@ -102,7 +101,7 @@ private slots:
         else
             QCOMPARE(b->comando("painel entrada 81 1"), "ok");
 
-        QCOMPARE(k->ler_valor_canal_entrada(), 0.75);  // no file yet: the starting pressure
+        QCOMPARE(k->ler_valor_canal_entrada(), 0.75); // no file yet: the starting pressure
         escrever(arquivo, "1,5\n");
         QCOMPARE(k->ler_valor_canal_entrada(), 1.75);
         escrever(arquivo, "3.25");
@@ -119,7 +118,7 @@ private slots:
 
     void bomba_com_ruido()
     {
-        auto b = iniciar({"kestro", "--pressao", "10", "--ruido-modulo", "0,02"});
+        auto b = iniciar({ "kestro", "--pressao", "10", "--ruido-modulo", "0,02" });
         QVERIFY(b->iniciou());
         auto k = driver("kestro", *b);
         k->configura_canal_entrada("CP2", "psi");
@@ -136,8 +135,8 @@ private slots:
     void bomba_por_roteiro()
     {
         QElapsedTimer relogio;
-        relogio.start();  // before the bench starts: an upper bound of its time
-        auto b = iniciar({"kestro", "--bomba-roteiro", "0:2; 1:2; 1:8; 3:4", "--ruido-modulo", "0"});
+        relogio.start(); // before the bench starts: an upper bound of its time
+        auto b = iniciar({ "kestro", "--bomba-roteiro", "0:2; 1:2; 1:8; 3:4", "--ruido-modulo", "0" });
         QVERIFY(b->iniciou());
         auto k = driver("kestro", *b);
         k->configura_canal_entrada("CP1", "bar");
@@ -148,7 +147,8 @@ private slots:
         const double limite_superior = relogio.elapsed() / 1000.0;
         const double rampa = k->ler_valor_canal_entrada();
         // From 8 at 1 s down to 4 at 3 s: 2 bar per second.
-        QVERIFY2(rampa < 8 && rampa >= 8 - 2 * (limite_superior - 1) - 1e-3, qPrintable(QString::number(rampa)));
+        QVERIFY2(
+            rampa < 8 && rampa >= 8 - 2 * (limite_superior - 1) - 1e-3, qPrintable(QString::number(rampa)));
         QTest::qWait(std::max<qint64>(0, 3600 - relogio.elapsed()));
         QCOMPARE(k->ler_valor_canal_entrada(), 4.0);
     }
@@ -165,7 +165,7 @@ private slots:
     void roteiro_invalido()
     {
         QFETCH(QString, roteiro);
-        auto b = iniciar({"kestro", "--bomba-roteiro", roteiro});
+        auto b = iniciar({ "kestro", "--bomba-roteiro", roteiro });
         QVERIFY(!b->iniciou());
     }
 
@@ -174,17 +174,25 @@ private slots:
     void corrente_do_transmissor_data()
     {
         QTest::addColumn<QString>("calibrador");
-        QTest::addColumn<QString>("instrumento");  // tipo:inicio:fim:erro
-        QTest::addColumn<double>("valor");         // output temperature, or pump pressure
+        QTest::addColumn<QString>("instrumento"); // tipo:inicio:fim:erro
+        QTest::addColumn<double>("valor"); // output temperature, or pump pressure
         QTest::addColumn<double>("corrente");
-        QTest::newRow("temperatura no meio da faixa") << "kestro" << "transmissor:0:150:0" << 75.0 << 12.0;
-        QTest::newRow("temperatura com erro") << "kestro" << "transmissor:0:150:0,05" << 37.5 << 8.05;
-        QTest::newRow("faixa com início negativo") << "kestro" << "transmissor:-50:150:0" << 0.0 << 8.0;
-        QTest::newRow("acima da faixa satura") << "kestro" << "transmissor:0:150:0" << 200.0 << 20.5;
-        QTest::newRow("abaixo da faixa satura") << "kestro" << "transmissor:0:150:0" << -20.0 << 3.8;
-        QTest::newRow("pressão") << "kestro" << "pressao:0:10:0" << 5.0 << 12.0;
-        QTest::newRow("Vortal, temperatura") << "vortal" << "transmissor:0:100:0" << 25.0 << 8.0;
-        QTest::newRow("Vortal, pressão com erro") << "vortal" << "pressao:0:10:-0,02" << 2.5 << 7.98;
+        QTest::newRow("temperatura no meio da faixa") << "kestro"
+                                                      << "transmissor:0:150:0" << 75.0 << 12.0;
+        QTest::newRow("temperatura com erro") << "kestro"
+                                              << "transmissor:0:150:0,05" << 37.5 << 8.05;
+        QTest::newRow("faixa com início negativo") << "kestro"
+                                                   << "transmissor:-50:150:0" << 0.0 << 8.0;
+        QTest::newRow("acima da faixa satura") << "kestro"
+                                               << "transmissor:0:150:0" << 200.0 << 20.5;
+        QTest::newRow("abaixo da faixa satura") << "kestro"
+                                                << "transmissor:0:150:0" << -20.0 << 3.8;
+        QTest::newRow("pressão") << "kestro"
+                                 << "pressao:0:10:0" << 5.0 << 12.0;
+        QTest::newRow("Vortal, temperatura") << "vortal"
+                                             << "transmissor:0:100:0" << 25.0 << 8.0;
+        QTest::newRow("Vortal, pressão com erro") << "vortal"
+                                                  << "pressao:0:10:-0,02" << 2.5 << 7.98;
     }
     void corrente_do_transmissor()
     {
@@ -196,8 +204,8 @@ private slots:
         QTemporaryDir dir;
         const QString arquivo = dir.filePath("bomba.txt");
         escrever(arquivo, QByteArray::number(valor));
-        auto b = iniciar({calibrador, "--instrumento", i[0], "--faixa", i[1] + ":" + i[2], "--erro-instrumento", i[3],
-                          "--bomba-arquivo", arquivo, "--ruido", "0"});
+        auto b = iniciar({ calibrador, "--instrumento", i[0], "--faixa", i[1] + ":" + i[2],
+            "--erro-instrumento", i[3], "--bomba-arquivo", arquivo, "--ruido", "0" });
         QVERIFY(b->iniciou());
         auto k = driver(calibrador, *b);
         if (i[0] == "pressao" && calibrador == "kestro")
@@ -219,9 +227,12 @@ private slots:
         QTest::addColumn<double>("saida");
         QTest::addColumn<QString>("casas");
         QTest::addColumn<QString>("mostrado");
-        QTest::newRow("Kestro") << "kestro" << 99.5 << "1" << "99.8";
-        QTest::newRow("Kestro, negativo") << "kestro" << -12.5 << "2" << "-12.20";
-        QTest::newRow("Vortal, sem casas") << "vortal" << 250.0 << "0" << "250";
+        QTest::newRow("Kestro") << "kestro" << 99.5 << "1"
+                                << "99.8";
+        QTest::newRow("Kestro, negativo") << "kestro" << -12.5 << "2"
+                                          << "-12.20";
+        QTest::newRow("Vortal, sem casas") << "vortal" << 250.0 << "0"
+                                           << "250";
     }
     void leitura_do_indicador()
     {
@@ -231,8 +242,8 @@ private slots:
         QFETCH(QString, mostrado);
         QTemporaryDir dir;
         const QString estado = dir.filePath("estado.json");
-        auto b = iniciar({calibrador, "--instrumento", "indicador", "--erro-instrumento", "0,3", "--casas-indicador",
-                          casas, "--arquivo-estado", estado});
+        auto b = iniciar({ calibrador, "--instrumento", "indicador", "--erro-instrumento", "0,3",
+            "--casas-indicador", casas, "--arquivo-estado", estado });
         QVERIFY(b->iniciou());
         auto k = driver(calibrador, *b);
         k->configura_canal_saida("Pt100 IEC", "3 fios °C");
@@ -255,34 +266,53 @@ private slots:
         QTest::addColumn<QString>("calibrador");
         QTest::addColumn<QStringList>("argumentos");
         QTest::addColumn<QString>("entrada");
-        QTest::addColumn<QString>("programa");  // typed at the console after the set-up
-        QTest::addColumn<QString>("passos");    // e input read, s output read, c configuration read, wN wait N ms
+        QTest::addColumn<QString>("programa"); // typed at the console after the set-up
+        QTest::addColumn<QString>(
+            "passos"); // e input read, s output read, c configuration read, wN wait N ms
         QTest::addColumn<QString>("esperado");
         const QStringList nada;
-        QTest::newRow("terceira leitura da entrada")
-            << "kestro" << nada << "K" << "checksum 1 apos 2 ler_valor_canal_entrada" << "e s e s e e"
-            << "ok ok ok ok checksum ok";
-        QTest::newRow("depois de três trocas, duas vezes")
-            << "kestro" << nada << "K" << "fora_limites 2 apos 3" << "e c e e e e" << "ok ok ok fora fora ok";
-        QTest::newRow("armada numa troca que não a usa")
-            << "kestro" << nada << "K" << "fora_limites 1 apos 1" << "c c e e" << "ok ok fora ok";
-        QTest::newRow("até ser desfeita")
-            << "kestro" << nada << "K" << "fora_limites apos 1 ler_valor_canal_entrada" << "e c e e"
-            << "ok ok fora fora";
-        QTest::newRow("sonda na segunda leitura")
-            << "kestro" << nada << "Probe aux" << "sonda 1 apos 1 ler_valor_canal_entrada" << "e e e" << "ok probe ok";
-        QTest::newRow("resposta curta") << "kestro" << nada << "K" << "curta 1 apos 1" << "c e" << "ok checksum";
-        QTest::newRow("janela de tempo")
-            << "kestro" << QStringList{"--escala-tempo", "100"} << "K" << "checksum durante 30" << "e e w450 e"
-            << "checksum checksum ok";
+        QTest::newRow("terceira leitura da entrada") << "kestro" << nada << "K"
+                                                     << "checksum 1 apos 2 ler_valor_canal_entrada"
+                                                     << "e s e s e e"
+                                                     << "ok ok ok ok checksum ok";
+        QTest::newRow("depois de três trocas, duas vezes") << "kestro" << nada << "K"
+                                                           << "fora_limites 2 apos 3"
+                                                           << "e c e e e e"
+                                                           << "ok ok ok fora fora ok";
+        QTest::newRow("armada numa troca que não a usa") << "kestro" << nada << "K"
+                                                         << "fora_limites 1 apos 1"
+                                                         << "c c e e"
+                                                         << "ok ok fora ok";
+        QTest::newRow("até ser desfeita") << "kestro" << nada << "K"
+                                          << "fora_limites apos 1 ler_valor_canal_entrada"
+                                          << "e c e e"
+                                          << "ok ok fora fora";
+        QTest::newRow("sonda na segunda leitura") << "kestro" << nada << "Probe aux"
+                                                  << "sonda 1 apos 1 ler_valor_canal_entrada"
+                                                  << "e e e"
+                                                  << "ok probe ok";
+        QTest::newRow("resposta curta") << "kestro" << nada << "K"
+                                        << "curta 1 apos 1"
+                                        << "c e"
+                                        << "ok checksum";
+        QTest::newRow("janela de tempo") << "kestro" << QStringList { "--escala-tempo", "100" } << "K"
+                                         << "checksum durante 30"
+                                         << "e e w450 e"
+                                         << "checksum checksum ok";
         QTest::newRow("janela depois de duas trocas")
-            << "kestro" << QStringList{"--escala-tempo", "100"} << "K" << "checksum apos 2 durante 30"
-            << "w450 e e e w450 e" << "ok ok checksum ok";
-        QTest::newRow("silêncio por um segundo")
-            << "vortal" << nada << "K" << "sem_resposta durante 1" << "e w300 e" << "vazio ok";
+            << "kestro" << QStringList { "--escala-tempo", "100" } << "K"
+            << "checksum apos 2 durante 30"
+            << "w450 e e e w450 e"
+            << "ok ok checksum ok";
+        QTest::newRow("silêncio por um segundo") << "vortal" << nada << "K"
+                                                 << "sem_resposta durante 1"
+                                                 << "e w300 e"
+                                                 << "vazio ok";
         QTest::newRow("desde o início, pela opção")
-            << "vortal" << QStringList{"--falha", "sem_resposta 1 apos 1 ler_valor_canal_saida"} << "K" << ""
-            << "s s s" << "ok vazio ok";
+            << "vortal" << QStringList { "--falha", "sem_resposta 1 apos 1 ler_valor_canal_saida" } << "K"
+            << ""
+            << "s s s"
+            << "ok vazio ok";
     }
     void falha_programada()
     {
@@ -292,7 +322,7 @@ private slots:
         QFETCH(QString, programa);
         QFETCH(QString, passos);
         QFETCH(QString, esperado);
-        auto b = iniciar(QStringList{calibrador} + argumentos);
+        auto b = iniciar(QStringList { calibrador } + argumentos);
         QVERIFY(b->iniciou());
         auto k = driver(calibrador, *b);
         k->configura_canal_entrada(entrada, entrada == "K" ? "junta fria interna °C" : "não usado");
@@ -331,12 +361,12 @@ private slots:
     void programa_de_falha_invalido()
     {
         QFETCH(QString, programa);
-        auto b = iniciar({"kestro", "--falha", "curta 1"});
+        auto b = iniciar({ "kestro", "--falha", "curta 1" });
         QVERIFY(b->iniciou());
         QVERIFY(b->comando("falha " + programa).startsWith("erro: "));
         // What was programmed before stays.
         QVERIFY(b->comando("estado").endsWith("falha curta (mais 1)"));
-        auto c = iniciar({"kestro", "--falha", programa});
+        auto c = iniciar({ "kestro", "--falha", programa });
         QVERIFY(!c->iniciou());
     }
 };

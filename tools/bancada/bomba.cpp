@@ -11,7 +11,10 @@ std::optional<double> numero(const QString& s)
 }
 } // namespace
 
-Bomba::Bomba(double fixa) : valor_(fixa) {}
+Bomba::Bomba(double fixa)
+    : valor_(fixa)
+{
+}
 
 Bomba Bomba::de_arquivo(const QString& caminho, double inicial)
 {
@@ -86,7 +89,7 @@ std::optional<QList<Bomba::Ponto>> roteiro_de_texto(const QString& texto, QStrin
             return falhar("ponto do roteiro inválido: " + item.trimmed() + " (use tempo:valor)");
         if (*tempo < 0 || (!roteiro.isEmpty() && *tempo < roteiro.last().tempo_s))
             return falhar("os tempos do roteiro devem crescer a partir de 0: " + item.trimmed());
-        roteiro.append({*tempo, *valor});
+        roteiro.append({ *tempo, *valor });
     }
     if (roteiro.isEmpty())
         return falhar("roteiro vazio");

@@ -5,7 +5,6 @@
 // bench's time.
 #include <QList>
 #include <QString>
-
 #include <chrono>
 #include <optional>
 
@@ -13,7 +12,7 @@ class Bomba {
 public:
     using Relogio = std::chrono::steady_clock;
     struct Ponto {
-        double tempo_s;  // bench seconds after the simulator started
+        double tempo_s; // bench seconds after the simulator started
         double valor;
     };
 
@@ -25,7 +24,7 @@ public:
     // holds afterwards. Two points at the same time make a step.
     static Bomba de_roteiro(QList<Ponto> roteiro, double escala_tempo);
 
-    double pressao() const;  // now
+    double pressao() const; // now
     QString descricao() const;
 
 private:

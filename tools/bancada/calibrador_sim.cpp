@@ -6,8 +6,13 @@
 
 using namespace termovix;
 
-CalibradorSim::CalibradorSim(Terminais terminais, Ruido ruido, Canal inicial, std::span<const Comando> comandos)
-    : terminais_(terminais), ruido_(ruido), entrada_(inicial), saida_(inicial), comandos_(comandos)
+CalibradorSim::CalibradorSim(
+    Terminais terminais, Ruido ruido, Canal inicial, std::span<const Comando> comandos)
+    : terminais_(terminais)
+    , ruido_(ruido)
+    , entrada_(inicial)
+    , saida_(inicial)
+    , comandos_(comandos)
 {
 }
 
@@ -45,8 +50,8 @@ bool CalibradorSim::console(const QStringList& palavras, QString& resposta)
             resposta = "erro: use painel entrada|saida <código do tipo> <código do modo>";
             return true;
         }
-        (palavras[1] == "entrada" ? entrada_ : saida_) = {static_cast<std::uint8_t>(tipo),
-                                                          static_cast<std::uint8_t>(modo)};
+        (palavras[1] == "entrada" ? entrada_ : saida_)
+            = { static_cast<std::uint8_t>(tipo), static_cast<std::uint8_t>(modo) };
         resposta = "ok";
         return true;
     }
@@ -56,8 +61,8 @@ bool CalibradorSim::console(const QStringList& palavras, QString& resposta)
 QString CalibradorSim::ajuda() const
 {
     return ajuda_terminais()
-           + "  painel <entrada|saida> <tipo> <modo>\n"
-             "                          configura um canal pelas teclas do calibrador (códigos)\n";
+        + "  painel <entrada|saida> <tipo> <modo>\n"
+          "                          configura um canal pelas teclas do calibrador (códigos)\n";
 }
 
 QString CalibradorSim::estado() const
@@ -76,9 +81,7 @@ QString CalibradorSim::estado() const
 QJsonObject CalibradorSim::situacao() const
 {
     const auto indicador = leitura_indicador(terminais_.instrumento, valor_saida_);
-    return {{"saida", valor_saida_},
-            {"indicador", indicador ? QJsonValue(*indicador) : QJsonValue()},
-            {"pressao", terminais_.bomba.pressao()},
-            {"temperatura", terminais_.temperatura},
-            {"falha", falhas.descricao()}};
+    return { { "saida", valor_saida_ }, { "indicador", indicador ? QJsonValue(*indicador) : QJsonValue() },
+        { "pressao", terminais_.bomba.pressao() }, { "temperatura", terminais_.temperatura },
+        { "falha", falhas.descricao() } };
 }

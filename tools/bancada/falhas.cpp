@@ -1,7 +1,8 @@
 #include "falhas.h"
 
 namespace {
-const QStringList nomes{"nenhuma", "sem_resposta", "checksum", "curta", "fora_limites", "sonda", "ocupado", "sem_dados"};
+const QStringList nomes { "nenhuma", "sem_resposta", "checksum", "curta", "fora_limites", "sonda", "ocupado",
+    "sem_dados" };
 
 std::optional<double> numero(const QString& s)
 {
@@ -41,7 +42,8 @@ QString sintaxe_falha()
     return "<" + nomes.join("|") + "> [n] [apos <k> [<comando>]] [durante <s>]";
 }
 
-std::optional<ProgramaFalha> programa_de_texto(const QString& texto, const QStringList& comandos, QString* erro)
+std::optional<ProgramaFalha> programa_de_texto(
+    const QString& texto, const QStringList& comandos, QString* erro)
 {
     auto falhar = [&](const QString& motivo) {
         if (erro)

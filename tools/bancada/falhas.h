@@ -4,19 +4,18 @@
 // bench time, or until cleared.
 #include <QString>
 #include <QStringList>
-
 #include <chrono>
 #include <optional>
 
 enum class Falha {
     nenhuma,
-    sem_resposta,  // the device stays silent
-    checksum,      // the reply's check byte is wrong
-    curta,         // only the first half of the reply is sent
-    fora_limites,  // value readings carry the out-of-limits marker
-    sonda,         // the reference probe is not connected
-    ocupado,       // the furnace is running its own calibration (memory download)
-    sem_dados,     // the furnace has nothing stored (memory download)
+    sem_resposta, // the device stays silent
+    checksum, // the reply's check byte is wrong
+    curta, // only the first half of the reply is sent
+    fora_limites, // value readings carry the out-of-limits marker
+    sonda, // the reference probe is not connected
+    ocupado, // the furnace is running its own calibration (memory download)
+    sem_dados, // the furnace has nothing stored (memory download)
 };
 
 std::optional<Falha> falha_de_texto(const QString& texto);
@@ -25,16 +24,17 @@ QStringList nomes_falhas();
 
 struct ProgramaFalha {
     Falha tipo = Falha::nenhuma;
-    int vezes = -1;   // replies it spoils; -1 until cleared or its time is up
-    int apos = 0;     // exchanges let through before it starts
-    QString comando;  // when set, only this command counts and only its replies are spoilt
-    std::optional<double> duracao_s;  // once started, how long it lasts (bench seconds)
+    int vezes = -1; // replies it spoils; -1 until cleared or its time is up
+    int apos = 0; // exchanges let through before it starts
+    QString comando; // when set, only this command counts and only its replies are spoilt
+    std::optional<double> duracao_s; // once started, how long it lasts (bench seconds)
 };
 
 // "<tipo> [n] [apos <k> [<comando>]] [durante <s>]", as typed after "falha" or
 // given to --falha; comandos are the names the device knows. The reason in erro
 // when the text is wrong.
-std::optional<ProgramaFalha> programa_de_texto(const QString& texto, const QStringList& comandos, QString* erro);
+std::optional<ProgramaFalha> programa_de_texto(
+    const QString& texto, const QStringList& comandos, QString* erro);
 QString sintaxe_falha();
 
 class EstadoFalha {
