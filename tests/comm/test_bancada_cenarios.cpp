@@ -267,8 +267,8 @@ private slots:
         QTest::addColumn<QStringList>("argumentos");
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("programa"); // typed at the console after the set-up
-        QTest::addColumn<QString>(
-            "passos"); // e input read, s output read, c configuration read, wN wait N ms
+        // e input read, s output read, c configuration read, wN wait N ms
+        QTest::addColumn<QString>("passos");
         QTest::addColumn<QString>("esperado");
         const QStringList nada;
         QTest::newRow("terceira leitura da entrada") << "kestro" << nada << "K"
