@@ -5,6 +5,7 @@
 #include "bancada.h"
 #include "comm/calibrador.h"
 #include "comm/falha_comunicacao.h"
+#include "comm/forno_oderan.h"
 #include "comm/linha_serial_qt.h"
 #include "comm/vortal.h"
 
@@ -15,8 +16,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace termovix;
@@ -344,6 +345,30 @@ private slots:
             }));
         }
         QCOMPARE(desfechos.join(' '), esperado);
+    }
+
+    // The furnace's commands have names of their own; the serial-number request
+    // shares its bytes with the input reading but for the sensor code.
+    void falha_programada_no_forno()
+    {
+        auto b = iniciar({ "forno", "--edicao", "oderan", "--modelo", "BT" });
+        QVERIFY(b->iniciou());
+        QString erro;
+        Forno_oderan f(abrir_linha_serial(b->porta(), &erro));
+        QCOMPARE(b->comando("falha fora_limites 1 apos 1 ler_valor_probe_auxiliar"), "ok");
+        QStringList desfechos;
+        for (const auto& operacao : std::initializer_list<std::function<double()>> {
+                 [&] { return f.ler_valor_probe_auxiliar("forno1"); },
+                 [&] { return f.ler_valor_pv("forno1"); },
+                 [&] { return f.ler_valor_probe_auxiliar("forno1"); },
+                 [&] { return f.ler_valor_probe_auxiliar("forno1"); },
+             })
+            desfechos << desfecho(resultado_de<double>(operacao));
+        QCOMPARE(desfechos.join(' '), "ok ok fora ok");
+
+        QCOMPARE(b->comando("falha fora_limites 1 apos 0 ler_numero_serie"), "ok");
+        QCOMPARE(desfecho(resultado_de<double>([&] { return f.ler_valor_canal_entrada("forno1"); })), "ok");
+        QCOMPARE(desfecho(resultado_de<double>([&] { return f.ler_numero_serie("forno1"); })), "fora");
     }
 
     void programa_de_falha_invalido_data()
