@@ -225,26 +225,41 @@ private slots:
     void leitura_do_indicador_data()
     {
         QTest::addColumn<QString>("calibrador");
+        QTest::addColumn<QString>("instrumento");
         QTest::addColumn<double>("saida");
+        QTest::addColumn<QString>("pressao");
         QTest::addColumn<QString>("casas");
         QTest::addColumn<QString>("mostrado");
-        QTest::newRow("Kestro") << "kestro" << 99.5 << "1"
+        QTest::newRow("Kestro") << "kestro"
+                                << "indicador" << 99.5 << "0"
+                                << "1"
                                 << "99.8";
-        QTest::newRow("Kestro, negativo") << "kestro" << -12.5 << "2"
+        QTest::newRow("Kestro, negativo") << "kestro"
+                                          << "indicador" << -12.5 << "0"
+                                          << "2"
                                           << "-12.20";
-        QTest::newRow("Vortal, sem casas") << "vortal" << 250.0 << "0"
+        QTest::newRow("Vortal, sem casas") << "vortal"
+                                           << "indicador" << 250.0 << "0"
+                                           << "0"
                                            << "250";
+        // A gauge shows the pump's pressure, whatever the output does.
+        QTest::newRow("manômetro na bomba") << "kestro"
+                                            << "manometro" << 40.0 << "2,5"
+                                            << "2"
+                                            << "2.80";
     }
     void leitura_do_indicador()
     {
         QFETCH(QString, calibrador);
+        QFETCH(QString, instrumento);
         QFETCH(double, saida);
+        QFETCH(QString, pressao);
         QFETCH(QString, casas);
         QFETCH(QString, mostrado);
         QTemporaryDir dir;
         const QString estado = dir.filePath("estado.json");
-        auto b = iniciar({ calibrador, "--instrumento", "indicador", "--erro-instrumento", "0,3",
-            "--casas-indicador", casas, "--arquivo-estado", estado });
+        auto b = iniciar({ calibrador, "--instrumento", instrumento, "--erro-instrumento", "0,3", "--pressao",
+            pressao, "--casas-indicador", casas, "--arquivo-estado", estado });
         QVERIFY(b->iniciou());
         auto k = driver(calibrador, *b);
         k->configura_canal_saida("Pt100 IEC", "3 fios °C");

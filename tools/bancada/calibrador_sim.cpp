@@ -34,7 +34,9 @@ QStringList CalibradorSim::nomes_comandos() const
 
 void CalibradorSim::mostra_indicador() const
 {
-    if (const auto mostra = leitura_indicador(terminais_.instrumento, valor_saida_))
+    if (terminais_.instrumento.tipo != Instrumento::Tipo::indicador)
+        return;
+    if (const auto mostra = leitura_indicador(terminais_, valor_saida_))
         std::fprintf(stderr, "Indicador mostra %s\n", qPrintable(*mostra));
 }
 
@@ -80,7 +82,7 @@ QString CalibradorSim::estado() const
 
 QJsonObject CalibradorSim::situacao() const
 {
-    const auto indicador = leitura_indicador(terminais_.instrumento, valor_saida_);
+    const auto indicador = leitura_indicador(terminais_, valor_saida_);
     return { { "saida", valor_saida_ }, { "indicador", indicador ? QJsonValue(*indicador) : QJsonValue() },
         { "pressao", terminais_.bomba.pressao() }, { "temperatura", terminais_.temperatura },
         { "falha", falhas.descricao() } };

@@ -12,6 +12,8 @@ std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto)
         return Instrumento::Tipo::transmissor;
     if (texto == "pressao")
         return Instrumento::Tipo::pressao;
+    if (texto == "manometro")
+        return Instrumento::Tipo::manometro;
     return std::nullopt;
 }
 
@@ -59,11 +61,14 @@ std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int co
     return 0.0;
 }
 
-std::optional<QString> leitura_indicador(const Instrumento& instrumento, double valor_saida)
+std::optional<QString> leitura_indicador(const Terminais& t, double valor_saida)
 {
-    if (instrumento.tipo != Instrumento::Tipo::indicador)
-        return std::nullopt;
-    return QString::number(valor_saida + instrumento.erro, 'f', instrumento.casas);
+    const Instrumento& i = t.instrumento;
+    if (i.tipo == Instrumento::Tipo::indicador)
+        return QString::number(valor_saida + i.erro, 'f', i.casas);
+    if (i.tipo == Instrumento::Tipo::manometro)
+        return QString::number(t.bomba.pressao() + i.erro, 'f', i.casas);
+    return std::nullopt;
 }
 
 namespace {
@@ -92,7 +97,7 @@ bool console_terminais(Terminais& t, double valor_saida, const QStringList& pala
         return true;
     }
     if (cmd == "indicador" && palavras.size() == 1) {
-        resposta = leitura_indicador(t.instrumento, valor_saida).value_or("erro: não há indicador em teste");
+        resposta = leitura_indicador(t, valor_saida).value_or("erro: não há indicador nem manômetro em teste");
         return true;
     }
     if (cmd == "instrumento" && palavras.size() >= 2) {
@@ -101,7 +106,7 @@ bool console_terminais(Terminais& t, double valor_saida, const QStringList& pala
         std::optional<double> fim = palavras.size() > 3 ? numero(palavras[3]) : t.instrumento.fim;
         std::optional<double> erro = palavras.size() > 4 ? numero(palavras[4]) : t.instrumento.erro;
         if (!tipo || !inicio || !fim || !erro) {
-            resposta = "erro: use instrumento nenhum|indicador|transmissor|pressao [inicio fim [erro]]";
+            resposta = "erro: use instrumento nenhum|indicador|transmissor|pressao|manometro [inicio fim [erro]]";
             return true;
         }
         t.instrumento = {*tipo, *inicio, *fim, *erro, t.instrumento.casas};
@@ -115,7 +120,8 @@ QString ajuda_terminais()
 {
     return "  temperatura <°C>        temperatura vista pelos sensores e probes da entrada\n"
            "  pressao <valor>         pressão aplicada ao módulo (unidade do módulo); deixa a bomba\n"
-           "  indicador               o valor que o indicador em teste mostra\n"
+           "  indicador               o valor que o indicador ou o manômetro em teste mostra\n"
            "  instrumento <tipo> [inicio fim [erro]]\n"
-           "                          nenhum | indicador | transmissor | pressao (faixa de 4 a 20 mA)\n";
+           "                          nenhum | indicador | transmissor | pressao | manometro\n"
+           "                          (faixa de 4 a 20 mA dos transmissores)\n";
 }

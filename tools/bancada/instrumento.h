@@ -12,14 +12,16 @@
 enum class Classe { termopar, termorresistencia, corrente, tensao, pressao, probe, outro };
 
 struct Instrumento {
-    enum class Tipo { nenhum, indicador, transmissor, pressao };
+    enum class Tipo { nenhum, indicador, transmissor, pressao, manometro };
     Tipo tipo = Tipo::nenhum;
     // Transmitter: the simulated temperature at 4 mA and at 20 mA (unit of the
     // output channel). Pressure module: the pressure at 4 mA and at 20 mA.
     double inicio = 0;
     double fim = 100;
-    double erro = 0;  // the instrument's own error: in the output's unit for an indicator, mA for a transmitter
-    int casas = 2;    // indicator: the decimals it displays
+    // The instrument's own error: in the output's unit for an indicator, in the
+    // pressure's for a gauge, mA for a transmitter.
+    double erro = 0;
+    int casas = 2;  // indicator and gauge: the decimals they display
 };
 
 std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto);
@@ -32,8 +34,9 @@ struct Terminais {
     double ruido_modulo = 0.0;  // ± noise of the modules' readings
 };
 
-// What an indicator fed by the output shows; nothing when no indicator is under test.
-std::optional<QString> leitura_indicador(const Instrumento& instrumento, double valor_saida);
+// What the indicator fed by the output, or the gauge on the pump's line, shows;
+// nothing when neither is under test.
+std::optional<QString> leitura_indicador(const Terminais& t, double valor_saida);
 
 // The value the input channel measures; nothing when it is outside what the
 // channel can measure.

@@ -50,7 +50,7 @@ Terminais terminais(const QCommandLineParser& p)
     Terminais t;
     const auto tipo = tipo_instrumento(p.value("instrumento"));
     if (!tipo)
-        sair_com_erro("--instrumento deve ser nenhum, indicador, transmissor ou pressao");
+        sair_com_erro("--instrumento deve ser nenhum, indicador, transmissor, pressao ou manometro");
     t.instrumento.tipo = *tipo;
     const QStringList faixa = p.value("faixa").split(':');
     if (faixa.size() != 2)
@@ -131,10 +131,10 @@ int main(int argc, char** argv)
         p.addOption({"endereco", "Endereço Bluetooth (12 dígitos hexadecimais).", "hex", "98D331F5A2B1"});
     if (sub == "kestro" || sub == "vortal")
         p.addOptions({
-            {"instrumento", "Instrumento em teste: nenhum, indicador, transmissor, pressao.", "tipo", "nenhum"},
+            {"instrumento", "Instrumento em teste: nenhum, indicador, transmissor, pressao, manometro.", "tipo", "nenhum"},
             {"faixa", "Transmissor: valor simulado em 4 mA e 20 mA; pressao: pressão em 4 e 20 mA.", "inicio:fim", "0:100"},
-            {"erro-instrumento", "Erro do instrumento em teste (unidade da saída no indicador, mA no transmissor).", "valor", "0"},
-            {"casas-indicador", "Casas decimais que o indicador mostra.", "n", "2"},
+            {"erro-instrumento", "Erro do instrumento em teste (unidade da saída no indicador, da pressão no manômetro, mA nos transmissores).", "valor", "0"},
+            {"casas-indicador", "Casas decimais que o indicador ou o manômetro mostra.", "n", "2"},
             {"temperatura", "Temperatura vista pelos sensores da entrada (°C).", "valor", "25"},
             {"pressao", "Pressão aplicada ao módulo (inicial, com --bomba-arquivo).", "valor", "0"},
             {"bomba-arquivo", "Arquivo com a pressão atual da bomba, lido a cada leitura.", "arquivo"},
