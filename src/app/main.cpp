@@ -4,6 +4,7 @@
 #include "shell/ambiente_padrao.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/inicializacao.h"
+#include "shell/texto_simples.h"
 #include "store/caminhos.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Every window is closed through the process's own exit, never by the last one closing.
     app.setQuitOnLastWindowClosed(false);
+    instalar_texto_simples(&app);
 
     Instalacao instalacao;
     instalacao.local_instalado = pasta_do_executavel(caminho_do_executavel(argv[0]));

@@ -153,6 +153,9 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         return falhou(Falha::fonte, erro_fonte);
 
     ResultadoEmissao r;
+    // Refused before a number is taken: no folder could ever hold its file.
+    if (!serve_como_nome_de_pasta(dados->identificacao))
+        return falhou(Falha::identificacao, dados->identificacao);
     const auto passar = [&ao_passar](Etapa e) {
         if (ao_passar)
             ao_passar(e);

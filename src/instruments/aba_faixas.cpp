@@ -92,6 +92,7 @@ Aba_faixas::Aba_faixas(Ambiente& amb, QWidget* pai, ModoInstrumento modo, int id
     , tipo_descricao_(tipo_descricao)
     , automacao_(automacao)
 {
+    amb.exigir({ Servico::prompts });
     if (TipoInstrumento(id_tipo_).do_usuario())
         parametro1_ = faixas_inst::nao_usado;
     construir();

@@ -109,7 +109,7 @@ QuadroCodigo* Instrumentos_tela_detalhes::Impl::quadro_calibrador(QWidget* pai, 
             = detalhes_ui::link(calibrador, QStringLiteral("+ Cadastrar padrão..."), "cadastrar_padrao");
         calibrador->linha_codigo()->addWidget(cadastrar_padrao);
         connect(cadastrar_padrao, &QPushButton::clicked, this,
-            [this] { detalhes_escolhas::abrir(Janela::novo_padrao, amb, janela, nullptr, a.usuario); });
+            [this] { detalhes_escolhas::abrir(Janela::novo_padrao, a.ligacoes, amb, janela, nullptr, a.usuario); });
     }
     calibrador->linha_codigo()->addStretch();
     return calibrador;
@@ -136,7 +136,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
             = detalhes_ui::botao(aba, QStringLiteral("Selecionar cadastro"), "selecionar_cadastro");
         raiz->addWidget(selecionar_padrao, 0, Qt::AlignLeft);
         multical = detalhes_ui::quadro_multicalibracao(
-            amb, janela, aba, Janela::nova_multicalibracao_indicadores, a.usuario);
+            amb, janela, aba, Janela::nova_multicalibracao_indicadores, a.usuario, a.ligacoes);
         raiz->addWidget(multical.quadro);
         raiz->addWidget(quadro_calibrador(aba, true));
         connect(opcao_calibrador, &QRadioButton::clicked, this, [this] { aplicar_opcao(true); });
@@ -145,9 +145,9 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
             aplicar_opcao(true);
             if (opcao_multical->isChecked())
                 detalhes_escolhas::abrir(
-                    Janela::multicalibracao_indicadores, amb, janela, multical.quadro->codigo(), a.usuario);
+                    Janela::multicalibracao_indicadores, a.ligacoes, amb, janela, multical.quadro->codigo(), a.usuario);
             else
-                detalhes_escolhas::abrir(Janela::calibrador, amb, janela, calibrador->codigo(), a.usuario);
+                detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
         aplicar_opcao(false);
     } else if (tipo == 4) {
@@ -156,8 +156,8 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
         auto* menu = new QMenu(selecionar_padrao);
         QAction* acao_forno = menu->addAction(QStringLiteral("Forno padrão"));
         QAction* acao_calibrador = menu->addAction(QStringLiteral("Calibrador padrão"));
-        acao_forno->setEnabled(detalhes_escolhas::disponivel(Janela::forno));
-        acao_calibrador->setEnabled(detalhes_escolhas::disponivel(Janela::calibrador));
+        acao_forno->setEnabled(detalhes_escolhas::disponivel(Janela::forno, a.ligacoes));
+        acao_calibrador->setEnabled(detalhes_escolhas::disponivel(Janela::calibrador, a.ligacoes));
         selecionar_padrao->setMenu(menu);
         raiz->addWidget(selecionar_padrao, 0, Qt::AlignLeft);
         forno = new QuadroCodigo(amb, aba, QStringLiteral("Dados do forno padrão"),
@@ -172,23 +172,23 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
         raiz->addWidget(quadro_calibrador(aba, false));
         connect(remover_forno, &QPushButton::clicked, forno, &QuadroCodigo::limpar);
         connect(acao_forno, &QAction::triggered, this,
-            [this] { detalhes_escolhas::abrir(Janela::forno, amb, janela, forno->codigo(), a.usuario); });
+            [this] { detalhes_escolhas::abrir(Janela::forno, a.ligacoes, amb, janela, forno->codigo(), a.usuario); });
         connect(acao_calibrador, &QAction::triggered, this, [this] {
-            detalhes_escolhas::abrir(Janela::calibrador, amb, janela, calibrador->codigo(), a.usuario);
+            detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
     } else {
         raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pode ser calibrado com (*)")));
         selecionar_padrao
             = detalhes_ui::botao(aba, QStringLiteral("Selecione o padrão"), "selecionar_padrao");
-        selecionar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::calibrador));
+        selecionar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::calibrador, a.ligacoes));
         raiz->addWidget(selecionar_padrao, 0, Qt::AlignLeft);
         raiz->addWidget(quadro_calibrador(aba, true));
         connect(selecionar_padrao, &QPushButton::clicked, this, [this] {
-            detalhes_escolhas::abrir(Janela::calibrador, amb, janela, calibrador->codigo(), a.usuario);
+            detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
     }
     if (cadastrar_padrao)
-        cadastrar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::novo_padrao));
+        cadastrar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::novo_padrao, a.ligacoes));
     raiz->addStretch();
     return aba;
 }
@@ -203,8 +203,8 @@ void Instrumentos_tela_detalhes::Impl::aplicar_opcao(bool limpar)
     const Janela picker = usa_multical ? Janela::multicalibracao_indicadores : Janela::calibrador;
     // The button stays usable while either picker exists: it also switches the option.
     selecionar_padrao->setEnabled(editavel()
-        && (detalhes_escolhas::disponivel(picker) || detalhes_escolhas::disponivel(Janela::calibrador)
-            || detalhes_escolhas::disponivel(Janela::multicalibracao_indicadores)));
+        && (detalhes_escolhas::disponivel(picker, a.ligacoes) || detalhes_escolhas::disponivel(Janela::calibrador, a.ligacoes)
+            || detalhes_escolhas::disponivel(Janela::multicalibracao_indicadores, a.ligacoes)));
 }
 
 void Instrumentos_tela_detalhes::Impl::preparar_cadastro()

@@ -417,6 +417,8 @@ QuadroCliente quadro_cliente(Ambiente& amb, QWidget* janela, QWidget* aba, QVBox
     const QString& titulo, bool no_quadro, const QString& usuario, bool editavel)
 {
     using detalhes_escolhas::Janela;
+    // The customer windows belong to the registers, below the instruments.
+    static const LigacoesInstrumentos sem_ligacoes;
     QuadroCliente c {};
     if (!no_quadro) {
         c.selecionar = botao(aba, QStringLiteral("Selecione o cliente"), "selecionar_cliente");
@@ -440,19 +442,19 @@ QuadroCliente quadro_cliente(Ambiente& amb, QWidget* janela, QWidget* aba, QVBox
     raiz->addWidget(c.quadro);
     QLineEdit* campo = c.quadro->codigo();
     QObject::connect(c.selecionar, &QPushButton::clicked, c.quadro, [&amb, janela, campo, usuario] {
-        detalhes_escolhas::abrir(Janela::cliente, amb, janela, campo, usuario);
+        detalhes_escolhas::abrir(Janela::cliente, sem_ligacoes, amb, janela, campo, usuario);
     });
     QObject::connect(c.remover, &QPushButton::clicked, c.quadro, &QuadroCodigo::limpar);
     QObject::connect(c.cadastrar, &QPushButton::clicked, c.quadro, [&amb, janela, usuario] {
-        detalhes_escolhas::abrir(Janela::novo_cliente, amb, janela, nullptr, usuario);
+        detalhes_escolhas::abrir(Janela::novo_cliente, sem_ligacoes, amb, janela, nullptr, usuario);
     });
-    c.selecionar->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::cliente));
-    c.cadastrar->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::novo_cliente));
+    c.selecionar->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::cliente, sem_ligacoes));
+    c.cadastrar->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::novo_cliente, sem_ligacoes));
     return c;
 }
 
-QuadroMulticalibracao quadro_multicalibracao(
-    Ambiente& amb, QWidget* janela, QWidget* aba, detalhes_escolhas::Janela nova, const QString& usuario)
+QuadroMulticalibracao quadro_multicalibracao(Ambiente& amb, QWidget* janela, QWidget* aba,
+    detalhes_escolhas::Janela nova, const QString& usuario, const LigacoesInstrumentos& ligacoes)
 {
     QuadroMulticalibracao m {};
     m.quadro = new QuadroCodigo(amb, aba, QStringLiteral("Dados da multicalibração"),
@@ -466,8 +468,10 @@ QuadroMulticalibracao quadro_multicalibracao(
     m.quadro->linha_codigo()->addStretch();
     QObject::connect(m.remover, &QPushButton::clicked, m.quadro, &QuadroCodigo::limpar);
     QObject::connect(m.cadastrar, &QPushButton::clicked, m.quadro,
-        [&amb, janela, nova, usuario] { detalhes_escolhas::abrir(nova, amb, janela, nullptr, usuario); });
-    m.cadastrar->setEnabled(detalhes_escolhas::disponivel(nova));
+        [&amb, janela, nova, usuario, ligacoes] {
+            detalhes_escolhas::abrir(nova, ligacoes, amb, janela, nullptr, usuario);
+        });
+    m.cadastrar->setEnabled(detalhes_escolhas::disponivel(nova, ligacoes));
     return m;
 }
 

@@ -179,8 +179,8 @@ struct QuadroMulticalibracao {
     QPushButton* remover;
     QPushButton* cadastrar;
 };
-QuadroMulticalibracao quadro_multicalibracao(
-    Ambiente& amb, QWidget* janela, QWidget* aba, detalhes_escolhas::Janela nova, const QString& usuario);
+QuadroMulticalibracao quadro_multicalibracao(Ambiente& amb, QWidget* janela, QWidget* aba,
+    detalhes_escolhas::Janela nova, const QString& usuario, const LigacoesInstrumentos& ligacoes);
 
 // After a successful save: a new record closes the window before refreshing the
 // opener, an edited one refreshes it first; then the success toast over the opener.

@@ -176,17 +176,17 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_calibracao()
         = detalhes_ui::botao(aba, QStringLiteral("Selecionar cadastro"), "selecionar_cadastro");
     raiz->addWidget(selecionar_cadastro, 0, Qt::AlignLeft);
     multical = detalhes_ui::quadro_multicalibracao(
-        amb, janela, aba, Janela::nova_multicalibracao_sensores, a.usuario);
+        amb, janela, aba, Janela::nova_multicalibracao_sensores, a.usuario, a.ligacoes);
     raiz->addWidget(multical.quadro);
     raiz->addStretch();
     multical.remover->setEnabled(false);
-    selecionar_cadastro->setEnabled(detalhes_escolhas::disponivel(Janela::multicalibracao_sensores));
+    selecionar_cadastro->setEnabled(detalhes_escolhas::disponivel(Janela::multicalibracao_sensores, a.ligacoes));
 
     connect(opcao_forno, &QRadioButton::toggled, this, &Impl::opcao_alterada);
     connect(selecionar_cadastro, &QPushButton::clicked, this, [this] {
         opcao_multical->setChecked(true);
         detalhes_escolhas::abrir(
-            Janela::multicalibracao_sensores, amb, janela, multical.quadro->codigo(), a.usuario);
+            Janela::multicalibracao_sensores, a.ligacoes, amb, janela, multical.quadro->codigo(), a.usuario);
     });
     return aba;
 }

@@ -33,6 +33,7 @@ using lista::Destino;
 
 struct Instrumentos_tela_principal::Impl {
     Ambiente& amb;
+    LigacoesInstrumentos ligacoes;
     QString usuario;
     acesso::PermissoesInstrumento permissoes;
     lista::Filtro filtro;
@@ -98,10 +99,13 @@ QLabel* rotulo_cor(QWidget* pai, const QString& texto, const QColor* cor)
 
 } // namespace
 
-Instrumentos_tela_principal::Instrumentos_tela_principal(Ambiente& amb, const Sessao& sessao, QWidget* pai)
+Instrumentos_tela_principal::Instrumentos_tela_principal(
+    Ambiente& amb, const Sessao& sessao, LigacoesInstrumentos ligacoes, QWidget* pai)
     : QWidget(pai)
     , d_(new Impl(amb))
 {
+    amb.exigir({ Servico::escolhas });
+    d_->ligacoes = std::move(ligacoes);
     d_->usuario = sessao.usuario;
     setWindowTitle(QStringLiteral("Instrumentos"));
     setObjectName(QStringLiteral("Instrumentos_tela_principal"));
@@ -290,7 +294,7 @@ void Instrumentos_tela_principal::selecao_mudou()
 {
     const lista::Linha* l = d_->selecionada();
     const acesso::PermissoesInstrumento& p = d_->permissoes;
-    const LigacoesInstrumentos& lig = ligacoes_instrumentos();
+    const LigacoesInstrumentos& lig = d_->ligacoes;
     d_->executar->setText(QStringLiteral("Executar calibração"));
     d_->alvo = {};
     if (!l) {
@@ -356,6 +360,7 @@ void Instrumentos_tela_principal::abrir_detalhes(ModoInstrumento modo)
     a.usuario = d_->usuario;
     a.atualizar = gancho();
     a.automacao = l->automacao;
+    a.ligacoes = d_->ligacoes;
     abrir_detalhes_instrumento(d_->amb, a, this);
 }
 
@@ -370,7 +375,7 @@ void Instrumentos_tela_principal::inserir_resultados()
     pedido.usuario = d_->usuario;
     pedido.tipo = l->texto(lista::col_tipo);
     pedido.canal_saida = l->texto(lista::col_faixa);
-    const LigacoesInstrumentos& lig = ligacoes_instrumentos();
+    const LigacoesInstrumentos& lig = d_->ligacoes;
     const auto& abrir
         = TipoInstrumento(l->id_tipo).pressao() ? lig.resultados_pressao : lig.resultados_temperatura;
     if (abrir)
@@ -382,7 +387,7 @@ void Instrumentos_tela_principal::executar_calibracao()
     const lista::Linha* l = d_->selecionada();
     if (!l || !d_->permissoes.executar_calibracao)
         return;
-    const LigacoesInstrumentos& lig = ligacoes_instrumentos();
+    const LigacoesInstrumentos& lig = d_->ligacoes;
     const lista::AlvoCalibracao alvo = d_->alvo;
     switch (alvo.destino) {
     case Destino::calibracao_automatica:

@@ -5,9 +5,13 @@
 #include "registries/modo.h"
 #include "shell/janelas.h"
 
+#include <QList>
+
 #include <functional>
 
 class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -25,6 +29,10 @@ QHBoxLayout* criar_botoes(QWidget* janela, Modo modo, QPushButton*& sair, QPushB
 // Re-runs the opener's search and closes janela; returns the opener, which is where
 // the confirmation belongs once the window is gone.
 QWidget* fechar_apos_salvar(QWidget* janela, const std::function<void()>& ao_salvar);
+
+// The save's check of the field lengths (shell/tamanho_campo.h): false, with the
+// first field too long named on the red line, when one of them does not fit.
+bool campos_cabem(QLabel* verificacao, const QList<QLineEdit*>& campos);
 
 // The record read by carregar(Connector&). A database failure has already been shown
 // by the connector; a record that is simply absent gets the error box nao_encontrado.

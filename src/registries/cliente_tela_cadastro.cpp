@@ -6,6 +6,7 @@
 #include "base/ambiente.h"
 #include "shell/campos.h"
 #include "base/datas.h"
+#include "shell/tamanho_campo.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -69,6 +70,14 @@ void Cliente_tela_cadastro::construir()
     endereco = new QLineEdit(geral);
     telefone1 = new QLineEdit(geral);
     telefone2 = new QLineEdit(geral);
+    limitar_campo(amb_, nome, QStringLiteral("Nome"), 150);
+    limitar_campo(amb_, cpf_cnpj, QStringLiteral("CPF/CNPJ"), 20);
+    limitar_campo(amb_, rg, QStringLiteral("RG/Inscrição estadual"), 20);
+    limitar_campo(amb_, email, QStringLiteral("E-mail"), 254);
+    limitar_campo(amb_, cep, QStringLiteral("CEP"), 10);
+    limitar_campo(amb_, endereco, QStringLiteral("Endereço completo"), 250);
+    limitar_campo(amb_, telefone1, QStringLiteral("Telefone 1"), 20);
+    limitar_campo(amb_, telefone2, QStringLiteral("Telefone 2"), 20);
     form->addRow(QStringLiteral("CPF/CNPJ"), cpf_cnpj);
     form->addRow(QStringLiteral("RG/Inscrição estadual"), rg);
     form->addRow(QStringLiteral("E-mail"), email);
@@ -136,6 +145,8 @@ void Cliente_tela_cadastro::salvar()
         registros::mostrar_erro(verificacao, QStringLiteral("Todos os campos obrigatórios devem ser preenchidos"));
         return;
     }
+    if (!registros::campos_cabem(verificacao, {nome, cpf_cnpj, rg, email, cep, endereco, telefone1, telefone2}))
+        return;
     verificacao->clear();
     Connector banco = registros::conector_com_caixa(amb_, this);
     const bool ok = modo_ == Modo::cadastrar ? clientes::cadastrar(banco, dados()).has_value()

@@ -21,6 +21,7 @@ Atualizacao_tela::Atualizacao_tela(const Ambiente& amb, QWidget* pai)
     : QWidget(pai, Qt::Window)
     , amb_(amb)
 {
+    amb.exigir({ Servico::escolhas, Servico::http });
     setWindowTitle(QStringLiteral("Termovix CMS Update"));
 
     spinner = new Spinner(amb_.instalacao, this, 25, 25, texto_aguarde);

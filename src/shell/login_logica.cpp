@@ -3,6 +3,7 @@
 #include "shell/senha.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 namespace termovix {
@@ -73,24 +74,30 @@ void verifica_primeira_vez(
     verifica_e_cria_pasta(banco, pasta_backup, backups, QStringLiteral("pasta_backup"), ao_redefinir);
 }
 
-std::optional<qlonglong> verifica_dados(Connector& banco, const QString& nome, const QString& senha)
+const QString& hash_ficticio()
+{
+    static const QString hash = hash_senha(QStringLiteral("conta inexistente"));
+    return hash;
+}
+
+std::optional<qlonglong> verifica_dados(
+    Connector& banco, const QString& nome, const QString& senha, const VerificaSenha& verificar)
 {
     const Linhas linhas = banco.select(
         QStringLiteral("SELECT id, nome, senha, id_situacao FROM usuario WHERE nome = ?"), { nome });
-    for (const Linha& l : linhas) {
-        // The column may carry a case-insensitive collation in an older database.
-        if (l.value(1).toString() != nome || l.value(3).toLongLong() != 1)
-            continue;
-        const QString armazenada = l.value(2).toString();
-        if (!verifica_senha(senha, armazenada))
-            continue;
-        const qlonglong id = l.value(0).toLongLong();
-        if (!e_hash_senha(armazenada))
-            banco.update(
-                QStringLiteral("UPDATE usuario SET senha = ? WHERE id = ?"), { hash_senha(senha), id });
-        return id;
-    }
-    return std::nullopt;
+    // The column may carry a case-insensitive collation in an older database.
+    const auto usuario = std::find_if(linhas.cbegin(), linhas.cend(),
+        [&nome](const Linha& l) { return l.value(1).toString() == nome; });
+    const QString armazenada = usuario != linhas.cend() ? usuario->value(2).toString() : QString();
+    const bool hash = e_hash_senha(armazenada);
+    const bool confere = verificar(senha, hash ? armazenada : hash_ficticio()) && hash;
+    const bool legado = !hash && !armazenada.isEmpty() && verifica_senha(senha, armazenada);
+    if (usuario == linhas.cend() || usuario->value(3).toLongLong() != 1 || !(confere || legado))
+        return std::nullopt;
+    const qlonglong id = usuario->value(0).toLongLong();
+    if (legado)
+        banco.update(QStringLiteral("UPDATE usuario SET senha = ? WHERE id = ?"), { hash_senha(senha), id });
+    return id;
 }
 
 void lembrar_usuario(Connector& banco, bool lembrar, qlonglong id_usuario, const QString& nome,

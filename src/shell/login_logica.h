@@ -1,6 +1,7 @@
 #pragma once
 // The login's rules, apart from its window: the remembered user, the first-start
 // folders and the password check.
+#include "shell/senha.h"
 #include "store/caminhos.h"
 #include "store/connector.h"
 
@@ -35,9 +36,18 @@ void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString
 void verifica_primeira_vez(
     Connector& banco, const Instalacao& instalacao, const AoRedefinirPasta& ao_redefinir);
 
+// Checks a typed password against a stored value (shell/senha.h in production).
+using VerificaSenha = std::function<bool(const QString& digitada, const QString& armazenada)>;
+
+// A stored hash no user has, so that a log-in under an unknown name, an inactive
+// user or a password kept in the clear costs one hash check like any other.
+const QString& hash_ficticio();
+
 // The id of the active user whose name is exactly nome and whose password matches.
 // A password still stored in the clear is replaced by its hash right after it matched.
-std::optional<qlonglong> verifica_dados(Connector& banco, const QString& nome, const QString& senha);
+// Every attempt runs exactly one hash check, so names cannot be told apart by time.
+std::optional<qlonglong> verifica_dados(Connector& banco, const QString& nome, const QString& senha,
+    const VerificaSenha& verificar = verifica_senha);
 
 // Keeps (lembrar on) or forgets the user for the next start. lembrado is the user
 // pre-filled at start: switching the flag off forgets only that user.

@@ -1,6 +1,7 @@
 #include "shell/principal.h"
 
 #include "base/ambiente.h"
+#include "shell/acesso_total.h"
 #include "shell/principal_ux.h"
 
 #include <QFileInfo>
@@ -16,6 +17,7 @@ Principal::Principal(
     , sessao_(std::move(sessao))
     , encerrar_(std::move(encerrar))
 {
+    amb.exigir({ Servico::escolhas });
 }
 
 void Principal::command_sair()
@@ -74,6 +76,15 @@ void Principal::carregar_mensagem(bool com_saudacao)
     ux_.mostrar_contagem(texto_botao_notificacoes(lista_.size()));
     carregado_ = true;
     ux_.mostrar_atualizar(true);
+}
+
+void Principal::avisar_ativacoes_pendentes()
+{
+    Connector banco = amb_.conector(&ux_);
+    if (!acesso_total(banco, sessao_.id_usuario))
+        return;
+    if (const qlonglong pendentes = usuarios_aguardando_ativacao(banco))
+        amb_.toast(TipoToast::info, &ux_, QStringLiteral("Usuários"), texto_aguardando_ativacao(pendentes));
 }
 
 } // namespace termovix

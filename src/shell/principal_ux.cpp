@@ -75,6 +75,7 @@ Principal_ux::Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJan
     , amb_(amb)
     , catalogo_(catalogo)
 {
+    amb.exigir({ Servico::escolhas });
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         estilo::aplicar_tema(*app);
     principal_ = std::make_unique<Principal>(*this, amb_, catalogo_, sessao, std::move(encerrar));
@@ -108,7 +109,10 @@ Principal_ux::Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJan
         janela_->setGeometry(tela->availableGeometry());
     janela_->showMaximized();
 
-    amb_.depois(1000, this, [this] { principal_->carregar_mensagem(true); });
+    amb_.depois(1000, this, [this] {
+        principal_->carregar_mensagem(true);
+        principal_->avisar_ativacoes_pendentes();
+    });
 }
 
 Principal_ux::~Principal_ux()

@@ -465,13 +465,14 @@ private slots:
     {
         CatalogoJanelas catalogo;
         registrar_janelas_calibration(catalogo);
-        QVERIFY(bool(ligacoes_instrumentos().resultados_temperatura));
-        QVERIFY(bool(ligacoes_instrumentos().resultados_pressao));
+        const LigacoesInstrumentos& ligacoes = catalogo.ligacoes<LigacoesInstrumentos>();
+        QVERIFY(bool(ligacoes.resultados_temperatura));
+        QVERIFY(bool(ligacoes.resultados_pressao));
         Laboratorio lab;
         const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND-2"), {"10"}, QStringLiteral("0.1"));
         QWidget dono;
         dono.show();
-        ligacoes_instrumentos().resultados_temperatura(
+        ligacoes.resultados_temperatura(
             lab.t, &dono, PedidoResultados{id, QStringLiteral("IND-2"), QStringLiteral("tec"),
                                            QStringLiteral("Indicador de temperatura"), QStringLiteral("Termopar tipo K °C")});
         lab.t.tempo.avancar(500);

@@ -201,6 +201,12 @@ private slots:
         QTest::newRow("sem fontes") << "fontes"
                                     << "Erro"
                                     << "";
+        const QString sem_nome = QStringLiteral("A identificação do instrumento não pode ser usada como nome de arquivo: ");
+        QTest::newRow("identificação longa demais") << "id:" + QString(256, QLatin1Char('A')) << "Erro"
+                                                    << sem_nome + QString(256, QLatin1Char('A'));
+        QTest::newRow("identificação com NUL") << QStringLiteral("id:TT%101").arg(QChar(0)) << "Erro"
+                                               << sem_nome + QStringLiteral("TT%101").arg(QChar(0));
+        QTest::newRow("nome reservado do Windows") << "id:com1.pdf" << "Erro" << sem_nome + "com1.pdf";
     }
 
     void falhas()
@@ -231,6 +237,9 @@ private slots:
             QVERIFY(bloqueio.open(QIODevice::WriteOnly));
         } else if (caso == QStringLiteral("fontes"))
             QDir(m.t.pasta() + QStringLiteral("fonts")).removeRecursively();
+        else if (caso.startsWith(QStringLiteral("id:")))
+            banco.update(QStringLiteral("UPDATE instrumento SET identificacao = ? WHERE id = ?"),
+                { caso.mid(3), m.c.indicador });
 
         bool aberta = false;
         req.abrir_resultados = [&aberta](const ResultadosParaVisao&) { aberta = true; };

@@ -2,6 +2,7 @@
 // colours, the search controls, the delete question and cascade, and the actions.
 #include "ambiente_de_teste.h"
 #include "instruments/instrumento_ligacoes.h"
+#include "instruments/janelas_instruments.h"
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/lista_pesquisa.h"
 #include "shell/catalogo_janelas.h"
@@ -50,9 +51,9 @@ struct Chamadas {
 };
 
 // Every window of the later subsystems, recorded instead of opened.
-void ligar_tudo(Chamadas& c)
+LigacoesInstrumentos ligar_tudo(Chamadas& c)
 {
-    LigacoesInstrumentos& l = ligacoes_instrumentos();
+    LigacoesInstrumentos l;
     l.tela_calibracao = [&c](Ambiente&, QWidget*, const QString& id, const QString& tipo,
                             const QString& usuario, std::function<void()> atualizar) {
         c.registro << QStringLiteral("calibracao %1 %2 %3 %4").arg(id, tipo, usuario).arg(bool(atualizar));
@@ -73,6 +74,7 @@ void ligar_tudo(Chamadas& c)
     };
     l.descarregar_forno
         = [&c](Ambiente&, QWidget*, const QString& u) { c.registro << QStringLiteral("forno ") + u; };
+    return l;
 }
 
 struct Janela {
@@ -95,9 +97,9 @@ struct Janela {
     }
 };
 
-Janela abrir(teste::AmbienteDeTeste& t, const QString& nome)
+Janela abrir(teste::AmbienteDeTeste& t, const QString& nome, LigacoesInstrumentos ligacoes = {})
 {
-    Janela j { std::make_unique<Instrumentos_tela_principal>(t.ambiente(), Sessao { nome, 0 }) };
+    Janela j { std::make_unique<Instrumentos_tela_principal>(t.ambiente(), Sessao { nome, 0 }, std::move(ligacoes)) };
     j->show();
     return j;
 }
@@ -107,8 +109,6 @@ Janela abrir(teste::AmbienteDeTeste& t, const QString& nome)
 class TestListaTela : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ligacoes_instrumentos() = {}; }
-    void cleanup() { ligacoes_instrumentos() = {}; }
     void niveis_data();
     void niveis();
     void sem_acesso_comporta_se_como_nivel_4();
@@ -120,6 +120,8 @@ private slots:
     void acoes_passam_o_instrumento();
     void excluir_pergunta_e_apaga();
     void abrir_pasta();
+    void sem_escolhas_falha_ao_abrir();
+    void catalogo_liga_as_janelas_registradas_depois();
 };
 
 void TestListaTela::niveis_data()
@@ -145,13 +147,13 @@ void TestListaTela::niveis()
     QFETCH(bool, inserir);
     QFETCH(bool, executar);
     Chamadas c;
-    ligar_tudo(c);
+    const LigacoesInstrumentos ligacoes = ligar_tudo(c);
     teste::AmbienteDeTeste t;
     Connector b = t.banco();
     usuario(b, QStringLiteral("ana"), nivel);
     instrumento(b, QStringLiteral("A"), 3, 101);
     instrumento(b, QStringLiteral("B"), 5, 501);
-    const Janela j = abrir(t, QStringLiteral("ana"));
+    const Janela j = abrir(t, QStringLiteral("ana"), ligacoes);
     QVERIFY(t.mensagens.caixas.isEmpty());
     // The level holds whatever row is selected and after every search.
     for (int rodada = 0; rodada < 3; ++rodada) {
@@ -328,7 +330,7 @@ void TestListaTela::busca_e_filtros()
 void TestListaTela::executar_segue_a_selecao()
 {
     Chamadas c;
-    ligar_tudo(c);
+    const LigacoesInstrumentos ligacoes = ligar_tudo(c);
     teste::AmbienteDeTeste t;
     Connector b = t.banco();
     usuario(b, QStringLiteral("ana"), 1);
@@ -340,7 +342,7 @@ void TestListaTela::executar_segue_a_selecao()
     instrumento(b, QStringLiteral("livre"), 9, 1);
     b.insert(QStringLiteral("INSERT INTO multicalibracao_x_sensor (id_padrao, id_sensor) VALUES (7, ?)"),
         { indicador });
-    const Janela j = abrir(t, QStringLiteral("ana"));
+    const Janela j = abrir(t, QStringLiteral("ana"), ligacoes);
     QPushButton* executar = j.botao("executar");
 
     j.selecionar(0);
@@ -385,8 +387,8 @@ void TestListaTela::acoes_passam_o_instrumento()
         QVERIFY(j.botao("visualizar")->isEnabled());
     }
     Chamadas c;
-    ligar_tudo(c);
-    const Janela j = abrir(t, QStringLiteral("ana"));
+    const LigacoesInstrumentos ligacoes = ligar_tudo(c);
+    const Janela j = abrir(t, QStringLiteral("ana"), ligacoes);
     j.botao("inserir_resultados")->click();
     j.selecionar(1);
     j.botao("inserir_resultados")->click();
@@ -457,6 +459,42 @@ void TestListaTela::abrir_pasta()
     j.botao("abrir_pasta")->click();
     QCOMPARE(t.toasts.toasts.size(), 2);
     QVERIFY(t.toasts.contem(TipoToast::error, QStringLiteral("Erro ao tentar abrir a pasta"), QString()));
+}
+
+// The list opens the installation's folders, so an Ambiente without choosers is
+// refused as the window is built, not when the button is pressed.
+void TestListaTela::sem_escolhas_falha_ao_abrir()
+{
+    teste::AmbienteDeTeste t;
+    t.ambiente().escolhas = nullptr;
+    QVERIFY_THROWS_EXCEPTION(ServicoAusente, abrir(t, QStringLiteral("admin")));
+}
+
+// The later subsystems register after the instruments; the list opened from the
+// catalogue still sees what they filled, and a second catalogue is untouched.
+void TestListaTela::catalogo_liga_as_janelas_registradas_depois()
+{
+    teste::AmbienteDeTeste t;
+    Connector b = t.banco();
+    usuario(b, QStringLiteral("ana"), 1);
+    instrumento(b, QStringLiteral("ind"), 2, 1);
+    CatalogoJanelas catalogo;
+    registrar_janelas_instruments(catalogo);
+    Chamadas c;
+    catalogo.ligacoes<LigacoesInstrumentos>() = ligar_tudo(c);
+    QVERIFY(!CatalogoJanelas().ligacoes<LigacoesInstrumentos>().resultados_temperatura);
+
+    QWidget dono;
+    catalogo.abrir(entrada::instrumentos_ver, t, Sessao { QStringLiteral("ana"), 1 }, &dono);
+    auto* lista = dono.findChild<Instrumentos_tela_principal*>();
+    QVERIFY(lista);
+    lista->findChild<QTableView*>(QStringLiteral("tabela"))->selectRow(0);
+    auto* inserir = lista->findChild<QPushButton*>(QStringLiteral("inserir_resultados"));
+    QVERIFY(inserir->isEnabled());
+    inserir->click();
+    QCOMPARE(c.registro.size(), 1);
+    QVERIFY(c.registro.first().startsWith(QStringLiteral("temperatura ")));
+    lista->close();
 }
 
 QTEST_MAIN(TestListaTela)

@@ -37,6 +37,23 @@ private slots:
         erros_.clear();
     }
 
+    // Another program's write lock outlasting the busy time-out reaches the user in
+    // Portuguese; nothing is written.
+    void banco_travado_por_outro_programa()
+    {
+        sqlite::Conexao outro(banco_);
+        outro.executar(QStringLiteral("BEGIN IMMEDIATE"));
+        auto db = conector();
+        QVERIFY(!db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), {QStringLiteral("A")}));
+        QVERIFY(!db.transacao([](Transacao& t) {
+            t.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('B')"));
+            return true;
+        }));
+        QCOMPARE(erros_, QStringList(2, QStringLiteral("O banco de dados está em uso por outro programa. Tente novamente.")));
+        outro.executar(QStringLiteral("ROLLBACK"));
+        QVERIFY(db.select(QStringLiteral("SELECT * FROM cliente")).isEmpty());
+    }
+
     void select_sem_resultado_e_lista_vazia_sem_erro()
     {
         auto db = conector();
