@@ -100,17 +100,20 @@ QByteArray aplicar_falhas(Simulador& s, QByteArray resposta)
     return resposta;
 }
 
-// Rewritten whole, and only when it changed, so a reader never sees half of it.
-void atualizar_estado(const Simulador& s, const QString& arquivo, QByteArray& anterior)
+// Rewritten whole, and only when it changed, so a reader never sees half of it;
+// false when it could not be written.
+bool atualizar_estado(const Simulador& s, const QString& arquivo, QByteArray& anterior)
 {
     if (arquivo.isEmpty())
-        return;
+        return true;
     const QByteArray atual = QJsonDocument(s.situacao()).toJson();
     if (atual == anterior)
-        return;
+        return true;
     QSaveFile f(arquivo);
-    if (f.open(QIODevice::WriteOnly) && f.write(atual) == atual.size() && f.commit())
-        anterior = atual;
+    if (!f.open(QIODevice::WriteOnly) || f.write(atual) != atual.size() || !f.commit())
+        return false;
+    anterior = atual;
+    return true;
 }
 
 } // namespace
@@ -125,7 +128,8 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
     simulador.falhas.escala_tempo(opcoes.escala_tempo);
     simulador.falhas.definir(opcoes.falha_inicial);
     QByteArray estado_escrito;
-    atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito);
+    if (!atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito))
+        std::fprintf(stderr, "Aviso: não foi possível escrever o estado em %s\n", qPrintable(opcoes.arquivo_estado));
 
     opcoes.anuncio.porta = pty.caminho();
     opcoes.anuncio.pid = ::getpid();
