@@ -36,6 +36,9 @@ CamposInstrumento campos_instrumento(QWidget* pai, const Opcoes_entrada& op, con
     c.identificacao = somente_leitura(pai);
     c.identificacao->setText(op.identificacao);
     c.faixa = somente_leitura(pai);
+    // Wide enough for a span such as "-1000.000 a 10000.000 mbar" to read whole.
+    const QString maior_faixa = QStringLiteral("-00000.000 a -00000.000 mbar");
+    c.faixa->setMinimumWidth(c.faixa->fontMetrics().horizontalAdvance(maior_faixa) + 16);
     c.unidade = new QComboBox(pai);
     c.unidade->addItems(unidades);
     c.unidade->setCurrentText(op.unidade);

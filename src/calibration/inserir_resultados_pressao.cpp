@@ -142,6 +142,7 @@ void Inserir_resultados_pressao::carregar_dados()
     id_tipo_ = dados->id_tipo;
     tb_tolerancia_ = true;
     faixa_->setText(QStringLiteral("%1 a %2 %3").arg(quatro_ma_, fundo_texto_, op_.unidade));
+    faixa_->setCursorPosition(0); // read from its first digit, never from its end
     if (unidade_->findText(op_.unidade) < 0)
         unidade_->addItem(op_.unidade);
     unidade_->setCurrentText(op_.unidade);

@@ -20,6 +20,9 @@ namespace termovix {
 
 namespace {
 
+// Room the theme keeps around a heading's text (its header padding).
+constexpr int margem_cabecalho = 6;
+
 QPushButton* botao_link(const QString& texto, QWidget* pai)
 {
     auto* b = new QPushButton(texto, pai);
@@ -44,6 +47,10 @@ PowerTable::PowerTable(const Ambiente& amb, const QStringList& colunas, Validaca
     tabela_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabela_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Nine headings such as "2° Descarga - Padrão" share the width of the window: a
+    // heading wider than its column breaks into lines instead of being cut.
+    tabela_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    connect(tabela_->horizontalHeader(), &QHeaderView::sectionResized, this, &PowerTable::ajustar_altura_cabecalho);
     tabela_->verticalHeader()->setVisible(false);
 
     editor_ = new QLineEdit(tabela_->viewport());
@@ -79,6 +86,25 @@ PowerTable::PowerTable(const Ambiente& amb, const QStringList& colunas, Validaca
 void PowerTable::set_titulos(const QStringList& titulos)
 {
     tabela_->setHorizontalHeaderLabels(titulos);
+    ajustar_altura_cabecalho();
+}
+
+// The header takes the height of its tallest heading as broken into lines at the
+// columns' present widths (the header alone sizes itself for one line).
+void PowerTable::ajustar_altura_cabecalho()
+{
+    QHeaderView* cabecalho = tabela_->horizontalHeader();
+    const QFontMetrics metricas(cabecalho->font());
+    int linhas = 1;
+    for (int c = 0; c < tabela_->columnCount(); ++c) {
+        const QTableWidgetItem* item = tabela_->horizontalHeaderItem(c);
+        if (!item)
+            continue;
+        const int largura = std::max(1, cabecalho->sectionSize(c) - 2 * margem_cabecalho);
+        const QRect ocupado = metricas.boundingRect(QRect(0, 0, largura, 10000), Qt::TextWordWrap, item->text());
+        linhas = std::max(linhas, (ocupado.height() + metricas.lineSpacing() - 1) / metricas.lineSpacing());
+    }
+    cabecalho->setMinimumHeight(linhas * metricas.lineSpacing() + 2 * margem_cabecalho);
 }
 
 void PowerTable::set_titulo(int coluna, const QString& titulo)
@@ -89,6 +115,7 @@ void PowerTable::set_titulo(int coluna, const QString& titulo)
         tabela_->setHorizontalHeaderItem(coluna, item);
     }
     item->setText(titulo);
+    ajustar_altura_cabecalho();
 }
 
 int PowerTable::linhas() const

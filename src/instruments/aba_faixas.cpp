@@ -78,7 +78,24 @@ QTreeView* tabela(QWidget* pai, QStandardItemModel* modelo)
     t->setAllColumnsShowFocus(true);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->header()->setStretchLastSection(true);
+    // Room above and below the text, so that the check boxes of the first column
+    // stay inside their rows.
+    t->setStyleSheet(QStringLiteral("QTreeView::item { padding: 3px 0px; }"));
     return t;
+}
+
+// A read-only field shows the start of its text, and a number field is wide enough
+// for a limit such as -1000.000: set as typed, the text would show its end and
+// a narrow field would cut off the first digits.
+void mostrar(QLineEdit* campo, const QString& texto)
+{
+    campo->setText(texto);
+    campo->setCursorPosition(0);
+}
+
+void largura_de_numero(QLineEdit* campo)
+{
+    campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) + 16);
 }
 
 } // namespace
@@ -156,6 +173,8 @@ void Aba_faixas::construir()
     if (faixas_inst::tipo_manometro(id_tipo_)) {
         campo_quatro_ma = leitura(quadro_faixas, "quatro_ma");
         campo_vinte_ma = leitura(quadro_faixas, "vinte_ma");
+        largura_de_numero(campo_quatro_ma);
+        largura_de_numero(campo_vinte_ma);
         linha_sel->addWidget(new QLabel(QStringLiteral("Módulo selecionado: "), quadro_faixas));
         linha_sel->addWidget(faixa_selecionada);
         linha_sel->addWidget(new QLabel(QStringLiteral("Valor inicial da faixa: "), quadro_faixas));
@@ -169,6 +188,8 @@ void Aba_faixas::construir()
         campo_parametro2->setMinimumWidth(110);
         campo_quatro_ma = leitura(quadro_faixas, "quatro_ma");
         campo_vinte_ma = leitura(quadro_faixas, "vinte_ma");
+        largura_de_numero(campo_quatro_ma);
+        largura_de_numero(campo_vinte_ma);
         linha_sel->addWidget(new QLabel(QStringLiteral("Faixa selecionada: "), quadro_faixas));
         linha_sel->addWidget(faixa_selecionada);
         linha_sel->addWidget(campo_parametro1);
@@ -383,15 +404,15 @@ void Aba_faixas::escolher_faixa(int linha)
 
 void Aba_faixas::mostrar_faixa()
 {
-    faixa_selecionada->setText(
+    mostrar(faixa_selecionada,
         faixa_.id ? QStringLiteral("%1 - %2").arg(faixa_.id).arg(faixa_.nome) : QString());
-    campo_parametro1->setText(parametro1_);
+    mostrar(campo_parametro1, parametro1_);
     if (campo_parametro2)
-        campo_parametro2->setText(parametro2_);
+        mostrar(campo_parametro2, parametro2_);
     if (campo_quatro_ma)
-        campo_quatro_ma->setText(quatro_ma_);
+        mostrar(campo_quatro_ma, quatro_ma_);
     if (campo_vinte_ma)
-        campo_vinte_ma->setText(vinte_ma_);
+        mostrar(campo_vinte_ma, vinte_ma_);
 }
 
 void Aba_faixas::duplo_clique_faixa(int linha)

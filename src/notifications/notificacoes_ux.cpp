@@ -39,7 +39,7 @@ Notificacoes_ux::Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNo
     auto* layout = new QVBoxLayout(this);
 
     auto* cabecalho = new QHBoxLayout;
-    auto* sino = new QLabel(QStringLiteral("\U0001F514"), this);
+    auto* sino = new QLabel(QStringLiteral("\U0001F56D"), this);
     auto* titulo = new QLabel(QStringLiteral("Notificações"), this);
     QFont grande = titulo->font();
     grande.setPointSize(grande.pointSize() * 2);

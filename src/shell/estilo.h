@@ -2,6 +2,7 @@
 // The fixed visual theme and the colour roles the windows name.
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 class QWidget;
@@ -13,6 +14,10 @@ inline const QColor sucesso{0x19, 0x87, 0x54};  // success: green
 inline const QColor primario{0x0d, 0x6e, 0xfd}; // primary: blue
 inline const QColor aviso{0xff, 0xc1, 0x07};    // warning: amber
 
+// The window text's families, first choice first. The installation's fonts
+// folder carries every one but the first, so a symbol the first lacks is drawn
+// from the next that has it and never as an empty box.
+QStringList familias_interface();
 // Installs the theme (fonts, palette, style sheet) on the application.
 void aplicar_tema(QApplication& app);
 // Text colour of a label by role.

@@ -1,14 +1,12 @@
 #include "shell/principal_ux.h"
 
 #include "base/ambiente.h"
-#include "shell/estilo.h"
 #include "shell/menu_contexto.h"
 #include "shell/principal.h"
 #include "shell/principal_entradas.h"
 #include "shell/sobre.h"
 #include "shell/toggled_frame.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -76,8 +74,6 @@ Principal_ux::Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJan
     , catalogo_(catalogo)
 {
     amb.exigir({ Servico::escolhas });
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        estilo::aplicar_tema(*app);
     principal_ = std::make_unique<Principal>(*this, amb_, catalogo_, sessao, std::move(encerrar));
 
     janela_->setWindowTitle(QStringLiteral("TERMOVIX™ CMS - Usuário: ") + sessao.usuario);

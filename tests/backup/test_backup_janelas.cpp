@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -214,6 +215,13 @@ private slots:
         QCOMPARE(tela->tabela->item(0, 1)->text(), QStringLiteral("a.qbckp"));
         QCOMPARE(tela->tabela->item(0, 2)->text(), QString::number(QFileInfo(arquivo).size() / 1024));
         QCOMPARE(tela->tabela->item(1, 1)->text(), QStringLiteral("semponto_qbckp"));
+        // The date and size columns are as wide as their heading and values.
+        const QFontMetrics metricas(tela->tabela->font());
+        for (int c : { 0, 2 }) {
+            const int largura = tela->tabela->horizontalHeader()->sectionSize(c);
+            QVERIFY(largura >= metricas.horizontalAdvance(tela->tabela->horizontalHeaderItem(c)->text()));
+            QVERIFY(largura >= metricas.horizontalAdvance(tela->tabela->item(0, c)->text()));
+        }
         QVERIFY(!tela->voltar->isEnabled());
         QCOMPARE(tela->principal->text(), QStringLiteral("Avançar >"));
         QVERIFY(!tela->principal->isEnabled());
@@ -295,6 +303,7 @@ private slots:
         QVERIFY(!tela->voltar->isEnabled());
         QVERIFY(tela->tentar_novamente->text().isEmpty());
         QVERIFY(!tela->tentar_novamente->isEnabled());
+        QVERIFY(tela->tentar_novamente->isHidden());
         QVERIFY(!tela->close());
 
         terminar(tela->copia(), *t);
@@ -330,6 +339,7 @@ private slots:
             QStringLiteral("O arquivo escolhido não é um banco de dados válido do Termovix CMS.")));
         QCOMPARE(tela->icone->property("situacao").toString(), QStringLiteral("falhou"));
         QVERIFY(!tela->tentar_novamente->isEnabled());
+        QVERIFY(tela->tentar_novamente->isHidden());
         QVERIFY(tela->principal->isEnabled());
         QTest::mouseClick(tela->principal, Qt::LeftButton);
         QCOMPARE(reinicios, 0);
@@ -355,6 +365,7 @@ private slots:
             QStringLiteral("Verifique se o arquivo não está sendo utilizado no momento")));
         QCOMPARE(tela->tentar_novamente->text(), QStringLiteral("Tentar novamente"));
         QVERIFY(tela->tentar_novamente->isEnabled());
+        QVERIFY(!tela->tentar_novamente->isHidden());
         QVERIFY(tela->principal->isEnabled());
         QVERIFY(QFileInfo(banco() + QStringLiteral("/ocupado")).isDir());
 

@@ -239,6 +239,10 @@ private slots:
         auto w = lab.abrir(id, QStringLiteral("Manômetro de pressão digital"));
         QVERIFY(w);
         QCOMPARE(w->campo_faixa()->text(), QStringLiteral("0 a 350 mbar"));
+        // The span reads whole, from its first digit.
+        QCOMPARE(w->campo_faixa()->cursorPosition(), 0);
+        QVERIFY(w->campo_faixa()->fontMetrics().horizontalAdvance(w->campo_faixa()->text())
+            <= w->campo_faixa()->width() - 12);
         QVERIFY(!w->botao_calculadora()->isVisible());
         auto* g = w->grade();
         QCOMPARE(g->linhas(), 11);

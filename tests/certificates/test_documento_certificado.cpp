@@ -1,7 +1,8 @@
 // The certificate document: rendered from a prepared database and read back with
 // the poppler tools. Its text (pdftotext -layout) is compared with reviewed
-// references kept in referencias/; TERMOVIX_ATUALIZAR_REFERENCIAS=1 rewrites them
-// after a deliberate change, to be reviewed before they are kept.
+// references kept in referencias/, and its plain text must read once, in order;
+// TERMOVIX_ATUALIZAR_REFERENCIAS=1 rewrites them after a deliberate change, to be reviewed before they are
+// kept.
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
 #include "certificates/application.h"
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <numeric>
 
 using namespace termovix;
 using namespace termovix::teste;
@@ -32,6 +34,50 @@ QString executar(const QString& programa, const QStringList& argumentos)
 QString texto_pdf(const QString& arquivo)
 {
     return executar(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), arquivo, QStringLiteral("-") });
+}
+
+// The text layer as a reader copies it: in reading order, without the layout mode's
+// columns.
+QString texto_corrido(const QString& arquivo)
+{
+    return executar(QStringLiteral("pdftotext"), { arquivo, QStringLiteral("-") });
+}
+
+// What the text layer gets wrong when a body line is painted on a page it does not
+// belong to (left under the clip of a neighbouring page): the line is read twice,
+// and it runs into the header or footer text at the same height. Each text every
+// page repeats must stand on a line of its own, once per page.
+QStringList leitura_com_falhas(Connector& banco, const QString& texto, int paginas)
+{
+    QStringList mobilia { QStringLiteral("Certificado de Calibração") };
+    const Linhas emissor
+        = banco.select(QStringLiteral("SELECT nome_emissor, endereco_emissor, informacao1_emissor, "
+                                      "informacao2_emissor FROM preferencias_certificado"));
+    for (int k = 0; k < 4; ++k)
+        if (const QString linha = emissor.value(0).value(k).toString(); !linha.isEmpty())
+            mobilia << linha;
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    QStringList falhas;
+    for (const QString& m : mobilia) {
+        int sozinha = 0;
+        for (const QString& l : linhas) {
+            const QString limpa = l.trimmed().remove(QLatin1Char('\f'));
+            if (limpa == m)
+                ++sozinha;
+            else if (limpa.contains(m))
+                falhas << QStringLiteral("junto de \"%1\": %2").arg(m, limpa);
+        }
+        if (sozinha != paginas)
+            falhas << QStringLiteral("\"%1\" %2 vezes em %3 páginas").arg(m).arg(sozinha).arg(paginas);
+    }
+    const QRegularExpression numero(QStringLiteral("(N° |Página \\d+ de \\d+)"));
+    const QRegularExpression sozinho(QStringLiteral("^(N° \\S+|Página \\d+ de \\d+)$"));
+    for (const QString& l : linhas) {
+        const QString limpa = l.trimmed().remove(QLatin1Char('\f'));
+        if (limpa.contains(numero) && !sozinho.match(limpa).hasMatch())
+            falhas << QStringLiteral("junto da numeração: ") + limpa;
+    }
+    return falhas;
 }
 
 QString referencia(const QString& nome)
@@ -174,6 +220,10 @@ private slots:
         QFile f(arquivo_ref);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(arquivo_ref));
         QCOMPARE(texto, QString::fromUtf8(f.readAll()));
+        // Copied or searched, the text reads as printed: nothing twice, no body line
+        // run into the header or footer.
+        const QStringList falhas = leitura_com_falhas(banco, texto_corrido(res.arquivo), res.paginas);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
 
         // A4 portrait, every face embedded: the same document on every machine.
         const QString info = executar(QStringLiteral("pdfinfo"), { res.arquivo });
@@ -210,6 +260,55 @@ private slots:
         QVERIFY(!texto.contains(QStringLiteral("Página %1 de").arg(res.paginas + 1)));
         // The headings repeat over the results on every page they run on.
         QVERIFY(texto.count(QStringLiteral("Mensurando")) >= 2);
+    }
+
+    // A paragraph and a results table that run over page breaks: the text layer
+    // reads every line once, in order, and never into the page's header or footer.
+    void texto_lido_uma_vez_em_ordem_data()
+    {
+        QTest::addColumn<bool>("tabela");
+        QTest::newRow("parágrafo sobre quebras de página") << false;
+        QTest::newRow("tabela de resultados sobre quebras de página") << true;
+    }
+
+    void texto_lido_uma_vez_em_ordem()
+    {
+        QFETCH(bool, tabela);
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        const Cenario c = preparar_cenario(banco, t.pasta() + QStringLiteral("certificados"), false);
+        const int marcas = tabela ? 150 : 3000;
+        RequisicaoCertificado r;
+        if (tabela) {
+            r = pedido_base(c.indicador, QStringLiteral("°C"));
+            for (int i = 0; i < marcas; ++i) {
+                r.linhas << linha(QString::number(1000 + i), QStringLiteral("0.0"), 0.01);
+            }
+        } else {
+            QStringList palavras;
+            for (int i = 0; i < marcas; ++i)
+                palavras << QStringLiteral("w%1").arg(1000 + i);
+            banco.update(QStringLiteral("UPDATE textos SET proc_scrl = ? WHERE id_tipo = 7"),
+                { palavras.join(QLatin1Char(' ')) });
+            r = pedido_base(c.pt100, QStringLiteral("°C"));
+            r.linhas = { linha("0", "0.02", 0.1), linha("100", "99.96", 100.2) };
+        }
+        const certificado::ResultadoEmissao res = emitir_certificado(t, r);
+        QCOMPARE(int(res.falha), int(certificado::Falha::nenhuma));
+        QVERIFY(res.paginas >= 3);
+        const QString texto = texto_corrido(res.arquivo);
+
+        QList<int> lidas;
+        const QRegularExpression marca(
+            tabela ? QStringLiteral("^(\\d{4})$") : QStringLiteral("\\bw(\\d{4})\\b"),
+            QRegularExpression::MultilineOption);
+        for (auto it = marca.globalMatch(texto); it.hasNext();)
+            lidas << it.next().captured(1).toInt() - 1000;
+        QList<int> esperadas(marcas);
+        std::iota(esperadas.begin(), esperadas.end(), 0);
+        QCOMPARE(lidas, esperadas);
+        const QStringList falhas = leitura_com_falhas(banco, texto, res.paginas);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
     }
 
     void arquivo_sem_imagens_e_pequeno()
