@@ -6,6 +6,7 @@
 #include "multical/caixa_limitada.h"
 #include "multical/multicalibracoes_indicadores_tela_cadastrar.h"
 #include "multical/multicalibracoes_tela_pontos.h"
+#include "shell/estilo.h"
 #include "standards/forno_tela_busca.h"
 
 #include <QComboBox>
@@ -400,11 +401,16 @@ private slots:
         InstalacaoMultical inst;
         auto j = nova(inst, tipo);
         QCOMPARE(j->estabilizacao->text(), sem_padrao);
+        // Red while not defined; "PV" is a defined channel.
+        const QColor cor_sem_padrao = tipo == Tipo::indicadores ? estilo::sucesso : estilo::perigo;
+        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), cor_sem_padrao);
         QCOMPARE(j->btn_remover_estabilizacao->text(), botao);
         j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
         QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 0"));
+        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), estilo::sucesso);
         j->btn_remover_estabilizacao->click();
         QCOMPARE(j->estabilizacao->text(), sem_padrao);
+        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), cor_sem_padrao);
         QVERIFY(j->sp_codigo->text().isEmpty());
         j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP2"))));
         j->sp_remover->click();
