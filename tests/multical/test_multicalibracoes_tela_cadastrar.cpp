@@ -41,6 +41,18 @@ std::unique_ptr<Multicalibracoes_tela_cadastrar> nova(
     return j;
 }
 
+// A window on d, stored first under the name "A"; id gets the stored id.
+std::unique_ptr<Multicalibracoes_tela_cadastrar> aberta(
+    InstalacaoMultical& inst, Tipo tipo, const multical::Definicao& d, qlonglong& id)
+{
+    Connector banco = inst.banco();
+    id = multical::salvar_como(banco, d, QStringLiteral("A")).id;
+    auto j = nova(inst, tipo);
+    if (!j->carregar_dados(id))
+        qFatal("stored definition not loaded");
+    return j;
+}
+
 void sair_do_campo(QWidget* campo)
 {
     QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
@@ -211,10 +223,8 @@ private slots:
     void salvar_sobrescreve_a_carregada()
     {
         InstalacaoMultical inst;
-        Connector banco = inst.banco();
-        const qlonglong id = multical::salvar_como(banco, multical::Definicao {}, QStringLiteral("A")).id;
-        auto j = nova(inst, Tipo::sensores);
-        QVERIFY(j->carregar_dados(id));
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, multical::Definicao {}, id);
         adicionar_ponto(*j, QStringLiteral("50"));
         ativar(j.get());
         QTest::keyClick(j.get(), Qt::Key_S, Qt::ControlModifier);
@@ -294,10 +304,9 @@ private slots:
     void salvar_a_definicao_excluida_pela_lista()
     {
         InstalacaoMultical inst;
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, multical::Definicao {}, id);
         Connector banco = inst.banco();
-        const qlonglong id = multical::salvar_como(banco, multical::Definicao {}, QStringLiteral("A")).id;
-        auto j = nova(inst, Tipo::sensores);
-        QVERIFY(j->carregar_dados(id));
         multical::excluir(banco, id);
         adicionar_ponto(*j, QStringLiteral("10"));
         j->salvar_multicalibracao();
@@ -342,12 +351,10 @@ private slots:
     void canal_de_estabilizacao_de_um_sensor_recarrega()
     {
         InstalacaoMultical inst;
-        Connector banco = inst.banco();
         multical::Definicao d;
         d.estabilizacao = QStringLiteral("Canal 1");
-        const qlonglong id = multical::salvar_como(banco, d, QStringLiteral("A")).id;
-        auto j = nova(inst, Tipo::sensores);
-        QVERIFY(j->carregar_dados(id));
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, d, id);
         QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 1"));
     }
 
