@@ -58,6 +58,7 @@ LigacoesInstrumentos ligar_tudo(Chamadas& c)
                             const QString& usuario, std::function<void()> atualizar) {
         c.registro << QStringLiteral("calibracao %1 %2 %3 %4").arg(id, tipo, usuario).arg(bool(atualizar));
     };
+    l.calibracao_automatica_pronta = [](Ambiente&, QWidget*, int) { return true; };
     l.resultados_temperatura = [&c](Ambiente&, QWidget*, const PedidoResultados& p) {
         c.registro << QStringLiteral("temperatura %1 %2 %3 %4 %5")
                           .arg(p.id_instrumento)
