@@ -23,8 +23,8 @@ ProcuraDispositivos::ProcuraDispositivos(Portas& portas)
 
 ProcuraDispositivos::~ProcuraDispositivos()
 {
-    if (fio_.joinable())
-        fio_.join();
+    if (fio_)
+        fio_->wait();
 }
 
 bool ProcuraDispositivos::comecar()
@@ -35,15 +35,16 @@ bool ProcuraDispositivos::comecar()
             return false;
         procurando_ = true;
     }
-    if (fio_.joinable())
-        fio_.join();
-    fio_ = std::thread([this] {
+    if (fio_)
+        fio_->wait();
+    fio_.reset(QThread::create([this] {
         postar({ AvisoProcura::Tipo::procurando, {} });
         postar({ AvisoProcura::Tipo::lista, dispositivos_disponiveis(portas_) });
         postar({ AvisoProcura::Tipo::ocioso, {} });
         const std::lock_guard trava(mutex_);
         procurando_ = false;
-    });
+    }));
+    fio_->start();
     return true;
 }
 

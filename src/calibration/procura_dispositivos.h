@@ -6,11 +6,11 @@
 #include "comm/deteccao.h"
 
 #include <QList>
+#include <QThread>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace termovix {
 
@@ -44,7 +44,9 @@ private:
     void postar(AvisoProcura aviso);
 
     Portas& portas_;
-    std::thread fio_;
+    // A QThread, not a bare thread: the serial ports opened there need its event
+    // dispatcher.
+    std::unique_ptr<QThread> fio_;
     std::mutex mutex_;
     std::deque<AvisoProcura> fila_;
     bool procurando_ = false;
