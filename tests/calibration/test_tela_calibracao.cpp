@@ -92,6 +92,14 @@ int linha_de(const Tela_calibracao* j, const QString& modelo)
     return -1;
 }
 
+// The operator's road to the start dialog: the device, "Avançar >", "Executar".
+void executar_com(Tela_calibracao* j, const QString& modelo)
+{
+    j->lista->setCurrentRow(linha_de(j, modelo));
+    j->btn_avancar->click();
+    j->btn_executar->click();
+}
+
 template <typename W> W* janela_aberta()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -490,9 +498,7 @@ void TestTelaCalibracao::modulo_de_pressao()
         [&abertos](Ambiente&, const ArgumentosProcedimento&, QWidget*) { ++abertos; });
     const qlonglong id = lab.instrumento(8, 601, parametro1, QString(), { { "100", "1", "0.1", "" } });
     QPointer<Tela_calibracao> j = lab.abrir_instrumento(id, 8, &cp);
-    j->lista->setCurrentRow(linha_de(j, deteccao::kestro));
-    j->btn_avancar->click();
-    j->btn_executar->click();
+    executar_com(j, deteccao::kestro);
     QVERIFY(lab.t.toasts.contem(TipoToast::error, QStringLiteral("Erro"), erro));
     QVERIFY(j && j->isVisible());
     QVERIFY(!janela_aberta<Message_inicio>());
@@ -580,9 +586,7 @@ void TestTelaCalibracao::executar_entrega_os_argumentos()
     o.btn_atualizar = [&atualizados] { ++atualizados; };
     QPointer<Tela_calibracao> j = Tela_calibracao::abrir(lab.t, &abridor, o);
     QVERIFY(esperar_procura(lab.t, j));
-    j->lista->setCurrentRow(linha_de(j, deteccao::vortal));
-    j->btn_avancar->click();
-    j->btn_executar->click();
+    executar_com(j, deteccao::vortal);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!j);
 
@@ -638,9 +642,7 @@ void TestTelaCalibracao::abortar_nao_inicia_nada()
         = lab.instrumento(2, 1, QStringLiteral("junta fria interna"), QString(), { { "200", "2", "1", "" } });
     for (bool pelo_botao : { true, false }) {
         QPointer<Tela_calibracao> j = lab.abrir_instrumento(id, 2, &cp);
-        j->lista->setCurrentRow(linha_de(j, deteccao::kestro));
-        j->btn_avancar->click();
-        j->btn_executar->click();
+        executar_com(j, deteccao::kestro);
         Message_inicio* inicio = janela_aberta<Message_inicio>();
         QVERIFY(inicio);
         QCOMPARE(inicio->titulo->text(), QStringLiteral("Ligue o Kestro"));
@@ -655,9 +657,7 @@ void TestTelaCalibracao::abortar_nao_inicia_nada()
     }
     // The same road with OK starts the indicator's procedure.
     QPointer<Tela_calibracao> j = lab.abrir_instrumento(id, 2, &cp);
-    j->lista->setCurrentRow(linha_de(j, deteccao::kestro));
-    j->btn_avancar->click();
-    j->btn_executar->click();
+    executar_com(j, deteccao::kestro);
     lab.t.tempo.avancar(5000);
     janela_aberta<Message_inicio>()->btn_ok->click();
     QCOMPARE(abertos, 1);
