@@ -96,7 +96,7 @@ Tela_calibracao::Tela_calibracao(Ambiente& amb, OpcoesTelaCalibracao opcoes)
     // Reached only through "Avançar >", once the device is accepted.
     abas->setTabEnabled(1, false);
 
-    resize(size_width(520), size_height(560));
+    resize(size_width(560), size_height(700));
     setFixedSize(size());
 
     connect(btn_atualizar, &QPushButton::clicked, this, &Tela_calibracao::comecar_procura);
