@@ -178,6 +178,9 @@ void Tela_calibracao::selecionar()
 {
     const deteccao::Dispositivo* d = selecionado();
     btn_avancar->setEnabled(d != nullptr);
+    // Another device must pass "Avançar >" again before it can be used.
+    abas->setCurrentIndex(0);
+    abas->setTabEnabled(1, false);
     if (!d || modo_escolha())
         return;
     Connector banco = amb_.conector(this);
@@ -222,7 +225,7 @@ void Tela_calibracao::muda_aba()
 void Tela_calibracao::executar()
 {
     const deteccao::Dispositivo* d = selecionado();
-    if (!d || !dados_)
+    if (!d || !dados_ || !escolha_dispositivo::calibra_instrumento(opcoes_.id_tipo, d->modelo))
         return;
     auto preparo = execucao_calibracao::preparar(*dados_, *d, opcoes_.usuario);
     if (const QString* erro = std::get_if<QString>(&preparo)) {

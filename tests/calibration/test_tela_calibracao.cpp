@@ -383,6 +383,10 @@ void TestTelaCalibracao::avancar()
     if (recusa.isEmpty()) {
         QVERIFY(lab.t.mensagens.caixas.isEmpty());
         QCOMPARE(j->abas->currentIndex(), 1);
+        // Choosing a furnace afterwards closes the road to "Executar" again.
+        j->lista->setCurrentRow(linha_de(j, deteccao::oderan));
+        QCOMPARE(j->abas->currentIndex(), 0);
+        QVERIFY(!j->abas->isTabEnabled(1));
     } else {
         QCOMPARE(lab.t.mensagens.textos(), QStringList { recusa });
         QCOMPARE(j->abas->currentIndex(), 0);
