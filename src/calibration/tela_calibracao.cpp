@@ -6,6 +6,7 @@
 #include "calibration/message_inicio.h"
 #include "calibration/procura_dispositivos.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,9 +59,7 @@ Tela_calibracao::Tela_calibracao(Ambiente& amb, OpcoesTelaCalibracao opcoes)
     lista->setIconSize(QSize(48, 48));
     lista->setFixedHeight(linhas_visiveis * 52 + 2 * lista->frameWidth());
     lp->addWidget(lista);
-    btn_atualizar = new QPushButton(texto_atualizar, padrao);
-    btn_atualizar->setFlat(true);
-    btn_atualizar->setCursor(Qt::PointingHandCursor);
+    btn_atualizar = widgets::link(texto_atualizar, padrao);
     auto* la = new QHBoxLayout;
     la->addWidget(btn_atualizar);
     la->addStretch();
