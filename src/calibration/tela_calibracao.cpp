@@ -76,6 +76,7 @@ Tela_calibracao::Tela_calibracao(Ambiente& amb, OpcoesTelaCalibracao opcoes)
     linha_erro = new QLabel(padrao);
     linha_erro->setStyleSheet(QStringLiteral("color: red;"));
     lp->addWidget(linha_erro);
+    lp->addStretch(1);
     abas->addTab(padrao, QStringLiteral("Padrão"));
 
     auto* info = new QWidget(abas);
