@@ -1,5 +1,6 @@
 #include "instruments/instrumentos_tela_principal.h"
 
+#include "instruments/destino_calibracao.h"
 #include "instruments/instrumento_ligacoes.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "instruments/lista_exclusao.h"
@@ -308,7 +309,8 @@ void Instrumentos_tela_principal::selecao_mudou()
     d_->alvo = lista::alvo_calibracao(banco, l->id, l->id_tipo, l->automacao);
     if (d_->alvo.destino == Destino::descarregar_forno)
         d_->executar->setText(QStringLiteral("Descarregar resultados"));
-    d_->executar->setEnabled(p.executar_calibracao && alvo_disponivel(lig, d_->alvo));
+    const bool ligado = lista::calibracao_disponivel(lig, d_->amb, this, d_->alvo, l->id_tipo);
+    d_->executar->setEnabled(p.executar_calibracao && ligado);
 }
 
 std::function<void()> Instrumentos_tela_principal::gancho()
@@ -362,7 +364,7 @@ void Instrumentos_tela_principal::executar_calibracao()
     const lista::Linha* l = d_->selecionada();
     if (!l || !d_->permissoes.executar_calibracao)
         return;
-    abrir_alvo(d_->ligacoes, d_->alvo, d_->amb, this, l->id, l->id_tipo, d_->usuario, gancho());
+    lista::abrir_calibracao(d_->ligacoes, d_->amb, this, d_->alvo, l->id, l->id_tipo, d_->usuario, gancho());
 }
 
 void Instrumentos_tela_principal::excluir()

@@ -1,6 +1,7 @@
 // The setup windows of both kinds: defining, saving, reloading and the rules they keep.
 #include "apoio_multical.h"
 #include "apoio_telas.h"
+#include "calibration/tela_calibracao.h"
 #include "instruments/distribuir_pontos_multicalibracoes_ux.h"
 #include "instruments/selecao_tela_busca.h"
 #include "multical/caixa_limitada.h"
@@ -320,7 +321,7 @@ private slots:
     {
         InstalacaoMultical inst;
         QWidget pai;
-        abrir_multicalibracao(inst, &pai, Tipo::sensores, QStringLiteral("ana"), 77, {});
+        abrir_multicalibracao(inst, &pai, Tipo::sensores, QStringLiteral("ana"), 77);
         QVERIFY(!janela_aberta<Multicalibracoes_tela_cadastrar>());
         QVERIFY(inst.toasts.contem(
             TipoToast::error, QStringLiteral("Erro ao carregar a multicalibração"), QString()));
@@ -647,7 +648,6 @@ private slots:
     {
         InstalacaoMultical inst;
         auto j = nova(inst, Tipo::sensores);
-        QVERIFY(!j->btn_adicionar_porta->isEnabled());
         QVERIFY(!j->btn_executar->isEnabled());
         QVERIFY(!j->btn_executar->toolTip().isEmpty());
         j->tela_forno();
@@ -659,6 +659,35 @@ private slots:
             QStringLiteral(
                 "Adicione o cadastro do calibrador padrão antes de inserir a porta de comunicação"),
             QString()));
+        QVERIFY(!janela_aberta<Tela_calibracao>());
+    }
+
+    void porta_pela_deteccao_de_dispositivos_data()
+    {
+        QTest::addColumn<bool>("forno");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("forno") << true << "Selecione um forno padrão conectado ao computador";
+        QTest::newRow("calibrador") << false << "Selecione um calibrador padrão conectado ao computador";
+    }
+    void porta_pela_deteccao_de_dispositivos()
+    {
+        QFETCH(bool, forno);
+        QFETCH(QString, prompt);
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        j->fp_codigo->setText(QString::number(inst.forno(QStringLiteral("F"))));
+        j->cp_codigo->setText(QString::number(inst.calibrador(QStringLiteral("K"))));
+        QLineEdit* porta = forno ? j->porta_forno : j->porta_calibrador;
+        porta->setText(QStringLiteral("/dev/antiga"));
+        if (forno)
+            j->tela_forno();
+        else
+            j->tela_calibrador();
+        QVERIFY(porta->text().isEmpty());
+        QVERIFY(porta->isReadOnly());
+        auto* deteccao = janela_aberta<Tela_calibracao>();
+        QVERIFY(deteccao);
+        QCOMPARE(deteccao->cabecalho->text(), prompt);
     }
 
     void esc_fecha_e_chama_o_gancho()
