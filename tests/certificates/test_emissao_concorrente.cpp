@@ -206,7 +206,7 @@ private slots:
         Connector banco = m.t.banco();
         QVERIFY(banco.transacao([&](Transacao& t) {
             t.executar(sql_tabela_emissao_pendente());
-            certificado::registrar_emissao(t, rascunho, arquivo);
+            certificado::registrar_emissao(t, rascunho, arquivo, {});
             return true;
         }));
 
