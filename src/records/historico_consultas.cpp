@@ -35,7 +35,8 @@ QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlongl
     const Linhas linhas = banco.select(
         QStringLiteral(
             "SELECT c.id, c.numero, c.emitido_em, c.usuario, c.tipo_calibracao, c.arquivo, c.sha256, "
-            "(SELECT group_concat(identificacao, ', ') FROM (SELECT DISTINCT s.identificacao FROM certificado_padrao s "
+            "(SELECT group_concat(identificacao, ', ') FROM (SELECT DISTINCT s.identificacao FROM "
+            "certificado_padrao s "
             " WHERE s.id_certificado = c.id ORDER BY s.ordem)), "
             "e.erro, e.casas, u.incerteza, u.casas "
             "FROM certificado_emitido c "
@@ -43,7 +44,8 @@ QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlongl
             " (SELECT p.ordem FROM certificado_ponto p WHERE p.id_certificado = c.id "
             "  ORDER BY abs(p.erro) DESC, p.ordem LIMIT 1) "
             "LEFT JOIN certificado_ponto u ON u.id_certificado = c.id AND u.ordem = "
-            " (SELECT p.ordem FROM certificado_ponto p WHERE p.id_certificado = c.id AND p.incerteza IS NOT NULL "
+            " (SELECT p.ordem FROM certificado_ponto p WHERE p.id_certificado = c.id AND p.incerteza IS NOT "
+            "NULL "
             "  ORDER BY p.incerteza DESC, p.ordem LIMIT 1) "
             "WHERE c.id_instrumento = ? ORDER BY c.emitido_em DESC, c.id DESC"),
         { id_instrumento });
@@ -79,8 +81,9 @@ SituacaoArquivo situacao_arquivo(const QString& arquivo, const QString& sha256)
 Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento)
 {
     Deriva d;
-    for (const Linha& l : banco.select(
-             QStringLiteral("SELECT tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"), { id_instrumento })) {
+    for (const Linha& l :
+        banco.select(QStringLiteral("SELECT tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"),
+            { id_instrumento })) {
         const std::optional<double> t = ler_numero(l[0].toString());
         if (t && (!d.tolerancia || std::abs(*t) < *d.tolerancia))
             d.tolerancia = std::abs(*t);

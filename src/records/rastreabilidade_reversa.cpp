@@ -12,8 +12,8 @@ QString campo_csv(QString texto, bool digitado)
 {
     if (digitado && !texto.isEmpty() && QStringLiteral("=+-@\t\r").contains(texto.front()))
         texto.prepend(QLatin1Char('\''));
-    if (texto.contains(QLatin1Char(';')) || texto.contains(QLatin1Char('"')) || texto.contains(QLatin1Char('\n'))
-        || texto.contains(QLatin1Char('\r'))) {
+    if (texto.contains(QLatin1Char(';')) || texto.contains(QLatin1Char('"'))
+        || texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\r'))) {
         texto.replace(QStringLiteral("\""), QStringLiteral("\"\""));
         texto = QLatin1Char('"') + texto + QLatin1Char('"');
     }
@@ -26,7 +26,9 @@ QList<CertificadoComPadrao> certificados_com_padrao(
     Connector& banco, qlonglong id_padrao, const QDate& de, const QDate& ate)
 {
     QList<CertificadoComPadrao> lista;
-    if (banco.select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'certificado_padrao'"))
+    if (banco
+            .select(QStringLiteral(
+                "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'certificado_padrao'"))
             .isEmpty())
         return lista;
     const QString inicio = QDateTime(de, QTime(0, 0)).toString(Qt::ISODate);
@@ -58,8 +60,9 @@ QList<CertificadoComPadrao> certificados_com_padrao(
 QDate inicio_padrao(Connector& banco, qlonglong id_padrao, const QDate& hoje)
 {
     QDate ultima;
-    for (const Linha& l : banco.select(
-             QStringLiteral("SELECT ultima_calibracao FROM rastreabilidade WHERE id_pad = ?"), { id_padrao })) {
+    for (const Linha& l :
+        banco.select(QStringLiteral("SELECT ultima_calibracao FROM rastreabilidade WHERE id_pad = ?"),
+            { id_padrao })) {
         const QDate d = ler_data(l[0].toString());
         if (d.isValid() && (!ultima.isValid() || d > ultima))
             ultima = d;
@@ -71,9 +74,10 @@ QByteArray csv_certificados(const QList<CertificadoComPadrao>& lista)
 {
     QString texto = QStringLiteral("Instrumento;Cliente;Certificado;Data;Pontos\r\n");
     for (const CertificadoComPadrao& c : lista) {
-        const QStringList campos = { campo_csv(c.instrumento, true), campo_csv(c.cliente, true),
-            campo_csv(c.numero, true), campo_csv(c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), false),
-            campo_csv(c.pontos, false) };
+        const QStringList campos
+            = { campo_csv(c.instrumento, true), campo_csv(c.cliente, true), campo_csv(c.numero, true),
+                  campo_csv(c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), false),
+                  campo_csv(c.pontos, false) };
         texto += campos.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + texto.toUtf8();

@@ -27,22 +27,24 @@ void gravar_registro(Transacao& t, const RegistroCalibracao& r)
     const QString emitido_em = r.emitido_em.toString(Qt::ISODate);
     t.executar(QStringLiteral("INSERT INTO certificado_emitido (numero, id_instrumento, emitido_em, usuario, "
                               "unidade, arquivo, sha256, tipo_calibracao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        { r.numero, r.id_instrumento, emitido_em, r.usuario, r.unidade, r.arquivo,
-            r.sha256, int(r.tipo) });
+        { r.numero, r.id_instrumento, emitido_em, r.usuario, r.unidade, r.arquivo, r.sha256, int(r.tipo) });
     const qint64 id = t.ultimo_id();
     for (int i = 0; i < r.pontos.size(); ++i) {
         const PontoRegistrado& p = r.pontos[i];
-        t.executar(QStringLiteral("INSERT INTO certificado_ponto (id_certificado, ordem, nominal, referencia, "
-                                  "leitura, erro, incerteza, corrente, casas) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        t.executar(
+            QStringLiteral("INSERT INTO certificado_ponto (id_certificado, ordem, nominal, referencia, "
+                           "leitura, erro, incerteza, corrente, casas) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             { id, i, p.nominal, p.referencia, p.leitura, p.erro, opcional(p.incerteza), opcional(p.corrente),
                 p.casas });
     }
     for (int i = 0; i < r.padroes.size(); ++i) {
         const PadraoRegistrado& p = r.padroes[i];
-        t.executar(QStringLiteral("INSERT INTO certificado_padrao (id_certificado, ordem, id_padrao, emitido_em, "
-                                  "codigo_parte, identificacao, rastreabilidade, num_cert, validade) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { id, i, p.id_padrao, emitido_em, p.codigo_parte, p.identificacao, p.rastreabilidade, p.num_cert, p.validade });
+        t.executar(
+            QStringLiteral("INSERT INTO certificado_padrao (id_certificado, ordem, id_padrao, emitido_em, "
+                           "codigo_parte, identificacao, rastreabilidade, num_cert, validade) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            { id, i, p.id_padrao, emitido_em, p.codigo_parte, p.identificacao, p.rastreabilidade, p.num_cert,
+                p.validade });
     }
 }
 
@@ -52,7 +54,8 @@ void renomear_arquivo_registro(Transacao& t, const QString& planejado, const QSt
         return;
     for (const QString& sql : sql_tabelas_historico())
         t.executar(sql);
-    t.executar(QStringLiteral("UPDATE certificado_emitido SET arquivo = ? WHERE arquivo = ?"), { final, planejado });
+    t.executar(
+        QStringLiteral("UPDATE certificado_emitido SET arquivo = ? WHERE arquivo = ?"), { final, planejado });
 }
 
 } // namespace termovix::historico

@@ -20,7 +20,8 @@ const QStringList& sql_tabelas_historico()
                        "tipo_calibracao INTEGER NOT NULL)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS certificado_emitido_instrumento "
                        "ON certificado_emitido (id_instrumento, emitido_em)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS certificado_emitido_data ON certificado_emitido (emitido_em)"),
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS certificado_emitido_data ON certificado_emitido (emitido_em)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS certificado_ponto ("
                        "id_certificado INTEGER NOT NULL, "
                        "ordem INTEGER NOT NULL, "
