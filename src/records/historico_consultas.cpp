@@ -1,6 +1,7 @@
 #include "records/historico_consultas.h"
 
 #include "base/numeros.h"
+#include "registries/acesso_instrumento.h"
 #include "store/tabelas_historico.h"
 
 #include <QCryptographicHash>
@@ -26,6 +27,11 @@ bool tem_registros(Connector& banco)
 }
 
 } // namespace
+
+bool historico_permitido(Connector& banco, const QString& usuario)
+{
+    return acesso::permissoes_instrumento(acesso::nivel_acesso_instrumento(banco, usuario)).visualizar;
+}
 
 QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlonglong id_instrumento)
 {

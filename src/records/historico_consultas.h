@@ -26,6 +26,10 @@ struct CertificadoHistorico {
     QString maior_incerteza;
 };
 
+// The history and the certificates citing a standard show instruments: the user's
+// access level to the instrument register governs them as it governs the list.
+bool historico_permitido(Connector& banco, const QString& usuario);
+
 // Newest first. Database failures reach the Connector's callback (empty list).
 QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlonglong id_instrumento);
 
