@@ -1,6 +1,7 @@
 #include "records/historico_consultas.h"
 
 #include "base/numeros.h"
+#include "records/registro_calibracao.h"
 #include "registries/acesso_instrumento.h"
 #include "store/tabelas_historico.h"
 
@@ -17,16 +18,36 @@ QString impresso(const QVariant& valor, const QVariant& casas)
     return valor.isNull() ? QString() : com_virgula(precisao(valor.toDouble(), casas.toInt()));
 }
 
-// A database the upgrade has not yet seen has no records, not an error.
-bool tem_registros(Connector& banco)
+} // namespace
+
+const QString& sql_historico()
 {
-    return !banco
-                .select(QStringLiteral(
-                    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'certificado_emitido'"))
-                .isEmpty();
+    static const QString sql = QStringLiteral(
+        "SELECT c.id, c.numero, c.emitido_em, c.usuario, c.tipo_calibracao, c.arquivo, c.sha256, "
+        "(SELECT group_concat(identificacao, ', ') FROM "
+        " (SELECT DISTINCT s.identificacao FROM certificado_padrao s WHERE s.id_certificado = c.id "
+        "  ORDER BY s.ordem)), "
+        "e.erro, e.casas, u.incerteza, u.casas "
+        "FROM certificado_emitido c "
+        "LEFT JOIN certificado_ponto e ON e.id_certificado = c.id AND e.ordem = "
+        " (SELECT p.ordem FROM certificado_ponto p WHERE p.id_certificado = c.id "
+        "  ORDER BY abs(p.erro) DESC, p.ordem LIMIT 1) "
+        "LEFT JOIN certificado_ponto u ON u.id_certificado = c.id AND u.ordem = "
+        " (SELECT p.ordem FROM certificado_ponto p "
+        "  WHERE p.id_certificado = c.id AND p.incerteza IS NOT NULL "
+        "  ORDER BY p.incerteza DESC, p.ordem LIMIT 1) "
+        "WHERE c.id_instrumento = ? ORDER BY c.emitido_em DESC, c.id DESC");
+    return sql;
 }
 
-} // namespace
+const QString& sql_deriva()
+{
+    static const QString sql
+        = QStringLiteral("SELECT c.emitido_em, c.numero, p.nominal, p.erro, p.incerteza, p.casas "
+                         "FROM certificado_emitido c JOIN certificado_ponto p ON p.id_certificado = c.id "
+                         "WHERE c.id_instrumento = ? ORDER BY c.emitido_em, c.id, p.ordem");
+    return sql;
+}
 
 bool historico_permitido(Connector& banco, const QString& usuario)
 {
@@ -36,25 +57,9 @@ bool historico_permitido(Connector& banco, const QString& usuario)
 QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlonglong id_instrumento)
 {
     QList<CertificadoHistorico> lista;
-    if (!tem_registros(banco))
+    if (!registros_existem(banco))
         return lista;
-    const Linhas linhas = banco.select(
-        QStringLiteral(
-            "SELECT c.id, c.numero, c.emitido_em, c.usuario, c.tipo_calibracao, c.arquivo, c.sha256, "
-            "(SELECT group_concat(identificacao, ', ') FROM (SELECT DISTINCT s.identificacao FROM "
-            "certificado_padrao s "
-            " WHERE s.id_certificado = c.id ORDER BY s.ordem)), "
-            "e.erro, e.casas, u.incerteza, u.casas "
-            "FROM certificado_emitido c "
-            "LEFT JOIN certificado_ponto e ON e.id_certificado = c.id AND e.ordem = "
-            " (SELECT p.ordem FROM certificado_ponto p WHERE p.id_certificado = c.id "
-            "  ORDER BY abs(p.erro) DESC, p.ordem LIMIT 1) "
-            "LEFT JOIN certificado_ponto u ON u.id_certificado = c.id AND u.ordem = "
-            " (SELECT p.ordem FROM certificado_ponto p WHERE p.id_certificado = c.id AND p.incerteza IS NOT "
-            "NULL "
-            "  ORDER BY p.incerteza DESC, p.ordem LIMIT 1) "
-            "WHERE c.id_instrumento = ? ORDER BY c.emitido_em DESC, c.id DESC"),
-        { id_instrumento });
+    const Linhas linhas = banco.select(sql_historico(), { id_instrumento });
     for (const Linha& l : linhas) {
         CertificadoHistorico c;
         c.id = l[0].toLongLong();
@@ -94,14 +99,10 @@ Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento)
         if (t && (!d.tolerancia || std::abs(*t) < *d.tolerancia))
             d.tolerancia = std::abs(*t);
     }
-    if (!tem_registros(banco))
+    if (!registros_existem(banco))
         return d;
     QMap<double, SerieDeriva> series;
-    const Linhas linhas = banco.select(
-        QStringLiteral("SELECT c.emitido_em, c.numero, p.nominal, p.erro, p.incerteza, p.casas "
-                       "FROM certificado_emitido c JOIN certificado_ponto p ON p.id_certificado = c.id "
-                       "WHERE c.id_instrumento = ? ORDER BY c.emitido_em, c.id, p.ordem"),
-        { id_instrumento });
+    const Linhas linhas = banco.select(sql_deriva(), { id_instrumento });
     for (const Linha& l : linhas) {
         SerieDeriva& s = series[l[2].toDouble()];
         s.nominal = l[2].toDouble();

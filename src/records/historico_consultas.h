@@ -59,4 +59,9 @@ struct Deriva {
 
 Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento);
 
+// The statements of the two queries, one bound value each (the instrument), for
+// whoever must see their plans.
+const QString& sql_historico();
+const QString& sql_deriva();
+
 } // namespace termovix::historico

@@ -1,6 +1,7 @@
 #include "records/rastreabilidade_reversa.h"
 
 #include "base/datas.h"
+#include "records/registro_calibracao.h"
 
 namespace termovix::historico {
 
@@ -22,28 +23,27 @@ QString campo_csv(QString texto, bool digitado)
 
 } // namespace
 
+const QString& sql_certificados_com_padrao()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT c.id_instrumento, i.identificacao, cl.nome, c.numero, c.emitido_em, c.nominais "
+        "FROM (SELECT DISTINCT id_certificado FROM certificado_padrao "
+        "      WHERE id_padrao = ? AND emitido_em >= ? AND emitido_em < ?) s "
+        "JOIN certificado_emitido c ON c.id = s.id_certificado "
+        "LEFT JOIN instrumento i ON i.id = c.id_instrumento LEFT JOIN cliente cl ON cl.id = i.id_cliente "
+        "ORDER BY c.emitido_em, c.id");
+    return sql;
+}
+
 QList<CertificadoComPadrao> certificados_com_padrao(
     Connector& banco, qlonglong id_padrao, const QDate& de, const QDate& ate)
 {
     QList<CertificadoComPadrao> lista;
-    if (banco
-            .select(QStringLiteral(
-                "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'certificado_padrao'"))
-            .isEmpty())
+    if (!registros_existem(banco))
         return lista;
     const QString inicio = QDateTime(de, QTime(0, 0)).toString(Qt::ISODate);
     const QString fim = QDateTime(ate.addDays(1), QTime(0, 0)).toString(Qt::ISODate);
-    const Linhas linhas = banco.select(
-        QStringLiteral(
-            "SELECT c.id_instrumento, i.identificacao, cl.nome, c.numero, c.emitido_em, "
-            "(SELECT group_concat(replace(printf('%.*f', p.casas, p.nominal), '.', ','), '; ') "
-            " FROM certificado_ponto p WHERE p.id_certificado = c.id) "
-            "FROM (SELECT DISTINCT id_certificado FROM certificado_padrao "
-            "      WHERE id_padrao = ? AND emitido_em >= ? AND emitido_em < ?) s "
-            "JOIN certificado_emitido c ON c.id = s.id_certificado "
-            "LEFT JOIN instrumento i ON i.id = c.id_instrumento LEFT JOIN cliente cl ON cl.id = i.id_cliente "
-            "ORDER BY c.emitido_em, c.id"),
-        { id_padrao, inicio, fim });
+    const Linhas linhas = banco.select(sql_certificados_com_padrao(), { id_padrao, inicio, fim });
     for (const Linha& l : linhas) {
         CertificadoComPadrao c;
         c.id_instrumento = l[0].toLongLong();

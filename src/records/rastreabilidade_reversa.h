@@ -25,6 +25,10 @@ struct CertificadoComPadrao {
 QList<CertificadoComPadrao> certificados_com_padrao(
     Connector& banco, qlonglong id_padrao, const QDate& de, const QDate& ate);
 
+// Its statement: the standard, then the period as "yyyy-MM-ddTHH:mm:ss" from its
+// first instant to the instant after it.
+const QString& sql_certificados_com_padrao();
+
 // Where the period starts unless the user changes it: the standard's latest
 // calibration date among its traceability records, or a year before hoje when none
 // holds a date.

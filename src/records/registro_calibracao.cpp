@@ -1,5 +1,6 @@
 #include "records/registro_calibracao.h"
 
+#include "base/numeros.h"
 #include "store/tabelas_historico.h"
 
 #include <QCryptographicHash>
@@ -15,6 +16,14 @@ QVariant opcional(const std::optional<double>& v)
 
 } // namespace
 
+bool registros_existem(Connector& banco)
+{
+    return !banco
+                .select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                    { QStringLiteral("certificado_emitido") })
+                .isEmpty();
+}
+
 QString sha256(const QByteArray& conteudo)
 {
     return QString::fromLatin1(QCryptographicHash::hash(conteudo, QCryptographicHash::Sha256).toHex());
@@ -25,9 +34,14 @@ void gravar_registro(Transacao& t, const RegistroCalibracao& r)
     for (const QString& sql : sql_tabelas_historico())
         t.executar(sql);
     const QString emitido_em = r.emitido_em.toString(Qt::ISODate);
+    QStringList nominais;
+    for (const PontoRegistrado& p : r.pontos)
+        nominais << com_virgula(precisao(p.nominal, p.casas));
     t.executar(QStringLiteral("INSERT INTO certificado_emitido (numero, id_instrumento, emitido_em, usuario, "
-                              "unidade, arquivo, sha256, tipo_calibracao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        { r.numero, r.id_instrumento, emitido_em, r.usuario, r.unidade, r.arquivo, r.sha256, int(r.tipo) });
+                              "unidade, arquivo, sha256, tipo_calibracao, nominais) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { r.numero, r.id_instrumento, emitido_em, r.usuario, r.unidade, r.arquivo, r.sha256, int(r.tipo),
+            nominais.join(QStringLiteral("; ")) });
     const qint64 id = t.ultimo_id();
     for (int i = 0; i < r.pontos.size(); ++i) {
         const PontoRegistrado& p = r.pontos[i];

@@ -46,6 +46,10 @@ struct RegistroCalibracao {
     QList<PadraoRegistrado> padroes;
 };
 
+// False on a database the upgrade has not yet seen: it has no records, which is not
+// an error.
+bool registros_existem(Connector& banco);
+
 // Lowercase hex SHA-256 of the content.
 QString sha256(const QByteArray& conteudo);
 

@@ -6,7 +6,9 @@ const QStringList& sql_tabelas_historico()
 {
     // emitido_em is the local date and time as "yyyy-MM-ddTHH:mm:ss", so that text
     // order is time order and a date range is an index range. The standards cited
-    // repeat it, so that a standard's certificates over a period are one index range.
+    // repeat it, so that a standard's certificates over a period are one index range;
+    // nominais repeats the points as printed ("0,0; 50,0"), so that listing them does
+    // not read every point of the period.
     static const QStringList sql = {
         QStringLiteral("CREATE TABLE IF NOT EXISTS certificado_emitido ("
                        "id INTEGER PRIMARY KEY, "
@@ -17,7 +19,8 @@ const QStringList& sql_tabelas_historico()
                        "unidade TEXT, "
                        "arquivo TEXT NOT NULL, "
                        "sha256 TEXT NOT NULL, "
-                       "tipo_calibracao INTEGER NOT NULL)"),
+                       "tipo_calibracao INTEGER NOT NULL, "
+                       "nominais TEXT NOT NULL)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS certificado_emitido_instrumento "
                        "ON certificado_emitido (id_instrumento, emitido_em)"),
         QStringLiteral(

@@ -158,7 +158,8 @@ private slots:
         QCOMPARE(colunas(banco, QStringLiteral("certificado_emitido")),
             (QStringList { QStringLiteral("id"), QStringLiteral("numero"), QStringLiteral("id_instrumento"),
                 QStringLiteral("emitido_em"), QStringLiteral("usuario"), QStringLiteral("unidade"),
-                QStringLiteral("arquivo"), QStringLiteral("sha256"), QStringLiteral("tipo_calibracao") }));
+                QStringLiteral("arquivo"), QStringLiteral("sha256"), QStringLiteral("tipo_calibracao"),
+                QStringLiteral("nominais") }));
     }
 
     void faixa_existente_nao_e_sobrescrita()
