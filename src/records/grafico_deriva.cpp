@@ -159,26 +159,32 @@ void Grafico_deriva::paintEvent(QPaintEvent*)
         g.drawText(QRectF(0, y_de(v) - fm.height() / 2.0, largura_rotulo + 8, fm.height()),
             Qt::AlignRight | Qt::AlignVCenter, texto);
     }
-    // Dates at both ends and in between, as many as fit.
-    const int largura_data = fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 16;
+    // Dates at both ends and in between, as many as fit without touching.
+    const int largura_data = fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 24;
     const int datas = std::max(2, int(area.width() / largura_data));
+    double ultima_direita = -1e9;
     for (int i = 0; i < datas; ++i) {
         const qint64 t = t_min + (t_max - t_min) * i / (datas - 1);
         const double x = x_de(t);
-        g.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
         const QString texto = QDateTime::fromSecsSinceEpoch(t).date().toString(QStringLiteral("dd/MM/yyyy"));
         const double w = fm.horizontalAdvance(texto);
         const double esquerda = std::clamp(x - w / 2, area.left() - largura_rotulo, area.right() - w);
+        g.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
+        if (esquerda < ultima_direita + 8)
+            continue;
         g.drawText(QPointF(esquerda, area.bottom() + 4 + fm.ascent()), texto);
+        ultima_direita = esquerda + w;
     }
 
     for (int i = 0; i < deriva_.series.size(); ++i) {
         const historico::SerieDeriva& s = deriva_.series[i];
         const QColor cor = cor_serie(i);
+        // Series side by side at each calibration, so that every bar stays visible.
+        const double deslocamento = (i - (deriva_.series.size() - 1) / 2.0) * 4;
         QPainterPath linha;
         for (int k = 0; k < s.medidas.size(); ++k) {
             const historico::MedidaDeriva& m = s.medidas[k];
-            const QPointF p(x_de(m.emitido_em.toSecsSinceEpoch()), y_de(m.erro));
+            const QPointF p(x_de(m.emitido_em.toSecsSinceEpoch()) + deslocamento, y_de(m.erro));
             if (k == 0)
                 linha.moveTo(p);
             else
@@ -188,15 +194,15 @@ void Grafico_deriva::paintEvent(QPaintEvent*)
         g.setBrush(Qt::NoBrush);
         g.drawPath(linha);
         for (const historico::MedidaDeriva& m : s.medidas) {
-            const double x = x_de(m.emitido_em.toSecsSinceEpoch());
+            const double x = x_de(m.emitido_em.toSecsSinceEpoch()) + deslocamento;
             if (m.incerteza) {
                 const double u = *m.incerteza;
                 g.drawLine(QPointF(x, y_de(m.erro - u)), QPointF(x, y_de(m.erro + u)));
-                g.drawLine(QPointF(x - 4, y_de(m.erro - u)), QPointF(x + 4, y_de(m.erro - u)));
-                g.drawLine(QPointF(x - 4, y_de(m.erro + u)), QPointF(x + 4, y_de(m.erro + u)));
+                g.drawLine(QPointF(x - 2, y_de(m.erro - u)), QPointF(x + 2, y_de(m.erro - u)));
+                g.drawLine(QPointF(x - 2, y_de(m.erro + u)), QPointF(x + 2, y_de(m.erro + u)));
             }
             g.setBrush(cor);
-            g.drawEllipse(QPointF(x, y_de(m.erro)), 3.5, 3.5);
+            g.drawEllipse(QPointF(x, y_de(m.erro)), 3, 3);
             g.setBrush(Qt::NoBrush);
         }
     }

@@ -15,7 +15,9 @@ namespace {
 
 QString impresso(const QVariant& valor, const QVariant& casas)
 {
-    return valor.isNull() ? QString() : com_virgula(precisao(valor.toDouble(), casas.toInt()));
+    // The recorded values are already rounded as printed; the display form only
+    // drops the sign of a negative zero.
+    return valor.isNull() ? QString() : com_virgula(precisao_exibicao(valor.toDouble(), casas.toInt()));
 }
 
 } // namespace
