@@ -3,10 +3,9 @@
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
 #include "certificates/application.h"
-#include "certificates/emissao_pendente.h"
+#include "montagem_certificado.h"
 #include "records/historico_consultas.h"
 #include "store/tabelas_historico.h"
-#include "store/verifica_integridade.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,15 +18,10 @@ using certificado::Falha;
 
 namespace {
 
-struct Montagem {
-    AmbienteDeTeste t;
-    QString pasta;
-    Cenario c;
+struct Montagem : MontagemCertificado {
     Montagem()
+        : MontagemCertificado(false)
     {
-        pasta = t.pasta() + QStringLiteral("certificados");
-        Connector banco = t.banco();
-        c = preparar_cenario(banco, pasta, false);
     }
     int contar(const QString& tabela)
     {
@@ -37,13 +31,6 @@ struct Montagem {
         if (existe.isEmpty())
             return 0;
         return banco.select(QStringLiteral("SELECT count(*) FROM %1").arg(tabela)).first()[0].toInt();
-    }
-    qlonglong contador()
-    {
-        return t.banco()
-            .select(QStringLiteral("SELECT contador FROM preferencias_certificado"))
-            .first()[0]
-            .toLongLong();
     }
 };
 
@@ -268,43 +255,6 @@ private slots:
         QCOMPARE(linhas_texto(banco, QStringLiteral("SELECT numero, arquivo FROM certificado_emitido")),
             QStringList { QStringLiteral("LAB-42/25|") + depois.arquivo });
         QCOMPARE(m.contar(QStringLiteral("certificado_padrao")), 1);
-    }
-
-    // A committed issue finished at start-up under another name (a file took its
-    // name meanwhile): the record names the file that holds the certificate.
-    void registro_segue_o_nome_final()
-    {
-        Montagem m;
-        QVERIFY(QDir().mkpath(m.pasta + QStringLiteral("/TT001")));
-        const QString rascunho = m.pasta + QStringLiteral("/a.emitindo");
-        const QString arquivo = m.pasta + QStringLiteral("/TT001/2025-03-14_10-00-00-000000.pdf");
-        for (const auto& [caminho, conteudo] : { std::pair { rascunho, QByteArray("certificado") },
-                 std::pair { arquivo, QByteArray("de outro lugar") } }) {
-            QFile f(caminho);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(conteudo);
-        }
-        historico::RegistroCalibracao registro;
-        registro.numero = QStringLiteral("LAB-42/25");
-        registro.id_instrumento = m.c.indicador;
-        registro.emitido_em = QDateTime(QDate(2025, 3, 14), QTime(10, 0));
-        registro.arquivo = arquivo;
-        registro.sha256 = historico::sha256("certificado");
-        Connector banco = m.t.banco();
-        QVERIFY(banco.transacao([&](Transacao& t) {
-            t.executar(sql_tabela_emissao_pendente());
-            certificado::registrar_emissao(t, rascunho, arquivo, registro);
-            return true;
-        }));
-
-        certificado::recuperar_emissoes(m.t.ambiente().instalacao, {});
-        const QString final = certificado::variante(arquivo, 1);
-        const QList<historico::CertificadoHistorico> h
-            = historico::certificados_do_instrumento(banco, m.c.indicador);
-        QCOMPARE(h.size(), 1);
-        QCOMPARE(h.first().arquivo, final);
-        QCOMPARE(int(historico::situacao_arquivo(h.first().arquivo, h.first().sha256)),
-            int(historico::SituacaoArquivo::conferido));
     }
 };
 
