@@ -65,12 +65,8 @@ private:
     std::optional<qlonglong> id_;
 };
 
-// A button drawn as a link ("+ Cadastrar cliente...").
-QPushButton* link(QWidget* pai, const QString& texto, const char* nome);
 QPushButton* botao(QWidget* pai, const QString& texto, const char* nome);
-QLineEdit* leitura(QWidget* pai, const char* nome);
 QLineEdit* entrada(QWidget* pai, const char* nome);
-QLabel* negrito(QWidget* pai, const QString& texto);
 // Periodicity and lead counts: 0 to 999, changed with the arrows only.
 QSpinBox* spin_periodo(QWidget* pai, const char* nome);
 // "dia(s)", "semana(s)", "mês(es)", "ano(s)", read-only choice.

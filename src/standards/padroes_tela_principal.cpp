@@ -4,7 +4,6 @@
 #include "records/padrao_tela_instrumentos_calibrados.h"
 #include "shell/janelas.h"
 #include "shell/estilo.h"
-#include "standards/conector_caixa.h"
 #include "standards/icones.h"
 #include "standards/modelo_lista_padroes.h"
 #include "standards/padrao_tela_detalhes.h"
@@ -42,7 +41,6 @@ Padroes_tela_principal::Padroes_tela_principal(Ambiente& amb, const QString& usu
     : QWidget(pai)
     , amb_(amb)
     , usuario_(usuario)
-    , banco_(std::make_unique<ConectorCaixa>(amb, this))
     , modelo_(new ModeloListaPadroes(this))
 {
     setWindowTitle(QStringLiteral("Padrões"));
@@ -197,9 +195,10 @@ FiltroLista Padroes_tela_principal::filtro() const
 
 void Padroes_tela_principal::pesquisar()
 {
-    QList<LinhaPadrao> linhas = pesquisar_padroes(banco_->banco(), filtro(), amb_.hoje());
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    QList<LinhaPadrao> linhas = pesquisar_padroes(banco, filtro(), amb_.hoje());
     // A failed query leaves the table as it was.
-    if (banco_->falhou())
+    if (banco.falhou())
         return;
     modelo_->definir(std::move(linhas));
     tabela_->resizeColumnsToContents();
@@ -282,7 +281,8 @@ void Padroes_tela_principal::excluir()
             this, QString(), QStringLiteral("Deseja realmente excluir o registro %1?").arg(id))
         != Mensagens::Resposta::sim)
         return;
-    if (!excluir_padrao(banco_->banco(), id))
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    if (!excluir_padrao(banco, id))
         return;
     pesquisar();
 }

@@ -1,6 +1,7 @@
 // The instrument list window: access levels for the window's whole life, the due
 // colours, the search controls, the delete question and cascade, and the actions.
 #include "ambiente_de_teste.h"
+#include "linhas_de_teste.h"
 #include "instruments/instrumento_ligacoes.h"
 #include "instruments/janelas_instruments.h"
 #include "instruments/instrumentos_tela_principal.h"
@@ -38,12 +39,10 @@ qlonglong usuario(Connector& b, const QString& nome, std::optional<int> nivel)
 qlonglong instrumento(Connector& b, const QString& ident, int tipo, qlonglong faixa,
     const QString& prox_cal = {}, const QString& prox_not = {})
 {
-    b.insert(QStringLiteral(
-                 "INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
-                 "qtd_periodicidade, tipo_data_periodicidade, qtd_notificar, tipo_data_notificar, id_status, "
-                 "id_tipo, id_faixa, id_situacao) VALUES (?, ?, ?, 1, 4, 1, 3, 3, ?, ?, 1)"),
-        { ident, prox_cal, prox_not, tipo, faixa });
-    return b.codigo_inserido;
+    return teste::inserir_instrumento(b,
+        { { QStringLiteral("identificacao"), ident }, { QStringLiteral("proxima_calibracao"), prox_cal },
+            { QStringLiteral("proxima_notificacao"), prox_not }, { QStringLiteral("id_tipo"), tipo },
+            { QStringLiteral("id_faixa"), faixa } });
 }
 
 struct Chamadas {
