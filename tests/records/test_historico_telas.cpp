@@ -2,6 +2,7 @@
 // records written as an issue writes them: what the user sees, opens and exports,
 // and what a user without access to the instruments does not see.
 #include "ambiente_de_teste.h"
+#include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "records/aba_historico.h"
 #include "records/grafico_deriva.h"
 #include "records/padrao_tela_instrumentos_calibrados.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -189,6 +191,42 @@ private slots:
         QVERIFY(f.t.toasts.contem(
             TipoToast::primary, QString(), QStringLiteral("A data inicial é posterior à data final.")));
         QCOMPARE(lista.tabela()->rowCount(), 2);
+    }
+
+    // Both details windows carry the tab for a recorded instrument, the window of a
+    // new one does not.
+    void aba_nas_janelas_de_detalhes_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("com_aba");
+        QTest::newRow("indicador, visualizar") << 2 << int(ModoInstrumento::visualizar) << true;
+        QTest::newRow("termopar, editar") << 6 << int(ModoInstrumento::editar) << true;
+        QTest::newRow("indicador, cadastrar") << 2 << int(ModoInstrumento::cadastrar) << false;
+    }
+
+    void aba_nas_janelas_de_detalhes()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, modo);
+        QFETCH(bool, com_aba);
+        Fixture f;
+        Connector banco = f.t.banco();
+        banco.update(
+            QStringLiteral("UPDATE instrumento SET id_tipo = ? WHERE id = ?"), { tipo, f.instrumento });
+        AberturaDetalhes a;
+        a.modo = ModoInstrumento(modo);
+        a.id_tipo = tipo;
+        a.tipo_descricao
+            = tipo == 6 ? QStringLiteral("Termopar") : QStringLiteral("Indicador de temperatura");
+        if (a.modo != ModoInstrumento::cadastrar)
+            a.id_instrumento = f.instrumento;
+        a.usuario = QStringLiteral("ana");
+        std::unique_ptr<QWidget> janela(abrir_detalhes_instrumento(f.t, a, nullptr));
+        auto* abas = janela->findChild<QTabWidget*>(QStringLiteral("abas"));
+        QCOMPARE(abas->tabText(abas->count() - 1) == QStringLiteral("Histórico"), com_aba);
+        if (com_aba)
+            QCOMPARE(janela->findChild<Aba_historico*>()->tabela()->rowCount(), 3);
     }
 
     void exportacao_sem_acesso_a_pasta()
