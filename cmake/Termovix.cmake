@@ -5,7 +5,7 @@ function(termovix_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   list(FILTER ARG_SOURCES INCLUDE REGEX "\\.cpp$")
   if(NOT ARG_SOURCES)
-    # A subsystem whose first sources are still being written: headers only.
+    # A folder of headers only.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})

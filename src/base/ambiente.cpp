@@ -24,17 +24,28 @@ void Ambiente::exigir(std::initializer_list<Servico> servicos) const
             throw ServicoAusente(s);
 }
 
-Connector Ambiente::conector(std::nullptr_t) const
+Connector Ambiente::conector(std::nullptr_t, AvisoFalha aviso) const
 {
-    exigir({ Servico::toasts });
-    return conector_avisando([t = toasts](const QString& mensagem) {
-        t->mostrar(TipoToast::error, nullptr, QStringLiteral("Erro"), mensagem);
-    });
+    return conector_avisando(aviso, []() -> QWidget* { return nullptr; });
 }
 
-Connector Ambiente::conector_avisando(std::function<void(const QString&)> aviso) const
+Connector Ambiente::conector_avisando(AvisoFalha aviso, std::function<QWidget*()> dono) const
 {
-    return Connector(instalacao.nome_banco(), std::move(aviso));
+    switch (aviso) {
+    case AvisoFalha::toast:
+        exigir({ Servico::toasts });
+        return Connector(instalacao.nome_banco(), [t = toasts, dono](const QString& mensagem) {
+            t->mostrar(TipoToast::error, dono(), QStringLiteral("Erro"), mensagem);
+        });
+    case AvisoFalha::caixa:
+        exigir({ Servico::mensagens });
+        return Connector(instalacao.nome_banco(), [m = mensagens, dono](const QString& mensagem) {
+            m->erro(dono(), QString(), mensagem);
+        });
+    case AvisoFalha::nenhum:
+        break;
+    }
+    return Connector(instalacao.nome_banco(), {});
 }
 
 } // namespace termovix

@@ -29,6 +29,11 @@ namespace termovix {
 
 enum class TipoToast { info, primary, success, error };
 
+// How a connector's failed statement reaches the user: the "Erro" toast, an error box
+// with an empty title, or not at all, when the window says it in its own words from
+// Connector::falha(). In every case SQLite's own message is what is shown or kept.
+enum class AvisoFalha { toast, caixa, nenhum };
+
 // The toolkit's standard boxes; most are shown with an empty title.
 class Mensagens {
 public:
@@ -140,18 +145,15 @@ struct Ambiente {
     // than at the first click.
     void exigir(std::initializer_list<Servico> servicos) const;
 
-    // A Connector on the main database whose failures raise the "Erro" toast on pai,
-    // or on no window once pai is gone. A template so that this library needs no
+    // A Connector on the main database whose failures reach the user on pai as aviso
+    // says, or on no window once pai is gone. A template so that this library needs no
     // widget: the window type is complete where a window asks for its Connector.
     template <typename Janela>
-    Connector conector(Janela* pai) const
+    Connector conector(Janela* pai, AvisoFalha aviso = AvisoFalha::toast) const
     {
-        exigir({ Servico::toasts });
-        return conector_avisando([t = toasts, dono = QPointer<Janela>(pai)](const QString& mensagem) {
-            t->mostrar(TipoToast::error, dono.data(), QStringLiteral("Erro"), mensagem);
-        });
+        return conector_avisando(aviso, [dono = QPointer<Janela>(pai)]() -> QWidget* { return dono.data(); });
     }
-    Connector conector(std::nullptr_t) const;
+    Connector conector(std::nullptr_t, AvisoFalha aviso = AvisoFalha::toast) const;
 
     QDate hoje() const
     {
@@ -170,7 +172,7 @@ struct Ambiente {
     }
 
 private:
-    Connector conector_avisando(std::function<void(const QString&)> aviso) const;
+    Connector conector_avisando(AvisoFalha aviso, std::function<QWidget*()> dono) const;
 };
 
 } // namespace termovix

@@ -6,9 +6,11 @@
 #include "certificates/fontes_certificado.h"
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
+#include "certificates/registro_emissao.h"
 #include "base/arquivos.h"
 #include "base/datas.h"
 #include "store/connector.h"
+#include "store/preferencias_certificado.h"
 #include "store/verifica_integridade.h"
 
 #include <QDir>
@@ -81,27 +83,23 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     const QDateTime& agora, const AoPassar& ao_passar)
 {
     Rascunhos rascunhos(instalacao);
-    QString erro_banco;
-    bool erro = false;
-    Connector banco(instalacao.nome_banco(), [&](const QString& m) {
-        erro = true;
-        erro_banco = m;
-    });
+    // The caller tells the user, in words chosen for what failed.
+    Connector banco(instalacao.nome_banco(), {});
 
     const std::optional<DadosInstrumento> dados = carregar_dados(banco, req.id_instrumento, req.usuario);
-    if (erro || !dados)
-        return falhou(Falha::dados, erro_banco);
+    if (banco.falhou() || !dados)
+        return falhou(Falha::dados, banco.falha());
 
     const LinhasResultado linhas = montar_linhas(req, dados->objeto, casas_escritas(dados->resolucao_sensor));
 
     const PontosArmazenados pontos = carregar_pontos(banco, req.id_instrumento);
-    if (erro)
-        return falhou(Falha::dados, erro_banco);
+    if (banco.falhou())
+        return falhou(Falha::dados, banco.falha());
     const bool conferem = pontos_conferem(req.linhas, pontos.valores);
 
     const std::optional<Rastreabilidade> rastreio = carregar_rastreabilidade(banco, req.lista_ids_padroes);
-    if (erro || !rastreio)
-        return falhou(Falha::informacoes, erro_banco);
+    if (banco.falhou() || !rastreio)
+        return falhou(Falha::informacoes, banco.falha());
     ConteudoCertificado c;
     c.data = texto_data(hoje);
     c.emissor_nome = dados->emissor_nome;
@@ -187,16 +185,21 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
 
         falha = Falha::contador;
         arquivo = caminho_livre(t, pasta, agora);
-        registrar_emissao(t, rascunho, arquivo);
+        historico::RegistroCalibracao registro = registro_da_emissao(req, linhas, *rastreio);
+        registro.numero = c.numero;
+        registro.emitido_em = agora;
+        registro.arquivo = arquivo;
+        registro.sha256 = historico::sha256(pdf);
+        registrar_emissao(t, rascunho, arquivo, registro);
         passar(Etapa::registro_gravado);
-        gravar_contador(t, numeracao->contador + 1);
+        preferencias::gravar_contador(t, numeracao->contador + 1);
         passar(Etapa::contador_gravado);
         return true;
     });
     if (!confirmada) {
         if (!rascunho.isEmpty())
             QFile::remove(rascunho);
-        return falhou(falha, erro_banco);
+        return falhou(falha, banco.falha());
     }
     passar(Etapa::confirmada);
 
@@ -208,7 +211,7 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     // A row left behind by a failure here only makes the next start-up look for a
     // scratch file that is gone.
     banco.transacao([&](Transacao& t) {
-        esquecer_emissao(t, rascunho);
+        esquecer_emissao(t, rascunho, arquivo, r.arquivo);
         return true;
     });
     if (!req.multi && conferem && !rastreio->pressao)

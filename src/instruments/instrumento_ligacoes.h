@@ -15,10 +15,6 @@ namespace termovix {
 
 struct Ambiente;
 
-namespace lista {
-struct AlvoCalibracao;
-}
-
 // What "Inserir resultados" hands to the manual result entry windows.
 struct PedidoResultados {
     qlonglong id_instrumento = 0;
@@ -33,6 +29,9 @@ struct LigacoesInstrumentos {
     std::function<void(Ambiente&, QWidget* pai, const QString& id_instrumento, const QString& id_tipo,
         const QString& usuario, std::function<void()> atualizar)>
         tela_calibracao;
+    // Whether tela_calibracao can take an instrument of this type all the way: the
+    // automatic procedure of the type's kind is built. Unset: no type can.
+    std::function<bool(Ambiente&, QWidget* pai, int id_tipo)> calibracao_automatica_pronta;
     // Manual entry, temperature and pressure.
     std::function<void(Ambiente&, QWidget* pai, const PedidoResultados&)> resultados_temperatura;
     std::function<void(Ambiente&, QWidget* pai, const PedidoResultados&)> resultados_pressao;
@@ -48,12 +47,5 @@ struct LigacoesInstrumentos {
     std::function<void(Ambiente&, QWidget* pai, const QString& usuario, QLineEdit* campo, int tipo)>
         escolher_multicalibracao;
 };
-
-// What "Executar calibração" of the instrument list and of the notifications does for
-// a target: whether its window is part of this build, and opening it for the
-// instrument (atualizar is the automatic calibration's refresh hook).
-bool alvo_disponivel(const LigacoesInstrumentos& lig, const lista::AlvoCalibracao& alvo);
-void abrir_alvo(const LigacoesInstrumentos& lig, const lista::AlvoCalibracao& alvo, Ambiente& amb, QWidget* pai,
-    qlonglong id_instrumento, int id_tipo, const QString& usuario, std::function<void()> atualizar);
 
 } // namespace termovix

@@ -5,6 +5,7 @@
 #include "base/ambiente.h"
 #include "shell/entrada_placeholder.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -41,10 +42,7 @@ Instrumentos_cadastrar_ux::Instrumentos_cadastrar_ux(
     setWindowTitle(QStringLiteral("Cadastrar instrumento"));
     resize(560, 520);
     auto* raiz = new QVBoxLayout(this);
-    auto* legenda = new QLabel(QStringLiteral("Selecione o tipo do instrumento a ser cadastrado"), this);
-    QFont negrito = legenda->font();
-    negrito.setBold(true);
-    legenda->setFont(negrito);
+    auto* legenda = widgets::negrito(QStringLiteral("Selecione o tipo do instrumento a ser cadastrado"), this);
     raiz->addWidget(legenda);
 
     auto* busca = new QHBoxLayout;

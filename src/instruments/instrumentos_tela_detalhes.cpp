@@ -3,13 +3,13 @@
 #include "instruments/aba_faixas.h"
 #include "instruments/detalhes_consultas.h"
 #include "instruments/detalhes_registro.h"
-#include "instruments/instrumento_banco.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
 #include "base/ambiente.h"
 #include "shell/campos.h"
 #include "base/datas.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 #include "vocabulary/tipo_instrumento.h"
 
@@ -80,13 +80,12 @@ struct Instrumentos_tela_detalhes::Impl : QObject {
     void salvar();
 };
 
-using detalhes_ui::negrito;
 
 QWidget* Instrumentos_tela_detalhes::Impl::construir_cliente()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
-    raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pertence")));
+    raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pertence"), aba));
     cliente = detalhes_ui::quadro_cliente(
         amb, janela, aba, raiz, QStringLiteral("Dados do cliente"), false, a.usuario, editavel());
     raiz->addStretch();
@@ -106,7 +105,7 @@ QuadroCodigo* Instrumentos_tela_detalhes::Impl::quadro_calibrador(QWidget* pai, 
     connect(remover_calibrador, &QPushButton::clicked, calibrador, &QuadroCodigo::limpar);
     if (com_link) {
         cadastrar_padrao
-            = detalhes_ui::link(calibrador, QStringLiteral("+ Cadastrar padrão..."), "cadastrar_padrao");
+            = widgets::link(QStringLiteral("+ Cadastrar padrão..."), calibrador, "cadastrar_padrao");
         calibrador->linha_codigo()->addWidget(cadastrar_padrao);
         connect(cadastrar_padrao, &QPushButton::clicked, this,
             [this] { detalhes_escolhas::abrir(Janela::novo_padrao, a.ligacoes, amb, janela, nullptr, a.usuario); });
@@ -121,7 +120,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
     auto* raiz = new QVBoxLayout(aba);
     const int tipo = a.id_tipo;
     if (tipo == 2) {
-        raiz->addWidget(negrito(aba, QStringLiteral("Selecione uma opção")));
+        raiz->addWidget(widgets::negrito(QStringLiteral("Selecione uma opção"), aba));
         opcao_calibrador = new QRadioButton(QStringLiteral("Utilizar calibrador padrao"), aba);
         opcao_multical = new QRadioButton(QStringLiteral("Vincular uma multicalibração"), aba);
         opcao_calibrador->setObjectName(QStringLiteral("opcao_calibrador"));
@@ -151,7 +150,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
         });
         aplicar_opcao(false);
     } else if (tipo == 4) {
-        raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pode ser calibrado com (*)")));
+        raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pode ser calibrado com (*)"), aba));
         selecionar_padrao = detalhes_ui::botao(aba, QStringLiteral("Selecione..."), "selecionar_padrao");
         auto* menu = new QMenu(selecionar_padrao);
         QAction* acao_forno = menu->addAction(QStringLiteral("Forno padrão"));
@@ -177,7 +176,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
             detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
     } else {
-        raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pode ser calibrado com (*)")));
+        raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pode ser calibrado com (*)"), aba));
         selecionar_padrao
             = detalhes_ui::botao(aba, QStringLiteral("Selecione o padrão"), "selecionar_padrao");
         selecionar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::calibrador, a.ligacoes));
@@ -219,14 +218,13 @@ void Instrumentos_tela_detalhes::Impl::preparar_cadastro()
 
 bool Instrumentos_tela_detalhes::Impl::carregar()
 {
-    QString erro;
-    Connector banco = conector_guardando_erro(amb, &erro);
+    Connector banco = amb.conector(nullptr, AvisoFalha::nenhum);
     const qlonglong id = *a.id_instrumento;
     const std::optional<RegistroInstrumento> r = detalhes::carregar_instrumento(banco, id);
     const Vinculos v = r ? detalhes::carregar_vinculos(banco, id, a.id_tipo) : Vinculos {};
     const QList<PontoRegistro> pontos = r ? detalhes::carregar_pontos(banco, id) : QList<PontoRegistro> {};
-    if (!erro.isEmpty()) {
-        amb.mensagens->erro(janela, QString(), erro);
+    if (banco.falhou()) {
+        amb.mensagens->erro(janela, QString(), banco.falha());
         return false;
     }
     if (!r)
@@ -303,8 +301,7 @@ void Instrumentos_tela_detalhes::Impl::salvar()
     if (!recusa.isEmpty())
         return;
 
-    QString erro;
-    Connector banco = conector_guardando_erro(amb, &erro);
+    Connector banco = amb.conector(nullptr, AvisoFalha::nenhum);
     // Unlike the sensor window, a failed statement is reported here in an error box.
     bool gravou;
     if (novo) {
@@ -315,7 +312,7 @@ void Instrumentos_tela_detalhes::Impl::salvar()
         gravou = detalhes::alterar_instrumento(banco, r, pontos, v);
     }
     if (!gravou) {
-        amb.mensagens->erro(janela, QString(), erro);
+        amb.mensagens->erro(janela, QString(), banco.falha());
         return;
     }
     detalhes_ui::concluir_gravacao(amb, janela, novo, a.atualizar);
@@ -347,6 +344,7 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
         d_->faixas, style()->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Faixas"));
     d_->abas->addTab(d_->gerais->construir_notificacoes(),
         style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Notificações"));
+    detalhes_ui::aba_historico(amb, d_->abas, a);
     d_->rodape = new detalhes_ui::Rodape(this, raiz, a.modo, [this] {
         if (d_->a.modo == ModoInstrumento::cadastrar)
             incluir_registro();

@@ -65,12 +65,8 @@ private:
     std::optional<qlonglong> id_;
 };
 
-// A button drawn as a link ("+ Cadastrar cliente...").
-QPushButton* link(QWidget* pai, const QString& texto, const char* nome);
 QPushButton* botao(QWidget* pai, const QString& texto, const char* nome);
-QLineEdit* leitura(QWidget* pai, const char* nome);
 QLineEdit* entrada(QWidget* pai, const char* nome);
-QLabel* negrito(QWidget* pai, const QString& texto);
 // Periodicity and lead counts: 0 to 999, changed with the arrows only.
 QSpinBox* spin_periodo(QWidget* pai, const char* nome);
 // "dia(s)", "semana(s)", "mês(es)", "ano(s)", read-only choice.
@@ -188,6 +184,9 @@ void concluir_gravacao(Ambiente& amb, QWidget* janela, bool novo, std::function<
 
 // The window's title and its tabs, which take the room the footer leaves.
 QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& tipo_descricao);
+
+// The "Histórico" tab, last, for a recorded instrument (not while it is being registered).
+void aba_historico(Ambiente& amb, QTabWidget* abas, const AberturaDetalhes& a);
 
 // Centres the window over the screen 100 ms after it opens.
 void centralizar_depois(const Ambiente& amb, QWidget* janela);

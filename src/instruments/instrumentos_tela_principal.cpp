@@ -1,6 +1,6 @@
 #include "instruments/instrumentos_tela_principal.h"
 
-#include "instruments/instrumento_banco.h"
+#include "instruments/destino_calibracao.h"
 #include "instruments/instrumento_ligacoes.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "instruments/lista_exclusao.h"
@@ -9,6 +9,8 @@
 #include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
+#include "shell/widgets_comuns.h"
+#include "store/preferencias_certificado.h"
 #include "vocabulary/tipo_instrumento.h"
 
 #include <QButtonGroup>
@@ -70,14 +72,6 @@ struct Instrumentos_tela_principal::Impl {
 };
 
 namespace {
-
-QLineEdit* campo_leitura(QWidget* pai, const char* nome)
-{
-    auto* c = new QLineEdit(pai);
-    c->setReadOnly(true);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
 
 QPushButton* botao(QWidget* pai, const QString& texto, const char* nome,
     QStyle::StandardPixmap icone = QStyle::SP_CustomBase)
@@ -196,9 +190,9 @@ Instrumentos_tela_principal::Instrumentos_tela_principal(
 
     auto* acoes = new QHBoxLayout;
     acoes->addWidget(new QLabel(QStringLiteral("Selecionado: "), this));
-    d_->sel_id = campo_leitura(this, "selecionado_id");
+    d_->sel_id = widgets::somente_leitura(this, "selecionado_id");
     d_->sel_id->setMaximumWidth(90);
-    d_->sel_identificacao = campo_leitura(this, "selecionado_identificacao");
+    d_->sel_identificacao = widgets::somente_leitura(this, "selecionado_identificacao");
     acoes->addWidget(d_->sel_id);
     acoes->addWidget(d_->sel_identificacao);
     d_->executar = botao(this, QStringLiteral("Executar calibração"), "executar");
@@ -252,12 +246,11 @@ Instrumentos_tela_principal::~Instrumentos_tela_principal()
 
 void Instrumentos_tela_principal::ler_acesso()
 {
-    QString erro;
-    Connector banco = conector_guardando_erro(d_->amb, &erro);
+    Connector banco = d_->amb.conector(nullptr, AvisoFalha::nenhum);
     const std::optional<int> nivel = acesso::nivel_acesso_instrumento(banco, d_->usuario);
     d_->permissoes = acesso::permissoes_instrumento(nivel);
-    if (!erro.isEmpty())
-        d_->amb.mensagens->erro(this, QString(), erro);
+    if (banco.falhou())
+        d_->amb.mensagens->erro(this, QString(), banco.falha());
     else if (!nivel)
         d_->amb.mensagens->erro(this, QString(), QStringLiteral("Erro ao obter os acessos"));
 }
@@ -273,11 +266,10 @@ void Instrumentos_tela_principal::pesquisar()
                                         : lista::Situacao::inativo;
     f.calibracao = static_cast<lista::FiltroCalibracao>(d_->calibracao->currentIndex());
 
-    QString erro;
-    Connector banco = conector_guardando_erro(d_->amb, &erro);
+    Connector banco = d_->amb.conector(nullptr, AvisoFalha::nenhum);
     lista::Resultado r = lista::pesquisar(banco, f, d_->amb.hoje());
-    if (!erro.isEmpty()) {
-        d_->amb.mensagens->erro(this, QString(), erro);
+    if (banco.falhou()) {
+        d_->amb.mensagens->erro(this, QString(), banco.falha());
         return;
     }
     d_->modelo->substituir(std::move(r.linhas));
@@ -317,7 +309,8 @@ void Instrumentos_tela_principal::selecao_mudou()
     d_->alvo = lista::alvo_calibracao(banco, l->id, l->id_tipo, l->automacao);
     if (d_->alvo.destino == Destino::descarregar_forno)
         d_->executar->setText(QStringLiteral("Descarregar resultados"));
-    d_->executar->setEnabled(p.executar_calibracao && alvo_disponivel(lig, d_->alvo));
+    const bool ligado = lista::calibracao_disponivel(lig, d_->amb, this, d_->alvo, l->id_tipo);
+    d_->executar->setEnabled(p.executar_calibracao && ligado);
 }
 
 std::function<void()> Instrumentos_tela_principal::gancho()
@@ -371,7 +364,7 @@ void Instrumentos_tela_principal::executar_calibracao()
     const lista::Linha* l = d_->selecionada();
     if (!l || !d_->permissoes.executar_calibracao)
         return;
-    abrir_alvo(d_->ligacoes, d_->alvo, d_->amb, this, l->id, l->id_tipo, d_->usuario, gancho());
+    lista::abrir_calibracao(d_->ligacoes, d_->amb, this, d_->alvo, l->id, l->id_tipo, d_->usuario, gancho());
 }
 
 void Instrumentos_tela_principal::excluir()
@@ -388,10 +381,9 @@ void Instrumentos_tela_principal::excluir()
         this, QString(), QStringLiteral("Deseja realmente excluir o registro %1?").arg(id));
     if (resposta != Mensagens::Resposta::sim)
         return;
-    QString erro;
-    Connector banco = conector_guardando_erro(d_->amb, &erro);
+    Connector banco = d_->amb.conector(nullptr, AvisoFalha::nenhum);
     if (!lista::excluir_instrumento(banco, id)) {
-        d_->amb.mensagens->erro(this, QString(), erro);
+        d_->amb.mensagens->erro(this, QString(), banco.falha());
         return;
     }
     pesquisar();
@@ -400,9 +392,7 @@ void Instrumentos_tela_principal::excluir()
 void Instrumentos_tela_principal::abrir_pasta()
 {
     Connector banco = d_->amb.conector(this);
-    const Linhas r = banco.select(
-        QStringLiteral("SELECT pasta FROM preferencias_certificado ORDER BY rowid DESC LIMIT 1"));
-    const QString pasta = r.isEmpty() ? QString() : r.first().value(0).toString();
+    const QString pasta = preferencias::ler_pasta(banco, preferencias::Pasta::certificados).value_or(QString());
     const QString absoluta
         = pasta.isEmpty() ? QString() : QDir(d_->amb.instalacao.local_instalado).absoluteFilePath(pasta);
     if (absoluta.isEmpty() || !QDir(absoluta).exists()

@@ -14,8 +14,8 @@ void registrar_janelas_instruments(CatalogoJanelas& catalogo)
     const CatalogoJanelas* cat = &catalogo;
     catalogo.registrar(entrada::instrumentos_ver, [cat](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
         auto* janela = new Instrumentos_tela_principal(amb, sessao, cat->ligacoes<LigacoesInstrumentos>());
+        janela->setWindowState(Qt::WindowMaximized);
         abrir_janela(janela, pai);
-        janela->showMaximized();
     });
     catalogo.registrar(
         entrada::instrumentos_cadastrar, [cat](Ambiente& amb, const Sessao& sessao, QWidget* pai) {

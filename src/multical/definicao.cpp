@@ -132,7 +132,15 @@ ResultadoGravacao salvar(Connector& banco, const Definicao& definicao)
 {
     ResultadoGravacao r;
     r.id = definicao.id;
+    bool excluida = false;
     r.ok = banco.transacao([&](Transacao& t) {
+        // Deleted from the list while this window was open: writing its points and
+        // sensors now would leave rows that belong to no definition.
+        if (t.select(QStringLiteral("SELECT 1 FROM multicalibracoes WHERE id = ?"), { definicao.id })
+                .isEmpty()) {
+            excluida = true;
+            return false;
+        }
         QVariantList valores = valores_definicao(definicao);
         valores.append(definicao.id);
         t.executar(QStringLiteral("UPDATE multicalibracoes SET ") + lista_colunas(QStringLiteral(" = ?"))
@@ -141,6 +149,8 @@ ResultadoGravacao salvar(Connector& banco, const Definicao& definicao)
         gravar_filhos(t, definicao);
         return true;
     });
+    if (excluida)
+        r.recusa = msg_definicao_excluida;
     return r;
 }
 

@@ -64,8 +64,11 @@ struct ResultadoGravacao {
 
 inline const QString msg_nome_vazio = QStringLiteral("O nome não pode ser vazio");
 inline const QString msg_nome_existe = QStringLiteral("Esse nome já existe, defina outro");
+inline const QString msg_definicao_excluida
+    = QStringLiteral("Esta multicalibração foi excluída. Use \"Salvar como...\" para gravá-la novamente");
 
-// Overwrites the stored definicao.id with everything it holds.
+// Overwrites the stored definicao.id with everything it holds; refused when that
+// definition no longer exists.
 ResultadoGravacao salvar(Connector& banco, const Definicao& definicao);
 // Stores a new definition under nome, which must not be blank nor be the exact name
 // of a definition of either kind; the result carries the new id.

@@ -28,10 +28,9 @@ Variante variante_indicadores()
 
 } // namespace
 
-Multicalibracoes_indicadores_tela_cadastrar::Multicalibracoes_indicadores_tela_cadastrar(Ambiente& amb,
-    const QString& usuario, std::function<void()> ao_sair, LigacoesMultical ligacoes, QWidget* pai)
-    : Multicalibracoes_tela_cadastrar(
-        amb, variante_indicadores(), usuario, std::move(ao_sair), std::move(ligacoes), pai)
+Multicalibracoes_indicadores_tela_cadastrar::Multicalibracoes_indicadores_tela_cadastrar(
+    Ambiente& amb, const QString& usuario, std::function<void()> ao_sair, QWidget* pai)
+    : Multicalibracoes_tela_cadastrar(amb, variante_indicadores(), usuario, std::move(ao_sair), pai)
 {
     montar();
 }

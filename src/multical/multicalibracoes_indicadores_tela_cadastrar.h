@@ -10,8 +10,8 @@ namespace termovix {
 class Multicalibracoes_indicadores_tela_cadastrar : public Multicalibracoes_tela_cadastrar {
     Q_OBJECT
 public:
-    Multicalibracoes_indicadores_tela_cadastrar(Ambiente& amb, const QString& usuario,
-        std::function<void()> ao_sair = {}, LigacoesMultical ligacoes = {}, QWidget* pai = nullptr);
+    Multicalibracoes_indicadores_tela_cadastrar(
+        Ambiente& amb, const QString& usuario, std::function<void()> ao_sair = {}, QWidget* pai = nullptr);
 
     void copiar_pontos();
 

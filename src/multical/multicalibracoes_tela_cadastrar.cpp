@@ -1,6 +1,7 @@
 #include "multical/multicalibracoes_tela_cadastrar.h"
 
 #include "base/ambiente.h"
+#include "calibration/tela_calibracao.h"
 #include "instruments/distribuir_pontos_multicalibracoes_ux.h"
 #include "instruments/instrumentos_cadastrar_ux.h"
 #include "instruments/selecao_instrumentos.h"
@@ -75,22 +76,20 @@ void selecionar_linhas(QTreeView* tabela, const QList<int>& linhas)
 
 } // namespace
 
-Multicalibracoes_tela_cadastrar::Multicalibracoes_tela_cadastrar(Ambiente& amb, const QString& usuario,
-    std::function<void()> ao_sair, LigacoesMultical ligacoes, QWidget* pai)
-    : Multicalibracoes_tela_cadastrar(
-        amb, variante_sensores(), usuario, std::move(ao_sair), std::move(ligacoes), pai)
+Multicalibracoes_tela_cadastrar::Multicalibracoes_tela_cadastrar(
+    Ambiente& amb, const QString& usuario, std::function<void()> ao_sair, QWidget* pai)
+    : Multicalibracoes_tela_cadastrar(amb, variante_sensores(), usuario, std::move(ao_sair), pai)
 {
     montar();
 }
 
-Multicalibracoes_tela_cadastrar::Multicalibracoes_tela_cadastrar(Ambiente& amb, Variante variante,
-    const QString& usuario, std::function<void()> ao_sair, LigacoesMultical ligacoes, QWidget* pai)
+Multicalibracoes_tela_cadastrar::Multicalibracoes_tela_cadastrar(
+    Ambiente& amb, Variante variante, const QString& usuario, std::function<void()> ao_sair, QWidget* pai)
     : QWidget(pai, Qt::Window)
     , amb_(amb)
     , variante_(std::move(variante))
     , usuario_(usuario)
     , ao_sair_(std::move(ao_sair))
-    , ligacoes_(std::move(ligacoes))
 {
 }
 
@@ -133,11 +132,19 @@ void Multicalibracoes_tela_cadastrar::ligar_atalhos()
                          amb_, [this](qlonglong id) { cp_codigo->setText(QString::number(id)); }),
             this);
     });
-    const bool porta = bool(ligacoes_.escolher_porta);
-    btn_adicionar_porta->setEnabled(porta);
-    if (!porta)
-        btn_adicionar_porta->setToolTip(QStringLiteral(
-            "A detecção de dispositivos ainda não está disponível nesta versão: digite a porta"));
+}
+
+void Multicalibracoes_tela_cadastrar::escolher_porta(
+    QLineEdit* campo, escolha_dispositivo::Pedido pedido, const QString& prompt)
+{
+    QPointer<QLineEdit> alvo(campo);
+    escolher_porta_dispositivo(
+        amb_, this, pedido, usuario_,
+        [alvo](const QString& porta) {
+            if (alvo)
+                alvo->setText(porta);
+        },
+        prompt);
 }
 
 void Multicalibracoes_tela_cadastrar::abrir_cadastro_padrao()
@@ -257,8 +264,16 @@ void Multicalibracoes_tela_cadastrar::salvar_multicalibracao()
     }
     atualiza_arvore_pontos();
     Connector banco = amb_.conector(this);
-    if (multical::salvar(banco, formatar_dicionario()).ok)
+    mostrar_gravacao(multical::salvar(banco, formatar_dicionario()));
+}
+
+bool Multicalibracoes_tela_cadastrar::mostrar_gravacao(const multical::ResultadoGravacao& r)
+{
+    if (!r.recusa.isEmpty())
+        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), r.recusa);
+    else if (r.ok)
         amb_.toast(TipoToast::success, this, QStringLiteral("Salvo com êxito"), QString());
+    return r.ok;
 }
 
 void Multicalibracoes_tela_cadastrar::salvar_multicalibracao_como()
@@ -269,20 +284,13 @@ void Multicalibracoes_tela_cadastrar::salvar_multicalibracao_como()
     if (!nome)
         return;
     Connector banco = amb_.conector(this);
-    const multical::ResultadoGravacao r = multical::salvar_como(banco, formatar_dicionario(), *nome);
-    if (!r.recusa.isEmpty()) {
-        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), r.recusa);
-        return;
-    }
-    if (!r.ok)
-        return;
-    amb_.toast(TipoToast::success, this, QStringLiteral("Salvo com êxito"), QString());
-    titulo(*nome);
+    if (mostrar_gravacao(multical::salvar_como(banco, formatar_dicionario(), *nome)))
+        titulo(*nome);
 }
 
 void Multicalibracoes_tela_cadastrar::command_sair()
 {
-    close();
+    on_closing(this);
 }
 
 void Multicalibracoes_tela_cadastrar::closeEvent(QCloseEvent* evento)
@@ -582,11 +590,9 @@ void Multicalibracoes_tela_cadastrar::tela_forno()
             QString());
         return;
     }
-    const QString modo = multical::modo_porta_forno(fp_versao->text());
-    if (!modo.isEmpty() && ligacoes_.escolher_porta)
-        ligacoes_.escolher_porta(amb_, this,
-            { QStringLiteral("Selecione um forno padrão conectado ao computador"), usuario_, porta_forno,
-                modo });
+    if (const auto pedido = multical::pedido_porta_forno(fp_versao->text()))
+        escolher_porta(
+            porta_forno, *pedido, QStringLiteral("Selecione um forno padrão conectado ao computador"));
 }
 
 void Multicalibracoes_tela_cadastrar::tela_calibrador()
@@ -599,21 +605,19 @@ void Multicalibracoes_tela_cadastrar::tela_calibrador()
             QString());
         return;
     }
-    const QString modo = multical::modo_porta_calibrador(cp_modelo->text());
-    if (!modo.isEmpty() && ligacoes_.escolher_porta)
-        ligacoes_.escolher_porta(amb_, this,
-            { QStringLiteral("Selecione um calibrador padrão conectado ao computador"), usuario_,
-                porta_calibrador, modo });
+    if (const auto pedido = multical::pedido_porta_calibrador(cp_modelo->text()))
+        escolher_porta(porta_calibrador, *pedido,
+            QStringLiteral("Selecione um calibrador padrão conectado ao computador"));
 }
 
 // ---- opening ------------------------------------------------------------------------
 
 void abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo, const QString& usuario,
-    qlonglong id, const LigacoesMultical& ligacoes, std::function<void()> ao_sair)
+    qlonglong id, std::function<void()> ao_sair)
 {
     Multicalibracoes_tela_cadastrar* janela = tipo == multical::Tipo::indicadores
-        ? new Multicalibracoes_indicadores_tela_cadastrar(amb, usuario, std::move(ao_sair), ligacoes)
-        : new Multicalibracoes_tela_cadastrar(amb, usuario, std::move(ao_sair), ligacoes);
+        ? new Multicalibracoes_indicadores_tela_cadastrar(amb, usuario, std::move(ao_sair))
+        : new Multicalibracoes_tela_cadastrar(amb, usuario, std::move(ao_sair));
     if (id != 0 && !janela->carregar_dados(id)) {
         delete janela;
         amb.toast(TipoToast::error, pai, QStringLiteral("Erro ao carregar a multicalibração"), QString());

@@ -4,8 +4,8 @@
 // calibrator, the set points, the final point and the stabilisation criterion — and
 // its storage. Multicalibracoes_indicadores_tela_cadastrar is the same window for
 // temperature indicators: what differs is the Variante and three small overrides.
+#include "calibration/escolha_dispositivo.h"
 #include "multical/definicao.h"
-#include "multical/escolha_porta.h"
 #include "multical/padroes_definicao.h"
 
 #include <QPointer>
@@ -45,8 +45,8 @@ class Multicalibracoes_tela_cadastrar : public QWidget {
     Q_OBJECT
 public:
     // ao_sair is the caller's refresh hook, run when the window is left.
-    Multicalibracoes_tela_cadastrar(Ambiente& amb, const QString& usuario, std::function<void()> ao_sair = {},
-        LigacoesMultical ligacoes = {}, QWidget* pai = nullptr);
+    Multicalibracoes_tela_cadastrar(
+        Ambiente& amb, const QString& usuario, std::function<void()> ao_sair = {}, QWidget* pai = nullptr);
     ~Multicalibracoes_tela_cadastrar() override;
 
     // Fills the window from the stored definition; false when there is none.
@@ -148,7 +148,7 @@ public:
 
 protected:
     Multicalibracoes_tela_cadastrar(Ambiente& amb, Variante variante, const QString& usuario,
-        std::function<void()> ao_sair, LigacoesMultical ligacoes, QWidget* pai);
+        std::function<void()> ao_sair, QWidget* pai);
 
     // The picker that appends rows to the instrument table.
     virtual void abrir_seletor();
@@ -192,6 +192,8 @@ private:
     QWidget* aba_comunicacao();
     void ligar_atalhos();
     void abrir_cadastro_padrao();
+    // The device detection in port-selection mode writes the detected port into campo.
+    void escolher_porta(QLineEdit* campo, escolha_dispositivo::Pedido pedido, const QString& prompt);
     // The reference-sensor, furnace and calibrator fields are read with failures shown
     // in an error box; the fields stay as they were then.
     bool ler_padrao(multical::PapelPadrao papel, const QString& codigo, QStringList& campos);
@@ -206,6 +208,8 @@ private:
     void selecao_instrumento();
     void selecao_pontos();
     void titulo(const QString& nome);
+    // The toast of a save: the refusal, or success; true when stored.
+    bool mostrar_gravacao(const multical::ResultadoGravacao& r);
 
     qlonglong id_ = 0;
     QString nome_;
@@ -215,13 +219,12 @@ private:
     QString lado_forno_;
     QString modelo_forno_;
     std::function<void()> ao_sair_;
-    LigacoesMultical ligacoes_;
     bool saiu_ = false;
 };
 
 // Opens a definition (id 0: a new one) in the window of its kind; a stored id that no
 // longer exists shows "Erro ao carregar a multicalibração" instead.
 void abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo, const QString& usuario,
-    qlonglong id, const LigacoesMultical& ligacoes, std::function<void()> ao_sair = {});
+    qlonglong id, std::function<void()> ao_sair = {});
 
 } // namespace termovix

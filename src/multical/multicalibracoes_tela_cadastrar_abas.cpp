@@ -424,7 +424,7 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_comunicacao()
         auto* q = new QGroupBox(titulo, aba);
         auto* l = new QHBoxLayout(q);
         l->addWidget(new QLabel(QStringLiteral("Porta:"), q));
-        *campo = new QLineEdit(q);
+        *campo = so_leitura(q);
         l->addWidget(*campo, 1);
         auto* remover = botao_perigo(QStringLiteral("Remover"), q);
         l->addWidget(remover);

@@ -36,12 +36,11 @@ QString nome_do_tipo(int tipo)
 } // namespace
 
 Multicalibracoes_ver_todas::Multicalibracoes_ver_todas(Ambiente& amb, Multicalibracoes_ver_todas_ux& ux,
-    QString usuario, std::optional<EscolhaMulticalibracao> escolha, LigacoesMultical ligacoes)
+    QString usuario, std::optional<EscolhaMulticalibracao> escolha)
     : amb_(amb)
     , ux_(ux)
     , usuario_(std::move(usuario))
     , escolha_(std::move(escolha))
-    , ligacoes_(std::move(ligacoes))
 {
 }
 
@@ -105,7 +104,7 @@ void Multicalibracoes_ver_todas::mais_detalhes()
     QPointer<QPushButton> buscar(ux_.btn_buscar);
     abrir_multicalibracao(amb_, &ux_,
         tipo_selecionado_ == 1 ? multical::Tipo::indicadores : multical::Tipo::sensores, usuario_,
-        ux_.selecionado_id->text().toLongLong(), ligacoes_, [buscar] {
+        ux_.selecionado_id->text().toLongLong(), [buscar] {
             if (buscar)
                 buscar->click();
         });

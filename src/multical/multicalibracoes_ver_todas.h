@@ -10,7 +10,7 @@ namespace termovix {
 class Multicalibracoes_ver_todas {
 public:
     Multicalibracoes_ver_todas(Ambiente& amb, Multicalibracoes_ver_todas_ux& ux, QString usuario,
-        std::optional<EscolhaMulticalibracao> escolha, LigacoesMultical ligacoes);
+        std::optional<EscolhaMulticalibracao> escolha);
 
     void searchDB();
     void searchDB_testes(qlonglong id);
@@ -28,7 +28,6 @@ private:
     Multicalibracoes_ver_todas_ux& ux_;
     QString usuario_;
     std::optional<EscolhaMulticalibracao> escolha_;
-    LigacoesMultical ligacoes_;
     int tipo_selecionado_ = 0;
 };
 

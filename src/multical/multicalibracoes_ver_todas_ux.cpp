@@ -19,8 +19,8 @@
 
 namespace termovix {
 
-Multicalibracoes_ver_todas_ux::Multicalibracoes_ver_todas_ux(Ambiente& amb, const QString& usuario,
-    std::optional<EscolhaMulticalibracao> escolha, LigacoesMultical ligacoes, QWidget* pai)
+Multicalibracoes_ver_todas_ux::Multicalibracoes_ver_todas_ux(
+    Ambiente& amb, const QString& usuario, std::optional<EscolhaMulticalibracao> escolha, QWidget* pai)
     : QWidget(pai, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Multicalibrações"));
@@ -80,7 +80,7 @@ Multicalibracoes_ver_todas_ux::Multicalibracoes_ver_todas_ux(Ambiente& amb, cons
     }
     raiz->addLayout(rodape);
 
-    logica_ = std::make_unique<Multicalibracoes_ver_todas>(amb, *this, usuario, escolha, std::move(ligacoes));
+    logica_ = std::make_unique<Multicalibracoes_ver_todas>(amb, *this, usuario, escolha);
     auto& l = *logica_;
     connect(buscar_por, &QComboBox::activated, texto, [this] { texto->setFocus(); });
     connect(texto, &QLineEdit::returnPressed, this, [&l] { l.searchDB(); });

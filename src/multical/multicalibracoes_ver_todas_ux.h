@@ -3,8 +3,6 @@
 // definitions of both kinds. Browsing opens and deletes them; picking (an instrument
 // window assigning its instrument) writes the chosen id into the caller's field.
 // Its logic is Multicalibracoes_ver_todas.
-#include "multical/escolha_porta.h"
-
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -30,10 +28,8 @@ struct EscolhaMulticalibracao {
 class Multicalibracoes_ver_todas_ux : public QWidget {
     Q_OBJECT
 public:
-    // ligacoes go to the definitions it opens.
     Multicalibracoes_ver_todas_ux(Ambiente& amb, const QString& usuario,
-        std::optional<EscolhaMulticalibracao> escolha = std::nullopt, LigacoesMultical ligacoes = {},
-        QWidget* pai = nullptr);
+        std::optional<EscolhaMulticalibracao> escolha = std::nullopt, QWidget* pai = nullptr);
     ~Multicalibracoes_ver_todas_ux() override;
 
     Multicalibracoes_ver_todas& controlador() { return *logica_; }

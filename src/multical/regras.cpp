@@ -112,21 +112,22 @@ QString passo_tempo(const QString& texto, int passos)
 
 namespace termovix::multical {
 
-QString modo_porta_forno(const QString& edicao)
+std::optional<escolha_dispositivo::Pedido> pedido_porta_forno(const QString& edicao)
 {
-    for (const QString& modo : { QStringLiteral("Nimbel"), QStringLiteral("Oderan") })
-        if (edicao.contains(modo))
-            return modo;
-    return {};
+    if (edicao.contains(QLatin1String("Nimbel")))
+        return escolha_dispositivo::Pedido::nimbel;
+    if (edicao.contains(QLatin1String("Oderan")))
+        return escolha_dispositivo::Pedido::oderan;
+    return std::nullopt;
 }
 
-QString modo_porta_calibrador(const QString& modelo)
+std::optional<escolha_dispositivo::Pedido> pedido_porta_calibrador(const QString& modelo)
 {
     if (modelo.contains(QLatin1String("Vortal")))
-        return QStringLiteral("Vortal");
+        return escolha_dispositivo::Pedido::vortal;
     if (modelo.contains(QLatin1String("100")) || modelo.contains(QLatin1String("200")))
-        return QStringLiteral("Kestro");
-    return {};
+        return escolha_dispositivo::Pedido::kestro;
+    return std::nullopt;
 }
 
 } // namespace termovix::multical

@@ -2,6 +2,8 @@
 // The rules the setup windows keep while a definition is edited: the blocks a
 // furnace offers, the junction choice of a reference sensor, the forms of a typed
 // point, of the final point and of the two stabilisation settings.
+#include "calibration/escolha_dispositivo.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -52,10 +54,10 @@ QString passo_tempo(const QString& texto, int passos);
 
 namespace termovix::multical {
 
-// The device-detection mode for the furnace port from its edition ("Nimbel",
-// "Oderan"), and for the calibrator port from its model ("Vortal", "Kestro"); empty
+// The kind of device the port detection looks for: the furnace's from its edition
+// (Nimbel, Oderan), the calibrator's from its model (Vortal, Kestro 100/200); nothing
 // when the edition or model has no port to look for.
-QString modo_porta_forno(const QString& edicao);
-QString modo_porta_calibrador(const QString& modelo);
+std::optional<escolha_dispositivo::Pedido> pedido_porta_forno(const QString& edicao);
+std::optional<escolha_dispositivo::Pedido> pedido_porta_calibrador(const QString& modelo);
 
 } // namespace termovix::multical

@@ -1,6 +1,6 @@
 #include "notifications/notificacoes.h"
 
-#include "instruments/instrumento_ligacoes.h"
+#include "instruments/destino_calibracao.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "notifications/notificacoes_ux.h"
 #include "base/ambiente.h"
@@ -46,30 +46,35 @@ void Notificacoes::evento_selecionar()
         if (ux_.marcada(i))
             ++quantas;
     ux_.selecionados->setText(QStringLiteral("Selecionados: ") + QString::number(quantas));
-    alvo_ = {};
     ux_.lnk_calibrar->setText(QStringLiteral("Executar calibração"));
+    calibrar_ = {};
     const int linha = ux_.linha_focada();
-    if (filtro() == Filtro::instrumentos && linha >= 0 && linha < ux_.linhas()) {
-        id_alvo_ = ux_.item(linha).id_instrumento.toLongLong();
-        Connector banco = amb_.conector(&ux_);
-        if (const std::optional<InstrumentoParaAbrir> i = instrumento_para_abrir(banco, id_alvo_)) {
-            tipo_alvo_ = i->id_tipo;
-            alvo_ = lista::alvo_calibracao(banco, id_alvo_, i->id_tipo, i->automacao);
-        }
-        if (alvo_.destino == lista::Destino::descarregar_forno)
-            ux_.lnk_calibrar->setText(QStringLiteral("Descarregar resultados"));
+    if (filtro() == Filtro::padroes || linha < 0 || linha >= ux_.linhas()) {
+        ux_.lnk_calibrar->setEnabled(false);
+        return;
     }
-    // A target whose window is not part of this build leaves the link disabled.
-    ux_.lnk_calibrar->setEnabled(alvo_disponivel(opcoes_.ligacoes, alvo_));
+    calibrar_.id_instrumento = ux_.item(linha).id_instrumento.toLongLong();
+    Connector banco = amb_.conector(&ux_);
+    const std::optional<InstrumentoParaAbrir> instrumento = instrumento_para_abrir(banco, calibrar_.id_instrumento);
+    if (instrumento) {
+        calibrar_.id_tipo = instrumento->id_tipo;
+        calibrar_.alvo
+            = lista::alvo_calibracao(banco, calibrar_.id_instrumento, instrumento->id_tipo, instrumento->automacao);
+    }
+    if (calibrar_.alvo.destino == lista::Destino::descarregar_forno)
+        ux_.lnk_calibrar->setText(QStringLiteral("Descarregar resultados"));
+    ux_.lnk_calibrar->setEnabled(
+        lista::calibracao_disponivel(opcoes_.ligacoes, amb_, &ux_, calibrar_.alvo, calibrar_.id_tipo));
 }
 
-void Notificacoes::calibrar()
+void Notificacoes::executar_calibracao()
 {
     QPointer<Notificacoes_ux> janela(&ux_);
-    abrir_alvo(opcoes_.ligacoes, alvo_, amb_, &ux_, id_alvo_, tipo_alvo_, sessao_.usuario, [janela] {
-        if (janela)
-            janela->controlador().atualizar();
-    });
+    lista::abrir_calibracao(opcoes_.ligacoes, amb_, &ux_, calibrar_.alvo, calibrar_.id_instrumento,
+        calibrar_.id_tipo, sessao_.usuario, [janela] {
+            if (janela)
+                janela->controlador().atualizar();
+        });
 }
 
 void Notificacoes::marcar_todas()

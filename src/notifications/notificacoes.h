@@ -37,8 +37,8 @@ public:
     void marcar_todas();
     void excluir();
     void carrega_cadastro_instrumento();
-    // "Executar calibração" on the focused instrument.
-    void calibrar();
+    // "Executar calibração" on the focused instrument: what evento_selecionar found for it.
+    void executar_calibracao();
     // The window is closing: the main window's list builder runs, so that its count
     // reflects the dismissals.
     void sair();
@@ -51,10 +51,11 @@ private:
     Sessao sessao_;
     Opcoes opcoes_;
     bool marcadas_ = false;
-    // What "Executar calibração" opens for the focused instrument.
-    lista::AlvoCalibracao alvo_;
-    qlonglong id_alvo_ = 0;
-    int tipo_alvo_ = 0;
+    struct Calibrar {
+        qlonglong id_instrumento = 0;
+        int id_tipo = 0;
+        lista::AlvoCalibracao alvo;
+    } calibrar_;
 };
 
 } // namespace termovix::notificacoes

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the record windows of customers and users share: the "Situação" pair,
 // the button row with its keys, the close after a save, and opening only what loaded.
-#include "registries/erros_banco.h"
+#include "base/ambiente.h"
 #include "registries/modo.h"
 #include "shell/janelas.h"
 
@@ -39,10 +39,9 @@ bool campos_cabem(QLabel* verificacao, const QList<QLineEdit*>& campos);
 template <class Carregar>
 auto carregar_registro(Ambiente& amb, QWidget* janela, const QString& nao_encontrado, Carregar carregar)
 {
-    bool erro_banco = false;
-    Connector banco = conector_com_caixa(amb, janela, &erro_banco);
+    Connector banco = amb.conector(janela, AvisoFalha::caixa);
     auto registro = carregar(banco);
-    if (!registro && !erro_banco)
+    if (!registro && !banco.falhou())
         amb.mensagens->erro(janela, QString(), nao_encontrado);
     return registro;
 }

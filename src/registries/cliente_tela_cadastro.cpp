@@ -1,7 +1,6 @@
 #include "registries/cliente_tela_cadastro.h"
 
 #include "registries/cadastro_comum.h"
-#include "registries/erros_banco.h"
 #include "registries/tabela_lista.h"
 #include "base/ambiente.h"
 #include "shell/campos.h"
@@ -58,7 +57,7 @@ void Cliente_tela_cadastro::construir()
     form->addRow(QStringLiteral("Data de cadastro"), data_cadastro);
 
     tipo = new QComboBox(geral);
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     for (const auto& [id, descricao] : clientes::tipos_pessoa(banco))
         tipo->addItem(descricao, id);
     form->addRow(QStringLiteral("Tipo"), tipo);
@@ -148,7 +147,7 @@ void Cliente_tela_cadastro::salvar()
     if (!registros::campos_cabem(verificacao, {nome, cpf_cnpj, rg, email, cep, endereco, telefone1, telefone2}))
         return;
     verificacao->clear();
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const bool ok = modo_ == Modo::cadastrar ? clientes::cadastrar(banco, dados()).has_value()
                                              : clientes::alterar(banco, id_, dados());
     if (!ok)

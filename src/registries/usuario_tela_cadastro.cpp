@@ -2,7 +2,6 @@
 
 #include "registries/acesso_instrumento.h"
 #include "registries/cadastro_comum.h"
-#include "registries/erros_banco.h"
 #include "registries/tabela_lista.h"
 #include "base/ambiente.h"
 #include "shell/campos.h"
@@ -162,8 +161,8 @@ void Usuario_tela_cadastro::salvar()
     if (!registros::campos_cabem(verificacao, {usuario, senha, nome_completo, cargo}))
         return;
     verificacao->clear();
-    registros::FalhaGuardada falha;
-    Connector banco = falha.conector(amb_);
+    // A refused statement is the duplicate name, told in the window's own words.
+    Connector banco = amb_.conector(this, AvisoFalha::nenhum);
     if (modo_ == Modo::editar) {
         if (const usuarios::Recusa recusa = usuarios::alterar(banco, ator_, id_, d);
             recusa != usuarios::Recusa::nenhuma) {

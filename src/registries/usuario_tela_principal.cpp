@@ -1,6 +1,5 @@
 #include "registries/usuario_tela_principal.h"
 
-#include "registries/erros_banco.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
 #include "registries/usuario_tela_cadastro.h"
@@ -31,7 +30,7 @@ Usuario_tela_principal::Usuario_tela_principal(Ambiente& amb, qlonglong id_ator,
     setWindowTitle(QStringLiteral("Usuários"));
     setWindowState(Qt::WindowMaximized);
     construir();
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     administrador_ = usuarios::ator(banco, id_ator_).administrador;
     if (administrador_ && usuarios_aguardando_ativacao(banco) > 0)
         todos->setChecked(true);
@@ -86,7 +85,7 @@ void Usuario_tela_principal::pesquisar()
     filtro.codigo = codigo->text();
     filtro.nome = usuario->text();
     filtro.situacao = registros::filtro_marcado(todos, inativo);
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     QList<QStringList> linhas;
     for (const usuarios::LinhaUsuario& u : usuarios::buscar(banco, filtro))
         linhas.append({QString::number(u.id), u.nome, u.situacao});
@@ -137,12 +136,11 @@ void Usuario_tela_principal::excluir()
     const std::optional<qlonglong> id = registros::confirmar_exclusao(amb_, this, tabela);
     if (!id)
         return;
-    bool houve_erro = false;
-    Connector banco = registros::conector_com_caixa(amb_, this, &houve_erro);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const usuarios::Recusa recusa = usuarios::excluir(banco, usuarios::ator(banco, id_ator_), *id);
     if (recusa == usuarios::Recusa::nenhuma)
         pesquisar();
-    else if (!houve_erro)
+    else if (!banco.falhou())
         amb_.mensagens->erro(this, QString(), usuarios::texto_recusa(recusa));
 }
 

@@ -4,6 +4,7 @@
 #include "shell/senha.h"
 #include "store/caminhos.h"
 #include "store/connector.h"
+#include "store/preferencias_certificado.h"
 
 #include <QString>
 #include <functional>
@@ -28,9 +29,8 @@ using AoRedefinirPasta = std::function<void()>;
 
 // A configured folder that is not an existing directory is reset to its default,
 // which is created (one level, inside the installation folder) when missing.
-// coluna is "pasta" or "pasta_backup".
 void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString& padrao,
-    const QString& coluna, const AoRedefinirPasta& ao_redefinir);
+    preferencias::Pasta qual, const AoRedefinirPasta& ao_redefinir);
 
 // On the first start sets both folders to their defaults, then checks both.
 void verifica_primeira_vez(

@@ -3,6 +3,7 @@
 #include "base/ambiente.h"
 #include "shell/acesso_total.h"
 #include "shell/principal_ux.h"
+#include "store/preferencias_certificado.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -51,10 +52,9 @@ void Principal::abrir_pasta_backup()
 void Principal::abrir_pasta_da_coluna(bool backup)
 {
     Connector banco = amb_.conector(&ux_);
-    const Linhas linhas
-        = banco.select(backup ? QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")
-                              : QStringLiteral("SELECT pasta FROM preferencias_certificado"));
-    const QString pasta = linhas.isEmpty() ? QString() : linhas.first().value(0).toString();
+    const QString pasta
+        = preferencias::ler_pasta(banco, backup ? preferencias::Pasta::backup : preferencias::Pasta::certificados)
+              .value_or(QString());
     if (pasta.isEmpty() || !amb_.escolhas->abrir_pasta(QFileInfo(pasta).absoluteFilePath()))
         amb_.toast(TipoToast::error, &ux_, QStringLiteral("Erro ao tentar abrir a pasta"), QString());
 }

@@ -198,9 +198,4 @@ qint64 Conexao::ultimo_id() const
     return sqlite3_last_insert_rowid(db_);
 }
 
-int Conexao::alteracoes() const
-{
-    return sqlite3_changes(db_);
-}
-
 } // namespace termovix::sqlite

@@ -79,7 +79,6 @@ public:
     // built. Rows already handed over stay handed over if a later step fails.
     void percorrer(const QString& sql, const QVariantList& valores, const AoLinha& cada);
     qint64 ultimo_id() const;
-    int alteracoes() const;
     // True when SQLite could only open the file for reading (a read-only volume or file).
     bool somente_leitura() const;
     // Multi-statement SQL text of the program's own, run as one script.

@@ -3,6 +3,8 @@
 // every failure with what the user sees and what remains.
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
+#include "montagem_certificado.h"
+#include "pdf_de_teste.h"
 #include "certificates/application.h"
 #include "certificates/emissao_certificado.h"
 
@@ -10,8 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace termovix;
@@ -27,30 +27,7 @@ qlonglong contador(Connector& banco)
         .toLongLong();
 }
 
-QStringList pdfs(const QString& pasta)
-{
-    return QDir(pasta).entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name);
-}
-
-QString texto_pdf(const QString& arquivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { arquivo, QStringLiteral("-") });
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-struct Montagem {
-    AmbienteDeTeste t;
-    QString pasta;
-    Cenario c;
-    Montagem(bool imagens = true)
-    {
-        pasta = t.pasta() + QStringLiteral("certificados");
-        Connector banco = t.banco();
-        c = preparar_cenario(banco, pasta, imagens);
-    }
-};
+using Montagem = MontagemCertificado;
 
 } // namespace
 
@@ -72,9 +49,9 @@ private slots:
         // Same clock reading, two files: the second must not overwrite the first.
         QVERIFY(a.arquivo != b.arquivo);
         QCOMPARE(pdfs(m.pasta + QStringLiteral("/TT001")).size(), 2);
-        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-            QVERIFY(texto_pdf(a.arquivo).contains(QStringLiteral("N° LAB-42/25")));
-            QVERIFY(texto_pdf(b.arquivo).contains(QStringLiteral("N° LAB-43/25")));
+        if (ferramenta_pdf(QStringLiteral("pdftotext"))) {
+            QVERIFY(texto_pdf(a.arquivo, Disposicao::fluxo).contains(QStringLiteral("N° LAB-42/25")));
+            QVERIFY(texto_pdf(b.arquivo, Disposicao::fluxo).contains(QStringLiteral("N° LAB-43/25")));
         }
     }
 
@@ -313,9 +290,8 @@ private slots:
             QStringLiteral("UPDATE instrumento SET id_cliente = NULL WHERE id = ?"), { m.c.indicador });
         const auto r = emitir_certificado(m.t, pedido_indicador(m.c));
         QCOMPARE(int(r.falha), int(Falha::nenhuma));
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
-        const QString texto = texto_pdf(r.arquivo);
+        EXIGE_FERRAMENTA_PDF("pdftotext");
+        const QString texto = texto_pdf(r.arquivo, Disposicao::fluxo);
         QVERIFY(
             texto.contains(QStringLiteral("CLIENTE: \n")) || texto.contains(QStringLiteral("CLIENTE:\n")));
         QVERIFY(texto.contains(QStringLiteral("ENDEREÇO:")));

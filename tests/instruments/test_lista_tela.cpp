@@ -1,6 +1,7 @@
 // The instrument list window: access levels for the window's whole life, the due
 // colours, the search controls, the delete question and cascade, and the actions.
 #include "ambiente_de_teste.h"
+#include "linhas_de_teste.h"
 #include "instruments/instrumento_ligacoes.h"
 #include "instruments/janelas_instruments.h"
 #include "instruments/instrumentos_tela_principal.h"
@@ -38,12 +39,10 @@ qlonglong usuario(Connector& b, const QString& nome, std::optional<int> nivel)
 qlonglong instrumento(Connector& b, const QString& ident, int tipo, qlonglong faixa,
     const QString& prox_cal = {}, const QString& prox_not = {})
 {
-    b.insert(QStringLiteral(
-                 "INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
-                 "qtd_periodicidade, tipo_data_periodicidade, qtd_notificar, tipo_data_notificar, id_status, "
-                 "id_tipo, id_faixa, id_situacao) VALUES (?, ?, ?, 1, 4, 1, 3, 3, ?, ?, 1)"),
-        { ident, prox_cal, prox_not, tipo, faixa });
-    return b.codigo_inserido;
+    return teste::inserir_instrumento(b,
+        { { QStringLiteral("identificacao"), ident }, { QStringLiteral("proxima_calibracao"), prox_cal },
+            { QStringLiteral("proxima_notificacao"), prox_not }, { QStringLiteral("id_tipo"), tipo },
+            { QStringLiteral("id_faixa"), faixa } });
 }
 
 struct Chamadas {
@@ -58,6 +57,7 @@ LigacoesInstrumentos ligar_tudo(Chamadas& c)
                             const QString& usuario, std::function<void()> atualizar) {
         c.registro << QStringLiteral("calibracao %1 %2 %3 %4").arg(id, tipo, usuario).arg(bool(atualizar));
     };
+    l.calibracao_automatica_pronta = [](Ambiente&, QWidget*, int) { return true; };
     l.resultados_temperatura = [&c](Ambiente&, QWidget*, const PedidoResultados& p) {
         c.registro << QStringLiteral("temperatura %1 %2 %3 %4 %5")
                           .arg(p.id_instrumento)
@@ -370,6 +370,15 @@ void TestListaTela::executar_segue_a_selecao()
     QCOMPARE(executar->text(), QStringLiteral("Executar calibração"));
     executar->click();
     QCOMPARE(c.registro.last(), QStringLiteral("multical sensores ana 12"));
+
+    // An automatic calibration whose kind has no procedure yet stays disabled.
+    LigacoesInstrumentos so_pressao = ligacoes;
+    so_pressao.calibracao_automatica_pronta = [](Ambiente&, QWidget*, int id_tipo) { return id_tipo == 5; };
+    const Janela k = abrir(t, QStringLiteral("ana"), so_pressao);
+    k.selecionar(1);
+    QVERIFY(k.botao("executar")->isEnabled());
+    k.selecionar(3);
+    QVERIFY(!k.botao("executar")->isEnabled());
 }
 
 void TestListaTela::acoes_passam_o_instrumento()

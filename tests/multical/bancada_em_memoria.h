@@ -1,8 +1,8 @@
 #pragma once
 // The bench's own simulated devices answering a driver in memory: lines handed out
-// by port name, a cable that can be pulled, replies that can be silenced, and the
-// simulator's placed faults. The simulator is touched by the device worker's
-// thread and by the test, so every use of it is under one lock.
+// by port name, a cable that can be pulled and replies that can be silenced. The
+// simulator is touched by the device worker's thread and by the test, so every use
+// of it is under one lock.
 #include "forno_sim.h"
 #include "kestro_sim.h"
 #include "linha_memoria.h"
@@ -42,11 +42,6 @@ public:
     {
         std::lock_guard trava(mutex_);
         silencio_ = respostas;
-    }
-    void falha(Falha f, int vezes)
-    {
-        std::lock_guard trava(mutex_);
-        simulador_->falhas.definir(f, vezes);
     }
     // For a calibrator: the temperature its input sees, in °C.
     void temperatura(double celsius)

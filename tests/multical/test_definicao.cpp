@@ -203,6 +203,23 @@ private slots:
         QCOMPARE(c->definicao.sensores_id, (QStringList { d.sensores_id[0], d.sensores_id[2] }));
     }
 
+    // Deleted from the list while its window stayed open: saving must neither report
+    // success nor leave points and sensors of no definition.
+    void salvar_definicao_excluida_e_recusado()
+    {
+        InstalacaoMultical inst;
+        Connector banco = inst.banco();
+        Definicao d = completa(inst, Tipo::sensores);
+        d.id = salvar_como(banco, d, QStringLiteral("A")).id;
+        QVERIFY(excluir(banco, d.id));
+        const ResultadoGravacao r = salvar(banco, d);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.recusa, msg_definicao_excluida);
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracoes_pontos")), 0);
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracoes_sensores")), 0);
+        QVERIFY(inst.toasts.toasts.isEmpty());
+    }
+
     void carregar_id_inexistente()
     {
         InstalacaoMultical inst;

@@ -1,11 +1,13 @@
 // The setup windows of both kinds: defining, saving, reloading and the rules they keep.
 #include "apoio_multical.h"
 #include "apoio_telas.h"
+#include "calibration/tela_calibracao.h"
 #include "instruments/distribuir_pontos_multicalibracoes_ux.h"
 #include "instruments/selecao_tela_busca.h"
 #include "multical/caixa_limitada.h"
 #include "multical/multicalibracoes_indicadores_tela_cadastrar.h"
 #include "multical/multicalibracoes_tela_pontos.h"
+#include "shell/estilo.h"
 #include "standards/forno_tela_busca.h"
 
 #include <QComboBox>
@@ -37,6 +39,18 @@ std::unique_ptr<Multicalibracoes_tela_cadastrar> nova(
     else
         j = std::make_unique<Multicalibracoes_tela_cadastrar>(amb, QStringLiteral("ana"), ao_sair);
     j->show();
+    return j;
+}
+
+// A window on d, stored first under the name "A"; id gets the stored id.
+std::unique_ptr<Multicalibracoes_tela_cadastrar> aberta(
+    InstalacaoMultical& inst, Tipo tipo, const multical::Definicao& d, qlonglong& id)
+{
+    Connector banco = inst.banco();
+    id = multical::salvar_como(banco, d, QStringLiteral("A")).id;
+    auto j = nova(inst, tipo);
+    if (!j->carregar_dados(id))
+        qFatal("stored definition not loaded");
     return j;
 }
 
@@ -210,10 +224,8 @@ private slots:
     void salvar_sobrescreve_a_carregada()
     {
         InstalacaoMultical inst;
-        Connector banco = inst.banco();
-        const qlonglong id = multical::salvar_como(banco, multical::Definicao {}, QStringLiteral("A")).id;
-        auto j = nova(inst, Tipo::sensores);
-        QVERIFY(j->carregar_dados(id));
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, multical::Definicao {}, id);
         adicionar_ponto(*j, QStringLiteral("50"));
         ativar(j.get());
         QTest::keyClick(j.get(), Qt::Key_S, Qt::ControlModifier);
@@ -290,11 +302,26 @@ private slots:
         QCOMPARE(gravada->definicao.sensores_id.size(), 1);
     }
 
+    void salvar_a_definicao_excluida_pela_lista()
+    {
+        InstalacaoMultical inst;
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, multical::Definicao {}, id);
+        Connector banco = inst.banco();
+        multical::excluir(banco, id);
+        adicionar_ponto(*j, QStringLiteral("10"));
+        j->salvar_multicalibracao();
+        QCOMPARE(inst.toasts.toasts.size(), 1);
+        QVERIFY(
+            inst.toasts.contem(TipoToast::error, QStringLiteral("Erro"), multical::msg_definicao_excluida));
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracoes_pontos")), 0);
+    }
+
     void id_inexistente_nao_abre()
     {
         InstalacaoMultical inst;
         QWidget pai;
-        abrir_multicalibracao(inst, &pai, Tipo::sensores, QStringLiteral("ana"), 77, {});
+        abrir_multicalibracao(inst, &pai, Tipo::sensores, QStringLiteral("ana"), 77);
         QVERIFY(!janela_aberta<Multicalibracoes_tela_cadastrar>());
         QVERIFY(inst.toasts.contem(
             TipoToast::error, QStringLiteral("Erro ao carregar a multicalibração"), QString()));
@@ -325,12 +352,10 @@ private slots:
     void canal_de_estabilizacao_de_um_sensor_recarrega()
     {
         InstalacaoMultical inst;
-        Connector banco = inst.banco();
         multical::Definicao d;
         d.estabilizacao = QStringLiteral("Canal 1");
-        const qlonglong id = multical::salvar_como(banco, d, QStringLiteral("A")).id;
-        auto j = nova(inst, Tipo::sensores);
-        QVERIFY(j->carregar_dados(id));
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, d, id);
         QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 1"));
     }
 
@@ -384,11 +409,16 @@ private slots:
         InstalacaoMultical inst;
         auto j = nova(inst, tipo);
         QCOMPARE(j->estabilizacao->text(), sem_padrao);
+        // Red while not defined; "PV" is a defined channel.
+        const QColor cor_sem_padrao = tipo == Tipo::indicadores ? estilo::sucesso : estilo::perigo;
+        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), cor_sem_padrao);
         QCOMPARE(j->btn_remover_estabilizacao->text(), botao);
         j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
         QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 0"));
+        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), estilo::sucesso);
         j->btn_remover_estabilizacao->click();
         QCOMPARE(j->estabilizacao->text(), sem_padrao);
+        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), cor_sem_padrao);
         QVERIFY(j->sp_codigo->text().isEmpty());
         j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP2"))));
         j->sp_remover->click();
@@ -618,7 +648,6 @@ private slots:
     {
         InstalacaoMultical inst;
         auto j = nova(inst, Tipo::sensores);
-        QVERIFY(!j->btn_adicionar_porta->isEnabled());
         QVERIFY(!j->btn_executar->isEnabled());
         QVERIFY(!j->btn_executar->toolTip().isEmpty());
         j->tela_forno();
@@ -630,6 +659,35 @@ private slots:
             QStringLiteral(
                 "Adicione o cadastro do calibrador padrão antes de inserir a porta de comunicação"),
             QString()));
+        QVERIFY(!janela_aberta<Tela_calibracao>());
+    }
+
+    void porta_pela_deteccao_de_dispositivos_data()
+    {
+        QTest::addColumn<bool>("forno");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("forno") << true << "Selecione um forno padrão conectado ao computador";
+        QTest::newRow("calibrador") << false << "Selecione um calibrador padrão conectado ao computador";
+    }
+    void porta_pela_deteccao_de_dispositivos()
+    {
+        QFETCH(bool, forno);
+        QFETCH(QString, prompt);
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        j->fp_codigo->setText(QString::number(inst.forno(QStringLiteral("F"))));
+        j->cp_codigo->setText(QString::number(inst.calibrador(QStringLiteral("K"))));
+        QLineEdit* porta = forno ? j->porta_forno : j->porta_calibrador;
+        porta->setText(QStringLiteral("/dev/antiga"));
+        if (forno)
+            j->tela_forno();
+        else
+            j->tela_calibrador();
+        QVERIFY(porta->text().isEmpty());
+        QVERIFY(porta->isReadOnly());
+        auto* deteccao = janela_aberta<Tela_calibracao>();
+        QVERIFY(deteccao);
+        QCOMPARE(deteccao->cabecalho->text(), prompt);
     }
 
     void esc_fecha_e_chama_o_gancho()

@@ -94,7 +94,7 @@ private slots:
     {
         Lista l;
         QWidget pai;
-        auto* ux = new Multicalibracoes_ver_todas_ux(l.inst, QStringLiteral("ana"), std::nullopt, {}, &pai);
+        auto* ux = new Multicalibracoes_ver_todas_ux(l.inst, QStringLiteral("ana"), std::nullopt, &pai);
         ux->show();
         selecionar(*ux, 1);
         ux->btn_detalhes->click();

@@ -145,6 +145,17 @@ private slots:
         QCOMPARE(limitar_tempo(digitado), fica);
     }
 
+    void pedido_de_porta()
+    {
+        using termovix::escolha_dispositivo::Pedido;
+        QCOMPARE(pedido_porta_forno(QStringLiteral("Nimbel")), std::optional(Pedido::nimbel));
+        QCOMPARE(pedido_porta_forno(QStringLiteral("Oderan")), std::optional(Pedido::oderan));
+        QVERIFY(!pedido_porta_forno(QStringLiteral("Plurex")));
+        QCOMPARE(pedido_porta_calibrador(QStringLiteral("Kestro Vortal")), std::optional(Pedido::vortal));
+        QCOMPARE(pedido_porta_calibrador(QStringLiteral("Kestro 200")), std::optional(Pedido::kestro));
+        QVERIFY(!pedido_porta_calibrador(QString()));
+    }
+
     void setas()
     {
         QCOMPARE(passo_tolerancia(QStringLiteral("0,5"), 1), QStringLiteral("0.6"));

@@ -11,10 +11,12 @@
 #include "shell/texto_simples.h"
 #include "shell/toast.h"
 #include "shell/toggled_frame.h"
+#include "shell/widgets_comuns.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +72,33 @@ private slots:
     void campo_limitado_recusa_sem_cortar();
     void temporizadores_qt();
     void tema_carrega_sem_erros();
+    void link_nao_responde_ao_enter_do_formulario();
 };
+
+// A form's Enter belongs to its default button: a link that gets the focus (Tab
+// passes over it) must not take the Enter of the dialog it sits in.
+void TesteWidgets::link_nao_responde_ao_enter_do_formulario()
+{
+    QDialog dialogo;
+    auto* campo = new QLineEdit(&dialogo);
+    auto* link = widgets::link(QStringLiteral("Cadastre-se"), &dialogo, "cadastre_se");
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialogo);
+    ok->setDefault(true);
+    auto* layout = new QVBoxLayout(&dialogo);
+    layout->addWidget(campo);
+    layout->addWidget(link);
+    layout->addWidget(ok);
+    int links = 0;
+    int oks = 0;
+    QObject::connect(link, &QPushButton::clicked, [&links] { ++links; });
+    QObject::connect(ok, &QPushButton::clicked, [&oks] { ++oks; });
+    dialogo.show();
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Return);
+    QCOMPARE(links, 0);
+    QCOMPARE(oks, 1);
+    QCOMPARE(link->objectName(), QStringLiteral("cadastre_se"));
+}
 
 void TesteWidgets::placeholder_some_no_foco()
 {
