@@ -40,6 +40,7 @@ private slots:
     void nada_roda_depois_da_janela();
     void indicadores_com_pv_data();
     void indicadores_com_pv();
+    void indicadores_com_padrao();
     void valor_nao_informado_pergunta_de_novo();
     void mensagens_de_falha_data();
     void mensagens_de_falha();
@@ -158,7 +159,8 @@ void TesteExecucao::ponto_final_numerico_e_progresso()
     Corrida corrida(c);
     corrida.execucao->iniciar();
     QVERIFY(corrida.rodar());
-    QCOMPARE(corrida.painel.rotulos, (QStringList { "Progresso (0/2)", "Progresso (1/2)", "Progresso (2/2)" }));
+    QCOMPARE(
+        corrida.painel.rotulos, (QStringList { "Progresso (0/2)", "Progresso (1/2)", "Progresso (2/2)" }));
     QCOMPARE(corrida.painel.porcento, 100);
     QVERIFY(corrida.painel.spinners_forno.contains(QStringLiteral("Forno: Set Point definido para 50.0")));
     QCOMPARE(corrida.painel.campos.value(Campo::set_point), QStringLiteral("50.0"));
@@ -455,6 +457,29 @@ void TesteExecucao::indicadores_com_pv()
     QVERIFY(!corrida.painel.spinners_forno.contains(QStringLiteral("Forno: Canal de entrada configurado")));
     QVERIFY(
         corrida.painel.spinners_forno.contains(QStringLiteral("Forno: Efetuando leitura do valor da PV")));
+}
+
+// Up to the reference reading the run is a sensor run; the indicators are typed in.
+void TesteExecucao::indicadores_com_padrao()
+{
+    auto c = configuracao_base();
+    c.indicadores = true;
+    c.padrao = padrao_externo(false);
+    c.canal_estabilizacao = QStringLiteral("Canal 0");
+    c.pontos = { QStringLiteral("100.00") };
+    Corrida corrida(c);
+    corrida.amb.prompts.respostas = { QStringLiteral("100.4"), QStringLiteral("99.75") };
+    corrida.execucao->iniciar();
+    QVERIFY(corrida.rodar());
+    QCOMPARE(corrida.painel.prompts,
+        (QStringList { "Conecte o sensor padrão no canal de entrada do instrumento de leitura",
+            "Faça a leitura do valor do indicador", "Faça a leitura do valor do indicador" }));
+    const QStringList linha = corrida.painel.linhas.value(0);
+    QCOMPARE(linha.size(), 4);
+    QVERIFY(std::abs(linha[1].toDouble() - 100) < 5);
+    QCOMPARE(linha.mid(2), (QStringList { "100.40", "99.75" }));
+    QVERIFY(corrida.amb.mensagens.caixas.isEmpty());
+    QVERIFY(corrida.execucao->pontos_padrao_certificado().isEmpty());
 }
 
 void TesteExecucao::valor_nao_informado_pergunta_de_novo()
