@@ -16,11 +16,6 @@ Indicador_protocol::Indicador_protocol(Ambiente& amb, VisaoProcedimento& visao, 
 {
 }
 
-void Indicador_protocol::apos_comando()
-{
-    visao_.status(QStringLiteral("Comando executado com sucesso"), QStringLiteral("success"), false);
-}
-
 void Indicador_protocol::ao_conectar()
 {
     aguardando_ = false;

@@ -27,7 +27,6 @@ public:
 
 protected:
     void ao_conectar() override;
-    void apos_comando() override;
 
 private:
     void solicita_ponto();

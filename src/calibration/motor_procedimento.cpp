@@ -77,7 +77,7 @@ void MotorProcedimento::tratar_falha(const FalhaComunicacao& falha)
 
 void MotorProcedimento::apos_comando()
 {
-    visao_.parar_spinner(QStringLiteral("success"));
+    visao_.status(QStringLiteral("Comando executado com sucesso"), QStringLiteral("success"), false);
 }
 
 bool MotorProcedimento::concluir(const std::optional<FalhaComunicacao>& falha, const Falhou& falhou)

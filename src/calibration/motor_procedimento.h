@@ -72,7 +72,8 @@ protected:
     virtual Reacao reacao_falha(const FalhaComunicacao& falha) const;
     // Disconnect, pause, notice, reconnect; a procedure may meet failures otherwise.
     virtual void tratar_falha(const FalhaComunicacao& falha);
-    // A successful operation: the spinner stands still in the success state.
+    // A successful operation: "Comando executado com sucesso", standing still in
+    // the success state.
     virtual void apos_comando();
 
     // Runs operacao(driver) on the worker; seguir receives what it returned. A

@@ -35,6 +35,11 @@ MotorProcedimento::Reacao Transmissor_protocol::reacao_falha(const FalhaComunica
         QStringLiteral("Restabelecendo conexão...") };
 }
 
+void Transmissor_protocol::apos_comando()
+{
+    visao_.parar_spinner(QStringLiteral("success"));
+}
+
 void Transmissor_protocol::ao_conectar()
 {
     const ConfiguracaoCanal saida = args_.canal_saida;

@@ -29,6 +29,8 @@ public:
 protected:
     void ao_conectar() override;
     Reacao reacao_falha(const FalhaComunicacao& falha) const override;
+    // The spinner stands still in the success state; the text stays.
+    void apos_comando() override;
 
 private:
     // A driver operation after the 2 s pause that precedes each.

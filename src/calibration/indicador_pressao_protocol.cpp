@@ -1,0 +1,75 @@
+#include "calibration/indicador_pressao_protocol.h"
+
+#include "calibration/leitura_digitada.h"
+
+namespace termovix {
+
+Indicador_pressao_protocol::Indicador_pressao_protocol(Ambiente& amb, VisaoProcedimento& visao,
+    QWidget* janela, const ArgumentosProcedimento& argumentos, FabricaDriver drivers, Emissor emissor)
+    : Protocolo_pressao(amb, visao, janela, argumentos, std::move(drivers), std::move(emissor))
+{
+}
+
+void Indicador_pressao_protocol::ao_conectar()
+{
+    aguardando_ = false;
+    if (args_.vortal) {
+        // The start dialog asked the operator to set the Vortal's display.
+        pedir_ponto();
+        return;
+    }
+    const ConfiguracaoCanal modulo = args_.canal_saida;
+    visao_.status(QStringLiteral("Conectado"), QStringLiteral("success"), true);
+    visao_.status(
+        QStringLiteral("Definindo canal de entrada para %1...").arg(procedimento::texto_canal(modulo)),
+        QStringLiteral("success"), true);
+    comando([modulo](DriverCalibrador& d) { d.configura_canal_entrada(modulo.tipo, modulo.rjch); },
+        [this] { pedir_ponto(); });
+}
+
+void Indicador_pressao_protocol::pedir_ponto()
+{
+    mostrar_ponto(QStringLiteral("Gere %1 %2 de pressão\nAguarde estabilização e digite o valor indicado")
+                      .arg(ponto_atual(), args_.unidade));
+}
+
+void Indicador_pressao_protocol::salvar(const QString& texto)
+{
+    if (!aguardando_ || abortado())
+        return;
+    aguardando_ = false;
+    pausar(1000, [this, texto] {
+        comando([](DriverCalibrador& d) { return d.ler_valor_canal_entrada(); },
+            [this, texto](double referencia) {
+                const auto leitura = procedimento::ler_leitura_digitada(texto);
+                if (!leitura) {
+                    visao_.status(QStringLiteral("Informe apenas números e um separador decimal"),
+                        QStringLiteral("x"), false);
+                    aguardando_ = true;
+                    return;
+                }
+                guardar(*leitura, referencia);
+            },
+            [this](const FalhaComunicacao&) {
+                if (visao_.dialogo_inicio(QStringLiteral("Erro ao obter valor do canal de entrada"),
+                        QStringLiteral("Verifique a conexão e clique em \"OK\" ")))
+                    pedir_ponto();
+                else
+                    abortar();
+            });
+    });
+}
+
+void Indicador_pressao_protocol::tratar_falha(const FalhaComunicacao&)
+{
+    desconectar();
+    pausar(1000, [this] {
+        if (visao_.dialogo_inicio(QStringLiteral("Erro ao configurar %1").arg(args_.canal_saida.tipo),
+                QStringLiteral("Verifique a conexão e se a entrada está ativa, clique em \"OK\" ")))
+            conectar(QStringLiteral("Restabelecendo conexão..."));
+        else
+            abortar();
+    });
+}
+
+} // namespace termovix
