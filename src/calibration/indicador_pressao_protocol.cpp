@@ -41,14 +41,8 @@ void Indicador_pressao_protocol::salvar(const QString& texto)
     pausar(1000, [this, texto] {
         comando([](DriverCalibrador& d) { return d.ler_valor_canal_entrada(); },
             [this, texto](double referencia) {
-                const auto leitura = procedimento::ler_leitura_digitada(texto);
-                if (!leitura) {
-                    visao_.status(QStringLiteral("Informe apenas números e um separador decimal"),
-                        QStringLiteral("x"), false);
-                    aguardando_ = true;
-                    return;
-                }
-                guardar(*leitura, referencia);
+                if (const auto leitura = leitura_digitada(texto))
+                    guardar(*leitura, referencia);
             },
             [this](const FalhaComunicacao&) {
                 if (visao_.dialogo_inicio(QStringLiteral("Erro ao obter valor do canal de entrada"),

@@ -67,14 +67,8 @@ void Indicador_protocol::grava_ponto(const QString& texto)
     aguardando_ = false;
     comando([](DriverCalibrador& d) { return d.ler_configuracao_canal_saida(); },
         [this, texto](const ConfiguracaoCanal&) {
-            const auto leitura = procedimento::ler_leitura_digitada(texto);
-            if (!leitura) {
-                visao_.status(QStringLiteral("Informe apenas números e um separador decimal"),
-                    QStringLiteral("x"), false);
-                aguardando_ = true;
-                return;
-            }
-            guardar(*leitura);
+            if (const auto leitura = leitura_digitada(texto))
+                guardar(*leitura);
         });
 }
 

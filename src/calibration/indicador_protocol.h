@@ -35,7 +35,6 @@ private:
 
     OrcamentoIndicador orcamento_;
     qsizetype ponto_ = 0;
-    bool aguardando_ = false;
     QList<double> leituras_;
     QList<double> incertezas_;
 };

@@ -3,7 +3,6 @@
 #include "base/ambiente.h"
 #include "calibration/indicador_protocol.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace termovix {
@@ -16,12 +15,7 @@ Indicador_protocol_ux::Indicador_protocol_ux(
           MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
           MotorProcedimento::emissor_padrao(amb, argumentos)))
 {
-    const auto gravar = [this] { procedimento_->grava_ponto(leitura->text()); };
-    connect(salvar, &QPushButton::clicked, this, gravar);
-    connect(leitura, &QLineEdit::returnPressed, this, [this, gravar] {
-        if (salvar->isEnabled())
-            gravar();
-    });
+    ligar_leitura([this](const QString& texto) { procedimento_->grava_ponto(texto); });
     connect(emitir, &QPushButton::clicked, this, [this] { procedimento_->emitir_certificados(); });
     ligar(*procedimento_);
 }

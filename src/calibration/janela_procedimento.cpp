@@ -72,6 +72,15 @@ void Janela_procedimento::ligar(MotorProcedimento& procedimento)
     procedimento.iniciar();
 }
 
+void Janela_procedimento::ligar_leitura(std::function<void(const QString&)> gravar)
+{
+    connect(salvar, &QPushButton::clicked, this, [this, gravar] { gravar(leitura->text()); });
+    connect(leitura, &QLineEdit::returnPressed, this, [this, gravar] {
+        if (salvar->isEnabled())
+            gravar(leitura->text());
+    });
+}
+
 void Janela_procedimento::closeEvent(QCloseEvent* evento)
 {
     if (fechando_ || !procedimento_) {

@@ -6,6 +6,7 @@
 #include "calibration/visao_procedimento.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,8 @@ protected:
         Ambiente& amb, const QString& titulo, Entrada entrada, bool com_total, QWidget* mestre);
     // Wires the buttons to the procedure the subclass made, then starts it.
     void ligar(MotorProcedimento& procedimento);
+    // "Salvar" and Return in the entry hand the typed text to gravar.
+    void ligar_leitura(std::function<void(const QString&)> gravar);
     void closeEvent(QCloseEvent* evento) override;
 
     Ambiente& amb_;

@@ -3,6 +3,7 @@
 #include "base/ambiente.h"
 #include "calibration/atualiza_datas.h"
 #include "calibration/aviso_falha.h"
+#include "calibration/leitura_digitada.h"
 #include "comm/calibrador.h"
 #include "comm/vortal.h"
 
@@ -138,6 +139,17 @@ void MotorProcedimento::desconectar()
     conectado_ = false;
     visao_.entrada(false, false);
     visao_.status(QStringLiteral("Desconectado"), QStringLiteral("danger"), false);
+}
+
+std::optional<double> MotorProcedimento::leitura_digitada(const QString& texto)
+{
+    const auto valor = procedimento::ler_leitura_digitada(texto);
+    if (!valor) {
+        visao_.status(
+            QStringLiteral("Informe apenas números e um separador decimal"), QStringLiteral("x"), false);
+        aguardando_ = true;
+    }
+    return valor;
 }
 
 void MotorProcedimento::emitir(const QList<LinhaResultado>& linhas, OpcoesAtualizaDatas opcoes)

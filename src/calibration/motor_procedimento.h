@@ -98,6 +98,9 @@ protected:
     void pausar(int ms, std::function<void()> seguir);
     void conectar(const QString& texto);
     void desconectar();
+    // The operator's typed value, or nothing after the refusal shown on the spinner;
+    // a refused text leaves the point waiting for another.
+    std::optional<double> leitura_digitada(const QString& texto);
     // Hands the results to the calibration's end; once the dates are stored the
     // opener's list is refreshed, "Emitir certificados" disabled and "Abortar"
     // becomes "Sair".
@@ -107,6 +110,8 @@ protected:
     VisaoProcedimento& visao_;
     QWidget* janela_;
     const ArgumentosProcedimento args_;
+    // A point waits for the operator's value.
+    bool aguardando_ = false;
 
 private:
     bool concluir(const std::optional<FalhaComunicacao>& falha, const Falhou& falhou);

@@ -6,7 +6,6 @@
 #include "calibration/transmissor_pressao_protocol.h"
 #include "shell/janelas.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace termovix {
@@ -29,12 +28,7 @@ Indicador_pressao_protocol_ux::Indicador_pressao_protocol_ux(
           MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
           MotorProcedimento::emissor_padrao(amb, argumentos)))
 {
-    const auto gravar = [this] { procedimento_->salvar(leitura->text()); };
-    connect(salvar, &QPushButton::clicked, this, gravar);
-    connect(leitura, &QLineEdit::returnPressed, this, [this, gravar] {
-        if (salvar->isEnabled())
-            gravar();
-    });
+    ligar_leitura([this](const QString& texto) { procedimento_->salvar(texto); });
     connect(emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this); });
     ligar(*procedimento_);
 }

@@ -46,8 +46,6 @@ protected:
     // Keeps a point's reading and reference and moves on.
     void guardar(double leitura, double referencia);
 
-    bool aguardando_ = false;
-
 private:
     void finalizar();
 

@@ -78,18 +78,23 @@ QString celula(const ConteudoPronto& c, int bloco, int linha, int coluna)
     return QStringLiteral("<nenhuma>");
 }
 
+// Waits for the point asked, pumps to it and types the indication.
+bool digitar(Montagem& m, Indicador_pressao_protocol& p, const QString& indicacao)
+{
+    if (!rodar_ate(m.amb.tempo, p, [&] { return p.aguardando_leitura(); }))
+        return false;
+    m.bombear(m.ponto_pedido());
+    p.salvar(indicacao);
+    return rodar_ate(m.amb.tempo, p, [&] { return !p.ocupado() && !p.aguardando_leitura(); });
+}
+
 // Runs a gauge to its end, typing the indications above.
 bool calibrar_manometro(Montagem& m, Indicador_pressao_protocol& p)
 {
     for (const QStringList& passe : indicacoes)
-        for (const QString& indicacao : passe) {
-            if (!rodar_ate(m.amb.tempo, p, [&] { return p.aguardando_leitura(); }))
+        for (const QString& indicacao : passe)
+            if (!digitar(m, p, indicacao))
                 return false;
-            m.bombear(m.ponto_pedido());
-            p.salvar(indicacao);
-            if (!rodar_ate(m.amb.tempo, p, [&] { return !p.ocupado() && !p.aguardando_leitura(); }))
-                return false;
-        }
     return rodar_ate(m.amb.tempo, p, [&] { return p.passes() == 4; });
 }
 
@@ -260,12 +265,8 @@ private slots:
         Montagem m;
         m.kestro->falhas.insert(QStringLiteral("ler_entrada"), { 2, TipoFalha(tipo) });
         auto p = m.abrir<Indicador_pressao_protocol>(argumentos(TipoProcedimento::indicador_pressao));
-        for (const QString& indicacao : { QStringLiteral("2"), QStringLiteral("4,1") }) {
-            QVERIFY(rodar_ate(m.amb.tempo, *p, [&] { return p->aguardando_leitura(); }));
-            m.bombear(m.ponto_pedido());
-            p->salvar(indicacao);
-            QVERIFY(rodar_ate(m.amb.tempo, *p, [&] { return !p->ocupado() && !p->aguardando_leitura(); }));
-        }
+        for (const QString& indicacao : { QStringLiteral("2"), QStringLiteral("4,1") })
+            QVERIFY(digitar(m, *p, indicacao));
         QVERIFY(rodar_ate(m.amb.tempo, *p, [&] { return p->aguardando_leitura(); }));
         QCOMPARE(m.visao.dialogos,
             QStringList(
