@@ -3,8 +3,10 @@
 // injected between two points, the indicator typed through its entry, and closing
 // the window while it waits for a reading.
 #include "../comm/bancada.h"
+#include "calibration/indicador_pressao_protocol.h"
 #include "calibration/indicador_protocol.h"
 #include "calibration/indicador_protocol_ux.h"
+#include "calibration/pressao_protocol_ux.h"
 #include "calibration/transmissor_protocol.h"
 #include "calibration/transmissor_protocol_ux.h"
 #include "comm/linha_serial_qt.h"
@@ -81,6 +83,40 @@ private slots:
         const auto l = p.linhas_certificado();
         QVERIFY(std::abs(l[1].leitura - 300.4) < 0.05);
         QVERIFY(l[1].incerteza.calculada());
+    }
+
+    // A digital gauge through its window: the module configured on CP1, each
+    // reference read from the pressure the bench holds, the four passes typed.
+    void manometro_digitado()
+    {
+        auto b = iniciar({});
+        QVERIFY(b->iniciou());
+        AmbienteDeTeste amb;
+        ligar_portas(amb);
+        ArgumentosProcedimento a = argumentos(b->porta());
+        a.canal_saida = { QStringLiteral("CP1"), QStringLiteral("bar") };
+        a.pontos = { QStringLiteral("2.0"), QStringLiteral("8.0") };
+        a.resolucoes = { QStringLiteral("0.1"), QStringLiteral("0.1") };
+        a.tolerancias = { QStringLiteral("0.1"), QStringLiteral("0.1") };
+        a.unidade = QStringLiteral("bar");
+        a.valor_20ma = 10;
+        a.endereco = QStringLiteral("PRESS_02");
+        a.incerteza_modulo = 0.02;
+        Indicador_pressao_protocol_ux janela(amb, a);
+        auto& p = janela.procedimento();
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.aguardando_leitura(); }));
+            const QString ponto = janela.rotulo->text().section(QLatin1Char(' '), 1, 1);
+            QCOMPARE(b->comando("pressao " + ponto), QStringLiteral("ok"));
+            QTest::keyClicks(janela.leitura, ponto);
+            QTest::mouseClick(janela.salvar, Qt::LeftButton);
+            QVERIFY(rodar_ate(amb.tempo, p, [&] { return !p.ocupado() && !p.aguardando_leitura(); }));
+        }
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.emitivel(); }));
+        QCOMPARE(p.referencias()[0], QList<double>({ 2, 8 }));
+        QCOMPARE(p.referencias()[1], QList<double>({ 2, 8 }));
+        QCOMPARE(p.classificacao(), QStringList({ "dentro", "dentro" }));
+        QVERIFY(janela.emitir->isEnabled());
     }
 
     void indicador_digitado_e_fechado()
