@@ -8,7 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-image-formats-plugins
   libsodium-dev libboost-math-dev libgumbo-dev libsqlite3-dev sqlite3
-  fonts-liberation2 xvfb xauth poppler-utils imagemagick
+  fonts-liberation2 fonts-dejavu-core fonts-noto-core qt6-translations-l10n
+  xvfb xauth poppler-utils imagemagick
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #pragma once
 // The Ambiente of the instrument programs that run outside the tests: boxes and
-// toasts go to the console, questions are answered "no", the date is fixed and
-// timers never fire, so a window shows exactly what it loaded.
+// toasts go to the console, questions are answered "no", choosers and prompts are
+// cancelled, the date is fixed and timers never fire, so a window shows exactly
+// what it loaded. Ports and the update page are not used by these windows.
 #include "base/ambiente.h"
 
 #include <QDateTime>
@@ -39,6 +40,24 @@ public:
     void cancelar(int) override { }
 };
 
+class Cancela : public Escolhas, public Prompts {
+public:
+    QString abrir_arquivo(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString salvar_arquivo(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString escolher_pasta(QWidget*, const QString&, const QString&) override { return {}; }
+    void abrir_url(const QUrl&) override { }
+    bool abrir_pasta(const QString&) override { return false; }
+    std::optional<QString> get_string(const QString&, const QString&, const QString&, QWidget*) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> get_float(const QString&, const QString&, const QString&, QWidget*) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> junta_fria(QWidget*) override { return std::nullopt; }
+};
+
 struct AmbienteConsole {
     explicit AmbienteConsole(const QString& pasta)
     {
@@ -47,11 +66,14 @@ struct AmbienteConsole {
         amb.toasts = &toasts;
         amb.relogio = &dia;
         amb.temporizadores = &tempo;
+        amb.escolhas = &cancela;
+        amb.prompts = &cancela;
     }
     Caixas caixas;
     Toasts toasts;
     Dia dia;
     SemTempo tempo;
+    Cancela cancela;
     Ambiente amb;
 };
 

@@ -2,6 +2,7 @@
 // traceability records, a quarter of each due, against the same five statements
 // run as plain SQLite queries (one connection each, as the Connector does).
 // Usage: bench_carregar_mensagem [shipped CalibracaoDB.db] [repetitions]
+#include "banco_grande.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/principal_notificacoes.h"
 #include "store/connector.h"
@@ -9,80 +10,15 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
 #include <vector>
 
 using namespace termovix;
+using namespace termovix::bench;
 
 namespace {
-
-constexpr int instrumentos = 100000;
-constexpr int padroes = 4000;
-const char* const partes[] = { "KESTRO", "TP", "TR", "VX", "BT" }; // 5 per standard: 20 000 rows
-const QDate hoje(2025, 3, 14);
-
-QString data(int dias)
-{
-    return hoje.addDays(dias).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-// Row i: one in eight overdue, one in eight about to fall due, the rest later.
-std::pair<QString, QString> datas_da_linha(int i)
-{
-    switch (i % 8) {
-    case 0:
-        return { data(-(i % 300)), data(-(i % 300) - 30) };
-    case 1:
-        return { data(20 + i % 10), data(-(i % 20)) };
-    default:
-        return { data(60 + i % 300), data(30 + i % 300) };
-    }
-}
-
-void preencher(const QString& caminho, qlonglong* id_usuario)
-{
-    sqlite::Conexao c(caminho);
-    c.executar(QStringLiteral("BEGIN"));
-    c.executar(QStringLiteral(
-        "INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (1, 'bench', 'x', '1')"));
-    *id_usuario = c.ultimo_id();
-    for (int i = 1; i <= instrumentos; ++i) {
-        const auto [vencimento, aviso] = datas_da_linha(i);
-        c.executar(
-            QStringLiteral("INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
-                           "id_tipo, id_situacao) VALUES (?, ?, ?, 2, 1)"),
-            { QStringLiteral("TI-%1").arg(i, 6, 10, QLatin1Char('0')), vencimento, aviso });
-    }
-    for (int p = 1; p <= padroes; ++p) {
-        const auto [validade, aviso] = datas_da_linha(p * 5);
-        c.executar(
-            QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, proxima_notificacao, id_modelo, "
-                           "id_situacao) VALUES (?, ?, 1, 1)"),
-            { QStringLiteral("PD-%1").arg(p, 5, 10, QLatin1Char('0')), aviso });
-        const qlonglong id = c.ultimo_id();
-        for (int k = 0; k < 5; ++k) {
-            const auto [v, a] = datas_da_linha(p * 5 + k);
-            Q_UNUSED(a);
-            c.executar(
-                QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, validade) "
-                               "VALUES (?, ?, '', ?)"),
-                { id, QString::fromLatin1(partes[k]), v });
-        }
-    }
-    // A few dismissals, so that both sets are exercised.
-    for (int i = 8; i <= instrumentos; i += 80)
-        c.executar(QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, ?)"),
-            { i, *id_usuario });
-    for (int p = 1; p <= padroes; p += 40)
-        c.executar(QStringLiteral("INSERT INTO notificacoes_padroes (id_instrumento, id_usuario, nome_esp) "
-                                  "VALUES (?, ?, 'TP')"),
-            { p, *id_usuario });
-    c.executar(QStringLiteral("COMMIT"));
-}
 
 // The statement on its own connection, every column of every row read as SQLite
 // gives it, nothing built from it.
@@ -105,33 +41,18 @@ qint64 sqlite_puro(const QByteArray& caminho, const QString& sql, const QVariant
     return soma;
 }
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString enviado
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TERMOVIX_BANCO_ENVIADO);
-    const int repeticoes = argc > 2 ? std::max(1, atoi(argv[2])) : 15;
-
-    QTemporaryDir pasta;
-    const QString caminho = pasta.filePath(QStringLiteral("CalibracaoDB.db"));
-    if (!QFile::copy(enviado, caminho)) {
-        std::fprintf(stderr, "cannot copy %s\n", qPrintable(enviado));
+    const BancoGrande banco_grande(argc, argv, 15);
+    if (!banco_grande.pronto())
         return 1;
-    }
-    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qlonglong id_usuario = 0;
-    preencher(caminho, &id_usuario);
+    const QString& caminho = banco_grande.caminho;
+    const int repeticoes = banco_grande.repeticoes;
 
-    const Sessao sessao { QStringLiteral("bench"), id_usuario };
+    const Sessao sessao { QStringLiteral("bench"), banco_grande.id_usuario };
     const QVariantList partes_hoje = partes_da_data(hoje);
     const ConsultasNotificacoes& sql = consultas_notificacoes();
     const QByteArray caminho_c = caminho.toUtf8();
@@ -148,9 +69,9 @@ int main(int argc, char** argv)
 
         t.restart();
         qint64 soma = sqlite_puro(caminho_c, sql.notificar, { sessao.usuario });
-        soma += sqlite_puro(caminho_c, sql.dispensados, { id_usuario });
+        soma += sqlite_puro(caminho_c, sql.dispensados, { banco_grande.id_usuario });
         soma += sqlite_puro(caminho_c, sql.instrumentos, partes_hoje);
-        soma += sqlite_puro(caminho_c, sql.partes_dispensadas, { id_usuario });
+        soma += sqlite_puro(caminho_c, sql.partes_dispensadas, { banco_grande.id_usuario });
         soma += sqlite_puro(caminho_c, sql.partes, partes_hoje);
         const double b = double(t.nsecsElapsed()) / 1e6;
         if (soma == 0)

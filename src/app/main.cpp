@@ -4,27 +4,17 @@
 #include "shell/ambiente_padrao.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/inicializacao.h"
+#include "shell/recursos_instalacao.h"
+#include "shell/texto_simples.h"
 #include "store/caminhos.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QMainWindow>
 
 using namespace termovix;
 
 namespace {
-
-// The installation's own fonts, so that windows and certificates never depend on
-// what the workstation happens to have.
-void carregar_fontes(const Instalacao& instalacao)
-{
-    const QDir pasta(instalacao.fontes());
-    for (const QString& arquivo :
-        pasta.entryList({ QStringLiteral("*.ttf"), QStringLiteral("*.otf") }, QDir::Files))
-        QFontDatabase::addApplicationFont(pasta.filePath(arquivo));
-}
 
 // The executable's path from argument 0, made absolute: a file dialog may change the
 // working folder later, and a bare name found through PATH says nothing of where
@@ -44,10 +34,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Every window is closed through the process's own exit, never by the last one closing.
     app.setQuitOnLastWindowClosed(false);
+    instalar_texto_simples(&app);
 
     Instalacao instalacao;
     instalacao.local_instalado = pasta_do_executavel(caminho_do_executavel(argv[0]));
-    carregar_fontes(instalacao);
+    preparar_aplicacao(app, instalacao);
 
     AmbientePadrao padrao(instalacao);
     Ambiente& amb = padrao.ambiente();

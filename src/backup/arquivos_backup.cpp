@@ -1,6 +1,7 @@
 #include "backup/arquivos_backup.h"
 
 #include "store/copia_banco.h"
+#include "store/preferencias_certificado.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,10 +10,7 @@ namespace termovix {
 
 std::optional<QString> ler_pasta_backup(Connector& banco)
 {
-    const Linhas linhas = banco.select(QStringLiteral("SELECT pasta_backup FROM preferencias_certificado"));
-    if (linhas.isEmpty())
-        return std::nullopt;
-    const QString pasta = linhas.first().value(0).toString();
+    const QString pasta = preferencias::ler_pasta(banco, preferencias::Pasta::backup).value_or(QString());
     if (pasta.isEmpty())
         return std::nullopt;
     return QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());

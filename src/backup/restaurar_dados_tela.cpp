@@ -4,6 +4,7 @@
 #include "backup/icone_situacao.h"
 #include "base/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -27,13 +28,6 @@ namespace {
 enum Passo { lista = 0, confirmacao = 1, andamento = 2 };
 
 const QString texto_avancar = QStringLiteral("Avançar >");
-
-QLineEdit* campo_somente_leitura(QWidget* pai)
-{
-    auto* campo = new QLineEdit(pai);
-    campo->setReadOnly(true);
-    return campo;
-}
 
 } // namespace
 
@@ -97,6 +91,9 @@ QWidget* Restaurar_dados_tela::construir_lista()
     tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela->verticalHeader()->hide();
     tabela->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The date and the size read whole ("Data/hora" was cut to the default width).
+    tabela->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tabela->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     arquivos_ = listar_backups(pasta_);
     tabela->setRowCount(int(arquivos_.size()));
     for (int i = 0; i < arquivos_.size(); ++i) {
@@ -119,10 +116,10 @@ QWidget* Restaurar_dados_tela::construir_confirmacao()
     auto* pagina = new QWidget(this);
     auto* layout = new QVBoxLayout(pagina);
     auto* campos = new QFormLayout;
-    campo_data = campo_somente_leitura(pagina);
-    campo_descricao = campo_somente_leitura(pagina);
-    campo_tamanho = campo_somente_leitura(pagina);
-    campo_local = campo_somente_leitura(pagina);
+    campo_data = widgets::somente_leitura(pagina);
+    campo_descricao = widgets::somente_leitura(pagina);
+    campo_tamanho = widgets::somente_leitura(pagina);
+    campo_local = widgets::somente_leitura(pagina);
     campos->addRow(QStringLiteral("Data/hora: "), campo_data);
     campos->addRow(QStringLiteral("Descrição: "), campo_descricao);
     campos->addRow(QStringLiteral("Tamanho: "), campo_tamanho);
@@ -150,6 +147,9 @@ QWidget* Restaurar_dados_tela::construir_progresso()
     tentar_novamente->setFlat(true);
     tentar_novamente->setCursor(Qt::PointingHandCursor);
     tentar_novamente->setEnabled(false);
+    // Shown only when it is offered: the theme draws every button with a frame, so a
+    // button without its text would stand there as an empty grey box.
+    tentar_novamente->hide();
     layout->addWidget(tentar_novamente, 0, Qt::AlignLeft);
     layout->addStretch(1);
     return pagina;
@@ -233,6 +233,7 @@ void Restaurar_dados_tela::restaurar()
     texto->setText(QStringLiteral("Restauração em progresso..."));
     tentar_novamente->setText(QString());
     tentar_novamente->setEnabled(false);
+    tentar_novamente->hide();
     principal->setEnabled(false);
     const QString origem = QDir(pasta_).filePath(campo_descricao->text());
     copia_ = new Copy_With_Progress(amb_, CopiaBanco::Sentido::restaurar, origem, amb_.instalacao.nome_banco(),
@@ -258,6 +259,7 @@ void Restaurar_dados_tela::terminou(const CopiaBanco& copia)
     if (copia.falha() != FalhaCopia::banco_invalido) {
         tentar_novamente->setText(QStringLiteral("Tentar novamente"));
         tentar_novamente->setEnabled(true);
+        tentar_novamente->show();
     }
 }
 

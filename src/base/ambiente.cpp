@@ -2,16 +2,50 @@
 
 namespace termovix {
 
-Connector Ambiente::conector(std::nullptr_t) const
+QString nome_servico(Servico servico)
 {
-    return conector_avisando([t = toasts](const QString& mensagem) {
-        t->mostrar(TipoToast::error, nullptr, QStringLiteral("Erro"), mensagem);
-    });
+    static constexpr const char* nomes[]
+        = { "mensagens", "toasts", "relogio", "temporizadores", "escolhas", "prompts", "portas", "http" };
+    return QString::fromLatin1(nomes[int(servico)]);
 }
 
-Connector Ambiente::conector_avisando(std::function<void(const QString&)> aviso) const
+ServicoAusente::ServicoAusente(Servico s)
+    : std::logic_error("Ambiente sem o serviço " + nome_servico(s).toStdString())
+    , servico(s)
 {
-    return Connector(instalacao.nome_banco(), std::move(aviso));
+}
+
+void Ambiente::exigir(std::initializer_list<Servico> servicos) const
+{
+    const void* const presentes[]
+        = { mensagens, toasts, relogio, temporizadores, escolhas, prompts, portas, http };
+    for (const Servico s : servicos)
+        if (!presentes[int(s)])
+            throw ServicoAusente(s);
+}
+
+Connector Ambiente::conector(std::nullptr_t, AvisoFalha aviso) const
+{
+    return conector_avisando(aviso, []() -> QWidget* { return nullptr; });
+}
+
+Connector Ambiente::conector_avisando(AvisoFalha aviso, std::function<QWidget*()> dono) const
+{
+    switch (aviso) {
+    case AvisoFalha::toast:
+        exigir({ Servico::toasts });
+        return Connector(instalacao.nome_banco(), [t = toasts, dono](const QString& mensagem) {
+            t->mostrar(TipoToast::error, dono(), QStringLiteral("Erro"), mensagem);
+        });
+    case AvisoFalha::caixa:
+        exigir({ Servico::mensagens });
+        return Connector(instalacao.nome_banco(), [m = mensagens, dono](const QString& mensagem) {
+            m->erro(dono(), QString(), mensagem);
+        });
+    case AvisoFalha::nenhum:
+        break;
+    }
+    return Connector(instalacao.nome_banco(), {});
 }
 
 } // namespace termovix

@@ -17,8 +17,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 class QObject;
 class QWidget;
@@ -26,6 +28,11 @@ class QWidget;
 namespace termovix {
 
 enum class TipoToast { info, primary, success, error };
+
+// How a connector's failed statement reaches the user: the "Erro" toast, an error box
+// with an empty title, or not at all, when the window says it in its own words from
+// Connector::falha(). In every case SQLite's own message is what is shown or kept.
+enum class AvisoFalha { toast, caixa, nenhum };
 
 // The toolkit's standard boxes; most are shown with an empty title.
 class Mensagens {
@@ -108,6 +115,20 @@ public:
                      std::function<void(bool ok, const QByteArray& corpo)> resposta) = 0;
 };
 
+// In the order of the members of Ambiente.
+enum class Servico { mensagens, toasts, relogio, temporizadores, escolhas, prompts, portas, http };
+
+// The name of the service as the Ambiente spells it: "mensagens", "relogio", ...
+QString nome_servico(Servico servico);
+
+// An Ambiente asked for a service it does not carry: a fault of the program that
+// builds it, reported with the service's name.
+class ServicoAusente : public std::logic_error {
+public:
+    explicit ServicoAusente(Servico servico);
+    Servico servico;
+};
+
 struct Ambiente {
     Instalacao instalacao;
     Mensagens* mensagens = nullptr;
@@ -119,30 +140,39 @@ struct Ambiente {
     Portas* portas = nullptr;
     Http* http = nullptr;
 
-    // A Connector on the main database whose failures raise the "Erro" toast on pai,
-    // or on no window once pai is gone. A template so that this library needs no
+    // Throws ServicoAusente for the first of servicos that is missing. A window calls
+    // it as it is built, so an Ambiente without a service it uses fails there rather
+    // than at the first click.
+    void exigir(std::initializer_list<Servico> servicos) const;
+
+    // A Connector on the main database whose failures reach the user on pai as aviso
+    // says, or on no window once pai is gone. A template so that this library needs no
     // widget: the window type is complete where a window asks for its Connector.
     template <typename Janela>
-    Connector conector(Janela* pai) const
+    Connector conector(Janela* pai, AvisoFalha aviso = AvisoFalha::toast) const
     {
-        return conector_avisando([t = toasts, dono = QPointer<Janela>(pai)](const QString& mensagem) {
-            t->mostrar(TipoToast::error, dono.data(), QStringLiteral("Erro"), mensagem);
-        });
+        return conector_avisando(aviso, [dono = QPointer<Janela>(pai)]() -> QWidget* { return dono.data(); });
     }
-    Connector conector(std::nullptr_t) const;
+    Connector conector(std::nullptr_t, AvisoFalha aviso = AvisoFalha::toast) const;
 
-    QDate hoje() const { return relogio->hoje(); }
+    QDate hoje() const
+    {
+        exigir({ Servico::relogio });
+        return relogio->hoje();
+    }
     void depois(int ms, QObject* contexto, std::function<void()> acao) const
     {
+        exigir({ Servico::temporizadores });
         temporizadores->depois(ms, contexto, std::move(acao));
     }
     void toast(TipoToast tipo, QWidget* pai, const QString& titulo, const QString& mensagem) const
     {
+        exigir({ Servico::toasts });
         toasts->mostrar(tipo, pai, titulo, mensagem);
     }
 
 private:
-    Connector conector_avisando(std::function<void(const QString&)> aviso) const;
+    Connector conector_avisando(AvisoFalha aviso, std::function<QWidget*()> dono) const;
 };
 
 } // namespace termovix

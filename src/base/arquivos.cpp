@@ -1,6 +1,7 @@
 #include "base/arquivos.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace termovix {
 
@@ -12,6 +13,19 @@ QString limpar_nome_pasta(const QString& texto)
         if (proibidos.contains(c))
             c = QLatin1Char('0');
     return limpo;
+}
+
+bool serve_como_nome_de_pasta(const QString& nome)
+{
+    const QString limpo = limpar_nome_pasta(nome);
+    if (limpo.size() > 255)
+        return false;
+    for (const QChar c : limpo)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    static const QRegularExpression reservado(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return !reservado.match(limpo.trimmed()).hasMatch();
 }
 
 QString criar_pasta_se_nao_existir(const QString& nome, const QString& pasta_base)

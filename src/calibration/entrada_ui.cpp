@@ -1,4 +1,5 @@
 #include "calibration/entrada_ui.h"
+#include "shell/widgets_comuns.h"
 
 #include "base/ambiente.h"
 #include "calibration/power_table.h"
@@ -21,21 +22,17 @@ QString prompt_numero()
     return QStringLiteral("\u26A0 Informe apenas números e um separador decimal");
 }
 
-QLineEdit* somente_leitura(QWidget* pai)
-{
-    auto* c = new QLineEdit(pai);
-    c->setReadOnly(true);
-    return c;
-}
-
 CamposInstrumento campos_instrumento(QWidget* pai, const Opcoes_entrada& op, const QStringList& unidades)
 {
     CamposInstrumento c{};
-    c.codigo = somente_leitura(pai);
+    c.codigo = widgets::somente_leitura(pai);
     c.codigo->setText(QString::number(op.instrumento_id));
-    c.identificacao = somente_leitura(pai);
+    c.identificacao = widgets::somente_leitura(pai);
     c.identificacao->setText(op.identificacao);
-    c.faixa = somente_leitura(pai);
+    c.faixa = widgets::somente_leitura(pai);
+    // Wide enough for a span such as "-1000.000 a 10000.000 mbar" to read whole.
+    const QString maior_faixa = QStringLiteral("-00000.000 a -00000.000 mbar");
+    c.faixa->setMinimumWidth(c.faixa->fontMetrics().horizontalAdvance(maior_faixa) + 16);
     c.unidade = new QComboBox(pai);
     c.unidade->addItems(unidades);
     c.unidade->setCurrentText(op.unidade);

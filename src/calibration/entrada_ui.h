@@ -27,8 +27,6 @@ namespace termovix::entrada {
 // The grid's prompt when a cell is not a number.
 QString prompt_numero();
 
-QLineEdit* somente_leitura(QWidget* pai);
-
 // The instrument's code, tag, range (left empty), unit among unidades, editable
 // resolution and the "Habilitar cálculo de incertezas" switch, on.
 struct CamposInstrumento {

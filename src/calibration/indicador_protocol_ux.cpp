@@ -13,7 +13,7 @@ Indicador_protocol_ux::Indicador_protocol_ux(
     , procedimento_(std::make_unique<Indicador_protocol>(amb, *this, this, argumentos,
           orcamento_indicador_do_banco(amb.conector(this)),
           MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
-          MotorProcedimento::emissor_padrao(amb, argumentos)))
+          emissor_atualiza_datas(amb, argumentos)))
 {
     ligar_leitura([this](const QString& texto) { procedimento_->grava_ponto(texto); });
     connect(emitir, &QPushButton::clicked, this, [this] { procedimento_->emitir_certificados(); });

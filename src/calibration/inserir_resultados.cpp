@@ -7,6 +7,7 @@
 #include "base/ambiente.h"
 #include "shell/janelas.h"
 #include "base/numeros.h"
+#include "shell/widgets_comuns.h"
 #include "standards/seletores_padroes.h"
 
 #include <QCheckBox>
@@ -26,15 +27,6 @@ namespace termovix {
 
 namespace {
 
-QLabel* cabecalho(const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 QStringList titulos_grade(TipoInstrumento tipo, bool incerteza)
 {
     QStringList t{QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Mensurando"),
@@ -42,16 +34,6 @@ QStringList titulos_grade(TipoInstrumento tipo, bool incerteza)
     if (tipo == TipoInstrumento::Embutido::transmissor_temperatura)
         t << QStringLiteral("Corrente (*)");
     return t;
-}
-
-// A connector whose failures are error boxes with the database's own message; the
-// flag tells a failure from a standard that is not found.
-Connector conector_caixa(Ambiente& amb, QWidget* pai, bool* falhou)
-{
-    return Connector(amb.instalacao.nome_banco(), [&amb, pai, falhou](const QString& mensagem) {
-        *falhou = true;
-        amb.mensagens->erro(pai, QString(), mensagem);
-    });
 }
 
 } // namespace
@@ -119,15 +101,15 @@ QWidget* Inserir_resultados::criar_aba_sensor()
     auto* aba = new QWidget(this);
     sel_sensor_ = new QPushButton(QStringLiteral("Selecionar..."), aba);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(cabecalho(QStringLiteral("Selecione o cadastro do sensor padrão"), aba));
+    topo->addWidget(widgets::negrito(QStringLiteral("Selecione o cadastro do sensor padrão"), aba));
     topo->addWidget(sel_sensor_);
     topo->addStretch(1);
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados do sensor padrão"), aba);
     for (int i = 0; i < 6; ++i)
-        campos_sensor_ << entrada::somente_leitura(quadro);
-    canal_ = entrada::somente_leitura(quadro);
-    conector_ = entrada::somente_leitura(quadro);
+        campos_sensor_ << widgets::somente_leitura(quadro);
+    canal_ = widgets::somente_leitura(quadro);
+    conector_ = widgets::somente_leitura(quadro);
     junta_ = new QComboBox(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
@@ -171,13 +153,13 @@ QWidget* Inserir_resultados::criar_aba_forno()
     auto* aba = new QWidget(this);
     sel_forno_ = new QPushButton(QStringLiteral("Selecionar..."), aba);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(cabecalho(QStringLiteral("Selecione o cadastro do forno padrão"), aba));
+    topo->addWidget(widgets::negrito(QStringLiteral("Selecione o cadastro do forno padrão"), aba));
     topo->addWidget(sel_forno_);
     topo->addStretch(1);
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados do forno padrão"), aba);
     for (int i = 0; i < 5; ++i)
-        campos_forno_ << entrada::somente_leitura(quadro);
+        campos_forno_ << widgets::somente_leitura(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
     const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
@@ -218,13 +200,13 @@ QWidget* Inserir_resultados::criar_aba_calibrador()
     auto* aba = new QWidget(this);
     sel_calibrador_ = new QPushButton(QStringLiteral("Selecionar..."), aba);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(cabecalho(QStringLiteral("Selecione o cadastro do calibrador padrão"), aba));
+    topo->addWidget(widgets::negrito(QStringLiteral("Selecione o cadastro do calibrador padrão"), aba));
     topo->addWidget(sel_calibrador_);
     topo->addStretch(1);
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados do calibrador padrão"), aba);
     for (int i = 0; i < 5; ++i)
-        campos_calibrador_ << entrada::somente_leitura(quadro);
+        campos_calibrador_ << widgets::somente_leitura(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
     const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
@@ -351,10 +333,9 @@ void Inserir_resultados::preencher(const QList<QLineEdit*>& campos, const QStrin
 
 void Inserir_resultados::define_calibrador_padrao(const QString& codigo)
 {
-    bool falhou = false;
-    Connector banco = conector_caixa(amb_, this, &falhou);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const auto r = entrada::ler_calibrador(banco, codigo);
-    if (falhou)
+    if (banco.falhou())
         return;
     calibrador_ = r;
     if (calibrador_)
@@ -367,10 +348,9 @@ void Inserir_resultados::define_calibrador_padrao(const QString& codigo)
 
 void Inserir_resultados::define_forno_padrao(const QString& codigo)
 {
-    bool falhou = false;
-    Connector banco = conector_caixa(amb_, this, &falhou);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const auto r = entrada::ler_forno(banco, codigo);
-    if (falhou)
+    if (banco.falhou())
         return;
     forno_ = r;
     if (forno_)
@@ -384,10 +364,9 @@ void Inserir_resultados::define_forno_padrao(const QString& codigo)
 
 void Inserir_resultados::define_sensor_padrao(const QString& codigo)
 {
-    bool falhou = false;
-    Connector banco = conector_caixa(amb_, this, &falhou);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const auto r = entrada::ler_sensor(banco, codigo);
-    if (falhou)
+    if (banco.falhou())
         return;
     sensor_ = r;
     if (!sensor_) {

@@ -10,6 +10,7 @@
 #include "base/ambiente.h"
 #include "shell/janelas.h"
 #include "base/numeros.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -62,7 +63,7 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
     auto* resultados = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         rotulos_[i] = new QLabel(nomes_resultado[i] + QStringLiteral(" (*)"), aba);
-        resultados_[i] = entrada::somente_leitura(aba);
+        resultados_[i] = widgets::somente_leitura(aba);
         resultados->addWidget(rotulos_[i], 0, i);
         resultados->addWidget(resultados_[i], 1, i);
     }
@@ -142,6 +143,7 @@ void Inserir_resultados_pressao::carregar_dados()
     id_tipo_ = dados->id_tipo;
     tb_tolerancia_ = true;
     faixa_->setText(QStringLiteral("%1 a %2 %3").arg(quatro_ma_, fundo_texto_, op_.unidade));
+    faixa_->setCursorPosition(0); // read from its first digit, never from its end
     if (unidade_->findText(op_.unidade) < 0)
         unidade_->addItem(op_.unidade);
     unidade_->setCurrentText(op_.unidade);

@@ -42,7 +42,6 @@ public:
     QPushButton* botao_calculadora() const { return calculadora_; }
     QPushButton* botao_emitir() const { return emitir_; }
     QPushButton* botao_sair() const { return sair_; }
-    bool tolerancia_ativa() const { return tb_tolerancia_; }
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;

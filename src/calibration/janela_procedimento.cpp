@@ -1,6 +1,7 @@
 #include "calibration/janela_procedimento.h"
 
 #include "base/ambiente.h"
+#include "calibration/atualiza_datas.h"
 #include "calibration/motor_procedimento.h"
 #include "shell/spinner.h"
 
@@ -13,6 +14,17 @@
 #include <QVBoxLayout>
 
 namespace termovix {
+
+std::function<void(
+    const QList<LinhaResultado>&, const OpcoesAtualizaDatas&, const std::function<void(bool)>&)>
+emissor_atualiza_datas(Ambiente& amb, const ArgumentosProcedimento& argumentos)
+{
+    return [&amb, argumentos](const QList<LinhaResultado>& linhas, const OpcoesAtualizaDatas& opcoes,
+               const std::function<void(bool)>& cmd) {
+        atualiza_datas(amb, argumentos.id_instrumento, linhas, argumentos.usuario, argumentos.unidade, cmd,
+            nullptr, opcoes);
+    };
+}
 
 Janela_procedimento::Janela_procedimento(
     Ambiente& amb, const QString& titulo, Entrada tipo_entrada, bool com_total, QWidget* mestre)

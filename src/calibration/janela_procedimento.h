@@ -3,6 +3,8 @@
 // operator's input (a reading entry with "Salvar", or "Informar valor"), the status
 // spinner, one or two progress bars, "Emitir certificados" and "Abortar". Closing
 // the window is "Abortar": the procedure closes it one second later.
+#include "calibration/atualiza_datas_logica.h"
+#include "calibration/procedimento_automatico.h"
 #include "calibration/visao_procedimento.h"
 
 #include <QWidget>
@@ -18,6 +20,11 @@ namespace termovix {
 struct Ambiente;
 class MotorProcedimento;
 class Spinner;
+
+// atualiza_datas for the instrument the procedure calibrates.
+std::function<void(
+    const QList<LinhaResultado>&, const OpcoesAtualizaDatas&, const std::function<void(bool)>&)>
+emissor_atualiza_datas(Ambiente& amb, const ArgumentosProcedimento& argumentos);
 
 class Janela_procedimento : public QWidget, public VisaoProcedimento {
     Q_OBJECT

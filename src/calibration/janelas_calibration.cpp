@@ -23,9 +23,9 @@ entrada::Opcoes_entrada opcoes_de(const PedidoResultados& pedido)
 
 } // namespace
 
-void registrar_janelas_calibration(CatalogoJanelas&)
+void registrar_janelas_calibration(CatalogoJanelas& catalogo)
 {
-    auto& lig = ligacoes_instrumentos();
+    auto& lig = catalogo.ligacoes<LigacoesInstrumentos>();
     lig.resultados_temperatura = [](Ambiente& amb, QWidget* pai, const PedidoResultados& pedido) {
         abrir_janela(new Inserir_resultados(amb, opcoes_de(pedido)), pai);
     };

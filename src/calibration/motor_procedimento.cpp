@@ -1,7 +1,6 @@
 #include "calibration/motor_procedimento.h"
 
 #include "base/ambiente.h"
-#include "calibration/atualiza_datas.h"
 #include "calibration/aviso_falha.h"
 #include "calibration/leitura_digitada.h"
 #include "comm/calibrador.h"
@@ -17,16 +16,6 @@ MotorProcedimento::FabricaDriver MotorProcedimento::driver_do_protocolo(bool vor
         };
     return [](std::unique_ptr<LinhaSerial> linha) -> std::unique_ptr<DriverCalibrador> {
         return std::make_unique<Calibrador>(std::move(linha));
-    };
-}
-
-MotorProcedimento::Emissor MotorProcedimento::emissor_padrao(
-    Ambiente& amb, const ArgumentosProcedimento& argumentos)
-{
-    return [&amb, argumentos](const QList<LinhaResultado>& linhas, const OpcoesAtualizaDatas& opcoes,
-               const std::function<void(bool)>& cmd) {
-        atualiza_datas(amb, argumentos.id_instrumento, linhas, argumentos.usuario, argumentos.unidade, cmd,
-            nullptr, opcoes);
     };
 }
 

@@ -37,8 +37,6 @@ public:
     // The driver of the calibrator found: the Kestro Vortal one, which spells its
     // modes with the unit, or the Kestro 100/200 one.
     static FabricaDriver driver_do_protocolo(bool vortal, const QString& unidade);
-    // atualiza_datas for this instrument.
-    static Emissor emissor_padrao(Ambiente& amb, const ArgumentosProcedimento& argumentos);
 
     ~MotorProcedimento() override;
 

@@ -1,6 +1,7 @@
 #include "calibration/power_table.h"
 
 #include "base/ambiente.h"
+#include "shell/widgets_comuns.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,14 +21,8 @@ namespace termovix {
 
 namespace {
 
-QPushButton* botao_link(const QString& texto, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: #0d6efd; border: none; text-decoration: underline; }"));
-    return b;
-}
+// Room the theme keeps around a heading's text (its header padding).
+constexpr int margem_cabecalho = 6;
 
 } // namespace
 
@@ -44,6 +39,10 @@ PowerTable::PowerTable(const Ambiente& amb, const QStringList& colunas, Validaca
     tabela_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabela_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Nine headings such as "2° Descarga - Padrão" share the width of the window: a
+    // heading wider than its column breaks into lines instead of being cut.
+    tabela_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    connect(tabela_->horizontalHeader(), &QHeaderView::sectionResized, this, &PowerTable::ajustar_altura_cabecalho);
     tabela_->verticalHeader()->setVisible(false);
 
     editor_ = new QLineEdit(tabela_->viewport());
@@ -54,8 +53,8 @@ PowerTable::PowerTable(const Ambiente& amb, const QStringList& colunas, Validaca
     tabela_->installEventFilter(this);
 
     selecionados_ = new QLabel(QStringLiteral("Selecionado(s): 0"), this);
-    deletar_ = botao_link(QStringLiteral("Deletar selecionados"), this);
-    adicionar_ = botao_link(QStringLiteral("+ Adicionar linha"), this);
+    deletar_ = widgets::link(QStringLiteral("Deletar selecionados"), this);
+    adicionar_ = widgets::link(QStringLiteral("+ Adicionar linha"), this);
     erro_ = new QLabel(this);
     erro_->setStyleSheet(QStringLiteral("color: #dc3545;"));
 
@@ -79,6 +78,25 @@ PowerTable::PowerTable(const Ambiente& amb, const QStringList& colunas, Validaca
 void PowerTable::set_titulos(const QStringList& titulos)
 {
     tabela_->setHorizontalHeaderLabels(titulos);
+    ajustar_altura_cabecalho();
+}
+
+// The header takes the height of its tallest heading as broken into lines at the
+// columns' present widths (the header alone sizes itself for one line).
+void PowerTable::ajustar_altura_cabecalho()
+{
+    QHeaderView* cabecalho = tabela_->horizontalHeader();
+    const QFontMetrics metricas(cabecalho->font());
+    int linhas = 1;
+    for (int c = 0; c < tabela_->columnCount(); ++c) {
+        const QTableWidgetItem* item = tabela_->horizontalHeaderItem(c);
+        if (!item)
+            continue;
+        const int largura = std::max(1, cabecalho->sectionSize(c) - 2 * margem_cabecalho);
+        const QRect ocupado = metricas.boundingRect(QRect(0, 0, largura, 10000), Qt::TextWordWrap, item->text());
+        linhas = std::max(linhas, (ocupado.height() + metricas.lineSpacing() - 1) / metricas.lineSpacing());
+    }
+    cabecalho->setMinimumHeight(linhas * metricas.lineSpacing() + 2 * margem_cabecalho);
 }
 
 void PowerTable::set_titulo(int coluna, const QString& titulo)
@@ -89,6 +107,7 @@ void PowerTable::set_titulo(int coluna, const QString& titulo)
         tabela_->setHorizontalHeaderItem(coluna, item);
     }
     item->setText(titulo);
+    ajustar_altura_cabecalho();
 }
 
 int PowerTable::linhas() const

@@ -71,6 +71,7 @@ private:
     void confirmar_edicao();
     void avancar(int linha, int coluna);
     void posicionar_editor();
+    void ajustar_altura_cabecalho();
     void atualizar_contagem();
     void mostrar_erro(bool erro);
 

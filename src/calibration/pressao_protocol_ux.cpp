@@ -26,7 +26,7 @@ Indicador_pressao_protocol_ux::Indicador_pressao_protocol_ux(
         amb, QStringLiteral("Calibração manômetro de pressão"), Entrada::leitura, true, mestre)
     , procedimento_(std::make_unique<Indicador_pressao_protocol>(amb, *this, this, argumentos,
           MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
-          MotorProcedimento::emissor_padrao(amb, argumentos)))
+          emissor_atualiza_datas(amb, argumentos)))
 {
     ligar_leitura([this](const QString& texto) { procedimento_->salvar(texto); });
     connect(emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this); });
@@ -41,7 +41,7 @@ Transmissor_pressao_protocol_ux::Transmissor_pressao_protocol_ux(
         amb, QStringLiteral("Calibração transmissor de pressão"), Entrada::informar_valor, true, mestre)
     , procedimento_(std::make_unique<Transmissor_pressao_protocol>(amb, *this, this, argumentos,
           MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
-          MotorProcedimento::emissor_padrao(amb, argumentos)))
+          emissor_atualiza_datas(amb, argumentos)))
 {
     connect(informar, &QPushButton::clicked, this, [this] { procedimento_->informar_valor(); });
     connect(emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this); });

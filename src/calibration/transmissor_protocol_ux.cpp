@@ -13,7 +13,7 @@ Transmissor_protocol_ux::Transmissor_protocol_ux(
     , procedimento_(std::make_unique<Transmissor_protocol>(amb, *this, this, argumentos,
           orcamento_indicador_do_banco(amb.conector(this)),
           MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
-          MotorProcedimento::emissor_padrao(amb, argumentos)))
+          emissor_atualiza_datas(amb, argumentos)))
 {
     connect(emitir, &QPushButton::clicked, this, [this] { procedimento_->emitir_certificados(); });
     ligar(*procedimento_);

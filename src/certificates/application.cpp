@@ -55,6 +55,11 @@ void Application::mostrar_falha()
     case Falha::fonte:
         amb_.mensagens->erro(dono, QStringLiteral("Erro"), resultado_.mensagem);
         break;
+    case Falha::identificacao:
+        amb_.mensagens->erro(dono, QStringLiteral("Erro"),
+            QStringLiteral("A identificação do instrumento não pode ser usada como nome de arquivo: ")
+                + resultado_.mensagem);
+        break;
     case Falha::escrita:
         amb_.mensagens->erro(dono, QStringLiteral("Erro"),
             QStringLiteral("- Verifique o acesso do seu usuário a pasta de certificados"));

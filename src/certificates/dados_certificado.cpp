@@ -1,5 +1,7 @@
 #include "certificates/dados_certificado.h"
 
+#include "store/preferencias_certificado.h"
+
 namespace termovix::certificado {
 
 namespace {
@@ -32,19 +34,21 @@ std::optional<DadosInstrumento> carregar_dados(
             "SELECT c.nome, c.endereco, t.descricao, i.n_serie, i.identificacao, i.fabricante, "
             "i.comprimento, "
             "i.diametro, t.endereco, i.quatro_ma, i.vinte_ma, f.nome, i.parametro1, x.proc_scrl, x.res_scrl, "
-            "x.res2_scrl, x.res3_scrl, x.not_ent, p.nome_emissor, p.endereco_emissor, p.informacao1_emissor, "
-            "p.informacao2_emissor, u.nome_completo, u.cargo, u.id, p.logo_base64, u.assinatura_base64, "
+            "x.res2_scrl, x.res3_scrl, x.not_ent, u.nome_completo, u.cargo, u.id, u.assinatura_base64, "
             "i.resolucao_sensor "
             "FROM instrumento i "
             "JOIN tipo t ON t.id = i.id_tipo "
             "JOIN faixa f ON f.id = i.id_faixa "
             "LEFT JOIN cliente c ON c.id = i.id_cliente "
             "JOIN textos x ON x.id_tipo = t.id "
-            "JOIN preferencias_certificado p "
             "JOIN usuario u ON u.nome = ? "
             "WHERE i.id = ? LIMIT 1"),
         { usuario, id_instrumento });
     if (linhas.isEmpty())
+        return std::nullopt;
+    const std::optional<preferencias::Emissor> emissor = preferencias::ler_emissor(banco);
+    const std::optional<QByteArray> logo = preferencias::ler_logo(banco);
+    if (!emissor || !logo)
         return std::nullopt;
     const Linha& l = linhas.first();
     DadosInstrumento d;
@@ -66,16 +70,16 @@ std::optional<DadosInstrumento> carregar_dados(
     d.texto_resultados2 = texto(l[15]);
     d.texto_incerteza = texto(l[16]);
     d.texto_notas = texto(l[17]);
-    d.emissor_nome = texto(l[18]);
-    d.emissor_endereco = texto(l[19]);
-    d.emissor_informacao1 = texto(l[20]);
-    d.emissor_informacao2 = texto(l[21]);
-    d.responsavel = texto(l[22]);
-    d.cargo = texto(l[23]);
-    d.id_usuario = l[24].toLongLong();
-    d.logo_base64 = imagem(l[25]);
-    d.assinatura_base64 = imagem(l[26]);
-    d.resolucao_sensor = texto(l[27]);
+    d.emissor_nome = emissor->nome;
+    d.emissor_endereco = emissor->endereco;
+    d.emissor_informacao1 = emissor->informacao1;
+    d.emissor_informacao2 = emissor->informacao2;
+    d.responsavel = texto(l[18]);
+    d.cargo = texto(l[19]);
+    d.id_usuario = l[20].toLongLong();
+    d.logo_base64 = *logo;
+    d.assinatura_base64 = imagem(l[21]);
+    d.resolucao_sensor = texto(l[22]);
     return d;
 }
 
@@ -138,28 +142,22 @@ std::optional<Rastreabilidade> carregar_rastreabilidade(Connector& banco, const 
 
 std::optional<Numeracao> carregar_numeracao(Transacao& banco)
 {
-    const Linhas linhas = banco.select(
-        QStringLiteral("SELECT prefixo, contador, sufixo, pasta FROM preferencias_certificado LIMIT 1"));
-    if (linhas.isEmpty())
+    const std::optional<preferencias::Numeracao> gravada = preferencias::ler_numeracao(banco);
+    const std::optional<QString> pasta = preferencias::ler_pasta(banco, preferencias::Pasta::certificados);
+    if (!gravada || !pasta)
         return std::nullopt;
-    const Linha& l = linhas.first();
     Numeracao n;
-    n.prefixo = texto(l[0]);
-    n.sufixo = texto(l[2]);
-    n.pasta = texto(l[3]);
-    if (!l[1].isNull() && !texto(l[1]).trimmed().isEmpty()) {
+    n.prefixo = gravada->prefixo;
+    n.sufixo = gravada->sufixo;
+    n.pasta = *pasta;
+    if (!gravada->contador.trimmed().isEmpty()) {
         // A counter that is not a whole number cannot give the next number.
         bool ok = false;
-        n.contador = texto(l[1]).trimmed().toLongLong(&ok);
+        n.contador = gravada->contador.trimmed().toLongLong(&ok);
         if (!ok || n.contador < 0)
             return std::nullopt;
     }
     return n;
-}
-
-void gravar_contador(Transacao& banco, qlonglong contador)
-{
-    banco.executar(QStringLiteral("UPDATE preferencias_certificado SET contador = ?"), { contador });
 }
 
 } // namespace termovix::certificado

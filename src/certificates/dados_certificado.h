@@ -74,7 +74,4 @@ struct Numeracao {
 // same number. Nothing when the row is missing or the counter is not a whole number.
 std::optional<Numeracao> carregar_numeracao(Transacao& banco);
 
-// Throws sqlite::Erro when the counter cannot be written.
-void gravar_contador(Transacao& banco, qlonglong contador);
-
 } // namespace termovix::certificado

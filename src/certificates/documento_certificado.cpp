@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <cmath>
@@ -427,6 +428,36 @@ void manter_assinatura_junta(QTextDocument& doc, QTextTable* assinatura)
     assinatura->setFormat(f);
 }
 
+// Every page paints, besides its own lines, the line before the first one of each
+// paragraph it shows: hidden under the page's clip but still in the text layer, the
+// last line of a paragraph's first page would be read a second time at the head of
+// the next page, into its header. A paragraph of the body that runs over a page break
+// is split there into two, so that each page's paragraphs start on the page.
+void partir_paragrafos_nas_quebras(QTextDocument& doc)
+{
+    const double altura = doc.pageSize().height();
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (QTextCursor(b).currentTable())
+            continue;
+        const QTextLayout* linhas = b.layout();
+        const double topo = layout->blockBoundingRect(b).top();
+        for (int k = 1; k < linhas->lineCount(); ++k) {
+            const auto pagina
+                = [&](int n) { return int(std::floor((topo + linhas->lineAt(n).y()) / altura)); };
+            if (pagina(k) == pagina(k - 1))
+                continue;
+            QTextCursor cursor(&doc);
+            cursor.setPosition(b.position() + linhas->lineAt(k).textStart());
+            QTextBlockFormat continuacao = b.blockFormat();
+            continuacao.setTopMargin(0);
+            cursor.insertBlock(continuacao, cursor.charFormat());
+            doc.pageCount(); // lays the rest out again before it is read
+            break;
+        }
+    }
+}
+
 // ---- page furniture ----------------------------------------------------------------
 
 void texto_em(QPainter& p, const QFont& f, double x, double base, const QString& texto)
@@ -518,6 +549,7 @@ QByteArray gerar_pdf(const ConteudoCertificado& c, const QString& familia, int* 
     doc.documentLayout()->setPaintDevice(&escritor);
     doc.setPageSize(QSizeF(quadro_largura * un, quadro_altura * un));
     manter_assinatura_junta(doc, assinatura);
+    partir_paragrafos_nas_quebras(doc);
 
     // The whole body is laid out before the first page is painted, so every page
     // knows the total.
@@ -535,7 +567,10 @@ QByteArray gerar_pdf(const ConteudoCertificado& c, const QString& familia, int* 
         p.translate(margem_lateral * un, quadro_topo * un - quadro.top());
         p.setClipRect(quadro);
         QAbstractTextDocumentLayout::PaintContext contexto;
-        contexto.clip = quadro;
+        // The line that opens a page starts exactly where the page before ends and
+        // the layout paints every line touching its clip: pulled in by a tenth of a
+        // point, the clip leaves that line off the foot of the page before.
+        contexto.clip = quadro.adjusted(0, 1, 0, -1);
         contexto.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&p, contexto);
         p.restore();

@@ -9,6 +9,7 @@
 #include "base/arquivos.h"
 #include "base/datas.h"
 #include "store/connector.h"
+#include "store/preferencias_certificado.h"
 #include "store/verifica_integridade.h"
 
 #include <QDir>
@@ -81,27 +82,23 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     const QDateTime& agora, const AoPassar& ao_passar)
 {
     Rascunhos rascunhos(instalacao);
-    QString erro_banco;
-    bool erro = false;
-    Connector banco(instalacao.nome_banco(), [&](const QString& m) {
-        erro = true;
-        erro_banco = m;
-    });
+    // The caller tells the user, in words chosen for what failed.
+    Connector banco(instalacao.nome_banco(), {});
 
     const std::optional<DadosInstrumento> dados = carregar_dados(banco, req.id_instrumento, req.usuario);
-    if (erro || !dados)
-        return falhou(Falha::dados, erro_banco);
+    if (banco.falhou() || !dados)
+        return falhou(Falha::dados, banco.falha());
 
     const LinhasResultado linhas = montar_linhas(req, dados->objeto, casas_escritas(dados->resolucao_sensor));
 
     const PontosArmazenados pontos = carregar_pontos(banco, req.id_instrumento);
-    if (erro)
-        return falhou(Falha::dados, erro_banco);
+    if (banco.falhou())
+        return falhou(Falha::dados, banco.falha());
     const bool conferem = pontos_conferem(req.linhas, pontos.valores);
 
     const std::optional<Rastreabilidade> rastreio = carregar_rastreabilidade(banco, req.lista_ids_padroes);
-    if (erro || !rastreio)
-        return falhou(Falha::informacoes, erro_banco);
+    if (banco.falhou() || !rastreio)
+        return falhou(Falha::informacoes, banco.falha());
     ConteudoCertificado c;
     c.data = texto_data(hoje);
     c.emissor_nome = dados->emissor_nome;
@@ -153,6 +150,9 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         return falhou(Falha::fonte, erro_fonte);
 
     ResultadoEmissao r;
+    // Refused before a number is taken: no folder could ever hold its file.
+    if (!serve_como_nome_de_pasta(dados->identificacao))
+        return falhou(Falha::identificacao, dados->identificacao);
     const auto passar = [&ao_passar](Etapa e) {
         if (ao_passar)
             ao_passar(e);
@@ -186,14 +186,14 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         arquivo = caminho_livre(t, pasta, agora);
         registrar_emissao(t, rascunho, arquivo);
         passar(Etapa::registro_gravado);
-        gravar_contador(t, numeracao->contador + 1);
+        preferencias::gravar_contador(t, numeracao->contador + 1);
         passar(Etapa::contador_gravado);
         return true;
     });
     if (!confirmada) {
         if (!rascunho.isEmpty())
             QFile::remove(rascunho);
-        return falhou(falha, erro_banco);
+        return falhou(falha, banco.falha());
     }
     passar(Etapa::confirmada);
 

@@ -20,6 +20,7 @@ enum class Falha {
     informacoes, // traceability or numbering could not be loaded
     imagem, // logo or signature could not be decoded or opened
     fonte, // the certificate's font is missing from the installation
+    identificacao, // the instrument's identification cannot name its folder
     escrita, // the file could not be written
     contador, // the file exists, the counter could not be advanced
 };

@@ -1,5 +1,6 @@
 #include "certificates/emissao_pendente.h"
 
+#include "store/preferencias_certificado.h"
 #include "store/verifica_integridade.h"
 
 #include <QDir>
@@ -97,10 +98,10 @@ void recuperar_emissoes(const Instalacao& instalacao, const Connector::AoErro& a
             }
             esquecer_emissao(t, rascunho);
         }
-        const Linhas pasta = t.select(QStringLiteral("SELECT pasta FROM preferencias_certificado LIMIT 1"));
-        if (pasta.isEmpty())
+        const std::optional<QString> pasta = preferencias::ler_pasta(t, preferencias::Pasta::certificados);
+        if (!pasta)
             return true;
-        const QDir base(pasta_base_certificados(instalacao, pasta.first().value(0).toString()));
+        const QDir base(pasta_base_certificados(instalacao, *pasta));
         // QSaveFile's own temporary files carry the scratch name and a suffix of its own.
         for (const QFileInfo& f :
             base.entryInfoList({ QStringLiteral("*") + sufixo_rascunho,

@@ -21,6 +21,7 @@ Imagem_tela::Imagem_tela(Ambiente& amb, Tipo tipo, qlonglong id_usuario, QWidget
     , tipo_(tipo)
     , id_usuario_(id_usuario)
 {
+    amb.exigir({ Servico::escolhas });
     const QString nome = tipo == Tipo::logo ? QStringLiteral("logo") : QStringLiteral("assinatura");
     auto* linha = new QHBoxLayout;
     area_ = new QScrollArea(this);

@@ -13,6 +13,7 @@ Pasta_tela::Pasta_tela(Ambiente& amb, preferencias::Pasta qual, QWidget* pai)
     : Janela_preferencia(amb, QStringLiteral("Configurar pasta"), pai)
     , qual_(qual)
 {
+    amb.exigir({ Servico::escolhas });
     conteudo()->addWidget(new QLabel(qual == preferencias::Pasta::backup
             ? QStringLiteral("Salvar arquivos de backup no diretório")
             : QStringLiteral("Salvar certificados no diretório"),

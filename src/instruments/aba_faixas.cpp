@@ -8,13 +8,13 @@
 #include "instruments/instrumentos_tela_pontos.h"
 #include "instruments/instrumentos_tela_transmissor.h"
 #include "instruments/instrumentos_tela_transmissor_pressao.h"
-#include "registries/erros_banco.h"
 #include "registries/faixa_tela_cadastrar.h"
 #include "registries/unidades.h"
 #include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 #include "vocabulary/tipo_instrumento.h"
 
 #include <QComboBox>
@@ -49,26 +49,6 @@ QStandardItem* celula(const QString& texto)
     return item;
 }
 
-QLineEdit* leitura(QWidget* pai, const char* nome)
-{
-    auto* campo = new QLineEdit(pai);
-    campo->setReadOnly(true);
-    campo->setObjectName(QString::fromUtf8(nome));
-    return campo;
-}
-
-QPushButton* link(QWidget* pai, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setFlat(true);
-    b->setAutoDefault(false);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; text-decoration: underline; }"
-                                    "QPushButton:disabled { color: gray; }")
-                         .arg(estilo::primario.name()));
-    return b;
-}
-
 QTreeView* tabela(QWidget* pai, QStandardItemModel* modelo)
 {
     auto* t = new QTreeView(pai);
@@ -78,7 +58,24 @@ QTreeView* tabela(QWidget* pai, QStandardItemModel* modelo)
     t->setAllColumnsShowFocus(true);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->header()->setStretchLastSection(true);
+    // Room above and below the text, so that the check boxes of the first column
+    // stay inside their rows.
+    t->setStyleSheet(QStringLiteral("QTreeView::item { padding: 3px 0px; }"));
     return t;
+}
+
+// A read-only field shows the start of its text, and a number field is wide enough
+// for a limit such as -1000.000: set as typed, the text would show its end and
+// a narrow field would cut off the first digits.
+void mostrar(QLineEdit* campo, const QString& texto)
+{
+    campo->setText(texto);
+    campo->setCursorPosition(0);
+}
+
+void largura_de_numero(QLineEdit* campo)
+{
+    campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) + 16);
 }
 
 } // namespace
@@ -92,6 +89,7 @@ Aba_faixas::Aba_faixas(Ambiente& amb, QWidget* pai, ModoInstrumento modo, int id
     , tipo_descricao_(tipo_descricao)
     , automacao_(automacao)
 {
+    amb.exigir({ Servico::prompts });
     if (TipoInstrumento(id_tipo_).do_usuario())
         parametro1_ = faixas_inst::nao_usado;
     construir();
@@ -104,10 +102,7 @@ Aba_faixas::~Aba_faixas() = default;
 void Aba_faixas::construir()
 {
     auto* raiz = new QVBoxLayout(this);
-    legenda = new QLabel(faixas_inst::legenda(id_tipo_), this);
-    QFont negrito = legenda->font();
-    negrito.setBold(true);
-    legenda->setFont(negrito);
+    legenda = widgets::negrito(faixas_inst::legenda(id_tipo_), this);
     raiz->addWidget(legenda);
 
     auto* quadro_faixas = new QGroupBox(QStringLiteral("Faixas"), this);
@@ -119,8 +114,8 @@ void Aba_faixas::construir()
     unidade->setMinimumWidth(120);
     linha_unidade->addWidget(unidade);
     if (!automacao_) {
-        link_unidade = link(quadro_faixas, QStringLiteral("+ Cadastrar unidade..."));
-        link_faixa = link(quadro_faixas, QStringLiteral("+ Cadastrar faixa..."));
+        link_unidade = widgets::link(QStringLiteral("+ Cadastrar unidade..."), quadro_faixas);
+        link_faixa = widgets::link(QStringLiteral("+ Cadastrar faixa..."), quadro_faixas);
         linha_unidade->addWidget(link_unidade);
         linha_unidade->addWidget(link_faixa);
         connect(link_unidade, &QPushButton::clicked, this, &Aba_faixas::cadastrar_unidade);
@@ -148,13 +143,15 @@ void Aba_faixas::construir()
     lf->addWidget(dica);
 
     auto* linha_sel = new QHBoxLayout;
-    faixa_selecionada = leitura(quadro_faixas, "faixa_selecionada");
+    faixa_selecionada = widgets::somente_leitura(quadro_faixas, "faixa_selecionada");
     faixa_selecionada->setMinimumWidth(260);
-    campo_parametro1 = leitura(quadro_faixas, "parametro1");
+    campo_parametro1 = widgets::somente_leitura(quadro_faixas, "parametro1");
     campo_parametro1->setMinimumWidth(130);
     if (faixas_inst::tipo_manometro(id_tipo_)) {
-        campo_quatro_ma = leitura(quadro_faixas, "quatro_ma");
-        campo_vinte_ma = leitura(quadro_faixas, "vinte_ma");
+        campo_quatro_ma = widgets::somente_leitura(quadro_faixas, "quatro_ma");
+        campo_vinte_ma = widgets::somente_leitura(quadro_faixas, "vinte_ma");
+        largura_de_numero(campo_quatro_ma);
+        largura_de_numero(campo_vinte_ma);
         linha_sel->addWidget(new QLabel(QStringLiteral("Módulo selecionado: "), quadro_faixas));
         linha_sel->addWidget(faixa_selecionada);
         linha_sel->addWidget(new QLabel(QStringLiteral("Valor inicial da faixa: "), quadro_faixas));
@@ -164,10 +161,12 @@ void Aba_faixas::construir()
         linha_sel->addWidget(new QLabel(QStringLiteral("Entrada: "), quadro_faixas));
         linha_sel->addWidget(campo_parametro1);
     } else if (faixas_inst::tipo_transmissor(id_tipo_)) {
-        campo_parametro2 = leitura(quadro_faixas, "parametro2");
+        campo_parametro2 = widgets::somente_leitura(quadro_faixas, "parametro2");
         campo_parametro2->setMinimumWidth(110);
-        campo_quatro_ma = leitura(quadro_faixas, "quatro_ma");
-        campo_vinte_ma = leitura(quadro_faixas, "vinte_ma");
+        campo_quatro_ma = widgets::somente_leitura(quadro_faixas, "quatro_ma");
+        campo_vinte_ma = widgets::somente_leitura(quadro_faixas, "vinte_ma");
+        largura_de_numero(campo_quatro_ma);
+        largura_de_numero(campo_vinte_ma);
         linha_sel->addWidget(new QLabel(QStringLiteral("Faixa selecionada: "), quadro_faixas));
         linha_sel->addWidget(faixa_selecionada);
         linha_sel->addWidget(campo_parametro1);
@@ -203,7 +202,7 @@ void Aba_faixas::construir()
 
     auto* acoes = new QHBoxLayout;
     acoes->addWidget(new QLabel(QStringLiteral("Ponto selecionado: "), quadro_pontos));
-    ponto_selecionado = leitura(quadro_pontos, "ponto_selecionado");
+    ponto_selecionado = widgets::somente_leitura(quadro_pontos, "ponto_selecionado");
     acoes->addWidget(ponto_selecionado);
     btn_abaixo = new QToolButton(quadro_pontos);
     btn_abaixo->setText(QStringLiteral("▼"));
@@ -252,14 +251,9 @@ void Aba_faixas::carregar_unidades()
 {
     QStringList nomes = faixas_inst::unidades_fixas(id_tipo_);
     if (nomes.isEmpty()) {
-        bool falhou = false;
-        Toasts* toasts = amb_.toasts;
-        Connector banco(amb_.instalacao.nome_banco(), [&falhou, toasts, this](const QString& m) {
-            falhou = true;
-            toasts->mostrar(TipoToast::error, this, QStringLiteral("Erro"), m);
-        });
+        Connector banco = amb_.conector(this);
         nomes = unidades::nomes(banco);
-        if (falhou)
+        if (banco.falhou())
             return;
     }
     const QString escolhida = unidade_atual_;
@@ -316,11 +310,10 @@ bool Aba_faixas::carregar_faixas(const QString& nova)
 
 void Aba_faixas::listar_faixas()
 {
-    bool erro = false;
-    Connector banco = registros::conector_com_caixa(amb_, this, &erro);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const QList<faixas_inst::LinhaFaixa> faixas
         = faixas_inst::listar_faixas(banco, tipo_descricao_, unidade_atual_);
-    if (erro)
+    if (banco.falhou())
         return;
     modelo_faixas->removeRows(0, modelo_faixas->rowCount());
     for (const faixas_inst::LinhaFaixa& f : faixas) {
@@ -382,15 +375,15 @@ void Aba_faixas::escolher_faixa(int linha)
 
 void Aba_faixas::mostrar_faixa()
 {
-    faixa_selecionada->setText(
+    mostrar(faixa_selecionada,
         faixa_.id ? QStringLiteral("%1 - %2").arg(faixa_.id).arg(faixa_.nome) : QString());
-    campo_parametro1->setText(parametro1_);
+    mostrar(campo_parametro1, parametro1_);
     if (campo_parametro2)
-        campo_parametro2->setText(parametro2_);
+        mostrar(campo_parametro2, parametro2_);
     if (campo_quatro_ma)
-        campo_quatro_ma->setText(quatro_ma_);
+        mostrar(campo_quatro_ma, quatro_ma_);
     if (campo_vinte_ma)
-        campo_vinte_ma->setText(vinte_ma_);
+        mostrar(campo_vinte_ma, vinte_ma_);
 }
 
 void Aba_faixas::duplo_clique_faixa(int linha)

@@ -4,17 +4,6 @@
 
 namespace termovix::detalhes {
 
-int em_dias(const Periodo& p)
-{
-    if (p.unidade == QStringLiteral("dia(s)"))
-        return p.quantidade;
-    if (p.unidade == QStringLiteral("semana(s)"))
-        return p.quantidade * 7;
-    if (p.unidade == QStringLiteral("mês(es)"))
-        return p.quantidade * 30;
-    return p.quantidade * 365;
-}
-
 Datas calcular_datas(const QString& base, const Periodo& periodicidade, const Periodo& notificar)
 {
     Datas d;

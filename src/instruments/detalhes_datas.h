@@ -9,9 +9,6 @@ struct Periodo {
     QString unidade; // "dia(s)", "semana(s)", "mês(es)", "ano(s)"
 };
 
-// Lengths of the laboratory's date arithmetic (a month 30 days, a year 365).
-int em_dias(const Periodo& p);
-
 struct Datas {
     QString proxima_calibracao;
     QString proxima_notificacao;

@@ -29,7 +29,6 @@ public:
         Ambiente& amb, pontos::ContextoFaixa contexto, DestinoDistribuicao destino, QWidget* pai = nullptr);
 
     void confirmar();
-    const Distribuir_pontos& logica() const { return logica_; }
 
     QLineEdit* de = nullptr;
     QLineEdit* a = nullptr;

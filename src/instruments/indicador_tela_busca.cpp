@@ -19,6 +19,7 @@ Indicador_tela_busca::Indicador_tela_busca(
     , alvo_(alvo, QStringLiteral("indicador"))
     , ao_concluir_(std::move(ao_concluir))
 {
+    amb.exigir({ Servico::prompts });
     buscar();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Windows of the subsystems built on top of the instrument register (calibration,
 // multicalibration, furnace download) that the instrument windows open. Those
-// libraries come later in the link order, so each fills its own entries when the
-// executable registers its windows; an entry left empty keeps its button disabled.
-// Filled once at start-up on the interface thread and only read afterwards.
+// libraries come later in the link order, so each fills its own entries in the
+// window catalogue (CatalogoJanelas::ligacoes) when the executable registers its
+// windows; the instrument windows get a copy as they open. An entry left empty
+// keeps its button disabled.
 #include <QString>
 #include <functional>
 
@@ -43,7 +44,5 @@ struct LigacoesInstrumentos {
     std::function<void(Ambiente&, QWidget* pai, const QString& usuario, QLineEdit* campo, int tipo)>
         escolher_multicalibracao;
 };
-
-LigacoesInstrumentos& ligacoes_instrumentos();
 
 } // namespace termovix

@@ -5,6 +5,7 @@
 #include "base/ambiente.h"
 #include "shell/entrada_placeholder.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -31,18 +32,17 @@ QIcon icone_do_tipo(const QByteArray& base64)
 
 } // namespace
 
-Instrumentos_cadastrar_ux::Instrumentos_cadastrar_ux(Ambiente& amb, const QString& usuario, QWidget* pai)
+Instrumentos_cadastrar_ux::Instrumentos_cadastrar_ux(
+    Ambiente& amb, const QString& usuario, QWidget* pai, LigacoesInstrumentos ligacoes)
     : QWidget(pai, Qt::Window)
     , amb_(amb)
     , usuario_(usuario)
+    , ligacoes_(std::move(ligacoes))
 {
     setWindowTitle(QStringLiteral("Cadastrar instrumento"));
     resize(560, 520);
     auto* raiz = new QVBoxLayout(this);
-    auto* legenda = new QLabel(QStringLiteral("Selecione o tipo do instrumento a ser cadastrado"), this);
-    QFont negrito = legenda->font();
-    negrito.setBold(true);
-    legenda->setFont(negrito);
+    auto* legenda = widgets::negrito(QStringLiteral("Selecione o tipo do instrumento a ser cadastrado"), this);
     raiz->addWidget(legenda);
 
     auto* busca = new QHBoxLayout;
@@ -141,6 +141,7 @@ void Instrumentos_cadastrar_ux::avancar()
     abertura.tipo_descricao = t->descricao;
     abertura.usuario = usuario_;
     abertura.automacao = t->automacao;
+    abertura.ligacoes = ligacoes_;
     QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
     Ambiente& amb = amb_;
     on_closing(this);
@@ -206,9 +207,10 @@ void Instrumentos_cadastrar_ux::novo_tipo()
     abrir_tipo_instrumento(amb_, registros::Modo::cadastrar, recarregar_depois(), 0, this);
 }
 
-Instrumentos_cadastrar_ux* abrir_instrumentos_cadastrar(Ambiente& amb, const QString& usuario, QWidget* pai)
+Instrumentos_cadastrar_ux* abrir_instrumentos_cadastrar(
+    Ambiente& amb, const QString& usuario, QWidget* pai, LigacoesInstrumentos ligacoes)
 {
-    auto* tela = new Instrumentos_cadastrar_ux(amb, usuario, pai);
+    auto* tela = new Instrumentos_cadastrar_ux(amb, usuario, pai, std::move(ligacoes));
     abrir_janela(tela, pai);
     return tela;
 }

@@ -3,6 +3,7 @@
 // user picks the type from a list of pictures and "Avançar" opens the right details
 // window in cadastrar mode. User-created types are edited or added from here too.
 #include "instruments/assistente_tipos.h"
+#include "instruments/instrumento_ligacoes.h"
 
 #include <QList>
 #include <QWidget>
@@ -21,7 +22,8 @@ class EntryWithPlaceholder;
 class Instrumentos_cadastrar_ux : public QWidget {
     Q_OBJECT
 public:
-    Instrumentos_cadastrar_ux(Ambiente& amb, const QString& usuario, QWidget* pai = nullptr);
+    Instrumentos_cadastrar_ux(
+        Ambiente& amb, const QString& usuario, QWidget* pai = nullptr, LigacoesInstrumentos ligacoes = {});
 
     void carregar();
     void avancar();
@@ -51,11 +53,13 @@ private:
 
     Ambiente& amb_;
     QString usuario_;
+    LigacoesInstrumentos ligacoes_;
     QList<assistente::TipoOferecido> tipos_;
 };
 
 // Opens the wizard modal over pai (the main window's "+ Cadastrar instrumento" and the
 // multicalibration windows' "+ Cadastrar..." links).
-Instrumentos_cadastrar_ux* abrir_instrumentos_cadastrar(Ambiente& amb, const QString& usuario, QWidget* pai);
+Instrumentos_cadastrar_ux* abrir_instrumentos_cadastrar(
+    Ambiente& amb, const QString& usuario, QWidget* pai, LigacoesInstrumentos ligacoes = {});
 
 } // namespace termovix

@@ -3,13 +3,13 @@
 #include "instruments/aba_faixas.h"
 #include "instruments/detalhes_consultas.h"
 #include "instruments/detalhes_registro.h"
-#include "instruments/instrumento_banco.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
 #include "base/ambiente.h"
 #include "shell/campos.h"
 #include "base/datas.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 #include "vocabulary/tipo_instrumento.h"
 
@@ -80,13 +80,12 @@ struct Instrumentos_tela_detalhes::Impl : QObject {
     void salvar();
 };
 
-using detalhes_ui::negrito;
 
 QWidget* Instrumentos_tela_detalhes::Impl::construir_cliente()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
-    raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pertence")));
+    raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pertence"), aba));
     cliente = detalhes_ui::quadro_cliente(
         amb, janela, aba, raiz, QStringLiteral("Dados do cliente"), false, a.usuario, editavel());
     raiz->addStretch();
@@ -106,10 +105,10 @@ QuadroCodigo* Instrumentos_tela_detalhes::Impl::quadro_calibrador(QWidget* pai, 
     connect(remover_calibrador, &QPushButton::clicked, calibrador, &QuadroCodigo::limpar);
     if (com_link) {
         cadastrar_padrao
-            = detalhes_ui::link(calibrador, QStringLiteral("+ Cadastrar padrão..."), "cadastrar_padrao");
+            = widgets::link(QStringLiteral("+ Cadastrar padrão..."), calibrador, "cadastrar_padrao");
         calibrador->linha_codigo()->addWidget(cadastrar_padrao);
         connect(cadastrar_padrao, &QPushButton::clicked, this,
-            [this] { detalhes_escolhas::abrir(Janela::novo_padrao, amb, janela, nullptr, a.usuario); });
+            [this] { detalhes_escolhas::abrir(Janela::novo_padrao, a.ligacoes, amb, janela, nullptr, a.usuario); });
     }
     calibrador->linha_codigo()->addStretch();
     return calibrador;
@@ -121,7 +120,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
     auto* raiz = new QVBoxLayout(aba);
     const int tipo = a.id_tipo;
     if (tipo == 2) {
-        raiz->addWidget(negrito(aba, QStringLiteral("Selecione uma opção")));
+        raiz->addWidget(widgets::negrito(QStringLiteral("Selecione uma opção"), aba));
         opcao_calibrador = new QRadioButton(QStringLiteral("Utilizar calibrador padrao"), aba);
         opcao_multical = new QRadioButton(QStringLiteral("Vincular uma multicalibração"), aba);
         opcao_calibrador->setObjectName(QStringLiteral("opcao_calibrador"));
@@ -136,7 +135,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
             = detalhes_ui::botao(aba, QStringLiteral("Selecionar cadastro"), "selecionar_cadastro");
         raiz->addWidget(selecionar_padrao, 0, Qt::AlignLeft);
         multical = detalhes_ui::quadro_multicalibracao(
-            amb, janela, aba, Janela::nova_multicalibracao_indicadores, a.usuario);
+            amb, janela, aba, Janela::nova_multicalibracao_indicadores, a.usuario, a.ligacoes);
         raiz->addWidget(multical.quadro);
         raiz->addWidget(quadro_calibrador(aba, true));
         connect(opcao_calibrador, &QRadioButton::clicked, this, [this] { aplicar_opcao(true); });
@@ -145,19 +144,19 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
             aplicar_opcao(true);
             if (opcao_multical->isChecked())
                 detalhes_escolhas::abrir(
-                    Janela::multicalibracao_indicadores, amb, janela, multical.quadro->codigo(), a.usuario);
+                    Janela::multicalibracao_indicadores, a.ligacoes, amb, janela, multical.quadro->codigo(), a.usuario);
             else
-                detalhes_escolhas::abrir(Janela::calibrador, amb, janela, calibrador->codigo(), a.usuario);
+                detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
         aplicar_opcao(false);
     } else if (tipo == 4) {
-        raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pode ser calibrado com (*)")));
+        raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pode ser calibrado com (*)"), aba));
         selecionar_padrao = detalhes_ui::botao(aba, QStringLiteral("Selecione..."), "selecionar_padrao");
         auto* menu = new QMenu(selecionar_padrao);
         QAction* acao_forno = menu->addAction(QStringLiteral("Forno padrão"));
         QAction* acao_calibrador = menu->addAction(QStringLiteral("Calibrador padrão"));
-        acao_forno->setEnabled(detalhes_escolhas::disponivel(Janela::forno));
-        acao_calibrador->setEnabled(detalhes_escolhas::disponivel(Janela::calibrador));
+        acao_forno->setEnabled(detalhes_escolhas::disponivel(Janela::forno, a.ligacoes));
+        acao_calibrador->setEnabled(detalhes_escolhas::disponivel(Janela::calibrador, a.ligacoes));
         selecionar_padrao->setMenu(menu);
         raiz->addWidget(selecionar_padrao, 0, Qt::AlignLeft);
         forno = new QuadroCodigo(amb, aba, QStringLiteral("Dados do forno padrão"),
@@ -172,23 +171,23 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
         raiz->addWidget(quadro_calibrador(aba, false));
         connect(remover_forno, &QPushButton::clicked, forno, &QuadroCodigo::limpar);
         connect(acao_forno, &QAction::triggered, this,
-            [this] { detalhes_escolhas::abrir(Janela::forno, amb, janela, forno->codigo(), a.usuario); });
+            [this] { detalhes_escolhas::abrir(Janela::forno, a.ligacoes, amb, janela, forno->codigo(), a.usuario); });
         connect(acao_calibrador, &QAction::triggered, this, [this] {
-            detalhes_escolhas::abrir(Janela::calibrador, amb, janela, calibrador->codigo(), a.usuario);
+            detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
     } else {
-        raiz->addWidget(negrito(aba, QStringLiteral("Este instrumento pode ser calibrado com (*)")));
+        raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pode ser calibrado com (*)"), aba));
         selecionar_padrao
             = detalhes_ui::botao(aba, QStringLiteral("Selecione o padrão"), "selecionar_padrao");
-        selecionar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::calibrador));
+        selecionar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::calibrador, a.ligacoes));
         raiz->addWidget(selecionar_padrao, 0, Qt::AlignLeft);
         raiz->addWidget(quadro_calibrador(aba, true));
         connect(selecionar_padrao, &QPushButton::clicked, this, [this] {
-            detalhes_escolhas::abrir(Janela::calibrador, amb, janela, calibrador->codigo(), a.usuario);
+            detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
     }
     if (cadastrar_padrao)
-        cadastrar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::novo_padrao));
+        cadastrar_padrao->setEnabled(detalhes_escolhas::disponivel(Janela::novo_padrao, a.ligacoes));
     raiz->addStretch();
     return aba;
 }
@@ -203,8 +202,8 @@ void Instrumentos_tela_detalhes::Impl::aplicar_opcao(bool limpar)
     const Janela picker = usa_multical ? Janela::multicalibracao_indicadores : Janela::calibrador;
     // The button stays usable while either picker exists: it also switches the option.
     selecionar_padrao->setEnabled(editavel()
-        && (detalhes_escolhas::disponivel(picker) || detalhes_escolhas::disponivel(Janela::calibrador)
-            || detalhes_escolhas::disponivel(Janela::multicalibracao_indicadores)));
+        && (detalhes_escolhas::disponivel(picker, a.ligacoes) || detalhes_escolhas::disponivel(Janela::calibrador, a.ligacoes)
+            || detalhes_escolhas::disponivel(Janela::multicalibracao_indicadores, a.ligacoes)));
 }
 
 void Instrumentos_tela_detalhes::Impl::preparar_cadastro()
@@ -219,14 +218,13 @@ void Instrumentos_tela_detalhes::Impl::preparar_cadastro()
 
 bool Instrumentos_tela_detalhes::Impl::carregar()
 {
-    QString erro;
-    Connector banco = conector_guardando_erro(amb, &erro);
+    Connector banco = amb.conector(nullptr, AvisoFalha::nenhum);
     const qlonglong id = *a.id_instrumento;
     const std::optional<RegistroInstrumento> r = detalhes::carregar_instrumento(banco, id);
     const Vinculos v = r ? detalhes::carregar_vinculos(banco, id, a.id_tipo) : Vinculos {};
     const QList<PontoRegistro> pontos = r ? detalhes::carregar_pontos(banco, id) : QList<PontoRegistro> {};
-    if (!erro.isEmpty()) {
-        amb.mensagens->erro(janela, QString(), erro);
+    if (banco.falhou()) {
+        amb.mensagens->erro(janela, QString(), banco.falha());
         return false;
     }
     if (!r)
@@ -303,8 +301,7 @@ void Instrumentos_tela_detalhes::Impl::salvar()
     if (!recusa.isEmpty())
         return;
 
-    QString erro;
-    Connector banco = conector_guardando_erro(amb, &erro);
+    Connector banco = amb.conector(nullptr, AvisoFalha::nenhum);
     // Unlike the sensor window, a failed statement is reported here in an error box.
     bool gravou;
     if (novo) {
@@ -315,7 +312,7 @@ void Instrumentos_tela_detalhes::Impl::salvar()
         gravou = detalhes::alterar_instrumento(banco, r, pontos, v);
     }
     if (!gravou) {
-        amb.mensagens->erro(janela, QString(), erro);
+        amb.mensagens->erro(janela, QString(), banco.falha());
         return;
     }
     detalhes_ui::concluir_gravacao(amb, janela, novo, a.atualizar);

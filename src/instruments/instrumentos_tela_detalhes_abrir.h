@@ -1,6 +1,7 @@
 #pragma once
 // Opening an instrument's record window: the sensor details for types 6 and 7, the
 // instrument details for every other type.
+#include "instruments/instrumento_ligacoes.h"
 #include "instruments/instrumento_modo.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ struct AberturaDetalhes {
     QString usuario; // logged-in user's name
     std::function<void()> atualizar; // refresh hook of the opener, after a save
     bool automacao = false; // the type's automation flag (not used by sensors)
+    LigacoesInstrumentos ligacoes; // the windows of later subsystems it may open
 };
 
 inline bool tipo_sensor(int id_tipo)

@@ -27,9 +27,8 @@ std::function<void(qlonglong)> escrever_em(QLineEdit* campo)
 
 } // namespace
 
-bool disponivel(Janela janela)
+bool disponivel(Janela janela, const LigacoesInstrumentos& lig)
 {
-    const LigacoesInstrumentos& lig = ligacoes_instrumentos();
     switch (janela) {
     case Janela::cliente:
     case Janela::novo_cliente:
@@ -48,11 +47,11 @@ bool disponivel(Janela janela)
     return false;
 }
 
-void abrir(Janela janela, Ambiente& amb, QWidget* pai, QLineEdit* campo, const QString& usuario)
+void abrir(Janela janela, const LigacoesInstrumentos& lig, Ambiente& amb, QWidget* pai, QLineEdit* campo,
+    const QString& usuario)
 {
-    if (!disponivel(janela))
+    if (!disponivel(janela, lig))
         return;
-    const LigacoesInstrumentos& lig = ligacoes_instrumentos();
     switch (janela) {
     case Janela::cliente:
         abrir_janela(new Cliente_tela_busca(amb, escrever_em(campo)), pai);

@@ -3,6 +3,8 @@
 // create a customer, a standard or a multicalibration. Each picker writes the chosen
 // id into the frame's code field. A window that is not available leaves its button
 // disabled (disponivel).
+#include "instruments/instrumento_ligacoes.h"
+
 #include <QString>
 
 class QLineEdit;
@@ -26,9 +28,9 @@ enum class Janela {
     nova_multicalibracao_indicadores,
 };
 
-bool disponivel(Janela janela);
+bool disponivel(Janela janela, const LigacoesInstrumentos& ligacoes);
 // campo receives the chosen id (pickers only).
-void abrir(Janela janela, Ambiente& amb, QWidget* pai, QLineEdit* campo, const QString& usuario);
+void abrir(Janela janela, const LigacoesInstrumentos& ligacoes, Ambiente& amb, QWidget* pai, QLineEdit* campo, const QString& usuario);
 
 } // namespace detalhes_escolhas
 } // namespace termovix

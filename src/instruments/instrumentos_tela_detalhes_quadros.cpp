@@ -7,7 +7,9 @@
 #include "base/datas.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
+#include "store/status_registro.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -37,13 +39,13 @@ QuadroCodigo::QuadroCodigo(
     auto* raiz = new QVBoxLayout(this);
     linha_codigo_ = new QHBoxLayout;
     linha_codigo_->addWidget(new QLabel(QStringLiteral("Código"), this));
-    codigo_ = leitura(this, "codigo");
+    codigo_ = widgets::somente_leitura(this, "codigo");
     codigo_->setMaximumWidth(100);
     linha_codigo_->addWidget(codigo_);
     raiz->addLayout(linha_codigo_);
     auto* form = new QFormLayout;
     for (const QString& r : rotulos) {
-        auto* c = leitura(this, "");
+        auto* c = widgets::somente_leitura(this, "");
         c->setObjectName(r);
         campos_.append(c);
         form->addRow(r, c);
@@ -78,17 +80,6 @@ void QuadroCodigo::recarregar()
     emit alterado();
 }
 
-QPushButton* link(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = botao(pai, texto, nome);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; text-decoration: underline; }"
-                                    "QPushButton:disabled { color: gray; }")
-                         .arg(estilo::primario.name()));
-    return b;
-}
-
 QPushButton* botao(QWidget* pai, const QString& texto, const char* nome)
 {
     auto* b = new QPushButton(texto, pai);
@@ -97,28 +88,11 @@ QPushButton* botao(QWidget* pai, const QString& texto, const char* nome)
     return b;
 }
 
-QLineEdit* leitura(QWidget* pai, const char* nome)
-{
-    auto* c = new QLineEdit(pai);
-    c->setReadOnly(true);
-    c->setObjectName(QString::fromUtf8(nome));
-    return c;
-}
-
 QLineEdit* entrada(QWidget* pai, const char* nome)
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromUtf8(nome));
     return e;
-}
-
-QLabel* negrito(QWidget* pai, const QString& texto)
-{
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
 }
 
 QSpinBox* spin_periodo(QWidget* pai, const char* nome)
@@ -276,7 +250,7 @@ AbaGerais::AbaGerais(Ambiente& amb, const AberturaDetalhes& a, bool com_modelo, 
 {
     aba = new QWidget;
     auto* form = new QFormLayout(aba);
-    codigo = leitura(aba, "codigo");
+    codigo = widgets::somente_leitura(aba, "codigo");
     form->addRow(QStringLiteral("Código"), codigo);
     auto* situacao = new QHBoxLayout;
     ativo = new QRadioButton(QStringLiteral("Ativo"), aba);
@@ -306,8 +280,8 @@ AbaGerais::AbaGerais(Ambiente& amb, const AberturaDetalhes& a, bool com_modelo, 
     form->addRow(QStringLiteral("Próxima calibração"), prazos->proxima);
     identificacao = entrada(aba, "identificacao");
     form->addRow(rotulo_obrigatorio(QStringLiteral("Identificação/Tag")), identificacao);
-    tipo_id = leitura(aba, "tipo_id");
-    tipo_descricao = leitura(aba, "tipo_descricao");
+    tipo_id = widgets::somente_leitura(aba, "tipo_id");
+    tipo_descricao = widgets::somente_leitura(aba, "tipo_descricao");
     tipo_id->setText(QString::number(a.id_tipo));
     tipo_descricao->setText(a.tipo_descricao);
     form->addRow(rotulo_tipo, par(tipo_id, tipo_descricao));
@@ -325,8 +299,8 @@ AbaGerais::AbaGerais(Ambiente& amb, const AberturaDetalhes& a, bool com_modelo, 
     form->addRow(QStringLiteral("Número de série"), n_serie);
     localizacao = entrada(aba, "localizacao");
     form->addRow(QStringLiteral("Localização"), localizacao);
-    status_id = leitura(aba, "status_id");
-    status_descricao = leitura(aba, "status_descricao");
+    status_id = widgets::somente_leitura(aba, "status_id");
+    status_descricao = widgets::somente_leitura(aba, "status_descricao");
     form->addRow(QStringLiteral("Status"), par(status_id, status_descricao));
     observacoes = new QPlainTextEdit(aba);
     observacoes->setObjectName(QStringLiteral("observacoes"));
@@ -338,7 +312,7 @@ QWidget* AbaGerais::construir_notificacoes()
 {
     QWidget* aba = aba_notificacoes;
     auto* raiz = new QVBoxLayout(aba);
-    raiz->addWidget(negrito(aba, QStringLiteral("Notificar com  (*)")));
+    raiz->addWidget(widgets::negrito(QStringLiteral("Notificar com  (*)"), aba));
     auto* linha = new QHBoxLayout;
     linha->addWidget(prazos->qtd_notificar);
     linha->addWidget(new QLabel(QStringLiteral("antes de vencer a calibração"), aba));
@@ -359,10 +333,9 @@ void AbaGerais::preparar_cadastro(Ambiente& amb, QWidget* janela)
     inativo->setEnabled(false);
     data_cadastro->definir_texto(texto_data(amb.hoje()));
     Connector banco = amb.conector(janela);
-    const Linhas st = banco.select(QStringLiteral("SELECT id, descricao FROM status WHERE id = 2"));
-    if (!st.isEmpty()) {
-        status_id->setText(st.first().value(0).toString());
-        status_descricao->setText(st.first().value(1).toString());
+    if (const std::optional<StatusRegistro> status = status_de_cadastro(banco)) {
+        status_id->setText(status->id);
+        status_descricao->setText(status->descricao);
     }
     identificacao->setFocus();
 }
@@ -417,6 +390,8 @@ QuadroCliente quadro_cliente(Ambiente& amb, QWidget* janela, QWidget* aba, QVBox
     const QString& titulo, bool no_quadro, const QString& usuario, bool editavel)
 {
     using detalhes_escolhas::Janela;
+    // The customer windows belong to the registers, below the instruments.
+    static const LigacoesInstrumentos sem_ligacoes;
     QuadroCliente c {};
     if (!no_quadro) {
         c.selecionar = botao(aba, QStringLiteral("Selecione o cliente"), "selecionar_cliente");
@@ -431,7 +406,7 @@ QuadroCliente quadro_cliente(Ambiente& amb, QWidget* janela, QWidget* aba, QVBox
     if (no_quadro)
         c.selecionar = botao(c.quadro, QStringLiteral("Selecione o cliente"), "selecionar_cliente");
     c.remover = botao(c.quadro, QStringLiteral("Remover cliente"), "remover_cliente");
-    c.cadastrar = link(c.quadro, QStringLiteral("+ Cadastrar cliente..."), "cadastrar_cliente");
+    c.cadastrar = widgets::link(QStringLiteral("+ Cadastrar cliente..."), c.quadro, "cadastrar_cliente");
     if (no_quadro)
         c.quadro->linha_codigo()->addWidget(c.selecionar);
     c.quadro->linha_codigo()->addWidget(c.remover);
@@ -440,19 +415,19 @@ QuadroCliente quadro_cliente(Ambiente& amb, QWidget* janela, QWidget* aba, QVBox
     raiz->addWidget(c.quadro);
     QLineEdit* campo = c.quadro->codigo();
     QObject::connect(c.selecionar, &QPushButton::clicked, c.quadro, [&amb, janela, campo, usuario] {
-        detalhes_escolhas::abrir(Janela::cliente, amb, janela, campo, usuario);
+        detalhes_escolhas::abrir(Janela::cliente, sem_ligacoes, amb, janela, campo, usuario);
     });
     QObject::connect(c.remover, &QPushButton::clicked, c.quadro, &QuadroCodigo::limpar);
     QObject::connect(c.cadastrar, &QPushButton::clicked, c.quadro, [&amb, janela, usuario] {
-        detalhes_escolhas::abrir(Janela::novo_cliente, amb, janela, nullptr, usuario);
+        detalhes_escolhas::abrir(Janela::novo_cliente, sem_ligacoes, amb, janela, nullptr, usuario);
     });
-    c.selecionar->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::cliente));
-    c.cadastrar->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::novo_cliente));
+    c.selecionar->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::cliente, sem_ligacoes));
+    c.cadastrar->setEnabled(editavel && detalhes_escolhas::disponivel(Janela::novo_cliente, sem_ligacoes));
     return c;
 }
 
-QuadroMulticalibracao quadro_multicalibracao(
-    Ambiente& amb, QWidget* janela, QWidget* aba, detalhes_escolhas::Janela nova, const QString& usuario)
+QuadroMulticalibracao quadro_multicalibracao(Ambiente& amb, QWidget* janela, QWidget* aba,
+    detalhes_escolhas::Janela nova, const QString& usuario, const LigacoesInstrumentos& ligacoes)
 {
     QuadroMulticalibracao m {};
     m.quadro = new QuadroCodigo(amb, aba, QStringLiteral("Dados da multicalibração"),
@@ -460,14 +435,16 @@ QuadroMulticalibracao quadro_multicalibracao(
     m.quadro->setObjectName(QStringLiteral("multicalibracao"));
     m.remover = botao(m.quadro, QStringLiteral("Remover multicalibração"), "remover_multicalibracao");
     m.cadastrar
-        = link(m.quadro, QStringLiteral("+ Cadastrar multicalibração..."), "cadastrar_multicalibracao");
+        = widgets::link(QStringLiteral("+ Cadastrar multicalibração..."), m.quadro, "cadastrar_multicalibracao");
     m.quadro->linha_codigo()->addWidget(m.remover);
     m.quadro->linha_codigo()->addWidget(m.cadastrar);
     m.quadro->linha_codigo()->addStretch();
     QObject::connect(m.remover, &QPushButton::clicked, m.quadro, &QuadroCodigo::limpar);
     QObject::connect(m.cadastrar, &QPushButton::clicked, m.quadro,
-        [&amb, janela, nova, usuario] { detalhes_escolhas::abrir(nova, amb, janela, nullptr, usuario); });
-    m.cadastrar->setEnabled(detalhes_escolhas::disponivel(nova));
+        [&amb, janela, nova, usuario, ligacoes] {
+            detalhes_escolhas::abrir(nova, ligacoes, amb, janela, nullptr, usuario);
+        });
+    m.cadastrar->setEnabled(detalhes_escolhas::disponivel(nova, ligacoes));
     return m;
 }
 

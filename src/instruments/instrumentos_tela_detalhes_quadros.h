@@ -65,12 +65,8 @@ private:
     std::optional<qlonglong> id_;
 };
 
-// A button drawn as a link ("+ Cadastrar cliente...").
-QPushButton* link(QWidget* pai, const QString& texto, const char* nome);
 QPushButton* botao(QWidget* pai, const QString& texto, const char* nome);
-QLineEdit* leitura(QWidget* pai, const char* nome);
 QLineEdit* entrada(QWidget* pai, const char* nome);
-QLabel* negrito(QWidget* pai, const QString& texto);
 // Periodicity and lead counts: 0 to 999, changed with the arrows only.
 QSpinBox* spin_periodo(QWidget* pai, const char* nome);
 // "dia(s)", "semana(s)", "mês(es)", "ano(s)", read-only choice.
@@ -179,8 +175,8 @@ struct QuadroMulticalibracao {
     QPushButton* remover;
     QPushButton* cadastrar;
 };
-QuadroMulticalibracao quadro_multicalibracao(
-    Ambiente& amb, QWidget* janela, QWidget* aba, detalhes_escolhas::Janela nova, const QString& usuario);
+QuadroMulticalibracao quadro_multicalibracao(Ambiente& amb, QWidget* janela, QWidget* aba,
+    detalhes_escolhas::Janela nova, const QString& usuario, const LigacoesInstrumentos& ligacoes);
 
 // After a successful save: a new record closes the window before refreshing the
 // opener, an edited one refreshes it first; then the success toast over the opener.

@@ -1,7 +1,6 @@
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 
 #include "instruments/detalhes_consultas.h"
-#include "instruments/instrumento_banco.h"
 #include "instruments/instrumento_sql.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
@@ -11,6 +10,7 @@
 #include "base/datas.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 
 #include <QButtonGroup>
@@ -90,7 +90,6 @@ protected:
 };
 
 using detalhes_ui::entrada;
-using detalhes_ui::negrito;
 
 QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
 {
@@ -160,7 +159,7 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_calibracao()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
-    raiz->addWidget(negrito(aba, QStringLiteral("Selecione uma opção")));
+    raiz->addWidget(widgets::negrito(QStringLiteral("Selecione uma opção"), aba));
     opcao_forno
         = new QRadioButton(QStringLiteral("Descarregar resultados do forno Termovix Lumic Plurex"), aba);
     opcao_multical = new QRadioButton(QStringLiteral("Vincular uma multicalibração"), aba);
@@ -176,17 +175,17 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_calibracao()
         = detalhes_ui::botao(aba, QStringLiteral("Selecionar cadastro"), "selecionar_cadastro");
     raiz->addWidget(selecionar_cadastro, 0, Qt::AlignLeft);
     multical = detalhes_ui::quadro_multicalibracao(
-        amb, janela, aba, Janela::nova_multicalibracao_sensores, a.usuario);
+        amb, janela, aba, Janela::nova_multicalibracao_sensores, a.usuario, a.ligacoes);
     raiz->addWidget(multical.quadro);
     raiz->addStretch();
     multical.remover->setEnabled(false);
-    selecionar_cadastro->setEnabled(detalhes_escolhas::disponivel(Janela::multicalibracao_sensores));
+    selecionar_cadastro->setEnabled(detalhes_escolhas::disponivel(Janela::multicalibracao_sensores, a.ligacoes));
 
     connect(opcao_forno, &QRadioButton::toggled, this, &Impl::opcao_alterada);
     connect(selecionar_cadastro, &QPushButton::clicked, this, [this] {
         opcao_multical->setChecked(true);
         detalhes_escolhas::abrir(
-            Janela::multicalibracao_sensores, amb, janela, multical.quadro->codigo(), a.usuario);
+            Janela::multicalibracao_sensores, a.ligacoes, amb, janela, multical.quadro->codigo(), a.usuario);
     });
     return aba;
 }
@@ -233,11 +232,10 @@ void Instrumentos_tela_detalhes_sensores::Impl::preparar_cadastro()
 
 void Instrumentos_tela_detalhes_sensores::Impl::carregar()
 {
-    QString erro;
-    Connector banco = conector_guardando_erro(amb, &erro);
+    Connector banco = amb.conector(nullptr, AvisoFalha::nenhum);
     const std::optional<RegistroInstrumento> r = sensor::carregar(banco, *a.id_instrumento);
-    if (!erro.isEmpty()) {
-        amb.mensagens->erro(janela, QString(), erro);
+    if (banco.falhou()) {
+        amb.mensagens->erro(janela, QString(), banco.falha());
         return;
     }
     if (!r)
@@ -303,12 +301,11 @@ void Instrumentos_tela_detalhes_sensores::Impl::salvar()
     rodape->recusar(QString());
     verificar_resolucao();
     {
-        QString erro;
-        Connector consulta = conector_guardando_erro(amb, &erro);
+        Connector consulta = amb.conector(nullptr, AvisoFalha::nenhum);
         const std::optional<qlonglong> faixa = sensor::faixa_do_tipo(consulta, r.faixa_nome);
         if (!faixa) {
             amb.mensagens->erro(
-                janela, QString(), erro.isEmpty() ? QStringLiteral("Erro ao carregar as faixas") : erro);
+                janela, QString(), consulta.falhou() ? consulta.falha() : QStringLiteral("Erro ao carregar as faixas"));
             return;
         }
         r.id_faixa = *faixa;

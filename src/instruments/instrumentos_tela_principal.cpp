@@ -1,6 +1,5 @@
 #include "instruments/instrumentos_tela_principal.h"
 
-#include "instruments/instrumento_banco.h"
 #include "instruments/instrumento_ligacoes.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "instruments/lista_exclusao.h"
@@ -9,6 +8,8 @@
 #include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
+#include "shell/widgets_comuns.h"
+#include "store/preferencias_certificado.h"
 #include "vocabulary/tipo_instrumento.h"
 
 #include <QButtonGroup>
@@ -33,6 +34,7 @@ using lista::Destino;
 
 struct Instrumentos_tela_principal::Impl {
     Ambiente& amb;
+    LigacoesInstrumentos ligacoes;
     QString usuario;
     acesso::PermissoesInstrumento permissoes;
     lista::Filtro filtro;
@@ -70,14 +72,6 @@ struct Instrumentos_tela_principal::Impl {
 
 namespace {
 
-QLineEdit* campo_leitura(QWidget* pai, const char* nome)
-{
-    auto* c = new QLineEdit(pai);
-    c->setReadOnly(true);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
 QPushButton* botao(QWidget* pai, const QString& texto, const char* nome,
     QStyle::StandardPixmap icone = QStyle::SP_CustomBase)
 {
@@ -98,10 +92,13 @@ QLabel* rotulo_cor(QWidget* pai, const QString& texto, const QColor* cor)
 
 } // namespace
 
-Instrumentos_tela_principal::Instrumentos_tela_principal(Ambiente& amb, const Sessao& sessao, QWidget* pai)
+Instrumentos_tela_principal::Instrumentos_tela_principal(
+    Ambiente& amb, const Sessao& sessao, LigacoesInstrumentos ligacoes, QWidget* pai)
     : QWidget(pai)
     , d_(new Impl(amb))
 {
+    amb.exigir({ Servico::escolhas });
+    d_->ligacoes = std::move(ligacoes);
     d_->usuario = sessao.usuario;
     setWindowTitle(QStringLiteral("Instrumentos"));
     setObjectName(QStringLiteral("Instrumentos_tela_principal"));
@@ -192,9 +189,9 @@ Instrumentos_tela_principal::Instrumentos_tela_principal(Ambiente& amb, const Se
 
     auto* acoes = new QHBoxLayout;
     acoes->addWidget(new QLabel(QStringLiteral("Selecionado: "), this));
-    d_->sel_id = campo_leitura(this, "selecionado_id");
+    d_->sel_id = widgets::somente_leitura(this, "selecionado_id");
     d_->sel_id->setMaximumWidth(90);
-    d_->sel_identificacao = campo_leitura(this, "selecionado_identificacao");
+    d_->sel_identificacao = widgets::somente_leitura(this, "selecionado_identificacao");
     acoes->addWidget(d_->sel_id);
     acoes->addWidget(d_->sel_identificacao);
     d_->executar = botao(this, QStringLiteral("Executar calibração"), "executar");
@@ -248,12 +245,11 @@ Instrumentos_tela_principal::~Instrumentos_tela_principal()
 
 void Instrumentos_tela_principal::ler_acesso()
 {
-    QString erro;
-    Connector banco = conector_guardando_erro(d_->amb, &erro);
+    Connector banco = d_->amb.conector(nullptr, AvisoFalha::nenhum);
     const std::optional<int> nivel = acesso::nivel_acesso_instrumento(banco, d_->usuario);
     d_->permissoes = acesso::permissoes_instrumento(nivel);
-    if (!erro.isEmpty())
-        d_->amb.mensagens->erro(this, QString(), erro);
+    if (banco.falhou())
+        d_->amb.mensagens->erro(this, QString(), banco.falha());
     else if (!nivel)
         d_->amb.mensagens->erro(this, QString(), QStringLiteral("Erro ao obter os acessos"));
 }
@@ -269,11 +265,10 @@ void Instrumentos_tela_principal::pesquisar()
                                         : lista::Situacao::inativo;
     f.calibracao = static_cast<lista::FiltroCalibracao>(d_->calibracao->currentIndex());
 
-    QString erro;
-    Connector banco = conector_guardando_erro(d_->amb, &erro);
+    Connector banco = d_->amb.conector(nullptr, AvisoFalha::nenhum);
     lista::Resultado r = lista::pesquisar(banco, f, d_->amb.hoje());
-    if (!erro.isEmpty()) {
-        d_->amb.mensagens->erro(this, QString(), erro);
+    if (banco.falhou()) {
+        d_->amb.mensagens->erro(this, QString(), banco.falha());
         return;
     }
     d_->modelo->substituir(std::move(r.linhas));
@@ -290,7 +285,7 @@ void Instrumentos_tela_principal::selecao_mudou()
 {
     const lista::Linha* l = d_->selecionada();
     const acesso::PermissoesInstrumento& p = d_->permissoes;
-    const LigacoesInstrumentos& lig = ligacoes_instrumentos();
+    const LigacoesInstrumentos& lig = d_->ligacoes;
     d_->executar->setText(QStringLiteral("Executar calibração"));
     d_->alvo = {};
     if (!l) {
@@ -356,6 +351,7 @@ void Instrumentos_tela_principal::abrir_detalhes(ModoInstrumento modo)
     a.usuario = d_->usuario;
     a.atualizar = gancho();
     a.automacao = l->automacao;
+    a.ligacoes = d_->ligacoes;
     abrir_detalhes_instrumento(d_->amb, a, this);
 }
 
@@ -370,7 +366,7 @@ void Instrumentos_tela_principal::inserir_resultados()
     pedido.usuario = d_->usuario;
     pedido.tipo = l->texto(lista::col_tipo);
     pedido.canal_saida = l->texto(lista::col_faixa);
-    const LigacoesInstrumentos& lig = ligacoes_instrumentos();
+    const LigacoesInstrumentos& lig = d_->ligacoes;
     const auto& abrir
         = TipoInstrumento(l->id_tipo).pressao() ? lig.resultados_pressao : lig.resultados_temperatura;
     if (abrir)
@@ -382,7 +378,7 @@ void Instrumentos_tela_principal::executar_calibracao()
     const lista::Linha* l = d_->selecionada();
     if (!l || !d_->permissoes.executar_calibracao)
         return;
-    const LigacoesInstrumentos& lig = ligacoes_instrumentos();
+    const LigacoesInstrumentos& lig = d_->ligacoes;
     const lista::AlvoCalibracao alvo = d_->alvo;
     switch (alvo.destino) {
     case Destino::calibracao_automatica:
@@ -421,10 +417,9 @@ void Instrumentos_tela_principal::excluir()
         this, QString(), QStringLiteral("Deseja realmente excluir o registro %1?").arg(id));
     if (resposta != Mensagens::Resposta::sim)
         return;
-    QString erro;
-    Connector banco = conector_guardando_erro(d_->amb, &erro);
+    Connector banco = d_->amb.conector(nullptr, AvisoFalha::nenhum);
     if (!lista::excluir_instrumento(banco, id)) {
-        d_->amb.mensagens->erro(this, QString(), erro);
+        d_->amb.mensagens->erro(this, QString(), banco.falha());
         return;
     }
     pesquisar();
@@ -433,9 +428,7 @@ void Instrumentos_tela_principal::excluir()
 void Instrumentos_tela_principal::abrir_pasta()
 {
     Connector banco = d_->amb.conector(this);
-    const Linhas r = banco.select(
-        QStringLiteral("SELECT pasta FROM preferencias_certificado ORDER BY rowid DESC LIMIT 1"));
-    const QString pasta = r.isEmpty() ? QString() : r.first().value(0).toString();
+    const QString pasta = preferencias::ler_pasta(banco, preferencias::Pasta::certificados).value_or(QString());
     const QString absoluta
         = pasta.isEmpty() ? QString() : QDir(d_->amb.instalacao.local_instalado).absoluteFilePath(pasta);
     if (absoluta.isEmpty() || !QDir(absoluta).exists()

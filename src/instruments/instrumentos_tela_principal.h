@@ -2,6 +2,7 @@
 // Instrumentos_tela_principal: the instrument register ("Instrumentos"), with its
 // search, due-state colours, the user's access level and every action on one
 // instrument.
+#include "instruments/instrumento_ligacoes.h"
 #include "instruments/instrumento_modo.h"
 
 #include <QWidget>
@@ -16,7 +17,8 @@ class Instrumentos_tela_principal : public QWidget {
     Q_OBJECT
 public:
     // Reads the user's access level once and runs the first search.
-    Instrumentos_tela_principal(Ambiente& amb, const Sessao& sessao, QWidget* pai = nullptr);
+    Instrumentos_tela_principal(
+        Ambiente& amb, const Sessao& sessao, LigacoesInstrumentos ligacoes = {}, QWidget* pai = nullptr);
     ~Instrumentos_tela_principal() override;
 
     // The refresh hook handed to every window opened from the list.

@@ -1,8 +1,8 @@
 #include "instruments/selecao_tela_busca.h"
 
-#include "registries/erros_banco.h"
 #include "base/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,10 +30,7 @@ Selecao_tela_busca::Selecao_tela_busca(Ambiente& amb, const QString& legenda,
 {
     resize(820, 480);
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(legenda, this);
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    titulo->setFont(negrito);
+    auto* titulo = widgets::negrito(legenda, this);
     raiz->addWidget(titulo);
 
     auto* linha_opcoes = new QHBoxLayout;
@@ -123,10 +120,9 @@ selecao::Coluna Selecao_tela_busca::coluna() const
 
 void Selecao_tela_busca::buscar()
 {
-    bool erro = false;
-    Connector banco = registros::conector_com_caixa(amb_, this, &erro);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const QList<selecao::LinhaSelecao> todas = consultar(banco);
-    if (erro)
+    if (banco.falhou())
         return;
     mostradas_ = selecao::filtrar(todas, coluna(), texto->text());
     modelo->removeRows(0, modelo->rowCount());

@@ -6,6 +6,7 @@
 #include "shell/campos.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -26,13 +27,6 @@ const QString texto_calcular = QStringLiteral("\u25B6 Calcular");
 const QString texto_copiar = QStringLiteral("\u2750 Copiar");
 const QString texto_copiado = QStringLiteral("\u2713 Copiar");
 
-QLineEdit* campo_leitura(const QString& texto, QWidget* pai)
-{
-    auto* campo = new QLineEdit(texto, pai);
-    campo->setReadOnly(true);
-    return campo;
-}
-
 } // namespace
 
 Calculadora_4_20_ma_ux::Calculadora_4_20_ma_ux(const Ambiente& amb, const QString& valor_4ma,
@@ -43,11 +37,11 @@ Calculadora_4_20_ma_ux::Calculadora_4_20_ma_ux(const Ambiente& amb, const QStrin
     setWindowTitle(QStringLiteral("Calculadora 4-20mA"));
     setWindowModality(Qt::ApplicationModal);
 
-    campo_4ma_ = campo_leitura(valor_4ma, this);
-    campo_20ma_ = campo_leitura(valor_20ma, this);
+    campo_4ma_ = widgets::somente_leitura(this, nullptr, valor_4ma);
+    campo_20ma_ = widgets::somente_leitura(this, nullptr, valor_20ma);
     entrada_ = new QLineEdit(this);
     calcular_ = new QPushButton(texto_calcular, this);
-    convertido_ = campo_leitura(QString(), this);
+    convertido_ = widgets::somente_leitura(this, nullptr, QString());
     rotulo_convertido_ = new QLabel(QStringLiteral("Valor convertido em %1").arg(unidade), this);
     copiar_ = new QPushButton(texto_copiar, this);
     copiar_->setEnabled(false);

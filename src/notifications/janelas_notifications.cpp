@@ -1,5 +1,6 @@
 #include "notifications/janelas_notifications.h"
 
+#include "instruments/instrumento_ligacoes.h"
 #include "notifications/notificacoes_ux.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/janelas.h"
@@ -10,8 +11,10 @@ namespace termovix {
 
 void registrar_janelas_notifications(CatalogoJanelas& catalogo)
 {
-    catalogo.registrar(entrada::notificacoes, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
+    const CatalogoJanelas* cat = &catalogo;
+    catalogo.registrar(entrada::notificacoes, [cat](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
         notificacoes::Opcoes opcoes;
+        opcoes.ligacoes = cat->ligacoes<LigacoesInstrumentos>();
         QList<ItemNotificacao> lista;
         if (auto* principal = qobject_cast<Principal_ux*>(pai)) {
             opcoes.btn_notificacoes = principal->btn_notificacoes;

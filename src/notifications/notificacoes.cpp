@@ -104,6 +104,7 @@ void Notificacoes::carrega_cadastro_instrumento()
         abertura.usuario = sessao_.usuario;
         abertura.atualizar = [] {};
         abertura.automacao = instrumento->automacao;
+        abertura.ligacoes = opcoes_.ligacoes;
         abrir_detalhes_instrumento(amb_, abertura, &ux_);
         return;
     }

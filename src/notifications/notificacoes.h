@@ -1,6 +1,7 @@
 #pragma once
 // Controller of the notifications window: builds the list of the chosen filter,
 // counts and ticks rows, dismisses the ticked ones and opens a row's record.
+#include "instruments/instrumento_ligacoes.h"
 #include "notifications/notificacoes_banco.h"
 #include "shell/catalogo_janelas.h"
 
@@ -21,6 +22,8 @@ class Notificacoes_ux;
 struct Opcoes {
     QPushButton* btn_notificacoes = nullptr;
     std::function<void()> fun;
+    // The windows of later subsystems that an instrument opened from here may open.
+    LigacoesInstrumentos ligacoes;
 };
 
 class Notificacoes {

@@ -1,6 +1,7 @@
 #include "notifications/notificacoes_ux.h"
 
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,14 +22,6 @@ enum Coluna { col_codigo, col_mensagem, col_parte };
 // Whether the row comes from a standard, kept on its code cell.
 constexpr int papel_origem = Qt::UserRole;
 
-QPushButton* criar_link(const QString& texto, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 } // namespace
 
 Notificacoes_ux::Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNotificacao>&,
@@ -39,7 +32,7 @@ Notificacoes_ux::Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNo
     auto* layout = new QVBoxLayout(this);
 
     auto* cabecalho = new QHBoxLayout;
-    auto* sino = new QLabel(QStringLiteral("\U0001F514"), this);
+    auto* sino = new QLabel(QStringLiteral("\U0001F56D"), this);
     auto* titulo = new QLabel(QStringLiteral("Notificações"), this);
     QFont grande = titulo->font();
     grande.setPointSize(grande.pointSize() * 2);
@@ -56,7 +49,7 @@ Notificacoes_ux::Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNo
     filtro = new QComboBox(this);
     filtro->addItems({ texto_instrumentos, texto_padroes });
     linha_filtro->addWidget(filtro);
-    lnk_atualizar = criar_link(QStringLiteral("Atualizar"), this);
+    lnk_atualizar = widgets::link(QStringLiteral("Atualizar"), this);
     lnk_atualizar->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     linha_filtro->addWidget(lnk_atualizar);
     linha_filtro->addStretch();
@@ -77,8 +70,8 @@ Notificacoes_ux::Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNo
     layout->addWidget(tabela, 1);
 
     auto* linha_links = new QHBoxLayout;
-    lnk_marcar = criar_link(QStringLiteral("Marcar/Desmarcar todas"), this);
-    lnk_calibrar = criar_link(QStringLiteral("Executar calibração"), this);
+    lnk_marcar = widgets::link(QStringLiteral("Marcar/Desmarcar todas"), this);
+    lnk_calibrar = widgets::link(QStringLiteral("Executar calibração"), this);
     linha_links->addWidget(lnk_marcar);
     linha_links->addStretch();
     linha_links->addWidget(lnk_calibrar);

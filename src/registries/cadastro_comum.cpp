@@ -2,6 +2,7 @@
 
 #include "registries/tabela_lista.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -59,6 +60,14 @@ QWidget* fechar_apos_salvar(QWidget* janela, const std::function<void()>& ao_sal
         ao_salvar();
     on_closing(janela);
     return opener;
+}
+
+bool campos_cabem(QLabel* verificacao, const QList<QLineEdit*>& campos)
+{
+    const std::optional<QString> longo = campo_longo_demais(campos);
+    if (longo)
+        mostrar_erro(verificacao, *longo);
+    return !longo;
 }
 
 } // namespace termovix::registros

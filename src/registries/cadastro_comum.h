@@ -1,13 +1,17 @@
 #pragma once
 // The pieces the record windows of customers and users share: the "Situação" pair,
 // the button row with its keys, the close after a save, and opening only what loaded.
-#include "registries/erros_banco.h"
+#include "base/ambiente.h"
 #include "registries/modo.h"
 #include "shell/janelas.h"
+
+#include <QList>
 
 #include <functional>
 
 class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -26,15 +30,18 @@ QHBoxLayout* criar_botoes(QWidget* janela, Modo modo, QPushButton*& sair, QPushB
 // the confirmation belongs once the window is gone.
 QWidget* fechar_apos_salvar(QWidget* janela, const std::function<void()>& ao_salvar);
 
+// The save's check of the field lengths (shell/tamanho_campo.h): false, with the
+// first field too long named on the red line, when one of them does not fit.
+bool campos_cabem(QLabel* verificacao, const QList<QLineEdit*>& campos);
+
 // The record read by carregar(Connector&). A database failure has already been shown
 // by the connector; a record that is simply absent gets the error box nao_encontrado.
 template <class Carregar>
 auto carregar_registro(Ambiente& amb, QWidget* janela, const QString& nao_encontrado, Carregar carregar)
 {
-    bool erro_banco = false;
-    Connector banco = conector_com_caixa(amb, janela, &erro_banco);
+    Connector banco = amb.conector(janela, AvisoFalha::caixa);
     auto registro = carregar(banco);
-    if (!registro && !erro_banco)
+    if (!registro && !banco.falhou())
         amb.mensagens->erro(janela, QString(), nao_encontrado);
     return registro;
 }

@@ -1,7 +1,6 @@
 #include "registries/cliente_tela_busca.h"
 
 #include "registries/clientes.h"
-#include "registries/erros_banco.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
 #include "base/ambiente.h"
@@ -65,7 +64,7 @@ void Cliente_tela_busca::buscar()
 {
     static const clientes::CampoBusca campos[] = {clientes::CampoBusca::codigo, clientes::CampoBusca::nome,
                                                   clientes::CampoBusca::cpf_cnpj};
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     QList<QStringList> linhas;
     for (const clientes::LinhaCliente& c :
          clientes::buscar_para_escolha(banco, campos[std::max(0, buscar_por->currentIndex())], texto->text()))

@@ -1,11 +1,11 @@
 #include "registries/cliente_tela_cadastro.h"
 
 #include "registries/cadastro_comum.h"
-#include "registries/erros_banco.h"
 #include "registries/tabela_lista.h"
 #include "base/ambiente.h"
 #include "shell/campos.h"
 #include "base/datas.h"
+#include "shell/tamanho_campo.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,7 +57,7 @@ void Cliente_tela_cadastro::construir()
     form->addRow(QStringLiteral("Data de cadastro"), data_cadastro);
 
     tipo = new QComboBox(geral);
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     for (const auto& [id, descricao] : clientes::tipos_pessoa(banco))
         tipo->addItem(descricao, id);
     form->addRow(QStringLiteral("Tipo"), tipo);
@@ -69,6 +69,14 @@ void Cliente_tela_cadastro::construir()
     endereco = new QLineEdit(geral);
     telefone1 = new QLineEdit(geral);
     telefone2 = new QLineEdit(geral);
+    limitar_campo(amb_, nome, QStringLiteral("Nome"), 150);
+    limitar_campo(amb_, cpf_cnpj, QStringLiteral("CPF/CNPJ"), 20);
+    limitar_campo(amb_, rg, QStringLiteral("RG/Inscrição estadual"), 20);
+    limitar_campo(amb_, email, QStringLiteral("E-mail"), 254);
+    limitar_campo(amb_, cep, QStringLiteral("CEP"), 10);
+    limitar_campo(amb_, endereco, QStringLiteral("Endereço completo"), 250);
+    limitar_campo(amb_, telefone1, QStringLiteral("Telefone 1"), 20);
+    limitar_campo(amb_, telefone2, QStringLiteral("Telefone 2"), 20);
     form->addRow(QStringLiteral("CPF/CNPJ"), cpf_cnpj);
     form->addRow(QStringLiteral("RG/Inscrição estadual"), rg);
     form->addRow(QStringLiteral("E-mail"), email);
@@ -136,8 +144,10 @@ void Cliente_tela_cadastro::salvar()
         registros::mostrar_erro(verificacao, QStringLiteral("Todos os campos obrigatórios devem ser preenchidos"));
         return;
     }
+    if (!registros::campos_cabem(verificacao, {nome, cpf_cnpj, rg, email, cep, endereco, telefone1, telefone2}))
+        return;
     verificacao->clear();
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     const bool ok = modo_ == Modo::cadastrar ? clientes::cadastrar(banco, dados()).has_value()
                                              : clientes::alterar(banco, id_, dados());
     if (!ok)

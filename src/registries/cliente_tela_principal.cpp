@@ -2,7 +2,6 @@
 
 #include "registries/cliente_tela_cadastro.h"
 #include "registries/clientes.h"
-#include "registries/erros_banco.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
 #include "base/ambiente.h"
@@ -89,7 +88,7 @@ void Cliente_tela_principal::carregar(bool todas_situacoes)
     filtro.cpf_cnpj = cpf_cnpj->text();
     filtro.rg = rg->text();
     filtro.situacao = todas_situacoes ? FiltroSituacao::todos : registros::filtro_marcado(todos, inativo);
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     QList<QStringList> linhas;
     for (const clientes::LinhaCliente& c : clientes::buscar(banco, filtro))
         linhas.append({QString::number(c.id), c.nome, c.cpf_cnpj, c.rg, c.email, c.telefone1, c.telefone2,
@@ -145,7 +144,7 @@ void Cliente_tela_principal::excluir()
     const std::optional<qlonglong> id = registros::confirmar_exclusao(amb_, this, tabela);
     if (!id)
         return;
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     if (clientes::excluir(banco, *id))
         pesquisar();
 }

@@ -1,6 +1,7 @@
 #include "registries/faixas_tela.h"
 
 #include "registries/tabela_lista.h"
+#include "registries/tipos_instrumento.h"
 #include "registries/unidades.h"
 #include "base/ambiente.h"
 #include "base/numeros.h"
@@ -32,14 +33,6 @@ void recarregar(QComboBox* combo, const QStringList& itens)
     combo->addItem(QString());
     combo->addItems(itens);
     combo->setCurrentIndex(std::max(0, combo->findText(atual)));
-}
-
-QStringList todos_os_tipos(Connector& banco)
-{
-    QStringList r;
-    for (const Linha& l : banco.select(QStringLiteral("SELECT descricao FROM tipo ORDER BY id")))
-        r.append(l.value(0).toString());
-    return r;
 }
 
 } // namespace
@@ -154,7 +147,7 @@ void Faixas_tela::preparar_modo(Modo modo)
     switch (modo) {
     case Modo::navegar:
         // Any listed row can be shown, built in or not.
-        recarregar(tipo, todos_os_tipos(b));
+        recarregar(tipo, tipos::descricoes(b));
         break;
     case Modo::adicionar:
     case Modo::editar:

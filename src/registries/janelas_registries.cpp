@@ -15,16 +15,16 @@ using registros::Modo;
 void registrar_janelas_registries(CatalogoJanelas& catalogo)
 {
     catalogo.registrar(entrada::cadastre_se, [](Ambiente& amb, const Sessao&, QWidget* pai) {
-        abrir_usuario(amb, Modo::cadastrar, 0, {}, usuarios::Origem::autocadastro, pai);
+        abrir_usuario(amb, Modo::cadastrar, 0, {}, usuarios::Origem::autocadastro, pai, 0);
     });
-    catalogo.registrar(entrada::usuarios_cadastrar, [](Ambiente& amb, const Sessao&, QWidget* pai) {
-        abrir_usuario(amb, Modo::cadastrar, 0, {}, usuarios::Origem::programa, pai);
+    catalogo.registrar(entrada::usuarios_cadastrar, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
+        abrir_usuario(amb, Modo::cadastrar, 0, {}, usuarios::Origem::programa, pai, sessao.id_usuario);
     });
     catalogo.registrar(entrada::usuarios_editar_meu, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
-        abrir_usuario(amb, Modo::editar, sessao.id_usuario, {}, usuarios::Origem::programa, pai);
+        abrir_usuario(amb, Modo::editar, sessao.id_usuario, {}, usuarios::Origem::programa, pai, sessao.id_usuario);
     });
-    catalogo.registrar(entrada::usuarios_ver, [](Ambiente& amb, const Sessao&, QWidget* pai) {
-        abrir_janela(new Usuario_tela_principal(amb), pai);
+    catalogo.registrar(entrada::usuarios_ver, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
+        abrir_janela(new Usuario_tela_principal(amb, sessao.id_usuario), pai);
     });
     catalogo.registrar(entrada::clientes_cadastrar, [](Ambiente& amb, const Sessao&, QWidget* pai) {
         abrir_cliente(amb, Modo::cadastrar, 0, {}, pai);

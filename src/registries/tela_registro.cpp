@@ -1,6 +1,5 @@
 #include "registries/tela_registro.h"
 
-#include "registries/erros_banco.h"
 #include "registries/tabela_lista.h"
 #include "base/ambiente.h"
 #include "shell/janelas.h"
@@ -192,7 +191,7 @@ void Tela_registro::cancelar()
 
 Connector Tela_registro::banco()
 {
-    return registros::conector_com_caixa(amb_, this);
+    return amb_.conector(this, AvisoFalha::caixa);
 }
 
 void Tela_registro::erro(const QString& texto, const QString& titulo)

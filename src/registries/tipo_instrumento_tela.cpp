@@ -21,6 +21,7 @@ Tipo_instrumento_tela::Tipo_instrumento_tela(Ambiente& amb, Modo modo, std::func
                                              qlonglong id_tipo, QWidget* pai)
     : QWidget(pai, Qt::Window), amb_(amb), modo_(modo), atualizar_(std::move(atualizar)), id_(id_tipo)
 {
+    amb.exigir({ Servico::escolhas });
     setWindowTitle(QStringLiteral("Tipo de instrumento"));
     auto* raiz = new QVBoxLayout(this);
     raiz->setSizeConstraint(QLayout::SetFixedSize);

@@ -21,6 +21,14 @@ std::optional<DadosTipo> carregar(Connector& banco, qlonglong id)
     return DadosTipo{l.first().value(0).toString(), l.first().value(1).toByteArray()};
 }
 
+QStringList descricoes(Connector& banco)
+{
+    QStringList r;
+    for (const Linha& l : banco.select(QStringLiteral("SELECT descricao FROM tipo ORDER BY id")))
+        r.append(l.value(0).toString());
+    return r;
+}
+
 bool existe(Connector& banco, const QString& descricao, qlonglong exceto_id)
 {
     return !banco.select(QStringLiteral("SELECT 1 FROM tipo WHERE descricao = ? AND id <> ?"), {descricao, exceto_id})

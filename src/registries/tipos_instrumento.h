@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,6 +17,8 @@ struct DadosTipo {
 };
 
 std::optional<DadosTipo> carregar(Connector& banco, qlonglong id);
+// Every type's description, built-in and user-created, in id order.
+QStringList descricoes(Connector& banco);
 // A type whose description equals the text exactly, other than exceto_id.
 bool existe(Connector& banco, const QString& descricao, qlonglong exceto_id = -1);
 

@@ -1,12 +1,14 @@
 #include "registries/usuario_tela_cadastro.h"
 
+#include "registries/acesso_instrumento.h"
 #include "registries/cadastro_comum.h"
-#include "registries/erros_banco.h"
 #include "registries/tabela_lista.h"
 #include "base/ambiente.h"
 #include "shell/campos.h"
+#include "shell/tamanho_campo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,12 +23,19 @@ using registros::Modo;
 
 Usuario_tela_cadastro::Usuario_tela_cadastro(Ambiente& amb, Modo modo, qlonglong id,
                                              std::function<void()> ao_salvar, usuarios::Origem origem,
-                                             QWidget* pai)
+                                             QWidget* pai, qlonglong id_ator)
     : QWidget(pai, Qt::Window), amb_(amb), modo_(modo), id_(id), ao_salvar_(std::move(ao_salvar)), origem_(origem)
 {
     setWindowTitle(QStringLiteral("Usuário"));
+    {
+        Connector banco = amb_.conector(this);
+        ator_ = usuarios::ator(banco, id_ator);
+    }
     construir();
-    if (modo_ == Modo::cadastrar) {
+    if (!permitido()) {
+        carregou_ = false;
+        amb_.mensagens->erro(pai, QString(), usuarios::texto_recusa(usuarios::Recusa::sem_permissao));
+    } else if (modo_ == Modo::cadastrar) {
         // What the account will be: a self-registration on a populated installation
         // starts inactive (decided again when it is written).
         Connector banco = amb_.conector(this);
@@ -64,6 +73,10 @@ void Usuario_tela_cadastro::construir()
     cargo = new QLineEdit(geral);
     for (QLineEdit* e : {usuario, senha, nome_completo, cargo})
         e->setMinimumWidth(280);
+    limitar_campo(amb_, usuario, QStringLiteral("Usuário"), 50);
+    limitar_campo(amb_, senha, QStringLiteral("Senha"), 128);
+    limitar_campo(amb_, nome_completo, QStringLiteral("Nome completo"), 120);
+    limitar_campo(amb_, cargo, QStringLiteral("Cargo"), 80);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Usuário")), usuario);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Senha")), senha);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Nome completo")), nome_completo);
@@ -72,6 +85,12 @@ void Usuario_tela_cadastro::construir()
     notificar = new QCheckBox(QStringLiteral("Receber notificações sobre os instrumentos cadastrados"), geral);
     notificar->setChecked(true);
     form->addRow(notificar);
+    if (ator_.administrador) {
+        nivel = new QComboBox(geral);
+        for (int n : {acesso::total, acesso::visualizar_editar, acesso::visualizar, acesso::nenhum})
+            nivel->addItem(acesso::texto_nivel(n), n);
+        form->addRow(QStringLiteral("Nível de acesso a instrumentos"), nivel);
+    }
     form->addRow(legenda_obrigatorio(geral));
     verificacao = linha_verificacao(geral);
     form->addRow(verificacao);
@@ -80,6 +99,22 @@ void Usuario_tela_cadastro::construir()
 
     if (modo_ == Modo::visualizar)
         muda_status_campos({usuario, senha, nome_completo, cargo, notificar});
+    // Nobody changes their own situation or level, so an installation always keeps
+    // the administrator who is working in it.
+    const bool proprio = modo_ != Modo::cadastrar && id_ == ator_.id;
+    if (nivel && (modo_ == Modo::visualizar || proprio))
+        nivel->setEnabled(false);
+    if (proprio) {
+        ativo->setEnabled(false);
+        inativo->setEnabled(false);
+    }
+}
+
+bool Usuario_tela_cadastro::permitido()
+{
+    if (modo_ == Modo::cadastrar)
+        return origem_ == usuarios::Origem::autocadastro || ator_.administrador;
+    return modo_ == Modo::visualizar || id_ == ator_.id || ator_.administrador;
 }
 
 bool Usuario_tela_cadastro::carregar()
@@ -96,6 +131,8 @@ bool Usuario_tela_cadastro::carregar()
     nome_completo->setText(d->nome_completo);
     cargo->setText(d->cargo);
     notificar->setChecked(d->notificar);
+    if (nivel)
+        nivel->setCurrentIndex(std::max(0, nivel->findData(d->nivel)));
     return true;
 }
 
@@ -108,6 +145,7 @@ usuarios::DadosUsuario Usuario_tela_cadastro::dados() const
     d.nome_completo = nome_completo->text();
     d.cargo = cargo->text();
     d.notificar = notificar->isChecked();
+    d.nivel = nivel ? nivel->currentData().toInt() : acesso::total;
     return d;
 }
 
@@ -120,12 +158,15 @@ void Usuario_tela_cadastro::salvar()
         registros::mostrar_erro(verificacao, QStringLiteral("Todos os campos obrigatórios devem ser preenchidos"));
         return;
     }
+    if (!registros::campos_cabem(verificacao, {usuario, senha, nome_completo, cargo}))
+        return;
     verificacao->clear();
-    registros::FalhaGuardada falha;
-    Connector banco = falha.conector(amb_);
+    // A refused statement is the duplicate name, told in the window's own words.
+    Connector banco = amb_.conector(this, AvisoFalha::nenhum);
     if (modo_ == Modo::editar) {
-        if (!usuarios::alterar(banco, id_, d)) {
-            amb_.mensagens->erro(this, QString(), QStringLiteral("Usuário já existe"));
+        if (const usuarios::Recusa recusa = usuarios::alterar(banco, ator_, id_, d);
+            recusa != usuarios::Recusa::nenhuma) {
+            amb_.mensagens->erro(this, QString(), usuarios::texto_recusa(recusa));
             return;
         }
         concluir(QStringLiteral("Cadastro atualizado com sucesso"));
@@ -154,9 +195,10 @@ void Usuario_tela_cadastro::concluir(const QString& toast)
 }
 
 void abrir_usuario(Ambiente& amb, Modo modo, qlonglong id, std::function<void()> ao_salvar, usuarios::Origem origem,
-                   QWidget* pai)
+                   QWidget* pai, qlonglong id_ator)
 {
-        registros::abrir_se_carregou(new Usuario_tela_cadastro(amb, modo, id, std::move(ao_salvar), origem), pai);
+    registros::abrir_se_carregou(
+        new Usuario_tela_cadastro(amb, modo, id, std::move(ao_salvar), origem, nullptr, id_ator), pai);
 }
 
 } // namespace termovix

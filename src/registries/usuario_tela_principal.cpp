@@ -1,11 +1,11 @@
 #include "registries/usuario_tela_principal.h"
 
-#include "registries/erros_banco.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
 #include "registries/usuario_tela_cadastro.h"
 #include "registries/usuarios.h"
 #include "base/ambiente.h"
+#include "shell/acesso_total.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,11 +24,16 @@ namespace termovix {
 
 using registros::Modo;
 
-Usuario_tela_principal::Usuario_tela_principal(Ambiente& amb, QWidget* pai) : QWidget(pai, Qt::Window), amb_(amb)
+Usuario_tela_principal::Usuario_tela_principal(Ambiente& amb, qlonglong id_ator, QWidget* pai)
+    : QWidget(pai, Qt::Window), amb_(amb), id_ator_(id_ator)
 {
     setWindowTitle(QStringLiteral("Usuários"));
     setWindowState(Qt::WindowMaximized);
     construir();
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    administrador_ = usuarios::ator(banco, id_ator_).administrador;
+    if (administrador_ && usuarios_aguardando_ativacao(banco) > 0)
+        todos->setChecked(true);
     pesquisar();
 }
 
@@ -80,7 +85,7 @@ void Usuario_tela_principal::pesquisar()
     filtro.codigo = codigo->text();
     filtro.nome = usuario->text();
     filtro.situacao = registros::filtro_marcado(todos, inativo);
-    Connector banco = registros::conector_com_caixa(amb_, this);
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     QList<QStringList> linhas;
     for (const usuarios::LinhaUsuario& u : usuarios::buscar(banco, filtro))
         linhas.append({QString::number(u.id), u.nome, u.situacao});
@@ -99,37 +104,44 @@ void Usuario_tela_principal::limpar()
 void Usuario_tela_principal::selecao_mudou()
 {
     const std::optional<int> linha = registros::mostrar_selecionado(tabela, selecionado_id, selecionado_nome);
-    for (QPushButton* b : {btn_editar, btn_excluir, btn_visualizar})
-        b->setEnabled(linha.has_value());
+    btn_visualizar->setEnabled(linha.has_value());
+    for (QPushButton* b : {btn_editar, btn_excluir})
+        b->setEnabled(linha.has_value() && administrador_);
 }
 
 void Usuario_tela_principal::editar()
 {
-    if (!registros::linha_selecionada(tabela))
+    if (!administrador_ || !registros::linha_selecionada(tabela))
         return;
     QPointer<Usuario_tela_principal> eu(this);
     abrir_usuario(amb_, Modo::editar, registros::id_selecionado(tabela), [eu] {
         if (eu)
             eu->pesquisar();
     },
-                  usuarios::Origem::programa, this);
+                  usuarios::Origem::programa, this, id_ator_);
 }
 
 void Usuario_tela_principal::visualizar()
 {
     if (!registros::linha_selecionada(tabela))
         return;
-    abrir_usuario(amb_, Modo::visualizar, registros::id_selecionado(tabela), {}, usuarios::Origem::programa, this);
+    abrir_usuario(amb_, Modo::visualizar, registros::id_selecionado(tabela), {}, usuarios::Origem::programa, this,
+                  id_ator_);
 }
 
 void Usuario_tela_principal::excluir()
 {
+    if (!administrador_)
+        return;
     const std::optional<qlonglong> id = registros::confirmar_exclusao(amb_, this, tabela);
     if (!id)
         return;
-    Connector banco = registros::conector_com_caixa(amb_, this);
-    if (usuarios::excluir(banco, *id))
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    const usuarios::Recusa recusa = usuarios::excluir(banco, usuarios::ator(banco, id_ator_), *id);
+    if (recusa == usuarios::Recusa::nenhuma)
         pesquisar();
+    else if (!banco.falhou())
+        amb_.mensagens->erro(this, QString(), usuarios::texto_recusa(recusa));
 }
 
 } // namespace termovix

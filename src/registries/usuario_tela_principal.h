@@ -15,7 +15,10 @@ struct Ambiente;
 class Usuario_tela_principal : public QWidget {
     Q_OBJECT
 public:
-    explicit Usuario_tela_principal(Ambiente& amb, QWidget* pai = nullptr);
+    // id_ator is the logged-in user: only a user with full access edits or deletes
+    // from the list, and sees every account, active or waiting, when it opens while
+    // accounts wait for activation. Anyone else reads the list only.
+    explicit Usuario_tela_principal(Ambiente& amb, qlonglong id_ator = 0, QWidget* pai = nullptr);
 
     void pesquisar();
     void limpar();
@@ -43,6 +46,8 @@ private:
     void selecao_mudou();
 
     Ambiente& amb_;
+    qlonglong id_ator_;
+    bool administrador_ = false;
 };
 
 } // namespace termovix

@@ -1,6 +1,9 @@
 #include "registries/usuarios.h"
 
+#include "shell/acesso_total.h"
 #include "shell/senha.h"
+
+#include <functional>
 
 namespace termovix::usuarios {
 
@@ -29,7 +32,8 @@ QList<LinhaUsuario> buscar(Connector& banco, const FiltroUsuarios& filtro)
 std::optional<DadosUsuario> carregar(Connector& banco, qlonglong id)
 {
     const Linhas linhas = banco.select(
-        QStringLiteral("SELECT u.id_situacao, u.nome, u.nome_completo, u.cargo, u.notificar FROM usuario u "
+        QStringLiteral("SELECT u.id_situacao, u.nome, u.nome_completo, u.cargo, u.notificar, a.nv_instrumento "
+                       "FROM usuario u "
                        "LEFT JOIN acesso a ON a.id_usuario = u.id WHERE u.id = ?"),
         {id});
     if (linhas.isEmpty())
@@ -41,7 +45,31 @@ std::optional<DadosUsuario> carregar(Connector& banco, qlonglong id)
     d.nome_completo = l.value(2).toString();
     d.cargo = l.value(3).toString();
     d.notificar = l.value(4).toString() == QStringLiteral("1");
+    // Without an access row the user may do nothing, as in the instrument list.
+    d.nivel = l.value(5).isNull() ? 4 : l.value(5).toInt();
     return d;
+}
+
+Ator ator(Connector& banco, qlonglong id_usuario)
+{
+    return {id_usuario, id_usuario != 0 && acesso_total(banco, id_usuario)};
+}
+
+QString texto_recusa(Recusa recusa)
+{
+    switch (recusa) {
+    case Recusa::nenhuma:
+        return {};
+    case Recusa::sem_permissao:
+        return QStringLiteral("Apenas um usuário com acesso total pode cadastrar, alterar, ativar ou excluir outros "
+                              "usuários");
+    case Recusa::ultimo_administrador:
+        return QStringLiteral("É necessário manter ao menos um usuário ativo com acesso total");
+    case Recusa::nome_em_uso:
+    case Recusa::banco:
+        break;
+    }
+    return QStringLiteral("Usuário já existe");
 }
 
 namespace {
@@ -67,6 +95,32 @@ int situacao_para(Linhas contagem, Origem origem)
 
 const QString contar_usuarios = QStringLiteral("SELECT COUNT(*) FROM usuario");
 
+qlonglong administradores_ativos(Transacao& t)
+{
+    return t.select(QStringLiteral("SELECT COUNT(*) FROM usuario u JOIN acesso a ON a.id_usuario = u.id "
+                                   "WHERE u.id_situacao = 1 AND a.nv_instrumento = 1"))
+        .value(0)
+        .value(0)
+        .toLongLong();
+}
+
+// Runs the change in one transaction and rolls it back when it would leave an
+// installation that had an active administrator without one.
+Recusa mudar_preservando_administrador(Connector& banco, const std::function<Recusa(Transacao&)>& mudanca)
+{
+    Recusa recusa = Recusa::nenhuma;
+    const bool ok = banco.transacao([&](Transacao& t) {
+        const qlonglong antes = administradores_ativos(t);
+        recusa = mudanca(t);
+        if (recusa == Recusa::nenhuma && antes > 0 && administradores_ativos(t) == 0)
+            recusa = Recusa::ultimo_administrador;
+        return recusa == Recusa::nenhuma;
+    });
+    if (!ok && recusa == Recusa::nenhuma)
+        return Recusa::banco;
+    return recusa;
+}
+
 } // namespace
 
 int situacao_inicial(Connector& banco, Origem origem)
@@ -90,7 +144,8 @@ std::optional<Cadastrado> cadastrar(Connector& banco, const DadosUsuario& dados,
                                   "VALUES (?, ?, ?, ?, ?, ?)"),
                    {r.id_situacao, dados.nome, senha, flag(dados.notificar), dados.nome_completo, dados.cargo});
         r.id = t.ultimo_id();
-        t.executar(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, 1)"), {r.id});
+        const int nivel = origem == Origem::programa ? dados.nivel : 1;
+        t.executar(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"), {r.id, nivel});
         return true;
     });
     if (!ok)
@@ -98,32 +153,40 @@ std::optional<Cadastrado> cadastrar(Connector& banco, const DadosUsuario& dados,
     return r;
 }
 
-bool alterar(Connector& banco, qlonglong id, const DadosUsuario& dados)
+Recusa alterar(Connector& banco, const Ator& ator, qlonglong id, const DadosUsuario& dados)
 {
+    const bool proprio = ator.id == id;
+    if (!proprio && !ator.administrador)
+        return Recusa::sem_permissao;
     const QString senha = dados.senha.isEmpty() ? QString() : hash_senha(dados.senha);
-    return banco.transacao([&](Transacao& t) {
+    return mudar_preservando_administrador(banco, [&](Transacao& t) {
         if (nome_em_uso(t, dados.nome, id))
-            return false;
-        if (senha.isEmpty())
-            t.executar(QStringLiteral("UPDATE usuario SET id_situacao = ?, nome = ?, notificar = ?, "
-                                      "nome_completo = ?, cargo = ? WHERE id = ?"),
-                       {dados.id_situacao, dados.nome, flag(dados.notificar), dados.nome_completo, dados.cargo, id});
-        else
-            t.executar(QStringLiteral("UPDATE usuario SET id_situacao = ?, nome = ?, senha = ?, notificar = ?, "
-                                      "nome_completo = ?, cargo = ? WHERE id = ?"),
-                       {dados.id_situacao, dados.nome, senha, flag(dados.notificar), dados.nome_completo,
-                        dados.cargo, id});
-        // The access level is not edited here; its row is left exactly as stored.
-        return true;
+            return Recusa::nome_em_uso;
+        t.executar(QStringLiteral("UPDATE usuario SET nome = ?, notificar = ?, nome_completo = ?, cargo = ? "
+                                  "WHERE id = ?"),
+                   {dados.nome, flag(dados.notificar), dados.nome_completo, dados.cargo, id});
+        if (!senha.isEmpty())
+            t.executar(QStringLiteral("UPDATE usuario SET senha = ? WHERE id = ?"), {senha, id});
+        // One's own situation and level stay as stored, whatever the window sent.
+        if (!proprio) {
+            t.executar(QStringLiteral("UPDATE usuario SET id_situacao = ? WHERE id = ?"), {dados.id_situacao, id});
+            t.executar(QStringLiteral("UPDATE acesso SET nv_instrumento = ? WHERE id_usuario = ?"), {dados.nivel, id});
+            if (t.select(QStringLiteral("SELECT 1 FROM acesso WHERE id_usuario = ?"), {id}).isEmpty())
+                t.executar(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"),
+                           {id, dados.nivel});
+        }
+        return Recusa::nenhuma;
     });
 }
 
-bool excluir(Connector& banco, qlonglong id)
+Recusa excluir(Connector& banco, const Ator& ator, qlonglong id)
 {
-    return banco.transacao([&](Transacao& t) {
+    if (!ator.administrador)
+        return Recusa::sem_permissao;
+    return mudar_preservando_administrador(banco, [id](Transacao& t) {
         t.executar(QStringLiteral("DELETE FROM usuario WHERE id = ?"), {id});
         t.executar(QStringLiteral("DELETE FROM acesso WHERE id_usuario = ?"), {id});
-        return true;
+        return Recusa::nenhuma;
     });
 }
 

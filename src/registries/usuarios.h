@@ -32,7 +32,23 @@ struct DadosUsuario {
     QString nome_completo;
     QString cargo;
     bool notificar = true;
+    int nivel = 1; // acesso.nv_instrumento, 1 "Total" to 4 "Nenhum"
 };
+
+// Who changes the register: the logged-in user (id 0 at the login screen's
+// self-registration) and whether that user administers users (shell/acesso_total.h).
+struct Ator {
+    qlonglong id = 0;
+    bool administrador = false;
+};
+
+Ator ator(Connector& banco, qlonglong id_usuario);
+
+// Why a change was not written.
+enum class Recusa { nenhuma, nome_em_uso, sem_permissao, ultimo_administrador, banco };
+
+// The message of a refusal; a name in use and a database error both read "Usuário já existe".
+QString texto_recusa(Recusa recusa);
 
 // The user with its access row; nothing when it does not exist or on a database error.
 std::optional<DadosUsuario> carregar(Connector& banco, qlonglong id);
@@ -51,18 +67,23 @@ struct Cadastrado {
 // The situation a new account of that origin would get now.
 int situacao_inicial(Connector& banco, Origem origem);
 
-// Inserts the user and its access row (level 1) in one transaction. Nothing when
-// the name exists already or the database refuses; then nothing was written.
+// Inserts the user and its access row in one transaction: the chosen level for an
+// account created inside the program (by an administrator, which the window checks
+// on opening), level 1 for a self-registration. Nothing when the name exists already
+// or the database refuses; then nothing was written.
 std::optional<Cadastrado> cadastrar(Connector& banco, const DadosUsuario& dados, Origem origem);
 
-// Updates the user in one transaction; an empty password keeps the stored one and the
-// access level is left as stored. False on a name taken by another user or a database
-// error; then nothing was written.
-bool alterar(Connector& banco, qlonglong id, const DadosUsuario& dados);
+// Updates the user and its level in one transaction; an empty password keeps the
+// stored one. Only an administrator changes another account; anyone changes their
+// own name, password, full name, job title and notification switch, never their own
+// situation or level. The last active user with full access is neither demoted nor
+// deactivated. On a refusal nothing was written.
+Recusa alterar(Connector& banco, const Ator& ator, qlonglong id, const DadosUsuario& dados);
 
-// The user and its access row in one transaction. Remembered login and dismissed
-// notifications stay as they are.
-bool excluir(Connector& banco, qlonglong id);
+// The user and its access row in one transaction, by an administrator, and never the
+// last active user with full access. Remembered login and dismissed notifications
+// stay as they are.
+Recusa excluir(Connector& banco, const Ator& ator, qlonglong id);
 
 // Name, full name and, for a new user, the password.
 bool obrigatorios_preenchidos(const DadosUsuario& dados, bool exige_senha);

@@ -38,6 +38,7 @@ public:
     bool sim_nao(QWidget* pai, const QString& titulo, const QString& texto) override
     {
         QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, pai);
+        caixa.setTextFormat(Qt::PlainText);
         QPushButton* sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
         QPushButton* nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
         caixa.setDefaultButton(sim);
@@ -48,6 +49,7 @@ public:
     Resposta sim_nao_cancelar(QWidget* pai, const QString& titulo, const QString& texto) override
     {
         QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, pai);
+        caixa.setTextFormat(Qt::PlainText);
         QPushButton* sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
         QPushButton* nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
         QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
@@ -65,6 +67,7 @@ private:
     static void caixa(QMessageBox::Icon icone, QWidget* pai, const QString& titulo, const QString& texto)
     {
         QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, pai);
+        caixa.setTextFormat(Qt::PlainText);
         caixa.setDefaultButton(caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
         caixa.exec();
     }

@@ -3,6 +3,7 @@
 #include "shell/atualizacao_pagina.h"
 #include "shell/janelas.h"
 #include "shell/spinner.h"
+#include "shell/widgets_comuns.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,15 +22,12 @@ Atualizacao_tela::Atualizacao_tela(const Ambiente& amb, QWidget* pai)
     : QWidget(pai, Qt::Window)
     , amb_(amb)
 {
+    amb.exigir({ Servico::escolhas, Servico::http });
     setWindowTitle(QStringLiteral("Termovix CMS Update"));
 
     spinner = new Spinner(amb_.instalacao, this, 25, 25, texto_aguarde);
 
-    btn_mais_versoes = new QPushButton(QStringLiteral("Mais versões..."), this);
-    btn_mais_versoes->setFlat(true);
-    btn_mais_versoes->setCursor(Qt::PointingHandCursor);
-    btn_mais_versoes->setStyleSheet(
-        QStringLiteral("QPushButton { color: #0645ad; text-decoration: underline; border: none; }"));
+    btn_mais_versoes = widgets::link(QStringLiteral("Mais versões..."), this);
     auto* linha_link = new QHBoxLayout;
     linha_link->addWidget(btn_mais_versoes);
     linha_link->addStretch();

@@ -5,7 +5,10 @@
 #include <QMap>
 #include <QString>
 
+#include <any>
 #include <functional>
+#include <map>
+#include <typeindex>
 
 class QWidget;
 
@@ -63,8 +66,28 @@ public:
             (*it)(amb, sessao, pai);
     }
 
+    // The windows of a later subsystem that the windows of an earlier one open (the
+    // instrument list opening the manual entry, say): one record of openers per
+    // kind, which the later subsystem fills when it registers its windows. A record
+    // nobody filled is empty, and the controls it would serve stay disabled.
+    template <typename Ligacoes>
+    Ligacoes& ligacoes()
+    {
+        std::any& registro = ligacoes_[typeid(Ligacoes)];
+        if (!registro.has_value())
+            registro = Ligacoes {};
+        return std::any_cast<Ligacoes&>(registro);
+    }
+    template <typename Ligacoes>
+    Ligacoes ligacoes() const
+    {
+        const auto it = ligacoes_.find(typeid(Ligacoes));
+        return it == ligacoes_.end() ? Ligacoes {} : std::any_cast<const Ligacoes&>(it->second);
+    }
+
 private:
     QMap<QString, AbreJanela> janelas_;
+    std::map<std::type_index, std::any> ligacoes_;
 };
 
 } // namespace termovix

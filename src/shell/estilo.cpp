@@ -80,14 +80,19 @@ QToolTip { background: #ffffff; color: #212529; border: 1px solid #ced4da; }
 
 } // namespace
 
+QStringList familias_interface()
+{
+    return { QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+        QStringLiteral("Noto Sans Symbols2"), QStringLiteral("Noto Sans Math") };
+}
+
 void aplicar_tema(QApplication& app)
 {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(fusion);
 
     QFont fonte;
-    fonte.setFamilies(
-        { QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+    fonte.setFamilies(familias_interface());
     fonte.setPointSize(10);
     app.setFont(fonte);
 

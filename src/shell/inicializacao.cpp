@@ -4,6 +4,7 @@
 #include "shell/catalogo_janelas.h"
 #include "shell/login_ux.h"
 #include "shell/splash.h"
+#include "shell/verificacao_paginas.h"
 #include "store/verifica_integridade.h"
 
 #include <QGuiApplication>
@@ -44,7 +45,12 @@ bool definir_locale_brasileiro()
 
 bool banco_utilizavel(Ambiente& amb)
 {
-    const std::optional<QString> problema = problema_banco(amb.instalacao.nome_banco());
+    const QString banco = amb.instalacao.nome_banco();
+    std::optional<QString> problema = problema_banco(banco);
+    if (!problema)
+        problema = problema_escrita(banco);
+    if (!problema)
+        problema = problema_banco_parametros(amb.instalacao.banco_parametros());
     if (!problema)
         return true;
     amb.mensagens->erro(nullptr, QString(), *problema + fim_do_programa);
@@ -64,13 +70,14 @@ std::optional<QString> atualizar_banco(Ambiente& amb, QWidget* pai)
 }
 
 Inicializacao::Inicializacao(QMainWindow* janela, Ambiente& amb, const CatalogoJanelas& catalogo,
-    Encerrar encerrar, DefinirLocale definir_locale)
+    Encerrar encerrar, DefinirLocale definir_locale, VerificarPaginas verificar_paginas)
     : QObject(janela)
     , janela_(janela)
     , amb_(amb)
     , catalogo_(catalogo)
     , encerrar_(std::move(encerrar))
     , definir_locale_(std::move(definir_locale))
+    , verificar_paginas_(std::move(verificar_paginas))
 {
 }
 
@@ -124,6 +131,7 @@ void Inicializacao::abrir_login()
     janela_->raise();
     janela_->activateWindow();
     login->focar();
+    verificar_paginas_em_segundo_plano(amb_, janela_, verificar_paginas_);
     // Kept on top only until the window first settles, so it never hides the
     // windows opened later.
     QPointer<QMainWindow> janela(janela_);

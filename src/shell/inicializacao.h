@@ -3,6 +3,8 @@
 // 0 ms, the Brazilian date locale at 1000 ms, the database upgrade at 2000 ms and
 // the login at 3000 ms, all on the Ambiente timers.
 #include "shell/inicializacao_encerrar.h"
+#include "shell/verificacao_paginas.h"
+#include "store/verifica_integridade.h"
 
 #include <QObject>
 #include <QString>
@@ -20,8 +22,9 @@ class CatalogoJanelas;
 // Sets the toolkit's own pt_BR locale data as the default; false when it cannot.
 bool definir_locale_brasileiro();
 
-// A clear message box and false when the main database is missing or unusable.
-// Never creates a file in its place.
+// A clear message box and false when the main database is missing, lacks a table or
+// column, cannot be written, or the parameter database is missing or incomplete.
+// Never creates a file in their place.
 bool banco_utilizavel(Ambiente& amb);
 
 // Runs the start-up upgrade. A row that cannot be looked up is reported on the spot
@@ -33,9 +36,11 @@ class Inicializacao : public QObject {
 public:
     using DefinirLocale = std::function<bool()>;
 
-    // Lives as a child of janela; nothing runs before iniciar.
+    // Lives as a child of janela; nothing runs before iniciar. The page check starts
+    // on a worker as soon as the login window is shown.
     Inicializacao(QMainWindow* janela, Ambiente& amb, const CatalogoJanelas& catalogo, Encerrar encerrar,
-        DefinirLocale definir_locale = definir_locale_brasileiro);
+        DefinirLocale definir_locale = definir_locale_brasileiro,
+        VerificarPaginas verificar_paginas = problema_paginas);
 
     void iniciar();
 
@@ -50,6 +55,7 @@ private:
     const CatalogoJanelas& catalogo_;
     Encerrar encerrar_;
     DefinirLocale definir_locale_;
+    VerificarPaginas verificar_paginas_;
 };
 
 } // namespace termovix

@@ -37,11 +37,22 @@ int size_width(int pixels, bool real)
 
 void abrir_janela(QWidget* janela, QWidget* pai)
 {
+    // A window that asked to be maximised is shown so: the state set before it is
+    // shown is only a wish that a window manager may ignore and open it small.
+    const bool maximizada = janela->windowState() & Qt::WindowMaximized;
     // Owned by the opener so it stays above it and goes with it; a window of its own.
     janela->setParent(pai ? pai->window() : nullptr, janela->windowFlags() | Qt::Window);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->setWindowModality(Qt::ApplicationModal);
-    janela->show();
+    if (maximizada) {
+        // Also sized to the screen first: without a window manager (or with one that
+        // ignores the request) it still fills the screen instead of opening small.
+        if (const QScreen* tela = janela->screen())
+            janela->setGeometry(tela->availableGeometry());
+        janela->showMaximized();
+    } else {
+        janela->show();
+    }
     janela->raise();
     janela->activateWindow();
 }

@@ -35,12 +35,6 @@ void Login::verifica_primeira_vez()
     termovix::verifica_primeira_vez(banco, amb_.instalacao, [this] { avisar_redefinicao(); });
 }
 
-void Login::verifica_e_cria_pasta(const QString& pasta, const QString& padrao, const QString& coluna)
-{
-    Connector banco = amb_.conector(&ux_);
-    termovix::verifica_e_cria_pasta(banco, pasta, padrao, coluna, [this] { avisar_redefinicao(); });
-}
-
 void Login::verifica_dados()
 {
     const QString nome = ux_.usuario->text();

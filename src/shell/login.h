@@ -16,7 +16,6 @@ public:
 
     void carregar_login();
     void verifica_primeira_vez();
-    void verifica_e_cria_pasta(const QString& pasta, const QString& padrao, const QString& coluna);
     // On "Entrar" or Enter in the password entry.
     void verifica_dados();
 

@@ -3,6 +3,7 @@
 #include "shell/senha.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 namespace termovix {
@@ -27,22 +28,13 @@ QString pasta_backup_padrao(const Instalacao& instalacao)
 }
 
 void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString& padrao,
-    const QString& coluna, const AoRedefinirPasta& ao_redefinir)
+    preferencias::Pasta qual, const AoRedefinirPasta& ao_redefinir)
 {
-    // The column name reaches the statement text, so it comes from this fixed list.
-    QString sql;
-    if (coluna == QLatin1String("pasta"))
-        sql = QStringLiteral("UPDATE preferencias_certificado SET pasta = ?");
-    else if (coluna == QLatin1String("pasta_backup"))
-        sql = QStringLiteral("UPDATE preferencias_certificado SET pasta_backup = ?");
-    else
-        return;
-
     if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
         return;
     if (ao_redefinir)
         ao_redefinir();
-    if (!banco.update(sql, { padrao }))
+    if (!preferencias::gravar_pasta(banco, qual, padrao))
         return;
     if (!QFileInfo(padrao).isDir())
         QDir().mkdir(padrao);
@@ -51,46 +43,46 @@ void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString
 void verifica_primeira_vez(
     Connector& banco, const Instalacao& instalacao, const AoRedefinirPasta& ao_redefinir)
 {
-    const Linhas primeira = banco.select(QStringLiteral("SELECT first_time FROM preferencias_certificado"));
-    if (primeira.isEmpty())
+    const std::optional<bool> primeira = preferencias::primeira_vez(banco);
+    if (!primeira)
         return;
     const QString certificados = pasta_certificados_padrao(instalacao);
     const QString backups = pasta_backup_padrao(instalacao);
-    if (primeira.first().value(0).toString() == QLatin1String("1")
-        && !banco.update(
-            QStringLiteral(
-                "UPDATE preferencias_certificado SET pasta = ?, pasta_backup = ?, first_time = '0'"),
-            { certificados, backups }))
+    if (*primeira && !preferencias::concluir_primeira_vez(banco, certificados, backups))
         return;
 
-    const Linhas pastas
-        = banco.select(QStringLiteral("SELECT pasta, pasta_backup FROM preferencias_certificado"));
-    if (pastas.isEmpty())
+    const std::optional<QString> pasta = preferencias::ler_pasta(banco, preferencias::Pasta::certificados);
+    const std::optional<QString> pasta_backup = preferencias::ler_pasta(banco, preferencias::Pasta::backup);
+    if (!pasta || !pasta_backup)
         return;
-    const QString pasta = pastas.first().value(0).toString();
-    const QString pasta_backup = pastas.first().value(1).toString();
-    verifica_e_cria_pasta(banco, pasta, certificados, QStringLiteral("pasta"), ao_redefinir);
-    verifica_e_cria_pasta(banco, pasta_backup, backups, QStringLiteral("pasta_backup"), ao_redefinir);
+    verifica_e_cria_pasta(banco, *pasta, certificados, preferencias::Pasta::certificados, ao_redefinir);
+    verifica_e_cria_pasta(banco, *pasta_backup, backups, preferencias::Pasta::backup, ao_redefinir);
 }
 
-std::optional<qlonglong> verifica_dados(Connector& banco, const QString& nome, const QString& senha)
+const QString& hash_ficticio()
+{
+    static const QString hash = hash_senha(QStringLiteral("conta inexistente"));
+    return hash;
+}
+
+std::optional<qlonglong> verifica_dados(
+    Connector& banco, const QString& nome, const QString& senha, const VerificaSenha& verificar)
 {
     const Linhas linhas = banco.select(
         QStringLiteral("SELECT id, nome, senha, id_situacao FROM usuario WHERE nome = ?"), { nome });
-    for (const Linha& l : linhas) {
-        // The column may carry a case-insensitive collation in an older database.
-        if (l.value(1).toString() != nome || l.value(3).toLongLong() != 1)
-            continue;
-        const QString armazenada = l.value(2).toString();
-        if (!verifica_senha(senha, armazenada))
-            continue;
-        const qlonglong id = l.value(0).toLongLong();
-        if (!e_hash_senha(armazenada))
-            banco.update(
-                QStringLiteral("UPDATE usuario SET senha = ? WHERE id = ?"), { hash_senha(senha), id });
-        return id;
-    }
-    return std::nullopt;
+    // The column may carry a case-insensitive collation in an older database.
+    const auto usuario = std::find_if(linhas.cbegin(), linhas.cend(),
+        [&nome](const Linha& l) { return l.value(1).toString() == nome; });
+    const QString armazenada = usuario != linhas.cend() ? usuario->value(2).toString() : QString();
+    const bool hash = e_hash_senha(armazenada);
+    const bool confere = verificar(senha, hash ? armazenada : hash_ficticio()) && hash;
+    const bool legado = !hash && !armazenada.isEmpty() && verifica_senha(senha, armazenada);
+    if (usuario == linhas.cend() || usuario->value(3).toLongLong() != 1 || !(confere || legado))
+        return std::nullopt;
+    const qlonglong id = usuario->value(0).toLongLong();
+    if (legado)
+        banco.update(QStringLiteral("UPDATE usuario SET senha = ? WHERE id = ?"), { hash_senha(senha), id });
+    return id;
 }
 
 void lembrar_usuario(Connector& banco, bool lembrar, qlonglong id_usuario, const QString& nome,

@@ -1,8 +1,10 @@
 #pragma once
 // The login's rules, apart from its window: the remembered user, the first-start
 // folders and the password check.
+#include "shell/senha.h"
 #include "store/caminhos.h"
 #include "store/connector.h"
+#include "store/preferencias_certificado.h"
 
 #include <QString>
 #include <functional>
@@ -27,17 +29,25 @@ using AoRedefinirPasta = std::function<void()>;
 
 // A configured folder that is not an existing directory is reset to its default,
 // which is created (one level, inside the installation folder) when missing.
-// coluna is "pasta" or "pasta_backup".
 void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString& padrao,
-    const QString& coluna, const AoRedefinirPasta& ao_redefinir);
+    preferencias::Pasta qual, const AoRedefinirPasta& ao_redefinir);
 
 // On the first start sets both folders to their defaults, then checks both.
 void verifica_primeira_vez(
     Connector& banco, const Instalacao& instalacao, const AoRedefinirPasta& ao_redefinir);
 
+// Checks a typed password against a stored value (shell/senha.h in production).
+using VerificaSenha = std::function<bool(const QString& digitada, const QString& armazenada)>;
+
+// A stored hash no user has, so that a log-in under an unknown name, an inactive
+// user or a password kept in the clear costs one hash check like any other.
+const QString& hash_ficticio();
+
 // The id of the active user whose name is exactly nome and whose password matches.
 // A password still stored in the clear is replaced by its hash right after it matched.
-std::optional<qlonglong> verifica_dados(Connector& banco, const QString& nome, const QString& senha);
+// Every attempt runs exactly one hash check, so names cannot be told apart by time.
+std::optional<qlonglong> verifica_dados(Connector& banco, const QString& nome, const QString& senha,
+    const VerificaSenha& verificar = verifica_senha);
 
 // Keeps (lembrar on) or forgets the user for the next start. lembrado is the user
 // pre-filled at start: switching the flag off forgets only that user.

@@ -4,7 +4,9 @@
 #include "shell/inicializacao.h"
 #include "shell/login.h"
 #include "shell/principal_ux.h"
+#include "base/validacao.h"
 #include "shell/validacao_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -154,12 +156,7 @@ void Login_ux::construir()
     botoes->addStretch();
     geral->addLayout(botoes);
 
-    btn_cadastre_se = new QPushButton(QStringLiteral("Cadastre-se"), this);
-    btn_cadastre_se->setFlat(true);
-    btn_cadastre_se->setCursor(Qt::PointingHandCursor);
-    btn_cadastre_se->setStyleSheet(
-        QStringLiteral("QPushButton { color: #0d6efd; text-decoration: underline; border: none; padding: 0; }"
-                       "QPushButton:disabled { color: #adb5bd; }"));
+    btn_cadastre_se = widgets::link(QStringLiteral("Cadastre-se"), this);
     btn_cadastre_se->setEnabled(catalogo_.tem(entrada::cadastre_se));
     auto* conta = new QHBoxLayout;
     conta->addStretch();

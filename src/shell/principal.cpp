@@ -1,7 +1,9 @@
 #include "shell/principal.h"
 
 #include "base/ambiente.h"
+#include "shell/acesso_total.h"
 #include "shell/principal_ux.h"
+#include "store/preferencias_certificado.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -16,6 +18,7 @@ Principal::Principal(
     , sessao_(std::move(sessao))
     , encerrar_(std::move(encerrar))
 {
+    amb.exigir({ Servico::escolhas });
 }
 
 void Principal::command_sair()
@@ -49,10 +52,9 @@ void Principal::abrir_pasta_backup()
 void Principal::abrir_pasta_da_coluna(bool backup)
 {
     Connector banco = amb_.conector(&ux_);
-    const Linhas linhas
-        = banco.select(backup ? QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")
-                              : QStringLiteral("SELECT pasta FROM preferencias_certificado"));
-    const QString pasta = linhas.isEmpty() ? QString() : linhas.first().value(0).toString();
+    const QString pasta
+        = preferencias::ler_pasta(banco, backup ? preferencias::Pasta::backup : preferencias::Pasta::certificados)
+              .value_or(QString());
     if (pasta.isEmpty() || !amb_.escolhas->abrir_pasta(QFileInfo(pasta).absoluteFilePath()))
         amb_.toast(TipoToast::error, &ux_, QStringLiteral("Erro ao tentar abrir a pasta"), QString());
 }
@@ -74,6 +76,15 @@ void Principal::carregar_mensagem(bool com_saudacao)
     ux_.mostrar_contagem(texto_botao_notificacoes(lista_.size()));
     carregado_ = true;
     ux_.mostrar_atualizar(true);
+}
+
+void Principal::avisar_ativacoes_pendentes()
+{
+    Connector banco = amb_.conector(&ux_);
+    if (!acesso_total(banco, sessao_.id_usuario))
+        return;
+    if (const qlonglong pendentes = usuarios_aguardando_ativacao(banco))
+        amb_.toast(TipoToast::info, &ux_, QStringLiteral("Usuários"), texto_aguardando_ativacao(pendentes));
 }
 
 } // namespace termovix

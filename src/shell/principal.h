@@ -23,6 +23,8 @@ public:
     void abrir_pasta_backup();
     // com_saudacao: the welcome toast with the number of notifications.
     void carregar_mensagem(bool com_saudacao);
+    // Tells a user with full access that accounts wait for activation.
+    void avisar_ativacoes_pendentes();
 
     bool carregado() const { return carregado_; }
     const QList<ItemNotificacao>& lista() const { return lista_; }

@@ -1,14 +1,13 @@
 #include "shell/principal_ux.h"
 
 #include "base/ambiente.h"
-#include "shell/estilo.h"
 #include "shell/menu_contexto.h"
 #include "shell/principal.h"
 #include "shell/principal_entradas.h"
 #include "shell/sobre.h"
 #include "shell/toggled_frame.h"
+#include "shell/widgets_comuns.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -40,24 +39,10 @@ const Link links_quelmar[] = {
     { "Entre em contato", "https://www.quelmar.com.br/contato/" },
 };
 
-const QString estilo_link = QStringLiteral(
-    "QPushButton { color: #0d6efd; border: none; background: transparent; padding: 0 2px; text-align: left; }"
-    "QPushButton:hover { text-decoration: underline; }"
-    "QPushButton:disabled { color: #6c757d; }");
-
 const QString estilo_entrada = QStringLiteral(
     "QPushButton { text-align: left; border: none; background: transparent; padding: 2px 8px 2px 22px; }"
     "QPushButton:hover { background: #e7f1ff; }"
     "QPushButton:disabled { color: #adb5bd; }");
-
-QPushButton* criar_link(const QString& texto, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(estilo_link);
-    return b;
-}
 
 QLabel* titulo_secao(const QString& texto, QWidget* pai)
 {
@@ -75,8 +60,7 @@ Principal_ux::Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJan
     , amb_(amb)
     , catalogo_(catalogo)
 {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        estilo::aplicar_tema(*app);
+    amb.exigir({ Servico::escolhas });
     principal_ = std::make_unique<Principal>(*this, amb_, catalogo_, sessao, std::move(encerrar));
 
     janela_->setWindowTitle(QStringLiteral("TERMOVIX™ CMS - Usuário: ") + sessao.usuario);
@@ -108,7 +92,10 @@ Principal_ux::Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJan
         janela_->setGeometry(tela->availableGeometry());
     janela_->showMaximized();
 
-    amb_.depois(1000, this, [this] { principal_->carregar_mensagem(true); });
+    amb_.depois(1000, this, [this] {
+        principal_->carregar_mensagem(true);
+        principal_->avisar_ativacoes_pendentes();
+    });
 }
 
 Principal_ux::~Principal_ux()
@@ -158,7 +145,7 @@ QWidget* Principal_ux::construir_painel()
     btn_notificacoes = new QPushButton(QStringLiteral("Ver notificações"), grupos);
     connect(btn_notificacoes, &QPushButton::clicked, this, [this] { principal_->abre_notificacoes(); });
     coluna->addWidget(btn_notificacoes);
-    lnk_atualizar = criar_link(QStringLiteral("Atualizar"), grupos);
+    lnk_atualizar = widgets::link(QStringLiteral("Atualizar"), grupos);
     lnk_atualizar->setEnabled(false);
     connect(lnk_atualizar, &QPushButton::clicked, this, [this] {
         if (principal_->carregado())
@@ -242,7 +229,7 @@ QWidget* Principal_ux::construir_centro()
         if (!primeiro)
             links->addWidget(new QLabel(QStringLiteral("|"), centro));
         primeiro = false;
-        auto* botao = criar_link(QString::fromUtf8(l.texto), centro);
+        auto* botao = widgets::link(QString::fromUtf8(l.texto), centro);
         const QUrl endereco(QString::fromLatin1(l.endereco));
         connect(botao, &QPushButton::clicked, this, [this, endereco] { amb_.escolhas->abrir_url(endereco); });
         links->addWidget(botao);

@@ -83,11 +83,14 @@ Toast::Toast(TipoToast tipo, const QString& titulo, const QString& mensagem)
     auto* icone = new QLabel(this);
     icone->setPixmap(style()->standardIcon(a.icone).pixmap(28, 28));
     icone->setAlignment(Qt::AlignTop);
+    // Titles and messages carry names users typed.
     titulo_ = new QLabel(titulo, this);
+    titulo_->setTextFormat(Qt::PlainText);
     QFont negrito = titulo_->font();
     negrito.setBold(true);
     titulo_->setFont(negrito);
     mensagem_ = new QLabel(mensagem, this);
+    mensagem_->setTextFormat(Qt::PlainText);
     mensagem_->setWordWrap(true);
     mensagem_->setVisible(!mensagem.isEmpty());
 

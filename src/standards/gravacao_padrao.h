@@ -33,6 +33,13 @@ std::optional<qlonglong> incluir_padrao(Connector& banco, const Padrao& padrao);
 // whose last calibration changed loses its notification acknowledgements.
 bool alterar_padrao(Connector& banco, const Padrao& padrao, const QMap<QString, QString>& ultimas_carregadas);
 
+struct ModeloPadrao {
+    int id = 0;
+    QString descricao;
+};
+// The models a new standard may have, by description.
+QList<ModeloPadrao> modelos_de_padrao(Connector& banco);
+
 // The parts whose last-calibration date differs from the one loaded.
 QStringList partes_recalibradas(const Padrao& padrao, const QMap<QString, QString>& ultimas_carregadas);
 

@@ -2,7 +2,7 @@
 
 #include "base/ambiente.h"
 #include "shell/janelas.h"
-#include "standards/conector_caixa.h"
+#include "shell/widgets_comuns.h"
 #include "standards/icones.h"
 
 #include <QButtonGroup>
@@ -22,15 +22,11 @@ Padrao_tela_busca::Padrao_tela_busca(Ambiente& amb, TipoBusca tipo, QWidget* pai
     : QWidget(pai)
     , amb_(amb)
     , tipo_(tipo)
-    , banco_(std::make_unique<ConectorCaixa>(amb, this))
     , criterios_(new QButtonGroup(this))
 {
     setMinimumSize(size_width(760), size_height(460));
 
-    auto* legenda = new QLabel(legenda_busca(tipo), this);
-    QFont negrito = legenda->font();
-    negrito.setBold(true);
-    legenda->setFont(negrito);
+    auto* legenda = widgets::negrito(legenda_busca(tipo), this);
 
     auto* opcoes = new QHBoxLayout;
     opcoes->addWidget(new QLabel(QStringLiteral("Buscar por:    "), this));
@@ -109,18 +105,11 @@ Padrao_tela_busca::Padrao_tela_busca(Ambiente& amb, TipoBusca tipo, QWidget* pai
 
 Padrao_tela_busca::~Padrao_tela_busca() = default;
 
-void Padrao_tela_busca::escolher_criterio(int indice)
-{
-    if (QAbstractButton* b = criterios_->button(indice)) {
-        b->setChecked(true);
-        busca_->setFocus();
-    }
-}
-
 void Padrao_tela_busca::buscar()
 {
-    const Linhas linhas = buscar_padroes(banco_->banco(), tipo_, criterios_->checkedId(), busca_->text());
-    if (banco_->falhou())
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    const Linhas linhas = buscar_padroes(banco, tipo_, criterios_->checkedId(), busca_->text());
+    if (banco.falhou())
         return;
     tabela_->clearSelection();
     tabela_->setRowCount(0);

@@ -6,7 +6,6 @@
 #include "standards/busca_padroes.h"
 
 #include <QWidget>
-#include <memory>
 
 class QButtonGroup;
 class QLineEdit;
@@ -18,7 +17,6 @@ struct Ambiente;
 
 namespace termovix::padroes {
 
-class ConectorCaixa;
 
 class Padrao_tela_busca : public QWidget {
     Q_OBJECT
@@ -31,7 +29,6 @@ public:
     // row to the picker.
     void definir();
 
-    void escolher_criterio(int indice);
     QLineEdit* campo_busca() const { return busca_; }
     QTableWidget* tabela() const { return tabela_; }
 
@@ -50,7 +47,6 @@ private:
     void selecao_alterada();
 
     TipoBusca tipo_;
-    std::unique_ptr<ConectorCaixa> banco_;
     QButtonGroup* criterios_;
     QLineEdit* busca_;
     QTableWidget* tabela_;

@@ -4,10 +4,12 @@
 #include "shell/campos.h"
 #include "base/datas.h"
 #include "shell/janelas.h"
+#include "base/validacao.h"
 #include "shell/validacao_campos.h"
+#include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
-#include "standards/conector_caixa.h"
 #include "standards/gravacao_padrao.h"
+#include "store/status_registro.h"
 #include "standards/modelos_padrao.h"
 #include "standards/quadro_rastreabilidade.h"
 #include "standards/verificacao_padrao.h"
@@ -35,31 +37,15 @@ namespace {
 
 const QString mascara_serie_forno = QStringLiteral("####/####");
 
-QLabel* legenda_negrito(const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QLineEdit* somente_leitura(QWidget* pai)
-{
-    auto* e = new QLineEdit(pai);
-    e->setReadOnly(true);
-    return e;
-}
-
 // A read-only code with its description beside it, in one form row.
 QWidget* codigo_e_descricao(QWidget* pai, QLineEdit*& codigo, QLineEdit*& descricao)
 {
     auto* par = new QWidget(pai);
     auto* linha = new QHBoxLayout(par);
     linha->setContentsMargins(0, 0, 0, 0);
-    codigo = somente_leitura(par);
+    codigo = widgets::somente_leitura(par);
     codigo->setMaximumWidth(60);
-    descricao = somente_leitura(par);
+    descricao = widgets::somente_leitura(par);
     linha->addWidget(codigo);
     linha->addWidget(descricao, 1);
     return par;
@@ -119,7 +105,6 @@ Padrao_tela_detalhes::Padrao_tela_detalhes(Ambiente& amb, Modo modo, const QStri
     , id_modelo_(id_modelo)
     , id_padrao_(id_padrao)
     , ao_atualizar_(std::move(ao_atualizar))
-    , banco_(std::make_unique<ConectorCaixa>(amb, this))
 {
     setWindowTitle(QStringLiteral("Tela de Cadastro - ") + descricao_modelo);
     setMinimumSize(size_width(920), size_height(640));
@@ -172,7 +157,7 @@ QWidget* Padrao_tela_detalhes::construir_gerais()
 {
     auto* aba = new QWidget;
     auto* form = new QFormLayout(aba);
-    codigo_ = somente_leitura(aba);
+    codigo_ = widgets::somente_leitura(aba);
     form->addRow(QStringLiteral("Código"), codigo_);
 
     auto* situacao = new QWidget(aba);
@@ -202,7 +187,7 @@ QWidget* Padrao_tela_detalhes::construir_gerais()
     form->addRow(
         eh_sensor(id_modelo_) ? QStringLiteral("Tipo de sensor") : QStringLiteral("Tipo/Modelo"), tipo);
 
-    data_cadastro_ = somente_leitura(aba);
+    data_cadastro_ = widgets::somente_leitura(aba);
     data_cadastro_->setObjectName(QStringLiteral("data_cadastro"));
     termovix::mask(data_cadastro_, QStringLiteral("##/##/####"));
     form->addRow(QStringLiteral("Data de cadastro"), data_cadastro_);
@@ -313,7 +298,7 @@ QWidget* Padrao_tela_detalhes::construir_forno()
     auto* aba = new QWidget;
     auto* grade = new QGridLayout(aba);
     grade->addWidget(
-        legenda_negrito(QStringLiteral("Defina a versão e modelo do forno padrão"), aba), 0, 0, 1, 2);
+        widgets::negrito(QStringLiteral("Defina a versão e modelo do forno padrão"), aba), 0, 0, 1, 2);
     auto* escolhas = new QWidget(aba);
     auto* linha = new QHBoxLayout(escolhas);
     linha->setContentsMargins(0, 0, 0, 0);
@@ -393,7 +378,7 @@ QWidget* Padrao_tela_detalhes::construir_notificacoes()
 {
     auto* aba = new QWidget;
     auto* v = new QVBoxLayout(aba);
-    v->addWidget(legenda_negrito(QStringLiteral("Defina a próxima notificação  (*)"), aba));
+    v->addWidget(widgets::negrito(QStringLiteral("Defina a próxima notificação  (*)"), aba));
     auto* form = new QFormLayout;
     proxima_notificacao_ = new Campo_data(amb_, aba);
     proxima_notificacao_->setObjectName(QStringLiteral("proxima_notificacao"));
@@ -411,11 +396,10 @@ void Padrao_tela_detalhes::preparar_cadastro()
     inativo_->setEnabled(false);
     data_cadastro_->setText(texto_data(amb_.hoje()));
     // A new record shows the "new" status; it is stored with the registered one.
-    const Linhas status
-        = banco_->banco().select(QStringLiteral("SELECT id, descricao FROM status WHERE id = 2"));
-    if (!status.isEmpty()) {
-        status_id_->setText(status.first()[0].toString());
-        status_descricao_->setText(status.first()[1].toString());
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    if (const std::optional<StatusRegistro> status = status_de_cadastro(banco)) {
+        status_id_->setText(status->id);
+        status_descricao_->setText(status->descricao);
     }
     if (eh_calibrador(id_modelo_) || eh_forno(id_modelo_)) {
         fabricante_->setText(fabricante_proprio);
@@ -436,8 +420,9 @@ void Padrao_tela_detalhes::preparar_cadastro()
 
 bool Padrao_tela_detalhes::carregar()
 {
-    const std::optional<PadraoCarregado> c = carregar_padrao(banco_->banco(), id_padrao_);
-    if (banco_->falhou())
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    const std::optional<PadraoCarregado> c = carregar_padrao(banco, id_padrao_);
+    if (banco.falhou())
         return false;
     if (!c) {
         amb_.mensagens->erro(this, QString(), QStringLiteral("Padrão %1 não encontrado").arg(id_padrao_));
@@ -633,13 +618,14 @@ void Padrao_tela_detalhes::salvar()
     recusar(QString());
     const Padrao p = preparar_gravacao(form);
 
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
     QString aviso;
     if (modo_ == Modo::cadastrar) {
-        if (!incluir_padrao(banco_->banco(), p))
+        if (!incluir_padrao(banco, p))
             return;
         aviso = QStringLiteral("Padrão cadastrado com êxito");
     } else {
-        if (!alterar_padrao(banco_->banco(), p, ultimas_carregadas_))
+        if (!alterar_padrao(banco, p, ultimas_carregadas_))
             return;
         aviso = QStringLiteral("Cadastro atualizado com êxito");
     }

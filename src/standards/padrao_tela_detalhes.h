@@ -8,7 +8,6 @@
 #include <QMap>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -27,7 +26,6 @@ namespace termovix::padroes {
 
 class Campo_data;
 class Quadro_rastreabilidade;
-class ConectorCaixa;
 
 class Padrao_tela_detalhes : public QWidget {
     Q_OBJECT
@@ -74,7 +72,6 @@ private:
     int id_modelo_;
     qlonglong id_padrao_;
     std::function<void()> ao_atualizar_;
-    std::unique_ptr<ConectorCaixa> banco_;
     bool carregou_ = true;
     int id_status_ = 3;
     QMap<QString, QString> ultimas_carregadas_;

@@ -2,7 +2,8 @@
 
 #include "base/ambiente.h"
 #include "shell/janelas.h"
-#include "standards/conector_caixa.h"
+#include "shell/widgets_comuns.h"
+#include "standards/gravacao_padrao.h"
 #include "standards/modo.h"
 #include "standards/padrao_tela_detalhes.h"
 
@@ -41,10 +42,7 @@ Padroes_tela_cadastrar::Padroes_tela_cadastrar(
     setWindowTitle(QStringLiteral("Cadastrar padrão"));
     setMinimumSize(size_width(520), size_height(520));
 
-    auto* legenda = new QLabel(QStringLiteral("Selecione o modelo do instrumento padrão"), this);
-    QFont negrito = legenda->font();
-    negrito.setBold(true);
-    legenda->setFont(negrito);
+    auto* legenda = widgets::negrito(QStringLiteral("Selecione o modelo do instrumento padrão"), this);
 
     lista_ = new QListWidget(this);
     lista_->setObjectName(QStringLiteral("modelos"));
@@ -52,13 +50,11 @@ Padroes_tela_cadastrar::Padroes_tela_cadastrar(
     lista_->setSpacing(2);
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    ConectorCaixa banco(amb, this);
-    const Linhas modelos
-        = banco.banco().select(QStringLiteral("SELECT id, descricao FROM modelo ORDER BY descricao"));
-    for (const Linha& m : modelos) {
-        const QString descricao = m[1].toString();
+    Connector banco = amb.conector(this, AvisoFalha::caixa);
+    for (const ModeloPadrao& m : modelos_de_padrao(banco)) {
+        const QString& descricao = m.descricao;
         auto* item = new QListWidgetItem(descricao, lista_);
-        item->setData(papel_id, m[0].toInt());
+        item->setData(papel_id, m.id);
         const QString imagem = imagem_do_modelo(descricao);
         if (!imagem.isEmpty())
             item->setIcon(QIcon(imagem));

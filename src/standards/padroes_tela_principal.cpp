@@ -2,7 +2,6 @@
 
 #include "base/ambiente.h"
 #include "shell/estilo.h"
-#include "standards/conector_caixa.h"
 #include "standards/icones.h"
 #include "standards/modelo_lista_padroes.h"
 #include "standards/padrao_tela_detalhes.h"
@@ -39,7 +38,6 @@ QLabel* rotulo_cor(const QString& texto, const QColor& cor, QWidget* pai)
 Padroes_tela_principal::Padroes_tela_principal(Ambiente& amb, QWidget* pai)
     : QWidget(pai)
     , amb_(amb)
-    , banco_(std::make_unique<ConectorCaixa>(amb, this))
     , modelo_(new ModeloListaPadroes(this))
 {
     setWindowTitle(QStringLiteral("Padrões"));
@@ -190,9 +188,10 @@ FiltroLista Padroes_tela_principal::filtro() const
 
 void Padroes_tela_principal::pesquisar()
 {
-    QList<LinhaPadrao> linhas = pesquisar_padroes(banco_->banco(), filtro(), amb_.hoje());
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    QList<LinhaPadrao> linhas = pesquisar_padroes(banco, filtro(), amb_.hoje());
     // A failed query leaves the table as it was.
-    if (banco_->falhou())
+    if (banco.falhou())
         return;
     modelo_->definir(std::move(linhas));
     tabela_->resizeColumnsToContents();
@@ -265,7 +264,8 @@ void Padroes_tela_principal::excluir()
             this, QString(), QStringLiteral("Deseja realmente excluir o registro %1?").arg(id))
         != Mensagens::Resposta::sim)
         return;
-    if (!excluir_padrao(banco_->banco(), id))
+    Connector banco = amb_.conector(this, AvisoFalha::caixa);
+    if (!excluir_padrao(banco, id))
         return;
     pesquisar();
 }

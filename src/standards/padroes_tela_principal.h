@@ -5,7 +5,6 @@
 #include "standards/lista_padroes.h"
 
 #include <QWidget>
-#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -19,7 +18,6 @@ struct Ambiente;
 
 namespace termovix::padroes {
 
-class ConectorCaixa;
 class ModeloListaPadroes;
 
 class Padroes_tela_principal : public QWidget {
@@ -43,7 +41,6 @@ private:
     void abrir_detalhes(bool editar);
 
     Ambiente& amb_;
-    std::unique_ptr<ConectorCaixa> banco_;
     ModeloListaPadroes* modelo_;
 
     QLineEdit* codigo_;

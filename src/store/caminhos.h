@@ -1,7 +1,7 @@
 #pragma once
 // Where the program finds its files. The installation folder is the executable's
-// folder (ending with the separator); the databases, the img and fonts folders and
-// the certificate's scratch images live there. Tests point it at a temporary copy.
+// folder (ending with the separator); the databases, the img, fonts and translations
+// folders and the certificate's scratch images live there. Tests point it at a temporary copy.
 #include <QString>
 
 namespace termovix {
@@ -18,6 +18,7 @@ struct Instalacao {
     QString banco_parametros() const { return local_instalado + QStringLiteral("LumicCertificadoDB.db"); }
     QString img(const QString& arquivo) const { return local_instalado + QStringLiteral("img/") + arquivo; }
     QString fontes() const { return local_instalado + QStringLiteral("fonts/"); }
+    QString traducoes() const { return local_instalado + QStringLiteral("translations/"); }
     QString arquivo(const QString& nome) const { return local_instalado + nome; }
 };
 

@@ -9,6 +9,14 @@ Connector::Connector(QString caminho_banco, AoErro ao_erro)
 {
 }
 
+void Connector::falhar(const sqlite::Erro& e)
+{
+    falha_->houve = true;
+    falha_->mensagem = e.mensagem();
+    if (ao_erro_)
+        ao_erro_(e.mensagem());
+}
+
 void Connector::eco(const QString& sql, const QVariantList& valores) const
 {
     if (debug)
@@ -22,8 +30,7 @@ Linhas Connector::select(const QString& sql, const QVariantList& valores)
         sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
         return conexao.executar(sql, valores);
     } catch (const sqlite::Erro& e) {
-        if (ao_erro_)
-            ao_erro_(e.mensagem());
+        falhar(e);
         return {};
     }
 }
@@ -36,8 +43,7 @@ bool Connector::select_cada(const QString& sql, const QVariantList& valores, con
         conexao.percorrer(sql, valores, cada);
         return true;
     } catch (const sqlite::Erro& e) {
-        if (ao_erro_)
-            ao_erro_(e.mensagem());
+        falhar(e);
         return false;
     }
 }
@@ -50,8 +56,7 @@ bool Connector::escrever(const QString& sql, const QVariantList& valores)
         conexao.executar(sql, valores);
         return true;
     } catch (const sqlite::Erro& e) {
-        if (ao_erro_)
-            ao_erro_(e.mensagem());
+        falhar(e);
         return false;
     }
 }
@@ -65,8 +70,7 @@ bool Connector::insert(const QString& sql, const QVariantList& valores)
         codigo_inserido = conexao.ultimo_id();
         return true;
     } catch (const sqlite::Erro& e) {
-        if (ao_erro_)
-            ao_erro_(e.mensagem());
+        falhar(e);
         return false;
     }
 }
@@ -107,8 +111,7 @@ bool Connector::transacao(const std::function<bool(Transacao&)>& corpo)
         conexao.executar(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
         return ok;
     } catch (const sqlite::Erro& e) {
-        if (ao_erro_)
-            ao_erro_(e.mensagem());
+        falhar(e);
         return false;
     }
 }

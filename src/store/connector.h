@@ -1,11 +1,13 @@
 #pragma once
 // Connector: every window's way into the main database. Each operation opens its
 // own connection, runs one statement with bound values, commits when it writes and
-// closes. Failures are reported through the error callback (the "Erro" toast of the
-// owning window) with SQLite's own message, and answered with an empty result or false.
+// closes. Failures are reported through the error callback (the error policy of the
+// owning window) with SQLite's own message, and answered with an empty result or false;
+// the connector also keeps the failure, so a caller can tell it from an empty answer.
 #include "store/sqlite_conexao.h"
 
 #include <functional>
+#include <memory>
 
 namespace termovix {
 
@@ -36,6 +38,11 @@ public:
 
     const QString& caminho() const { return caminho_; }
 
+    // Whether a statement has failed through this connector (or a copy of it), and
+    // SQLite's message of the last failure, empty while none has.
+    bool falhou() const { return falha_->houve; }
+    const QString& falha() const { return falha_->mensagem; }
+
     // Row id of the last successful insert through this connector; untouched by failures.
     qint64 codigo_inserido = 0;
     // How long each statement waits for another connection's lock; an operation that
@@ -48,9 +55,16 @@ public:
 private:
     bool escrever(const QString& sql, const QVariantList& valores);
     void eco(const QString& sql, const QVariantList& valores) const;
+    void falhar(const sqlite::Erro& e);
+
+    struct Falha {
+        bool houve = false;
+        QString mensagem;
+    };
 
     QString caminho_;
     AoErro ao_erro_;
+    std::shared_ptr<Falha> falha_ = std::make_shared<Falha>();
 };
 
 // The statements of one transaction. A failing statement throws sqlite::Erro, which

@@ -36,7 +36,7 @@ Conexao::Conexao(const QString& caminho, Modo modo, int espera_ms)
         const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw Erro(msg);
+        throw Erro(msg, rc & 0xff);
     }
     sqlite3_busy_timeout(db_, espera_ms);
 }
@@ -88,7 +88,7 @@ Conexao::Comando Conexao::preparar(const QString& sql, const QVariantList& valor
     const QByteArray texto = sql.toUtf8();
     sqlite3_stmt* bruto = nullptr;
     if (sqlite3_prepare_v2(db_, texto.constData(), int(texto.size()), &bruto, nullptr) != SQLITE_OK)
-        throw Erro(sqlite3_errmsg(db_));
+        falhar();
     Comando comando(bruto);
     if (valores.size() > sqlite3_bind_parameter_count(bruto))
         throw Erro("too many parameters for the statement");
@@ -103,8 +103,27 @@ bool Conexao::passo(sqlite3_stmt* comando)
     if (rc == SQLITE_DONE)
         return false;
     if (rc != SQLITE_ROW)
-        throw Erro(sqlite3_errmsg(db_));
+        falhar();
     return true;
+}
+
+void Conexao::falhar() const
+{
+    const int codigo = sqlite3_errcode(db_) & 0xff;
+    if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
+        throw Erro(banco_em_uso.toStdString(), codigo);
+    throw Erro(sqlite3_errmsg(db_), codigo);
+}
+
+void Conexao::executar_script(const QString& sql)
+{
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        falhar();
+}
+
+bool Conexao::somente_leitura() const
+{
+    return sqlite3_db_readonly(db_, "main") == 1;
 }
 
 Linhas Conexao::executar(const QString& sql, const QVariantList& valores)
@@ -177,11 +196,6 @@ QVariant Celulas::valor(int i) const
 qint64 Conexao::ultimo_id() const
 {
     return sqlite3_last_insert_rowid(db_);
-}
-
-int Conexao::alteracoes() const
-{
-    return sqlite3_changes(db_);
 }
 
 } // namespace termovix::sqlite

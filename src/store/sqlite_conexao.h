@@ -19,12 +19,21 @@ namespace termovix::sqlite {
 using Linha = QVariantList;
 using Linhas = QList<QVariantList>;
 
-// Raised with SQLite's own message (sqlite3_errmsg).
+// Raised with SQLite's own message (sqlite3_errmsg), except for a database that another
+// program still holds after the busy time-out, which the user is told in Portuguese.
+// codigo is SQLite's primary result code, 0 for the program's own errors.
 class Erro : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Erro(const std::string& mensagem, int codigo = 0) : std::runtime_error(mensagem), codigo_(codigo) {}
     QString mensagem() const { return QString::fromUtf8(what()); }
+    int codigo() const { return codigo_; }
+
+private:
+    int codigo_;
 };
+
+inline const QString banco_em_uso
+    = QStringLiteral("O banco de dados está em uso por outro programa. Tente novamente.");
 
 enum class Modo { LeituraEscrita, SomenteLeitura };
 
@@ -70,7 +79,10 @@ public:
     // built. Rows already handed over stay handed over if a later step fails.
     void percorrer(const QString& sql, const QVariantList& valores, const AoLinha& cada);
     qint64 ultimo_id() const;
-    int alteracoes() const;
+    // True when SQLite could only open the file for reading (a read-only volume or file).
+    bool somente_leitura() const;
+    // Multi-statement SQL text of the program's own, run as one script.
+    void executar_script(const QString& sql);
 
 private:
     struct FinalizaComando {
@@ -80,6 +92,7 @@ private:
     Comando preparar(const QString& sql, const QVariantList& valores);
     // False when the statement is done; a failed step throws.
     bool passo(sqlite3_stmt* comando);
+    [[noreturn]] void falhar() const;
 
     sqlite3* db_ = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include "store/sqlite_conexao.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 namespace termovix {
@@ -22,14 +24,84 @@ const QString& identificador(const QString& nome)
     return nome;
 }
 
-// Tables every window relies on; a file without them is not this program's database.
-const QStringList tabelas_essenciais = {
-    QStringLiteral("usuario"),     QStringLiteral("acesso"),
-    QStringLiteral("instrumento"), QStringLiteral("faixa"),
-    QStringLiteral("unidade"),     QStringLiteral("tipo"),
-    QStringLiteral("padrao_instrumentos"), QStringLiteral("rastreabilidade"),
-    QStringLiteral("multicalibracoes"),    QStringLiteral("preferencias_certificado"),
-};
+using Estrutura = QMap<QString, QStringList>; // table -> its columns
+
+// SQLite's names are case-insensitive, so an older file's capitals do not count.
+Estrutura minusculas(const Estrutura& estrutura)
+{
+    Estrutura r;
+    for (auto t = estrutura.cbegin(); t != estrutura.cend(); ++t) {
+        QStringList& colunas = r[t.key().toLower()];
+        for (const QString& c : t.value())
+            colunas << c.toLower();
+    }
+    return r;
+}
+
+Estrutura ler_estrutura(sqlite::Conexao& conexao)
+{
+    Estrutura estrutura;
+    const Linhas tabelas = conexao.executar(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    for (const Linha& t : tabelas) {
+        const QString tabela = t.value(0).toString();
+        QStringList& colunas = estrutura[tabela];
+        for (const Linha& c : conexao.executar(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabela}))
+            colunas << c.value(0).toString();
+    }
+    return estrutura;
+}
+
+// What the shipped source of a database creates, read by running it in memory.
+Estrutura estrutura_enviada(const QString& recurso)
+{
+    QFile fonte(recurso);
+    if (!fonte.open(QIODevice::ReadOnly))
+        throw sqlite::Erro("the shipped schema is missing from the program");
+    sqlite::Conexao memoria(QStringLiteral(":memory:"));
+    memoria.executar_script(QString::fromUtf8(fonte.readAll()));
+    return ler_estrutura(memoria);
+}
+
+std::optional<QString> problema_estrutura(const QString& banco, const QString& recurso)
+{
+    if (!QFileInfo(banco).isFile())
+        return QStringLiteral("O banco de dados não foi encontrado:\n%1").arg(banco);
+    try {
+        sqlite::Conexao conexao(banco, sqlite::Modo::SomenteLeitura);
+        const Estrutura existente = minusculas(ler_estrutura(conexao));
+        QStringList tabelas, colunas;
+        const Estrutura esperada = estrutura_enviada(recurso);
+        for (auto t = esperada.cbegin(); t != esperada.cend(); ++t) {
+            const auto tabela = existente.constFind(t.key().toLower());
+            if (tabela == existente.cend()) {
+                tabelas << t.key();
+                continue;
+            }
+            for (const QString& c : t.value())
+                if (!tabela->contains(c.toLower()))
+                    colunas << t.key() + QLatin1Char('.') + c;
+        }
+        if (!tabelas.isEmpty())
+            return QStringLiteral("O banco de dados %1 está incompleto: faltam as tabelas %2.")
+                .arg(banco, tabelas.join(QStringLiteral(", ")));
+        if (!colunas.isEmpty())
+            return QStringLiteral("O banco de dados %1 está incompleto: faltam as colunas %2.")
+                .arg(banco, colunas.join(QStringLiteral(", ")));
+    } catch (const sqlite::Erro& e) {
+        return QStringLiteral("O banco de dados %1 não pode ser aberto: %2").arg(banco, e.mensagem());
+    }
+    return std::nullopt;
+}
+
+// The permission bits as well as the process's own access: a file marked read-only
+// is refused even for an account that could write over the mark.
+bool gravavel(const QFileInfo& info)
+{
+    const QFileDevice::Permissions escrita
+        = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & escrita);
+}
 
 } // namespace
 
@@ -112,24 +184,45 @@ void verifica_integridade(const QString& banco, const AoErroBanco& ao_erro)
 
 std::optional<QString> problema_banco(const QString& banco)
 {
-    if (!QFileInfo(banco).isFile())
-        return QStringLiteral("O banco de dados não foi encontrado:\n%1").arg(banco);
+    return problema_estrutura(banco, QStringLiteral(":/estrutura/schema.sql"));
+}
+
+std::optional<QString> problema_banco_parametros(const QString& banco)
+{
+    return problema_estrutura(banco, QStringLiteral(":/estrutura/parameters.sql"));
+}
+
+std::optional<QString> problema_escrita(const QString& banco)
+{
+    const QString somente_leitura = QStringLiteral("O banco de dados está somente leitura: %1");
+    const QFileInfo arquivo(banco);
+    if (!gravavel(arquivo))
+        return somente_leitura.arg(banco);
+    if (!gravavel(QFileInfo(arquivo.absolutePath())))
+        return somente_leitura.arg(arquivo.absolutePath());
     try {
         sqlite::Conexao conexao(banco);
-        const Linhas tabelas = conexao.executar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-        QStringList existentes, faltando;
-        for (const Linha& t : tabelas)
-            existentes << t.value(0).toString();
-        for (const QString& t : tabelas_essenciais)
-            if (!existentes.contains(t))
-                faltando << t;
-        if (!faltando.isEmpty())
-            return QStringLiteral("O banco de dados %1 está incompleto: faltam as tabelas %2.")
-                .arg(banco, faltando.join(QStringLiteral(", ")));
+        if (conexao.somente_leitura())
+            return somente_leitura.arg(banco);
     } catch (const sqlite::Erro& e) {
         return QStringLiteral("O banco de dados %1 não pode ser aberto: %2").arg(banco, e.mensagem());
     }
     return std::nullopt;
+}
+
+std::optional<QString> problema_paginas(const QString& banco)
+{
+    try {
+        sqlite::Conexao conexao(banco, sqlite::Modo::SomenteLeitura);
+        QStringList achados;
+        for (const Linha& l : conexao.executar(QStringLiteral("PRAGMA quick_check")))
+            achados << l.value(0).toString();
+        if (achados == QStringList{QStringLiteral("ok")})
+            return std::nullopt;
+        return achados.join(QLatin1Char('\n'));
+    } catch (const sqlite::Erro& e) {
+        return e.mensagem();
+    }
 }
 
 } // namespace termovix

@@ -30,8 +30,20 @@ QString sql_tabela_emissao_pendente();
 
 void verifica_integridade(const QString& banco, const AoErroBanco& ao_erro);
 
-// Why the main database cannot be used (missing file, not a database, missing
-// tables), or nothing when it can. Opens the file without ever creating it.
+// Why the main database cannot be used (missing file, not a database, a table or a
+// column of the shipped schema missing), or nothing when it can. Opens the file
+// without ever creating it. Columns the upgrade adds are not asked for.
 std::optional<QString> problema_banco(const QString& banco);
+
+// The same check of the parameter database against its shipped tables and columns.
+std::optional<QString> problema_banco_parametros(const QString& banco);
+
+// Why the program could not save into the database: the file, its folder (where
+// SQLite writes its journal) or the volume is read-only. Nothing when it can.
+std::optional<QString> problema_escrita(const QString& banco);
+
+// PRAGMA quick_check: nothing when the file is sound, else SQLite's findings. Long on
+// a large database; callers run it away from the interface thread.
+std::optional<QString> problema_paginas(const QString& banco);
 
 } // namespace termovix

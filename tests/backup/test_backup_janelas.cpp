@@ -1,4 +1,5 @@
 #include "backup/arquivos_backup.h"
+#include "backup_de_teste.h"
 #include "backup/copy_with_progress.h"
 #include "backup/janelas_backup.h"
 #include "backup/restaurar_dados_tela.h"
@@ -18,34 +19,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 
 #include <memory>
 
 using namespace termovix;
+using namespace termovix::teste;
 using teste::AmbienteDeTeste;
 
 namespace {
-
-QString ler_pasta_backup_gravada(const QString& banco)
-{
-    sqlite::Conexao c(banco, sqlite::Modo::SomenteLeitura);
-    return c.executar(QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")).value(0).value(0).toString();
-}
-
-void gravar_pasta_backup(const QString& banco, const QString& valor)
-{
-    sqlite::Conexao c(banco);
-    c.executar(QStringLiteral("UPDATE preferencias_certificado SET pasta_backup = ?"), { valor });
-}
-
-QByteArray bytes(const QString& arquivo)
-{
-    QFile f(arquivo);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 void escrever(const QString& arquivo, const QByteArray& conteudo)
 {
@@ -153,7 +137,7 @@ private slots:
         QVERIFY(tela->finalizar->isEnabled());
         const QString destino = pasta + QStringLiteral("/segunda.qbckp");
         QVERIFY(QFile::exists(destino));
-        QCOMPARE(ler_pasta_backup_gravada(destino), pasta);
+        QCOMPARE(pasta_backup_gravada(destino), pasta);
 
         QPointer<Salvar_dados_tela> guarda(tela);
         QTest::mouseClick(tela->finalizar, Qt::LeftButton);
@@ -214,6 +198,13 @@ private slots:
         QCOMPARE(tela->tabela->item(0, 1)->text(), QStringLiteral("a.qbckp"));
         QCOMPARE(tela->tabela->item(0, 2)->text(), QString::number(QFileInfo(arquivo).size() / 1024));
         QCOMPARE(tela->tabela->item(1, 1)->text(), QStringLiteral("semponto_qbckp"));
+        // The date and size columns are as wide as their heading and values.
+        const QFontMetrics metricas(tela->tabela->font());
+        for (int c : { 0, 2 }) {
+            const int largura = tela->tabela->horizontalHeader()->sectionSize(c);
+            QVERIFY(largura >= metricas.horizontalAdvance(tela->tabela->horizontalHeaderItem(c)->text()));
+            QVERIFY(largura >= metricas.horizontalAdvance(tela->tabela->item(0, c)->text()));
+        }
         QVERIFY(!tela->voltar->isEnabled());
         QCOMPARE(tela->principal->text(), QStringLiteral("Avançar >"));
         QVERIFY(!tela->principal->isEnabled());
@@ -295,6 +286,7 @@ private slots:
         QVERIFY(!tela->voltar->isEnabled());
         QVERIFY(tela->tentar_novamente->text().isEmpty());
         QVERIFY(!tela->tentar_novamente->isEnabled());
+        QVERIFY(tela->tentar_novamente->isHidden());
         QVERIFY(!tela->close());
 
         terminar(tela->copia(), *t);
@@ -304,7 +296,7 @@ private slots:
         QCOMPARE(tela->texto->text(), QStringLiteral("Clique no botão fechar para concluir"));
         QVERIFY(tela->principal->isEnabled());
         QVERIFY(!tela->cancelar->isEnabled());
-        QCOMPARE(ler_pasta_backup_gravada(banco()), QStringLiteral("valor do backup"));
+        QCOMPARE(pasta_backup_gravada(banco()), QStringLiteral("valor do backup"));
 
         QTest::mouseClick(tela->principal, Qt::LeftButton);
         QCOMPARE(t->mensagens.caixas.size(), 1);
@@ -330,6 +322,7 @@ private slots:
             QStringLiteral("O arquivo escolhido não é um banco de dados válido do Termovix CMS.")));
         QCOMPARE(tela->icone->property("situacao").toString(), QStringLiteral("falhou"));
         QVERIFY(!tela->tentar_novamente->isEnabled());
+        QVERIFY(tela->tentar_novamente->isHidden());
         QVERIFY(tela->principal->isEnabled());
         QTest::mouseClick(tela->principal, Qt::LeftButton);
         QCOMPARE(reinicios, 0);
@@ -355,6 +348,7 @@ private slots:
             QStringLiteral("Verifique se o arquivo não está sendo utilizado no momento")));
         QCOMPARE(tela->tentar_novamente->text(), QStringLiteral("Tentar novamente"));
         QVERIFY(tela->tentar_novamente->isEnabled());
+        QVERIFY(!tela->tentar_novamente->isHidden());
         QVERIFY(tela->principal->isEnabled());
         QVERIFY(QFileInfo(banco() + QStringLiteral("/ocupado")).isDir());
 
@@ -367,7 +361,7 @@ private slots:
         QVERIFY(!tela->tentar_novamente->isEnabled());
         terminar(tela->copia(), *t);
         QCOMPARE(tela->titulo->text(), QStringLiteral("Concluído"));
-        QCOMPARE(ler_pasta_backup_gravada(banco()), QStringLiteral("valor do backup"));
+        QCOMPARE(pasta_backup_gravada(banco()), QStringLiteral("valor do backup"));
         tela->close();
     }
 

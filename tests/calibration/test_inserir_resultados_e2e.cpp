@@ -2,7 +2,8 @@
 // copy of the shipped database, results typed into the grid, the certificate
 // issued and read back from the PDF, the instrument's dates and notifications.
 #include "ambiente_de_teste.h"
-#include "certificados_pdf.h"
+#include "linhas_de_teste.h"
+#include "pdf_de_teste.h"
 #include "calibration/entrada_consultas.h"
 #include "calibration/inserir_resultados.h"
 #include "calibration/power_table.h"
@@ -55,11 +56,17 @@ void definir_no_picker(padroes::Padrao_tela_busca* picker, qlonglong id)
 qlonglong padrao(Connector& b, const QString& ident, int modelo, const QString& tipo, const QString& mod_for,
                  const QString& ver_for, const QString& parte)
 {
-    b.insert(QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, id_modelo, id_situacao, id_status, tipo, "
-                            "mod_for, ver_for, n_serie, fabricante, qtd_fios, probe_auxiliar, desc_compl) "
-                            "VALUES (?, ?, 1, 3, ?, ?, ?, 'S-1', 'Termovix', NULL, '0', 'Sensor de referência')"),
-             {ident, modelo, tipo, mod_for, ver_for});
-    const qlonglong id = b.codigo_inserido;
+    const qlonglong id = teste::inserir_padrao(
+        b, {{QStringLiteral("identificacao"), ident},
+            {QStringLiteral("id_modelo"), modelo},
+            {QStringLiteral("tipo"), tipo},
+            {QStringLiteral("mod_for"), mod_for},
+            {QStringLiteral("ver_for"), ver_for},
+            {QStringLiteral("n_serie"), QStringLiteral("S-1")},
+            {QStringLiteral("fabricante"), QStringLiteral("Termovix")},
+            {QStringLiteral("qtd_fios"), QVariant()},
+            {QStringLiteral("probe_auxiliar"), QStringLiteral("0")},
+            {QStringLiteral("desc_compl"), QStringLiteral("Sensor de referência")}});
     b.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, ultima_calibracao, "
                             "validade, num_cert, rastr) VALUES (?, ?, ?, '10/01/2025', '10/01/2026', ?, 'RBC')"),
              {id, parte, ident, QStringLiteral("CERT-") + ident});
@@ -161,7 +168,7 @@ class TesteInserirResultadosE2E : public QObject {
 private slots:
     void indicador()
     {
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND/01"), {"100.0", "200.0"}, QStringLiteral("0.1"));
         auto* w = lab.abrir(id, QStringLiteral("IND/01"), QStringLiteral("Indicador de temperatura"),
@@ -190,7 +197,7 @@ private slots:
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
         QVERIFY(arquivos.first().contains(QStringLiteral("/IND001/")));
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         QVERIFY2(texto.contains(QStringLiteral("T-8")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("199,9")));
         QVERIFY(texto.contains(QStringLiteral("-0,1")));
@@ -248,7 +255,7 @@ private slots:
 
     void transmissor_com_corrente()
     {
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         const qlonglong id = lab.instrumento(3, 101, QStringLiteral("TX-1"), {"0", "200", "400"}, QStringLiteral("0.1"),
                                              QStringLiteral("0"), QStringLiteral("400"));
@@ -264,7 +271,7 @@ private slots:
         w->emitir_certificados();
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         QVERIFY2(texto.contains(QStringLiteral("12,0000")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("19,9920")));
         QVERIFY(texto.contains(QStringLiteral("399,8")));
@@ -275,7 +282,7 @@ private slots:
 
     void termopar_em_forno_bat_com_sensor_de_referencia()
     {
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         Connector b = lab.t.banco();
         const qlonglong forno = padrao(b, QStringLiteral("FOR-1"), 4, QString(), QStringLiteral("BAT"),
@@ -345,7 +352,7 @@ private slots:
         w->emitir_certificados();
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         QVERIFY2(texto.contains(QStringLiteral("200,46")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("399,50")));
         QVERIFY(texto.contains(QStringLiteral("FOR-1")));
@@ -381,7 +388,7 @@ private slots:
         QFETCH(QString, leitura);
         QFETCH(QString, erro);
         QFETCH(QStringList, no_pdf);
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         Connector b = lab.t.banco();
         const qlonglong forno = padrao(b, QStringLiteral("FOR-1"), 4, QString(), QStringLiteral("BAT"),
@@ -404,7 +411,7 @@ private slots:
         w->emitir_certificados();
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         for (const QString& esperado : no_pdf)
             QVERIFY2(texto.contains(esperado), qPrintable(esperado + QStringLiteral(" não está em:\n") + texto));
         w->close();
@@ -465,13 +472,14 @@ private slots:
     {
         CatalogoJanelas catalogo;
         registrar_janelas_calibration(catalogo);
-        QVERIFY(bool(ligacoes_instrumentos().resultados_temperatura));
-        QVERIFY(bool(ligacoes_instrumentos().resultados_pressao));
+        const LigacoesInstrumentos& ligacoes = catalogo.ligacoes<LigacoesInstrumentos>();
+        QVERIFY(bool(ligacoes.resultados_temperatura));
+        QVERIFY(bool(ligacoes.resultados_pressao));
         Laboratorio lab;
         const qlonglong id = lab.instrumento(2, 1, QStringLiteral("IND-2"), {"10"}, QStringLiteral("0.1"));
         QWidget dono;
         dono.show();
-        ligacoes_instrumentos().resultados_temperatura(
+        ligacoes.resultados_temperatura(
             lab.t, &dono, PedidoResultados{id, QStringLiteral("IND-2"), QStringLiteral("tec"),
                                            QStringLiteral("Indicador de temperatura"), QStringLiteral("Termopar tipo K °C")});
         lab.t.tempo.avancar(500);

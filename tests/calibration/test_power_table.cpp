@@ -1,6 +1,7 @@
 // The results grid: the in-place editor's gestures, deleting and adding rows, and
 // reading the cells back.
 #include "ambiente_de_teste.h"
+#include "calibration/entrada_pressao.h"
 #include "calibration/power_table.h"
 #include "base/numeros.h"
 
@@ -190,6 +191,27 @@ private slots:
         QCOMPARE(g.tabela.get_values(PowerTable::todas, QStringLiteral("1")), (QList<QStringList>{{"4", "5", "6"}}));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.tabela.get_values(QStringLiteral("B"), QStringLiteral("1")));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.tabela.get_values(QStringLiteral("Z"), PowerTable::todas));
+    }
+
+    // The nine pressure headings in a window narrower than a 1366-pixel screen: each reads
+    // whole, on as many lines as its column needs, never cut at both ends.
+    void cabecalhos_longos_legiveis()
+    {
+        AmbienteDeTeste t;
+        PowerTable tabela{t, entrada::colunas_pressao(), validate_float, prompt, [] {}};
+        tabela.resize(1000, 400);
+        tabela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabela));
+        QHeaderView* cabecalho = tabela.tabela()->horizontalHeader();
+        const QFontMetrics metricas(cabecalho->font());
+        const QStringList colunas = entrada::colunas_pressao();
+        for (int c = 0; c < colunas.size(); ++c) {
+            const int largura = cabecalho->sectionSize(c) - 2 * 6;
+            const QRect ocupado
+                = metricas.boundingRect(QRect(0, 0, largura, 1000), Qt::AlignCenter | Qt::TextWordWrap, colunas[c]);
+            QVERIFY2(ocupado.width() <= largura, qPrintable(colunas[c]));
+            QVERIFY2(ocupado.height() <= cabecalho->height(), qPrintable(colunas[c]));
+        }
     }
 };
 

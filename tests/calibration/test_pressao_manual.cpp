@@ -2,7 +2,8 @@
 // classification, the certificate's table, and the typical road of a digital gauge
 // and a pressure transmitter to the PDF.
 #include "ambiente_de_teste.h"
-#include "certificados_pdf.h"
+#include "linhas_de_teste.h"
+#include "pdf_de_teste.h"
 #include "calibration/entrada_pressao.h"
 #include "calibration/inserir_resultados_pressao.h"
 #include "calibration/power_table.h"
@@ -68,10 +69,10 @@ struct Laboratorio {
                                 "VALUES (1, 'tec', '', '0', 'Técnico de Teste', 'Metrologista')"));
         b.update(QStringLiteral("UPDATE preferencias_certificado SET contador = 20, prefixo = 'P-', "
                                 "nome_emissor = 'Laboratório', pasta = ?"), {pasta});
-        b.insert(QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, id_modelo, id_situacao, id_status, "
-                                "chk_mod_cp1, incerteza_cp1) VALUES ('KST-P', 2, 1, 3, '1', ?)"),
-                 {incerteza_cp1});
-        kestro = b.codigo_inserido;
+        kestro = teste::inserir_padrao(b, {{QStringLiteral("identificacao"), QStringLiteral("KST-P")},
+                                           {QStringLiteral("id_modelo"), 2},
+                                           {QStringLiteral("chk_mod_cp1"), QStringLiteral("1")},
+                                           {QStringLiteral("incerteza_cp1"), incerteza_cp1}});
         for (const char* parte : {"KESTRO", "CP1"})
             b.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, validade, num_cert, "
                                     "rastr) VALUES (?, ?, ?, '10/01/2026', 'C-1', 'RBC')"),
@@ -230,7 +231,7 @@ private slots:
 
     void manometro_digital_ate_o_certificado()
     {
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         QStringList pontos;
         for (int i = 0; i < 11; ++i)
@@ -239,6 +240,10 @@ private slots:
         auto w = lab.abrir(id, QStringLiteral("Manômetro de pressão digital"));
         QVERIFY(w);
         QCOMPARE(w->campo_faixa()->text(), QStringLiteral("0 a 350 mbar"));
+        // The span reads whole, from its first digit.
+        QCOMPARE(w->campo_faixa()->cursorPosition(), 0);
+        QVERIFY(w->campo_faixa()->fontMetrics().horizontalAdvance(w->campo_faixa()->text())
+            <= w->campo_faixa()->width() - 12);
         QVERIFY(!w->botao_calculadora()->isVisible());
         auto* g = w->grade();
         QCOMPARE(g->linhas(), 11);
@@ -274,7 +279,7 @@ private slots:
 
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         QVERIFY2(texto.contains(QStringLiteral("P-21")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("PRIMEIRO CICLO")));
         QVERIFY(texto.contains(QStringLiteral("350,04")));
@@ -293,7 +298,7 @@ private slots:
 
     void transmissor_de_pressao_com_tabela_de_correntes()
     {
-        EXIGE_PDFTOTEXT();
+        EXIGE_FERRAMENTA_PDF("pdftotext");
         Laboratorio lab;
         const qlonglong id = lab.instrumento(5, 501, QStringLiteral("10"), {"0", "5", "10"}, QStringLiteral("0.1"));
         auto w = lab.abrir(id, QStringLiteral("Transmissor de pressão"));
@@ -312,7 +317,7 @@ private slots:
             QVERIFY(!qobject_cast<Resultados_calibracao_pressao*>(t));
         const QStringList arquivos = pdfs(lab.pasta);
         QCOMPARE(arquivos.size(), 1);
-        const QString texto = pdftotext(arquivos.first());
+        const QString texto = texto_pdf(arquivos.first());
         QVERIFY2(texto.contains(QStringLiteral("Relação Corrente (mA) x Pressão (mbar)")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("12,0000")));
         QVERIFY(texto.contains(QStringLiteral("20,0000")));

@@ -1,4 +1,5 @@
 #include "cenario_certificado.h"
+#include "linhas_de_teste.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -27,14 +28,12 @@ namespace {
 
 qlonglong instrumento(Connector& banco, const QVariantList& valores)
 {
-    banco.insert(
-        QStringLiteral(
-            "INSERT INTO instrumento (identificacao, fabricante, n_serie, id_tipo, id_cliente, id_faixa, "
-            "quatro_ma, vinte_ma, parametro1, comprimento, diametro, resolucao_sensor, qtd_periodicidade, "
-            "tipo_data_periodicidade, qtd_notificar, tipo_data_notificar, id_situacao, id_status) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 4, 1, 3, 1, 3)"),
-        valores);
-    return banco.codigo_inserido;
+    static const QStringList nomes{"identificacao", "fabricante", "n_serie",  "id_tipo",  "id_cliente", "id_faixa",
+                                   "quatro_ma",     "vinte_ma",   "parametro1", "comprimento", "diametro", "resolucao_sensor"};
+    teste::Colunas colunas;
+    for (int i = 0; i < nomes.size(); ++i)
+        colunas.append({nomes[i], valores.value(i)});
+    return teste::inserir_instrumento(banco, colunas);
 }
 
 void pontos(Connector& banco, qlonglong id, const QStringList& valores, const QString& tolerancia)
@@ -57,12 +56,11 @@ void registro(Connector& banco, qlonglong padrao, const QString& parte, const QS
 qlonglong padrao(Connector& banco, const QString& identificacao, int modelo, const QString& tipo,
     const QString& mod_for, const QString& ver_for)
 {
-    banco.insert(
-        QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, id_modelo, id_situacao, id_status, "
-                       "tipo, mod_for, ver_for, chk_mod_cp1, incerteza_cp1) "
-                       "VALUES (?, ?, 1, 3, ?, ?, ?, '1', '0.05')"),
-        { identificacao, modelo, tipo, mod_for, ver_for });
-    return banco.codigo_inserido;
+    return teste::inserir_padrao(banco,
+        { { QStringLiteral("identificacao"), identificacao }, { QStringLiteral("id_modelo"), modelo },
+            { QStringLiteral("tipo"), tipo }, { QStringLiteral("mod_for"), mod_for },
+            { QStringLiteral("ver_for"), ver_for }, { QStringLiteral("chk_mod_cp1"), QStringLiteral("1") },
+            { QStringLiteral("incerteza_cp1"), QStringLiteral("0.05") } });
 }
 
 } // namespace

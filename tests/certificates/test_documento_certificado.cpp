@@ -1,37 +1,62 @@
 // The certificate document: rendered from a prepared database and read back with
 // the poppler tools. Its text (pdftotext -layout) is compared with reviewed
-// references kept in referencias/; TERMOVIX_ATUALIZAR_REFERENCIAS=1 rewrites them
-// after a deliberate change, to be reviewed before they are kept.
+// references kept in referencias/, and its plain text must read once, in order;
+// TERMOVIX_ATUALIZAR_REFERENCIAS=1 rewrites them after a deliberate change, to be reviewed before they are
+// kept.
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
 #include "certificates/application.h"
 #include "certificates/emissao_certificado.h"
+#include "pdf_de_teste.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
+#include <numeric>
 
 using namespace termovix;
 using namespace termovix::teste;
 
 namespace {
 
-QString executar(const QString& programa, const QStringList& argumentos)
+// What the text layer gets wrong when a body line is painted on a page it does not
+// belong to (left under the clip of a neighbouring page): the line is read twice,
+// and it runs into the header or footer text at the same height. Each text every
+// page repeats must stand on a line of its own, once per page.
+QStringList leitura_com_falhas(Connector& banco, const QString& texto, int paginas)
 {
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString texto_pdf(const QString& arquivo)
-{
-    return executar(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), arquivo, QStringLiteral("-") });
+    QStringList mobilia { QStringLiteral("Certificado de Calibração") };
+    const Linhas emissor
+        = banco.select(QStringLiteral("SELECT nome_emissor, endereco_emissor, informacao1_emissor, "
+                                      "informacao2_emissor FROM preferencias_certificado"));
+    for (int k = 0; k < 4; ++k)
+        if (const QString linha = emissor.value(0).value(k).toString(); !linha.isEmpty())
+            mobilia << linha;
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    QStringList falhas;
+    for (const QString& m : mobilia) {
+        int sozinha = 0;
+        for (const QString& l : linhas) {
+            const QString limpa = l.trimmed().remove(QLatin1Char('\f'));
+            if (limpa == m)
+                ++sozinha;
+            else if (limpa.contains(m))
+                falhas << QStringLiteral("junto de \"%1\": %2").arg(m, limpa);
+        }
+        if (sozinha != paginas)
+            falhas << QStringLiteral("\"%1\" %2 vezes em %3 páginas").arg(m).arg(sozinha).arg(paginas);
+    }
+    const QRegularExpression numero(QStringLiteral("(N° |Página \\d+ de \\d+)"));
+    const QRegularExpression sozinho(QStringLiteral("^(N° \\S+|Página \\d+ de \\d+)$"));
+    for (const QString& l : linhas) {
+        const QString limpa = l.trimmed().remove(QLatin1Char('\f'));
+        if (limpa.contains(numero) && !sozinho.match(limpa).hasMatch())
+            falhas << QStringLiteral("junto da numeração: ") + limpa;
+    }
+    return falhas;
 }
 
 QString referencia(const QString& nome)
@@ -107,9 +132,9 @@ class TesteDocumento : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const char* programa : { "pdftotext", "pdfinfo", "pdffonts" })
-            if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty())
-                QSKIP("poppler-utils is not installed");
+        EXIGE_FERRAMENTA_PDF("pdftotext");
+        EXIGE_FERRAMENTA_PDF("pdfinfo");
+        EXIGE_FERRAMENTA_PDF("pdffonts");
     }
 
     void referencias_data()
@@ -174,11 +199,16 @@ private slots:
         QFile f(arquivo_ref);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(arquivo_ref));
         QCOMPARE(texto, QString::fromUtf8(f.readAll()));
+        // Copied or searched, the text reads as printed: nothing twice, no body line
+        // run into the header or footer.
+        const QStringList falhas
+            = leitura_com_falhas(banco, teste::texto_pdf(res.arquivo, teste::Disposicao::fluxo), res.paginas);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
 
         // A4 portrait, every face embedded: the same document on every machine.
-        const QString info = executar(QStringLiteral("pdfinfo"), { res.arquivo });
+        const QString info = executar_ferramenta(QStringLiteral("pdfinfo"), { res.arquivo });
         QVERIFY2(info.contains(QStringLiteral("Page size:       595 x 842 pts (A4)")), qPrintable(info));
-        const QStringList fontes = executar(QStringLiteral("pdffonts"), { res.arquivo })
+        const QStringList fontes = executar_ferramenta(QStringLiteral("pdffonts"), { res.arquivo })
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                        .mid(2);
         QVERIFY(!fontes.isEmpty());
@@ -210,6 +240,55 @@ private slots:
         QVERIFY(!texto.contains(QStringLiteral("Página %1 de").arg(res.paginas + 1)));
         // The headings repeat over the results on every page they run on.
         QVERIFY(texto.count(QStringLiteral("Mensurando")) >= 2);
+    }
+
+    // A paragraph and a results table that run over page breaks: the text layer
+    // reads every line once, in order, and never into the page's header or footer.
+    void texto_lido_uma_vez_em_ordem_data()
+    {
+        QTest::addColumn<bool>("tabela");
+        QTest::newRow("parágrafo sobre quebras de página") << false;
+        QTest::newRow("tabela de resultados sobre quebras de página") << true;
+    }
+
+    void texto_lido_uma_vez_em_ordem()
+    {
+        QFETCH(bool, tabela);
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        const Cenario c = preparar_cenario(banco, t.pasta() + QStringLiteral("certificados"), false);
+        const int marcas = tabela ? 150 : 3000;
+        RequisicaoCertificado r;
+        if (tabela) {
+            r = pedido_base(c.indicador, QStringLiteral("°C"));
+            for (int i = 0; i < marcas; ++i) {
+                r.linhas << linha(QString::number(1000 + i), QStringLiteral("0.0"), 0.01);
+            }
+        } else {
+            QStringList palavras;
+            for (int i = 0; i < marcas; ++i)
+                palavras << QStringLiteral("w%1").arg(1000 + i);
+            banco.update(QStringLiteral("UPDATE textos SET proc_scrl = ? WHERE id_tipo = 7"),
+                { palavras.join(QLatin1Char(' ')) });
+            r = pedido_base(c.pt100, QStringLiteral("°C"));
+            r.linhas = { linha("0", "0.02", 0.1), linha("100", "99.96", 100.2) };
+        }
+        const certificado::ResultadoEmissao res = emitir_certificado(t, r);
+        QCOMPARE(int(res.falha), int(certificado::Falha::nenhuma));
+        QVERIFY(res.paginas >= 3);
+        const QString texto = teste::texto_pdf(res.arquivo, teste::Disposicao::fluxo);
+
+        QList<int> lidas;
+        const QRegularExpression marca(
+            tabela ? QStringLiteral("^(\\d{4})$") : QStringLiteral("\\bw(\\d{4})\\b"),
+            QRegularExpression::MultilineOption);
+        for (auto it = marca.globalMatch(texto); it.hasNext();)
+            lidas << it.next().captured(1).toInt() - 1000;
+        QList<int> esperadas(marcas);
+        std::iota(esperadas.begin(), esperadas.end(), 0);
+        QCOMPARE(lidas, esperadas);
+        const QStringList falhas = leitura_com_falhas(banco, texto, res.paginas);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
     }
 
     void arquivo_sem_imagens_e_pequeno()

@@ -3,6 +3,7 @@
 // every failure with what the user sees and what remains.
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
+#include "pdf_de_teste.h"
 #include "certificates/application.h"
 #include "certificates/emissao_certificado.h"
 
@@ -10,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace termovix;
@@ -25,19 +24,6 @@ qlonglong contador(Connector& banco)
     return banco.select(QStringLiteral("SELECT contador FROM preferencias_certificado"))
         .first()[0]
         .toLongLong();
-}
-
-QStringList pdfs(const QString& pasta)
-{
-    return QDir(pasta).entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name);
-}
-
-QString texto_pdf(const QString& arquivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { arquivo, QStringLiteral("-") });
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 struct Montagem {
@@ -72,9 +58,9 @@ private slots:
         // Same clock reading, two files: the second must not overwrite the first.
         QVERIFY(a.arquivo != b.arquivo);
         QCOMPARE(pdfs(m.pasta + QStringLiteral("/TT001")).size(), 2);
-        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-            QVERIFY(texto_pdf(a.arquivo).contains(QStringLiteral("N° LAB-42/25")));
-            QVERIFY(texto_pdf(b.arquivo).contains(QStringLiteral("N° LAB-43/25")));
+        if (ferramenta_pdf(QStringLiteral("pdftotext"))) {
+            QVERIFY(texto_pdf(a.arquivo, Disposicao::fluxo).contains(QStringLiteral("N° LAB-42/25")));
+            QVERIFY(texto_pdf(b.arquivo, Disposicao::fluxo).contains(QStringLiteral("N° LAB-43/25")));
         }
     }
 
@@ -201,6 +187,12 @@ private slots:
         QTest::newRow("sem fontes") << "fontes"
                                     << "Erro"
                                     << "";
+        const QString sem_nome = QStringLiteral("A identificação do instrumento não pode ser usada como nome de arquivo: ");
+        QTest::newRow("identificação longa demais") << "id:" + QString(256, QLatin1Char('A')) << "Erro"
+                                                    << sem_nome + QString(256, QLatin1Char('A'));
+        QTest::newRow("identificação com NUL") << QStringLiteral("id:TT%101").arg(QChar(0)) << "Erro"
+                                               << sem_nome + QStringLiteral("TT%101").arg(QChar(0));
+        QTest::newRow("nome reservado do Windows") << "id:com1.pdf" << "Erro" << sem_nome + "com1.pdf";
     }
 
     void falhas()
@@ -231,6 +223,9 @@ private slots:
             QVERIFY(bloqueio.open(QIODevice::WriteOnly));
         } else if (caso == QStringLiteral("fontes"))
             QDir(m.t.pasta() + QStringLiteral("fonts")).removeRecursively();
+        else if (caso.startsWith(QStringLiteral("id:")))
+            banco.update(QStringLiteral("UPDATE instrumento SET identificacao = ? WHERE id = ?"),
+                { caso.mid(3), m.c.indicador });
 
         bool aberta = false;
         req.abrir_resultados = [&aberta](const ResultadosParaVisao&) { aberta = true; };
@@ -304,9 +299,8 @@ private slots:
             QStringLiteral("UPDATE instrumento SET id_cliente = NULL WHERE id = ?"), { m.c.indicador });
         const auto r = emitir_certificado(m.t, pedido_indicador(m.c));
         QCOMPARE(int(r.falha), int(Falha::nenhuma));
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
-        const QString texto = texto_pdf(r.arquivo);
+        EXIGE_FERRAMENTA_PDF("pdftotext");
+        const QString texto = texto_pdf(r.arquivo, Disposicao::fluxo);
         QVERIFY(
             texto.contains(QStringLiteral("CLIENTE: \n")) || texto.contains(QStringLiteral("CLIENTE:\n")));
         QVERIFY(texto.contains(QStringLiteral("ENDEREÇO:")));

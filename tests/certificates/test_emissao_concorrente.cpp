@@ -3,6 +3,7 @@
 // two files one number nor skip a number.
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
+#include "pdf_de_teste.h"
 #include "certificates/emissao_certificado.h"
 #include "certificates/emissao_pendente.h"
 #include "store/verifica_integridade.h"
@@ -11,7 +12,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace termovix;
@@ -79,15 +79,12 @@ QStringList numeros_esperados(int de, int ate)
 // The number printed on each file, when the system can read PDF text.
 std::optional<QStringList> numeros_impressos(const QString& pasta, const QStringList& arquivos)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!ferramenta_pdf(QStringLiteral("pdftotext")))
         return std::nullopt;
     QStringList lista;
     for (const QString& a : arquivos) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), { pasta + QLatin1Char('/') + a, QStringLiteral("-") });
-        p.waitForFinished(30000);
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("N° (LAB-\\d+/25)"))
-                                              .match(QString::fromUtf8(p.readAllStandardOutput()));
+                                              .match(texto_pdf(pasta + QLatin1Char('/') + a, Disposicao::fluxo));
         lista << m.captured(1);
     }
     lista.sort();

@@ -1,6 +1,7 @@
 // The new-instrument wizard and the sensor and indicator pickers, on a fresh copy of
 // the shipped database with a few instruments of their own.
 #include "ambiente_de_teste.h"
+#include "linhas_de_teste.h"
 #include "janelas_de_teste.h"
 #include "instruments/indicador_tela_busca.h"
 #include "instruments/instrumentos_cadastrar_ux.h"
@@ -28,11 +29,12 @@ namespace {
 void instrumento(Connector& banco, int id, int tipo, int faixa, const QString& tag, const QString& descricao,
     const QString& parametro1, int conector = 0)
 {
-    QVERIFY(banco.insert(
-        QStringLiteral("INSERT INTO instrumento (id, identificacao, id_tipo, id_faixa, tipo_sensor, "
-                       "parametro1, probe_auxiliar, modelo, n_serie) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { id, tag, tipo, faixa, descricao, parametro1, conector, QStringLiteral("DX-100"),
-            QStringLiteral("S%1").arg(id) }));
+    teste::inserir(banco, QStringLiteral("instrumento"),
+        { { QStringLiteral("id"), id }, { QStringLiteral("identificacao"), tag }, { QStringLiteral("id_tipo"), tipo },
+            { QStringLiteral("id_faixa"), faixa }, { QStringLiteral("tipo_sensor"), descricao },
+            { QStringLiteral("parametro1"), parametro1 }, { QStringLiteral("probe_auxiliar"), conector },
+            { QStringLiteral("modelo"), QStringLiteral("DX-100") },
+            { QStringLiteral("n_serie"), QStringLiteral("S%1").arg(id) } });
 }
 
 void povoar(teste::AmbienteDeTeste& amb)

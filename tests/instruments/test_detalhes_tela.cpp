@@ -2,6 +2,7 @@
 // created through the form, viewed, edited after a calibration moved its dates, and
 // deleted from the list with everything that hangs on it.
 #include "ambiente_de_teste.h"
+#include "linhas_de_teste.h"
 #include "instruments/aba_faixas.h"
 #include "instruments/faixas_tela_intervalo.h"
 #include "instruments/instrumentos_tela_detalhes.h"
@@ -113,12 +114,10 @@ void definir_faixa_e_ponto(const Janela& j, const QString& ponto)
 
 qlonglong padrao(Connector& b, int modelo, const QString& ident)
 {
-    b.insert(QStringLiteral(
-                 "INSERT INTO padrao_instrumentos (identificacao, fabricante, n_serie, id_modelo, "
-                 "id_situacao, id_status, mod_for, ver_for) VALUES (?, 'Quelmar', 'NS-9', ?, 1, 3, 'BT', "
-                 "'Oderan')"),
-        { ident, modelo });
-    return b.codigo_inserido;
+    return teste::inserir_padrao(b,
+        { { QStringLiteral("identificacao"), ident }, { QStringLiteral("fabricante"), QStringLiteral("Quelmar") },
+            { QStringLiteral("n_serie"), QStringLiteral("NS-9") }, { QStringLiteral("id_modelo"), modelo },
+            { QStringLiteral("mod_for"), QStringLiteral("BT") }, { QStringLiteral("ver_for"), QStringLiteral("Oderan") } });
 }
 
 int contar(Connector& b, const QString& sql, qlonglong id)

@@ -307,6 +307,15 @@ private slots:
         QTest::keyClick(tela->final_, Qt::Key_Return);
         QCOMPARE(aba.parametro1(), QStringLiteral("CP1"));
         QCOMPARE(aba.vinte_ma(), QStringLiteral("10.0"));
+        // The limits read whole, from their first digit ("10.0", never "0.0").
+        aba.adjustSize();
+        for (const char* nome : { "faixa_selecionada", "quatro_ma", "vinte_ma" }) {
+            auto* campo = aba.findChild<QLineEdit*>(QLatin1String(nome));
+            QVERIFY(campo);
+            QCOMPARE(campo->cursorPosition(), 0);
+            const int texto = campo->fontMetrics().horizontalAdvance(campo->text());
+            QVERIFY2(texto <= campo->width() - 12, nome);
+        }
         aba.adicionar_ponto();
         auto* ponto = janela<Instrumentos_tela_pontos>();
         QVERIFY(ponto);

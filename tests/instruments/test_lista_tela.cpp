@@ -1,7 +1,9 @@
 // The instrument list window: access levels for the window's whole life, the due
 // colours, the search controls, the delete question and cascade, and the actions.
 #include "ambiente_de_teste.h"
+#include "linhas_de_teste.h"
 #include "instruments/instrumento_ligacoes.h"
+#include "instruments/janelas_instruments.h"
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/lista_pesquisa.h"
 #include "shell/catalogo_janelas.h"
@@ -37,12 +39,10 @@ qlonglong usuario(Connector& b, const QString& nome, std::optional<int> nivel)
 qlonglong instrumento(Connector& b, const QString& ident, int tipo, qlonglong faixa,
     const QString& prox_cal = {}, const QString& prox_not = {})
 {
-    b.insert(QStringLiteral(
-                 "INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
-                 "qtd_periodicidade, tipo_data_periodicidade, qtd_notificar, tipo_data_notificar, id_status, "
-                 "id_tipo, id_faixa, id_situacao) VALUES (?, ?, ?, 1, 4, 1, 3, 3, ?, ?, 1)"),
-        { ident, prox_cal, prox_not, tipo, faixa });
-    return b.codigo_inserido;
+    return teste::inserir_instrumento(b,
+        { { QStringLiteral("identificacao"), ident }, { QStringLiteral("proxima_calibracao"), prox_cal },
+            { QStringLiteral("proxima_notificacao"), prox_not }, { QStringLiteral("id_tipo"), tipo },
+            { QStringLiteral("id_faixa"), faixa } });
 }
 
 struct Chamadas {
@@ -50,9 +50,9 @@ struct Chamadas {
 };
 
 // Every window of the later subsystems, recorded instead of opened.
-void ligar_tudo(Chamadas& c)
+LigacoesInstrumentos ligar_tudo(Chamadas& c)
 {
-    LigacoesInstrumentos& l = ligacoes_instrumentos();
+    LigacoesInstrumentos l;
     l.tela_calibracao = [&c](Ambiente&, QWidget*, const QString& id, const QString& tipo,
                             const QString& usuario, std::function<void()> atualizar) {
         c.registro << QStringLiteral("calibracao %1 %2 %3 %4").arg(id, tipo, usuario).arg(bool(atualizar));
@@ -73,6 +73,7 @@ void ligar_tudo(Chamadas& c)
     };
     l.descarregar_forno
         = [&c](Ambiente&, QWidget*, const QString& u) { c.registro << QStringLiteral("forno ") + u; };
+    return l;
 }
 
 struct Janela {
@@ -95,9 +96,9 @@ struct Janela {
     }
 };
 
-Janela abrir(teste::AmbienteDeTeste& t, const QString& nome)
+Janela abrir(teste::AmbienteDeTeste& t, const QString& nome, LigacoesInstrumentos ligacoes = {})
 {
-    Janela j { std::make_unique<Instrumentos_tela_principal>(t.ambiente(), Sessao { nome, 0 }) };
+    Janela j { std::make_unique<Instrumentos_tela_principal>(t.ambiente(), Sessao { nome, 0 }, std::move(ligacoes)) };
     j->show();
     return j;
 }
@@ -107,8 +108,6 @@ Janela abrir(teste::AmbienteDeTeste& t, const QString& nome)
 class TestListaTela : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ligacoes_instrumentos() = {}; }
-    void cleanup() { ligacoes_instrumentos() = {}; }
     void niveis_data();
     void niveis();
     void sem_acesso_comporta_se_como_nivel_4();
@@ -120,6 +119,8 @@ private slots:
     void acoes_passam_o_instrumento();
     void excluir_pergunta_e_apaga();
     void abrir_pasta();
+    void sem_escolhas_falha_ao_abrir();
+    void catalogo_liga_as_janelas_registradas_depois();
 };
 
 void TestListaTela::niveis_data()
@@ -145,13 +146,13 @@ void TestListaTela::niveis()
     QFETCH(bool, inserir);
     QFETCH(bool, executar);
     Chamadas c;
-    ligar_tudo(c);
+    const LigacoesInstrumentos ligacoes = ligar_tudo(c);
     teste::AmbienteDeTeste t;
     Connector b = t.banco();
     usuario(b, QStringLiteral("ana"), nivel);
     instrumento(b, QStringLiteral("A"), 3, 101);
     instrumento(b, QStringLiteral("B"), 5, 501);
-    const Janela j = abrir(t, QStringLiteral("ana"));
+    const Janela j = abrir(t, QStringLiteral("ana"), ligacoes);
     QVERIFY(t.mensagens.caixas.isEmpty());
     // The level holds whatever row is selected and after every search.
     for (int rodada = 0; rodada < 3; ++rodada) {
@@ -328,7 +329,7 @@ void TestListaTela::busca_e_filtros()
 void TestListaTela::executar_segue_a_selecao()
 {
     Chamadas c;
-    ligar_tudo(c);
+    const LigacoesInstrumentos ligacoes = ligar_tudo(c);
     teste::AmbienteDeTeste t;
     Connector b = t.banco();
     usuario(b, QStringLiteral("ana"), 1);
@@ -340,7 +341,7 @@ void TestListaTela::executar_segue_a_selecao()
     instrumento(b, QStringLiteral("livre"), 9, 1);
     b.insert(QStringLiteral("INSERT INTO multicalibracao_x_sensor (id_padrao, id_sensor) VALUES (7, ?)"),
         { indicador });
-    const Janela j = abrir(t, QStringLiteral("ana"));
+    const Janela j = abrir(t, QStringLiteral("ana"), ligacoes);
     QPushButton* executar = j.botao("executar");
 
     j.selecionar(0);
@@ -385,8 +386,8 @@ void TestListaTela::acoes_passam_o_instrumento()
         QVERIFY(j.botao("visualizar")->isEnabled());
     }
     Chamadas c;
-    ligar_tudo(c);
-    const Janela j = abrir(t, QStringLiteral("ana"));
+    const LigacoesInstrumentos ligacoes = ligar_tudo(c);
+    const Janela j = abrir(t, QStringLiteral("ana"), ligacoes);
     j.botao("inserir_resultados")->click();
     j.selecionar(1);
     j.botao("inserir_resultados")->click();
@@ -457,6 +458,42 @@ void TestListaTela::abrir_pasta()
     j.botao("abrir_pasta")->click();
     QCOMPARE(t.toasts.toasts.size(), 2);
     QVERIFY(t.toasts.contem(TipoToast::error, QStringLiteral("Erro ao tentar abrir a pasta"), QString()));
+}
+
+// The list opens the installation's folders, so an Ambiente without choosers is
+// refused as the window is built, not when the button is pressed.
+void TestListaTela::sem_escolhas_falha_ao_abrir()
+{
+    teste::AmbienteDeTeste t;
+    t.ambiente().escolhas = nullptr;
+    QVERIFY_THROWS_EXCEPTION(ServicoAusente, abrir(t, QStringLiteral("admin")));
+}
+
+// The later subsystems register after the instruments; the list opened from the
+// catalogue still sees what they filled, and a second catalogue is untouched.
+void TestListaTela::catalogo_liga_as_janelas_registradas_depois()
+{
+    teste::AmbienteDeTeste t;
+    Connector b = t.banco();
+    usuario(b, QStringLiteral("ana"), 1);
+    instrumento(b, QStringLiteral("ind"), 2, 1);
+    CatalogoJanelas catalogo;
+    registrar_janelas_instruments(catalogo);
+    Chamadas c;
+    catalogo.ligacoes<LigacoesInstrumentos>() = ligar_tudo(c);
+    QVERIFY(!CatalogoJanelas().ligacoes<LigacoesInstrumentos>().resultados_temperatura);
+
+    QWidget dono;
+    catalogo.abrir(entrada::instrumentos_ver, t, Sessao { QStringLiteral("ana"), 1 }, &dono);
+    auto* lista = dono.findChild<Instrumentos_tela_principal*>();
+    QVERIFY(lista);
+    lista->findChild<QTableView*>(QStringLiteral("tabela"))->selectRow(0);
+    auto* inserir = lista->findChild<QPushButton*>(QStringLiteral("inserir_resultados"));
+    QVERIFY(inserir->isEnabled());
+    inserir->click();
+    QCOMPARE(c.registro.size(), 1);
+    QVERIFY(c.registro.first().startsWith(QStringLiteral("temperatura ")));
+    lista->close();
 }
 
 QTEST_MAIN(TestListaTela)

@@ -49,9 +49,10 @@ struct Janela {
 };
 
 void abrir(Janela& j, teste::AmbienteDeTeste& t, ModoInstrumento modo, int tipo,
-    std::optional<qlonglong> id = {}, std::function<void()> atualizar = {})
+    std::optional<qlonglong> id = {}, std::function<void()> atualizar = {}, LigacoesInstrumentos ligacoes = {})
 {
     AberturaDetalhes a;
+    a.ligacoes = std::move(ligacoes);
     a.modo = modo;
     a.id_tipo = tipo;
     a.tipo_descricao = tipo == 6 ? QStringLiteral("Termopar") : QStringLiteral("Termorresistência");
@@ -86,7 +87,6 @@ QVariantList linha(Connector& b, qlonglong id, const QString& colunas)
 class TestSensores : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ligacoes_instrumentos() = {}; }
     void recusas_data();
     void recusas();
     void cadastrar_termopar();
@@ -284,14 +284,14 @@ void TestSensores::selecionar_cadastro_escolhe_a_multicalibracao()
     int listas = 0;
     bool opcao_ao_abrir = false;
     Janela j;
-    ligacoes_instrumentos().escolher_multicalibracao
-        = [&](Ambiente&, QWidget*, const QString&, QLineEdit* campo, int tipo) {
+    LigacoesInstrumentos ligacoes;
+    ligacoes.escolher_multicalibracao = [&](Ambiente&, QWidget*, const QString&, QLineEdit* campo, int tipo) {
               ++listas;
               QCOMPARE(tipo, 0);
               opcao_ao_abrir = j.achar<QRadioButton>("opcao_multicalibracao")->isChecked();
               campo->setText(QStringLiteral("5"));
           };
-    abrir(j, t, ModoInstrumento::cadastrar, 6);
+    abrir(j, t, ModoInstrumento::cadastrar, 6, {}, {}, ligacoes);
     QVERIFY(j.achar<QRadioButton>("opcao_forno")->isChecked());
     QVERIFY(j.botao("selecionar_cadastro")->isEnabled());
 
@@ -317,15 +317,15 @@ void TestSensores::editar_reescreve_multicalibracao_e_mantem_notificacoes()
                  "VALUES (5, ?, '3 fios', 1), (6, ?, '3 fios', 2)"),
         { id, id });
     b.insert(QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, 1)"), { id });
-    ligacoes_instrumentos().escolher_multicalibracao
-        = [](Ambiente&, QWidget*, const QString&, QLineEdit* campo, int tipo) {
+    LigacoesInstrumentos ligacoes;
+    ligacoes.escolher_multicalibracao = [](Ambiente&, QWidget*, const QString&, QLineEdit* campo, int tipo) {
               QCOMPARE(tipo, 0);
               campo->setText(QStringLiteral("6"));
           };
 
     int atualizou = 0;
     Janela j;
-    abrir(j, t, ModoInstrumento::editar, 7, id, [&atualizou] { ++atualizou; });
+    abrir(j, t, ModoInstrumento::editar, 7, id, [&atualizou] { ++atualizou; }, ligacoes);
     QVERIFY(j.achar<QRadioButton>("opcao_multicalibracao")->isChecked());
     auto* quadro = j.w->findChild<QWidget*>(QStringLiteral("multicalibracao"));
     QCOMPARE(quadro->findChild<QLineEdit*>(QStringLiteral("codigo"))->text(), QStringLiteral("5"));

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace termovix;
@@ -107,6 +109,41 @@ private slots:
         QVERIFY(vista.nome->isReadOnly());
         QVERIFY(!vista.tipo->isEnabled());
         QVERIFY(!vista.ativo->isEnabled());
+    }
+
+    // A 100 000-character paste is refused whole, and a stored name longer than the
+    // field is kept on screen but not saved until it fits: nothing is cut.
+    void texto_longo_demais_nao_e_cortado()
+    {
+        InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        const QString longo(200, QLatin1Char('L'));
+        const qlonglong id = cliente(b, longo);
+        auto* j = new Cliente_tela_cadastro(amb, Modo::editar, id);
+        QPointer<Cliente_tela_cadastro> guarda(j);
+        j->show();
+        j->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(j));
+        QCOMPARE(j->nome->text(), longo);
+
+        j->btn_salvar->click();
+        QCOMPARE(j->verificacao->text(), QStringLiteral("\u2716 O campo \"Nome\" aceita no máximo 150 caracteres."));
+        QVERIFY(amb.toasts.toasts.isEmpty());
+        QCOMPARE(clientes::carregar(b, id)->nome, longo);
+
+        j->endereco->setFocus();
+        QGuiApplication::clipboard()->setText(QString(100000, QLatin1Char('x')));
+        j->endereco->paste();
+        QVERIFY(j->endereco->text().isEmpty());
+        QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Texto muito longo"),
+                                  QStringLiteral("O campo \"Endereço completo\" aceita no máximo 250 caracteres.")));
+
+        j->nome->setText(QStringLiteral("Laboratório Ômega"));
+        j->btn_salvar->click();
+        descartar_fechadas();
+        QVERIFY(!guarda);
+        QCOMPARE(clientes::carregar(b, id)->nome, QStringLiteral("Laboratório Ômega"));
+        QCOMPARE(clientes::carregar(b, id)->endereco, QString());
     }
 
     void lista_abre_com_todos_e_pesquisa_so_ativos()

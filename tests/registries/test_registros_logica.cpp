@@ -12,12 +12,15 @@
 #include "registries/tipos_instrumento.h"
 #include "registries/unidades.h"
 #include "registries/usuarios.h"
+#include "shell/acesso_total.h"
 #include "shell/senha.h"
 
 #include <QTest>
 
 using namespace termovix;
 using namespace termovix::teste;
+
+Q_DECLARE_METATYPE(termovix::usuarios::Recusa)
 
 namespace {
 
@@ -42,6 +45,28 @@ struct Silencioso {
 };
 
 const QString texto_dificil = QStringLiteral("O'Brien \"Calibra\" 100% <b>ok</b> _x_");
+
+// An administrator other than the users a test changes.
+usuarios::Ator administrador(Connector& b)
+{
+    const auto raiz = usuarios::cadastrar(b, usuario(QStringLiteral("raiz")), usuarios::Origem::programa);
+    return usuarios::ator(b, raiz->id);
+}
+
+struct EstadoUsuario {
+    bool existe = false;
+    QString nome;
+    int situacao = 0;
+    int nivel = 0;
+};
+
+EstadoUsuario estado(Connector& b, qlonglong id)
+{
+    const auto d = usuarios::carregar(b, id);
+    if (!d)
+        return {};
+    return {true, d->nome, d->id_situacao, d->nivel};
+}
 
 } // namespace
 
@@ -93,15 +118,17 @@ private slots:
     {
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
+        const usuarios::Ator raiz = administrador(b);
         const auto ana = usuarios::cadastrar(b, usuario(QStringLiteral("ana")), usuarios::Origem::programa);
         b.update(QStringLiteral("UPDATE acesso SET nv_instrumento = 3 WHERE id_usuario = ?"), {ana->id});
         const QString hash = valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), {ana->id}).toString();
 
         usuarios::DadosUsuario d = usuario(QStringLiteral("ana"), QString());
         d.id_situacao = 2;
+        d.nivel = usuarios::carregar(b, ana->id)->nivel;
         d.cargo = texto_dificil;
         d.notificar = false;
-        QVERIFY(usuarios::alterar(b, ana->id, d));
+        QCOMPARE(usuarios::alterar(b, raiz, ana->id, d), usuarios::Recusa::nenhuma);
         QCOMPARE(valor(b, QStringLiteral("SELECT nv_instrumento FROM acesso WHERE id_usuario = ?"), {ana->id}).toInt(), 3);
         QCOMPARE(valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), {ana->id}).toString(), hash);
         const auto lido = usuarios::carregar(b, ana->id);
@@ -111,7 +138,7 @@ private slots:
         QVERIFY(lido->senha.isEmpty());
 
         d.senha = QStringLiteral("nova");
-        QVERIFY(usuarios::alterar(b, ana->id, d));
+        QCOMPARE(usuarios::alterar(b, raiz, ana->id, d), usuarios::Recusa::nenhuma);
         const QString novo = valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), {ana->id}).toString();
         QVERIFY(verifica_senha(QStringLiteral("nova"), novo));
     }
@@ -124,8 +151,7 @@ private slots:
         const auto bia = usuarios::cadastrar(b, usuario(QStringLiteral("bia")), usuarios::Origem::programa);
         usuarios::DadosUsuario d = usuario(QStringLiteral("ana"), QString());
         d.cargo = QStringLiteral("mudou");
-        Silencioso s(amb);
-        QVERIFY(!usuarios::alterar(s.banco, bia->id, d));
+        QCOMPARE(usuarios::alterar(b, usuarios::ator(b, bia->id), bia->id, d), usuarios::Recusa::nome_em_uso);
         const auto lido = usuarios::carregar(b, bia->id);
         QCOMPARE(lido->nome, QStringLiteral("bia"));
         QCOMPARE(lido->cargo, QStringLiteral("Técnico"));
@@ -138,11 +164,113 @@ private slots:
         const auto ana = usuarios::cadastrar(b, usuario(QStringLiteral("ana")), usuarios::Origem::programa);
         usuarios::cadastrar(b, usuario(QStringLiteral("bia")), usuarios::Origem::programa);
         b.insert(QStringLiteral("INSERT INTO lembrar_me (id_usuario) VALUES (?)"), {ana->id});
-        QVERIFY(usuarios::excluir(b, ana->id));
+        const usuarios::Ator bia = usuarios::ator(b, valor(b, QStringLiteral("SELECT id FROM usuario WHERE nome = 'bia'")).toLongLong());
+        QCOMPARE(usuarios::excluir(b, bia, ana->id), usuarios::Recusa::nenhuma);
         QCOMPARE(contar(b, QStringLiteral("usuario")), 1);
         QCOMPARE(contar(b, QStringLiteral("acesso WHERE id_usuario = ?"), {ana->id}), 0);
         QCOMPARE(contar(b, QStringLiteral("acesso")), 1);
         QCOMPARE(contar(b, QStringLiteral("lembrar_me")), 1);
+    }
+
+    // Who may change which account, and what of it: only a user with full access
+    // administers others; everyone keeps their own situation and level.
+    void regras_de_acesso_data()
+    {
+        QTest::addColumn<int>("nivel_ator");
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<usuarios::Recusa>("recusa");
+        QTest::addColumn<QString>("depois"); // exists|name|situation|level of the target
+        using R = usuarios::Recusa;
+        QTest::newRow("total rebaixa outro") << 1 << false << "nivel3" << R::nenhuma << "1|alvo|1|3";
+        QTest::newRow("total inativa outro") << 1 << false << "inativar" << R::nenhuma << "1|alvo|2|1";
+        QTest::newRow("total renomeia outro") << 1 << false << "renomear" << R::nenhuma << "1|novo|1|1";
+        QTest::newRow("total exclui outro") << 1 << false << "excluir" << R::nenhuma << "0||0|0";
+        QTest::newRow("total não muda o próprio nível") << 1 << true << "nivel3" << R::nenhuma << "1|alvo|1|1";
+        QTest::newRow("total não se inativa") << 1 << true << "inativar" << R::nenhuma << "1|alvo|1|1";
+        QTest::newRow("nível 2 não edita outro") << 2 << false << "renomear" << R::sem_permissao << "1|alvo|1|1";
+        QTest::newRow("nível 2 não ativa outro") << 2 << false << "inativar" << R::sem_permissao << "1|alvo|1|1";
+        QTest::newRow("nível 3 não exclui outro") << 3 << false << "excluir" << R::sem_permissao << "1|alvo|1|1";
+        QTest::newRow("nível 4 edita o próprio nome") << 4 << true << "renomear" << R::nenhuma << "1|novo|1|4";
+        QTest::newRow("nível 4 não se promove") << 4 << true << "nivel1" << R::nenhuma << "1|alvo|1|4";
+        QTest::newRow("nível 4 não se inativa") << 4 << true << "inativar" << R::nenhuma << "1|alvo|1|4";
+        QTest::newRow("nível 4 não se exclui") << 4 << true << "excluir" << R::sem_permissao << "1|alvo|1|4";
+    }
+
+    void regras_de_acesso()
+    {
+        QFETCH(int, nivel_ator);
+        QFETCH(bool, proprio);
+        QFETCH(QString, acao);
+        QFETCH(usuarios::Recusa, recusa);
+        QFETCH(QString, depois);
+
+        InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        // Another administrator, so that no case runs into the last one.
+        administrador(b);
+        const auto ator_criado = usuarios::cadastrar(b, usuario(proprio ? QStringLiteral("alvo") : QStringLiteral("ator")),
+                                                     usuarios::Origem::programa);
+        b.update(QStringLiteral("UPDATE acesso SET nv_instrumento = ? WHERE id_usuario = ?"),
+                 {nivel_ator, ator_criado->id});
+        const qlonglong alvo = proprio ? ator_criado->id
+                                       : usuarios::cadastrar(b, usuario(QStringLiteral("alvo")), usuarios::Origem::programa)->id;
+        const usuarios::Ator ator = usuarios::ator(b, ator_criado->id);
+        QCOMPARE(ator.administrador, nivel_ator == 1);
+
+        usuarios::DadosUsuario d = *usuarios::carregar(b, alvo);
+        if (acao == QLatin1String("excluir")) {
+            QCOMPARE(usuarios::excluir(b, ator, alvo), recusa);
+        } else {
+            if (acao == QLatin1String("nivel3"))
+                d.nivel = 3;
+            else if (acao == QLatin1String("nivel1"))
+                d.nivel = 1;
+            else if (acao == QLatin1String("inativar"))
+                d.id_situacao = 2;
+            else
+                d.nome = QStringLiteral("novo");
+            QCOMPARE(usuarios::alterar(b, ator, alvo, d), recusa);
+        }
+        const EstadoUsuario e = estado(b, alvo);
+        QCOMPARE(QStringLiteral("%1|%2|%3|%4").arg(int(e.existe)).arg(e.nome).arg(e.situacao).arg(e.nivel), depois);
+    }
+
+    void ultimo_administrador_ativo_fica()
+    {
+        InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        const auto ana = usuarios::cadastrar(b, usuario(QStringLiteral("ana")), usuarios::Origem::programa);
+        const auto bia = usuarios::cadastrar(b, usuario(QStringLiteral("bia")), usuarios::Origem::programa);
+        const usuarios::Ator ana_ator = usuarios::ator(b, ana->id);
+
+        // Bia's window was opened while she had full access; ana demoted her meanwhile.
+        const usuarios::Ator bia_desatualizada = usuarios::ator(b, bia->id);
+        usuarios::DadosUsuario d = *usuarios::carregar(b, bia->id);
+        d.nivel = 2;
+        QCOMPARE(usuarios::alterar(b, ana_ator, bia->id, d), usuarios::Recusa::nenhuma);
+
+        // The one left can neither be demoted, deactivated nor deleted.
+        usuarios::DadosUsuario da_ana = *usuarios::carregar(b, ana->id);
+        da_ana.nivel = 4;
+        QCOMPARE(usuarios::alterar(b, bia_desatualizada, ana->id, da_ana), usuarios::Recusa::ultimo_administrador);
+        da_ana.nivel = 1;
+        da_ana.id_situacao = 2;
+        QCOMPARE(usuarios::alterar(b, bia_desatualizada, ana->id, da_ana), usuarios::Recusa::ultimo_administrador);
+        QCOMPARE(usuarios::excluir(b, bia_desatualizada, ana->id), usuarios::Recusa::ultimo_administrador);
+        QCOMPARE(usuarios::excluir(b, ana_ator, ana->id), usuarios::Recusa::ultimo_administrador);
+        const EstadoUsuario e = estado(b, ana->id);
+        QVERIFY(e.existe);
+        QCOMPARE(e.situacao, 1);
+        QCOMPARE(e.nivel, 1);
+        QCOMPARE(usuarios::texto_recusa(usuarios::Recusa::ultimo_administrador),
+                 QStringLiteral("É necessário manter ao menos um usuário ativo com acesso total"));
+    }
+
+    void aguardando_ativacao()
+    {
+        QCOMPARE(texto_aguardando_ativacao(1), QStringLiteral("1 usuário aguarda ativação"));
+        QCOMPARE(texto_aguardando_ativacao(3), QStringLiteral("3 usuários aguardam ativação"));
     }
 
     void busca_de_usuarios()

@@ -11,6 +11,7 @@
 #include "shell/senha.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -61,10 +62,12 @@ private slots:
     void cadastrar_pela_tecla_f5()
     {
         InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        const qlonglong raiz = criar(b, QStringLiteral("raiz"));
         int recarregou = 0;
         QWidget opener;
         auto* j = new Usuario_tela_cadastro(amb, Modo::cadastrar, 0, [&] { ++recarregou; }, usuarios::Origem::programa,
-                                            &opener);
+                                            &opener, raiz);
         QPointer<Usuario_tela_cadastro> guarda(j);
         ativar(j);
         QCOMPARE(j->windowTitle(), QStringLiteral("Usuário"));
@@ -79,8 +82,7 @@ private slots:
         QTest::keyClick(j, Qt::Key_F5);
         QCOMPARE(j->verificacao->text(), QStringLiteral("\u2716 Todos os campos obrigatórios devem ser preenchidos"));
         QVERIFY(!campo_em_erro(j->usuario));
-        Connector b = amb.banco();
-        QCOMPARE(contar(b, QStringLiteral("usuario")), 0);
+        QCOMPARE(contar(b, QStringLiteral("usuario")), 1);
 
         preencher(j, QStringLiteral("ana"), QStringLiteral("segredo"), QStringLiteral("Ana \"Q\" <i>100%</i>"));
         j->cargo->setText(QStringLiteral("Metrologista"));
@@ -103,8 +105,8 @@ private slots:
     {
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
-        criar(b, QStringLiteral("ana"));
-        auto* j = new Usuario_tela_cadastro(amb, Modo::cadastrar);
+        const qlonglong ana = criar(b, QStringLiteral("ana"));
+        auto* j = new Usuario_tela_cadastro(amb, Modo::cadastrar, 0, {}, usuarios::Origem::programa, nullptr, ana);
         QPointer<Usuario_tela_cadastro> guarda(j);
         j->show();
         preencher(j, QStringLiteral("ana"), QStringLiteral("x"), QStringLiteral("Outra Ana"));
@@ -125,9 +127,10 @@ private slots:
     {
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
+        const qlonglong raiz = criar(b, QStringLiteral("raiz"));
         const qlonglong id = criar(b, QStringLiteral("bia"), 2, 3);
         const QString hash = valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), {id}).toString();
-        auto* j = new Usuario_tela_cadastro(amb, Modo::editar, id);
+        auto* j = new Usuario_tela_cadastro(amb, Modo::editar, id, {}, usuarios::Origem::programa, nullptr, raiz);
         QVERIFY(j->carregou());
         ativar(j);
         QCOMPARE(j->btn_salvar->text(), QStringLiteral("Salvar alterações (F5)"));
@@ -136,6 +139,7 @@ private slots:
         QVERIFY(j->senha->text().isEmpty());
         QVERIFY(j->inativo->isChecked());
         QVERIFY(j->ativo->isEnabled());
+        QCOMPARE(j->nivel->currentText(), QStringLiteral("Visualizar"));
         j->ativo->setChecked(true);
         j->nome_completo->setText(QStringLiteral("Beatriz"));
         QTest::keyClick(j, Qt::Key_F5);
@@ -153,7 +157,7 @@ private slots:
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
         const qlonglong id = criar(b, QStringLiteral("bia"));
-        auto* j = new Usuario_tela_cadastro(amb, Modo::editar, id);
+        auto* j = new Usuario_tela_cadastro(amb, Modo::editar, id, {}, usuarios::Origem::programa, nullptr, id);
         j->show();
         j->nome_completo->clear();
         QVERIFY(campo_em_erro(j->nome_completo));
@@ -225,7 +229,7 @@ private slots:
     {
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
-        criar(b, QStringLiteral("admin"));
+        const qlonglong admin = criar(b, QStringLiteral("admin"));
         CatalogoJanelas catalogo;
         registrar_janelas_registries(catalogo);
         QWidget login;
@@ -245,7 +249,8 @@ private slots:
 
         // An active user switches it on through "Situação".
         QWidget principal;
-        auto* edicao = new Usuario_tela_cadastro(amb, Modo::editar, id, {}, usuarios::Origem::programa, &principal);
+        auto* edicao
+            = new Usuario_tela_cadastro(amb, Modo::editar, id, {}, usuarios::Origem::programa, &principal, admin);
         edicao->ativo->setChecked(true);
         edicao->btn_salvar->click();
         QCOMPARE(valor(b, QStringLiteral("SELECT id_situacao FROM usuario WHERE id = ?"), {id}).toInt(), 1);
@@ -271,13 +276,18 @@ private slots:
     {
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
-        criar(b, QStringLiteral("ana"));
+        const qlonglong ana = criar(b, QStringLiteral("ana"));
         criar(b, QStringLiteral("bia"), 2);
         criar(b, QStringLiteral("mariana"));
-        Usuario_tela_principal lista(amb);
+        Usuario_tela_principal lista(amb, ana);
         lista.show();
         QCOMPARE(lista.windowTitle(), QStringLiteral("Usuários"));
         QVERIFY(lista.windowState() & Qt::WindowMaximized);
+        // Bia waits for activation, so an administrator sees every account at first.
+        QVERIFY(lista.todos->isChecked());
+        QCOMPARE(lista.modelo->rowCount(), 3);
+        lista.ativo->setChecked(true);
+        lista.btn_pesquisar->click();
         QCOMPARE(lista.modelo->rowCount(), 2);
         QCOMPARE(lista.modelo->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Situação"));
         QCOMPARE(lista.selecionado_nome->text(), QStringLiteral("ana"));
@@ -311,8 +321,8 @@ private slots:
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
         const qlonglong ana = criar(b, QStringLiteral("ana"));
-        criar(b, QStringLiteral("bia"));
-        Usuario_tela_principal lista(amb);
+        const qlonglong bia = criar(b, QStringLiteral("bia"));
+        Usuario_tela_principal lista(amb, bia);
         ativar(&lista);
         amb.mensagens.respostas = {Mensagens::Resposta::cancelar, Mensagens::Resposta::nao};
         lista.btn_excluir->click();
@@ -333,8 +343,8 @@ private slots:
     {
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
-        criar(b, QStringLiteral("ana"));
-        Usuario_tela_principal lista(amb);
+        const qlonglong ana = criar(b, QStringLiteral("ana"));
+        Usuario_tela_principal lista(amb, ana);
         lista.show();
         lista.btn_editar->click();
         auto* j = lista.findChild<Usuario_tela_cadastro*>();
@@ -355,6 +365,121 @@ private slots:
         auto* vista = lista.findChild<Usuario_tela_cadastro*>();
         QVERIFY(vista);
         QVERIFY(!vista->btn_salvar);
+    }
+
+    // The level choice belongs to users with full access, and nobody changes their
+    // own level or situation.
+    void nivel_e_situacao_por_quem_edita_data()
+    {
+        QTest::addColumn<int>("nivel_ator");
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<bool>("abre");
+        QTest::addColumn<QString>("nivel"); // "" absent, "on", "off"
+        QTest::addColumn<bool>("situacao");
+        QTest::newRow("total edita outro") << 1 << false << true << "on" << true;
+        QTest::newRow("total edita a si") << 1 << true << true << "off" << false;
+        QTest::newRow("nível 2 edita a si") << 2 << true << true << "" << false;
+        QTest::newRow("nível 4 edita a si") << 4 << true << true << "" << false;
+        QTest::newRow("nível 2 não edita outro") << 2 << false << false << "" << false;
+        QTest::newRow("total inativo não edita outro") << -1 << false << false << "" << false;
+    }
+
+    void nivel_e_situacao_por_quem_edita()
+    {
+        QFETCH(int, nivel_ator);
+        QFETCH(bool, proprio);
+        QFETCH(bool, abre);
+        QFETCH(QString, nivel);
+        QFETCH(bool, situacao);
+        InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        const qlonglong outro = criar(b, QStringLiteral("outro"));
+        const qlonglong ator = nivel_ator < 0 ? criar(b, QStringLiteral("ator"), 2, 1)
+                                              : criar(b, QStringLiteral("ator"), 1, nivel_ator);
+        auto* j = new Usuario_tela_cadastro(amb, Modo::editar, proprio ? ator : outro, {}, usuarios::Origem::programa,
+                                            nullptr, ator);
+        QCOMPARE(j->carregou(), abre);
+        if (!abre) {
+            QCOMPARE(amb.mensagens.textos(),
+                     QStringList{QStringLiteral("Apenas um usuário com acesso total pode cadastrar, alterar, ativar ou "
+                                                "excluir outros usuários")});
+        } else {
+            QCOMPARE(j->nivel ? (j->nivel->isEnabled() ? QStringLiteral("on") : QStringLiteral("off")) : QString(),
+                     nivel);
+            QCOMPARE(j->ativo->isEnabled() && j->inativo->isEnabled(), situacao);
+        }
+        delete j;
+    }
+
+    void cadastrar_escolhe_o_nivel_e_so_para_acesso_total()
+    {
+        InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        const qlonglong raiz = criar(b, QStringLiteral("raiz"));
+        const qlonglong tecnico = criar(b, QStringLiteral("tecnico"), 1, 2);
+        CatalogoJanelas catalogo;
+        registrar_janelas_registries(catalogo);
+        QWidget principal;
+        catalogo.abrir(entrada::usuarios_cadastrar, amb, Sessao{QStringLiteral("tecnico"), tecnico}, &principal);
+        QVERIFY(!principal.findChild<Usuario_tela_cadastro*>());
+        QCOMPARE(amb.mensagens.caixas.size(), 1);
+
+        catalogo.abrir(entrada::usuarios_cadastrar, amb, Sessao{QStringLiteral("raiz"), raiz}, &principal);
+        auto* j = principal.findChild<Usuario_tela_cadastro*>();
+        QVERIFY(j);
+        const QStringList niveis{QStringLiteral("Total"), QStringLiteral("Visualizar/Editar"),
+                                 QStringLiteral("Visualizar"), QStringLiteral("Nenhum")};
+        QStringList textos;
+        for (int i = 0; i < j->nivel->count(); ++i)
+            textos << j->nivel->itemText(i);
+        QCOMPARE(textos, niveis);
+        QCOMPARE(j->nivel->currentText(), QStringLiteral("Total"));
+        j->nivel->setCurrentIndex(2);
+        preencher(j, QStringLiteral("novo"), QStringLiteral("pw"), QStringLiteral("Novo"));
+        j->btn_salvar->click();
+        QCOMPARE(valor(b, QStringLiteral("SELECT a.nv_instrumento FROM acesso a JOIN usuario u ON u.id = a.id_usuario "
+                                         "WHERE u.nome = 'novo'"))
+                     .toInt(),
+                 3);
+    }
+
+    void lista_so_le_abaixo_do_nivel_1()
+    {
+        InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        criar(b, QStringLiteral("ana"));
+        criar(b, QStringLiteral("pendente"), 2);
+        const qlonglong tecnico = criar(b, QStringLiteral("tecnico"), 1, 2);
+        Usuario_tela_principal lista(amb, tecnico);
+        ativar(&lista);
+        // The default filter of the register, since only administrators activate.
+        QVERIFY(lista.ativo->isChecked());
+        QCOMPARE(lista.selecionado_nome->text(), QStringLiteral("ana"));
+        QVERIFY(!lista.btn_editar->isEnabled());
+        QVERIFY(!lista.btn_excluir->isEnabled());
+        QVERIFY(lista.btn_visualizar->isEnabled());
+        QTest::keyClick(lista.tabela, Qt::Key_Delete);
+        lista.excluir();
+        lista.editar();
+        QVERIFY(amb.mensagens.caixas.isEmpty());
+        QVERIFY(!lista.findChild<Usuario_tela_cadastro*>());
+        QCOMPARE(contar(b, QStringLiteral("usuario")), 3);
+    }
+
+    void lista_nao_exclui_o_ultimo_administrador()
+    {
+        InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        const qlonglong ana = criar(b, QStringLiteral("ana"));
+        criar(b, QStringLiteral("tecnico"), 1, 3);
+        Usuario_tela_principal lista(amb, ana);
+        ativar(&lista);
+        QCOMPARE(lista.selecionado_nome->text(), QStringLiteral("ana"));
+        QTest::keyClick(lista.tabela, Qt::Key_Delete); // unscripted: yes
+        QCOMPARE(amb.mensagens.textos().last(),
+                 QStringLiteral("É necessário manter ao menos um usuário ativo com acesso total"));
+        QCOMPARE(contar(b, QStringLiteral("usuario WHERE id = ?"), {ana}), 1);
+        QCOMPARE(contar(b, QStringLiteral("acesso WHERE id_usuario = ?"), {ana}), 1);
     }
 };
 

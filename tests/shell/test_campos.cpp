@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -47,6 +48,7 @@ private slots:
     void escalar_tamanho_data();
     void escalar_tamanho();
     void abrir_e_fechar_janela();
+    void janela_maximizada_abre_maximizada();
 };
 
 void TesteCampos::timer_botao_conta_ate_ok()
@@ -289,6 +291,29 @@ void TesteCampos::abrir_e_fechar_janela()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(janela.isNull());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// A window that asks to be maximised before it is opened fills the screen when it
+// shows, and one that does not keeps its own size.
+void TesteCampos::janela_maximizada_abre_maximizada()
+{
+    QWidget principal;
+    principal.show();
+    QPointer<QWidget> grande = new QWidget;
+    grande->resize(300, 200);
+    grande->setWindowState(Qt::WindowMaximized);
+    abrir_janela(grande, &principal);
+    QVERIFY(grande->isMaximized());
+    QTRY_COMPARE(grande->frameGeometry().size(), grande->screen()->availableGeometry().size());
+    on_closing(grande);
+
+    QPointer<QWidget> pequena = new QWidget;
+    pequena->resize(300, 200);
+    abrir_janela(pequena, &principal);
+    QVERIFY(!pequena->isMaximized());
+    QCOMPARE(pequena->size(), QSize(300, 200));
+    on_closing(pequena);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TesteCampos)

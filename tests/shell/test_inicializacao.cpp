@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
 #include <memory>
 
@@ -60,6 +62,7 @@ private slots:
     void banco_inutilizavel_data();
     void banco_inutilizavel();
     void banco_enviado_serve();
+    void paginas_verificadas_depois_do_login();
 };
 
 void TestInicializacao::sequencia_no_tempo()
@@ -166,6 +169,18 @@ void TestInicializacao::banco_inutilizavel_data()
                                        << "faltam as tabelas";
     QTest::newRow("falta uma tabela") << "sem_usuario"
                                       << "usuario";
+    QTest::newRow("falta uma tabela lida mais tarde") << "sem_cliente"
+                                                      << "faltam as tabelas cliente.";
+    QTest::newRow("falta uma coluna") << "sem_coluna"
+                                      << "faltam as colunas usuario.cargo.";
+    QTest::newRow("arquivo somente leitura") << "arquivo_protegido"
+                                             << "O banco de dados está somente leitura: ";
+    QTest::newRow("pasta somente leitura") << "pasta_protegida"
+                                           << "O banco de dados está somente leitura: ";
+    QTest::newRow("banco de parâmetros ausente") << "sem_parametros"
+                                                 << "LumicCertificadoDB.db";
+    QTest::newRow("banco de parâmetros sem tabela") << "parametros_incompleto"
+                                                    << "faltam as tabelas SEN_PADRAO_PONTOS.";
 }
 
 void TestInicializacao::banco_inutilizavel()
@@ -185,10 +200,27 @@ void TestInicializacao::banco_inutilizavel()
     } else if (caso == QLatin1String("vazio")) {
         QFile::remove(banco);
         QFile(banco).open(QIODevice::WriteOnly);
+    } else if (caso == QLatin1String("sem_cliente")) {
+        sqlite::Conexao(banco).executar(QStringLiteral("DROP TABLE cliente"));
+    } else if (caso == QLatin1String("sem_coluna")) {
+        sqlite::Conexao(banco).executar(QStringLiteral("ALTER TABLE usuario DROP COLUMN cargo"));
+    } else if (caso == QLatin1String("arquivo_protegido")) {
+        QFile::setPermissions(banco, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    } else if (caso == QLatin1String("pasta_protegida")) {
+        QFile::setPermissions(t.pasta(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    } else if (caso == QLatin1String("sem_parametros")) {
+        QVERIFY(QFile::remove(t.ambiente().instalacao.banco_parametros()));
+    } else if (caso == QLatin1String("parametros_incompleto")) {
+        sqlite::Conexao(t.ambiente().instalacao.banco_parametros())
+            .executar(QStringLiteral("DROP TABLE SEN_PADRAO_PONTOS"));
     } else {
         sqlite::Conexao(banco).executar(QStringLiteral("DROP TABLE usuario"));
     }
     const qint64 tamanho = QFileInfo(banco).size();
+    // The temporary folder must stay removable whatever the case did to it.
+    const auto restaurar = qScopeGuard([&t] {
+        QFile::setPermissions(t.pasta(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
 
     QVERIFY(!banco_utilizavel(t));
     QCOMPARE(t.mensagens.caixas.size(), 1);
@@ -206,6 +238,45 @@ void TestInicializacao::banco_enviado_serve()
     AmbienteDeTeste t;
     QVERIFY(banco_utilizavel(t));
     QVERIFY(t.mensagens.caixas.isEmpty());
+}
+
+// The page check runs while the login is already usable, and a damaged file is
+// reported with the advice to restore a backup.
+void TestInicializacao::paginas_verificadas_depois_do_login()
+{
+    AmbienteDeTeste t;
+    QSemaphore liberar;
+    QSemaphore iniciada;
+    QString banco_verificado;
+    auto verificar = [&](const QString& banco) -> std::optional<QString> {
+        banco_verificado = banco;
+        iniciada.release();
+        liberar.acquire();
+        return QStringLiteral("*** in database main ***\nPage 12: btreeInitPage() returns error code 11");
+    };
+    CatalogoJanelas catalogo;
+    QMainWindow janela;
+    QList<int> status;
+    auto* inicio = new Inicializacao(
+        &janela, t, catalogo, [&status](int s) { status.append(s); }, [] { return true; }, verificar);
+    inicio->iniciar();
+    t.tempo.avancar(3000);
+    QVERIFY(qobject_cast<Login_ux*>(janela.centralWidget()));
+    QVERIFY(iniciada.tryAcquire(1, 5000));
+    // The login is up and answers while the check is still running.
+    QCoreApplication::processEvents();
+    QVERIFY(t.mensagens.caixas.isEmpty());
+
+    liberar.release();
+    QTRY_COMPARE(t.mensagens.caixas.size(), 1);
+    QCOMPARE(banco_verificado, t.ambiente().instalacao.nome_banco());
+    const auto& caixa = t.mensagens.caixas.first();
+    QCOMPARE(caixa.tipo, QStringLiteral("erro"));
+    QVERIFY(caixa.texto.startsWith(QStringLiteral("O banco de dados está danificado:\n*** in database main ***")));
+    QVERIFY(caixa.texto.contains(QStringLiteral("Restaurar dados")));
+    // A damaged page is reported, not a reason to end the program: the backup is
+    // restored from inside it.
+    QVERIFY(status.isEmpty());
 }
 
 QTEST_MAIN(TestInicializacao)

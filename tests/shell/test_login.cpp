@@ -90,6 +90,8 @@ private slots:
     void senhas_data();
     void senhas();
     void senha_antiga_vira_hash();
+    void uma_verificacao_de_hash_por_tentativa_data();
+    void uma_verificacao_de_hash_por_tentativa();
     void falha_mantem_campos_e_digitar_limpa_mensagem();
     void enter_na_senha_entra();
     void lembrar_me_data();
@@ -216,6 +218,46 @@ void TestLogin::senha_antiga_vira_hash()
     QCOMPARE(senha_de(t, beto), QStringLiteral("xyz"));
     QCOMPARE(verifica_dados(banco, QStringLiteral("beto"), QStringLiteral("errada")), std::nullopt);
     QCOMPARE(senha_de(t, beto), QStringLiteral("xyz"));
+}
+
+void TestLogin::uma_verificacao_de_hash_por_tentativa_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("senha");
+    QTest::addColumn<bool>("contra_o_ficticio"); // else against the user's own hash
+    QTest::addColumn<bool>("entra");
+    QTest::newRow("usuário inexistente") << "ninguem" << "abc123" << true << false;
+    QTest::newRow("nome em outras maiúsculas") << "ANA" << "abc123" << true << false;
+    QTest::newRow("senha errada") << "ana" << "errada" << false << false;
+    QTest::newRow("usuário inativo") << "caio" << "abc123" << false << false;
+    QTest::newRow("senha antiga em claro") << "beto" << "xyz" << true << true;
+    QTest::newRow("senha certa") << "ana" << "abc123" << false << true;
+}
+
+// An unknown name must cost what a wrong password costs: the same single hash check,
+// against a hash no user has.
+void TestLogin::uma_verificacao_de_hash_por_tentativa()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, senha);
+    QFETCH(bool, contra_o_ficticio);
+    QFETCH(bool, entra);
+
+    AmbienteDeTeste t;
+    const QString hash = hash_senha(QStringLiteral("abc123"));
+    criar_usuario(t, QStringLiteral("ana"), hash);
+    criar_usuario(t, QStringLiteral("beto"), QStringLiteral("xyz"));
+    criar_usuario(t, QStringLiteral("caio"), hash, 2);
+
+    QStringList conferidos;
+    const VerificaSenha gravar = [&conferidos](const QString& digitada, const QString& armazenada) {
+        conferidos << armazenada;
+        return verifica_senha(digitada, armazenada);
+    };
+    Connector banco = t.banco();
+    QCOMPARE(verifica_dados(banco, nome, senha, gravar).has_value(), entra);
+    QCOMPARE(conferidos, QStringList { contra_o_ficticio ? hash_ficticio() : hash });
+    QVERIFY(e_hash_senha(hash_ficticio()));
 }
 
 void TestLogin::falha_mantem_campos_e_digitar_limpa_mensagem()

@@ -104,6 +104,8 @@ private slots:
     void texto_do_botao();
     void contador_9999();
     void carregar_com_saudacao();
+    void ativacoes_pendentes_data();
+    void ativacoes_pendentes();
     void sem_notificacoes_saudacao_vazia();
     void notificar_zero();
     void atualizar_recarrega_sem_saudacao();
@@ -364,6 +366,40 @@ void TestPrincipal::carregar_com_saudacao()
     QVERIFY(tela.p().carregado());
     QVERIFY(tela.ux->lnk_atualizar->isEnabled());
     QVERIFY(tela.ux->lnk_atualizar->text().endsWith(QLatin1String(" Atualizar")));
+}
+
+void TestPrincipal::ativacoes_pendentes_data()
+{
+    QTest::addColumn<int>("nivel"); // 0: no access row
+    QTest::addColumn<int>("pendentes");
+    QTest::addColumn<QString>("aviso"); // empty: no toast
+    QTest::newRow("total, uma conta") << 1 << 1 << "1 usuário aguarda ativação";
+    QTest::newRow("total, três contas") << 1 << 3 << "3 usuários aguardam ativação";
+    QTest::newRow("total, nenhuma") << 1 << 0 << "";
+    QTest::newRow("nível 2") << 2 << 1 << "";
+    QTest::newRow("sem acesso") << 0 << 1 << "";
+}
+
+// Only an administrator, who can activate them, hears of the waiting accounts.
+void TestPrincipal::ativacoes_pendentes()
+{
+    QFETCH(int, nivel);
+    QFETCH(int, pendentes);
+    QFETCH(QString, aviso);
+    AmbienteDeTeste t;
+    Connector banco = t.banco();
+    const qlonglong ana = criar_usuario(banco, QStringLiteral("ana"), QStringLiteral("0"));
+    if (nivel)
+        banco.insert(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"), { ana, nivel });
+    for (int i = 0; i < pendentes; ++i)
+        banco.update(QStringLiteral("UPDATE usuario SET id_situacao = 2 WHERE id = ?"),
+            { criar_usuario(banco, QStringLiteral("novo%1").arg(i)) });
+
+    Tela tela(t, QStringLiteral("ana"), ana);
+    t.tempo.avancar(1000);
+    QCOMPARE(t.toasts.toasts.size(), aviso.isEmpty() ? 0 : 1);
+    if (!aviso.isEmpty())
+        QVERIFY(t.toasts.contem(TipoToast::info, QStringLiteral("Usuários"), aviso));
 }
 
 void TestPrincipal::sem_notificacoes_saudacao_vazia()

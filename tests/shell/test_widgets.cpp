@@ -7,12 +7,16 @@
 #include "shell/estilo.h"
 #include "shell/menu_contexto.h"
 #include "shell/spinner.h"
+#include "shell/tamanho_campo.h"
+#include "shell/texto_simples.h"
 #include "shell/toast.h"
 #include "shell/toggled_frame.h"
+#include "shell/widgets_comuns.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,9 +68,37 @@ private slots:
     void menu_contexto_instalado_no_clique_direito();
     void control_a_e_control_tab();
     void toast_fecha_em_5000_ms_e_empilha();
+    void texto_digitado_nao_vira_marcacao();
+    void campo_limitado_recusa_sem_cortar();
     void temporizadores_qt();
     void tema_carrega_sem_erros();
+    void link_nao_responde_ao_enter_do_formulario();
 };
+
+// A form's Enter belongs to its default button: a link that gets the focus (Tab
+// passes over it) must not take the Enter of the dialog it sits in.
+void TesteWidgets::link_nao_responde_ao_enter_do_formulario()
+{
+    QDialog dialogo;
+    auto* campo = new QLineEdit(&dialogo);
+    auto* link = widgets::link(QStringLiteral("Cadastre-se"), &dialogo, "cadastre_se");
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialogo);
+    ok->setDefault(true);
+    auto* layout = new QVBoxLayout(&dialogo);
+    layout->addWidget(campo);
+    layout->addWidget(link);
+    layout->addWidget(ok);
+    int links = 0;
+    int oks = 0;
+    QObject::connect(link, &QPushButton::clicked, [&links] { ++links; });
+    QObject::connect(ok, &QPushButton::clicked, [&oks] { ++oks; });
+    dialogo.show();
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Return);
+    QCOMPARE(links, 0);
+    QCOMPARE(oks, 1);
+    QCOMPARE(link->objectName(), QStringLiteral("cadastre_se"));
+}
 
 void TesteWidgets::placeholder_some_no_foco()
 {
@@ -367,6 +399,75 @@ void TesteWidgets::tema_carrega_sem_erros()
     campo->style()->polish(campo);
     QCOMPARE(campo->grab().toImage().pixelColor(0, imagem.height() / 2), estilo::primario);
     qApp->setStyleSheet(QString());
+}
+
+// A name typed as markup is shown as the characters typed, in toasts and in any
+// label of the program.
+void TesteWidgets::texto_digitado_nao_vira_marcacao()
+{
+    const QString hostil = QStringLiteral("<h1>Big</h1>");
+    Toast toast(TipoToast::info, QStringLiteral("Bem-vindo, ") + hostil, hostil);
+    for (QLabel* rotulo : toast.findChildren<QLabel*>())
+        if (!rotulo->text().isEmpty())
+            QCOMPARE(rotulo->textFormat(), Qt::PlainText);
+    QCOMPARE(toast.titulo(), QStringLiteral("Bem-vindo, <h1>Big</h1>"));
+
+    QObject dono;
+    instalar_texto_simples(&dono);
+    QWidget janela;
+    auto* rotulo = new QLabel(hostil, &janela);
+    auto* simples = new QLabel(QStringLiteral("Big"), &janela);
+    QCOMPARE(rotulo->textFormat(), Qt::AutoText);
+    janela.show();
+    QCOMPARE(rotulo->textFormat(), Qt::PlainText);
+    // As wide as its own characters, which a rendered heading "Big" would not be.
+    QVERIFY(rotulo->sizeHint().width() > simples->sizeHint().width() * 3);
+}
+
+void TesteWidgets::campo_limitado_recusa_sem_cortar()
+{
+    teste::AmbienteDeTeste amb;
+    QWidget janela;
+    auto* nome = new QLineEdit(&janela);
+    limitar_campo(amb, nome, QStringLiteral("Nome"), 10);
+    janela.show();
+    janela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    nome->setFocus();
+    QVERIFY(nome->hasFocus());
+
+    QTest::keyClicks(nome, QStringLiteral("abcdefghijkl"));
+    QCOMPARE(nome->text(), QStringLiteral("abcdefghij"));
+    QCOMPARE(amb.toasts.toasts.size(), 2);
+    QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Texto muito longo"),
+                              QStringLiteral("O campo \"Nome\" aceita no máximo 10 caracteres.")));
+
+    // A paste that does not fit changes nothing, whatever its size.
+    nome->setText(QStringLiteral("abc"));
+    nome->end(false);
+    for (const QString& colado : {QStringLiteral("12345678"), QString(100000, QLatin1Char('x'))}) {
+        QGuiApplication::clipboard()->setText(colado);
+        nome->paste();
+        QCOMPARE(nome->text(), QStringLiteral("abc"));
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567"));
+    nome->paste();
+    QCOMPARE(nome->text(), QStringLiteral("abc1234567"));
+    QCOMPARE(campo_longo_demais({ nome }), std::nullopt);
+
+    // A longer stored text is shown whole; it may be shortened, not lengthened, and the
+    // save is told which field does not fit.
+    const QString guardado(15, QLatin1Char('g'));
+    nome->clearFocus();
+    nome->setText(guardado);
+    nome->setFocus();
+    QCOMPARE(nome->text(), guardado);
+    QCOMPARE(campo_longo_demais({ nome }), QStringLiteral("O campo \"Nome\" aceita no máximo 10 caracteres."));
+    nome->end(false);
+    QTest::keyClick(nome, Qt::Key_X);
+    QCOMPARE(nome->text(), guardado);
+    QTest::keyClick(nome, Qt::Key_Backspace);
+    QCOMPARE(nome->text(), guardado.left(14));
 }
 
 QTEST_MAIN(TesteWidgets)

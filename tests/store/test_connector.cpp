@@ -4,7 +4,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace termovix;
+
+using Falhar = std::function<void(Connector&)>;
+Q_DECLARE_METATYPE(Falhar)
 
 namespace {
 
@@ -35,6 +40,23 @@ private slots:
         QFile::remove(dir_.filePath(QStringLiteral("t.db")));
         banco_ = criar_banco(dir_);
         erros_.clear();
+    }
+
+    // Another program's write lock outlasting the busy time-out reaches the user in
+    // Portuguese; nothing is written.
+    void banco_travado_por_outro_programa()
+    {
+        sqlite::Conexao outro(banco_);
+        outro.executar(QStringLiteral("BEGIN IMMEDIATE"));
+        auto db = conector();
+        QVERIFY(!db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), {QStringLiteral("A")}));
+        QVERIFY(!db.transacao([](Transacao& t) {
+            t.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('B')"));
+            return true;
+        }));
+        QCOMPARE(erros_, QStringList(2, QStringLiteral("O banco de dados está em uso por outro programa. Tente novamente.")));
+        outro.executar(QStringLiteral("ROLLBACK"));
+        QVERIFY(db.select(QStringLiteral("SELECT * FROM cliente")).isEmpty());
     }
 
     void select_sem_resultado_e_lista_vazia_sem_erro()
@@ -118,6 +140,53 @@ private slots:
             return t.ultimo_id() == 2;
         }));
         QCOMPARE(db.select(QStringLiteral("SELECT count(*) FROM cliente"))[0][0].toInt(), 2);
+    }
+
+    // Every kind of statement keeps its failure for the caller, whatever the error
+    // callback did with it, and a copy of the connector sees the same failure.
+    void falha_fica_guardada_data()
+    {
+        QTest::addColumn<Falhar>("falhar");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("select") << Falhar(
+            [](Connector& db) { db.select(QStringLiteral("SELECT nada FROM cliente")); })
+                                << QStringLiteral("no such column: nada");
+        QTest::newRow("select_cada") << Falhar([](Connector& db) {
+            db.select_cada(QStringLiteral("SELECT * FROM nada"), {}, [](const sqlite::Celulas&) {});
+        }) << QStringLiteral("no such table: nada");
+        QTest::newRow("insert") << Falhar(
+            [](Connector& db) { db.insert(QStringLiteral("INSERT INTO nada (nome) VALUES (1)")); })
+                                << QStringLiteral("no such table: nada");
+        QTest::newRow("update") << Falhar(
+            [](Connector& db) { db.update(QStringLiteral("UPDATE cliente SET nada = 1")); })
+                                << QStringLiteral("no such column: nada");
+        QTest::newRow("delete") << Falhar(
+            [](Connector& db) { db.delete_(QStringLiteral("DELETE FROM nada")); })
+                                << QStringLiteral("no such table: nada");
+        QTest::newRow("transacao") << Falhar([](Connector& db) {
+            db.transacao([](Transacao& t) {
+                t.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('A')"));
+                t.executar(QStringLiteral("INSERT INTO nada (nome) VALUES ('B')"));
+                return true;
+            });
+        }) << QStringLiteral("no such table: nada");
+    }
+
+    void falha_fica_guardada()
+    {
+        QFETCH(Falhar, falhar);
+        QFETCH(QString, mensagem);
+        Connector db(banco_, {});
+        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES ('Z')")));
+        QVERIFY(!db.falhou());
+        QVERIFY(db.falha().isEmpty());
+        Connector copia = db;
+        falhar(copia);
+        QVERIFY(db.falhou());
+        QCOMPARE(db.falha(), mensagem);
+        // A later success does not hide the failure from whoever checks at the end.
+        QVERIFY(db.update(QStringLiteral("UPDATE cliente SET nome = 'Y'")));
+        QVERIFY(db.falhou());
     }
 
     void banco_ausente_e_erro_e_nao_cria_arquivo()

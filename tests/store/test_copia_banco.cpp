@@ -1,3 +1,4 @@
+#include "backup_de_teste.h"
 #include "store/copia_banco.h"
 
 #include "store/sqlite_conexao.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace termovix;
+using namespace termovix::teste;
 
 namespace {
 
@@ -36,18 +38,6 @@ QStringList conteudo(const QString& banco)
     return linhas;
 }
 
-QString pasta_backup(const QString& banco)
-{
-    sqlite::Conexao c(banco, sqlite::Modo::SomenteLeitura);
-    return c.executar(QStringLiteral("SELECT pasta_backup FROM preferencias_certificado")).value(0).value(0).toString();
-}
-
-void gravar_pasta_backup(const QString& banco, const QString& valor)
-{
-    sqlite::Conexao c(banco);
-    c.executar(QStringLiteral("UPDATE preferencias_certificado SET pasta_backup = ?"), { valor });
-}
-
 bool arquivo_integro_segundo_o_sqlite(const QString& banco)
 {
     sqlite::Conexao c(banco);
@@ -64,13 +54,6 @@ QString backup_marcado(teste::AmbienteDeTeste& t, const QString& marca)
     CopiaBanco copia(CopiaBanco::Sentido::salvar, banco, backup);
     copia.aguardar();
     return copia.estado() == EstadoCopia::concluida ? backup : QString();
-}
-
-QByteArray bytes(const QString& arquivo)
-{
-    QFile f(arquivo);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 } // namespace
@@ -101,7 +84,7 @@ private slots:
         QCOMPARE(copia.percentual(), 100);
         QVERIFY(!problema_banco(destino));
         QCOMPARE(conteudo(destino), esperado);
-        QCOMPARE(pasta_backup(destino), QStringLiteral("antes"));
+        QCOMPARE(pasta_backup_gravada(destino), QStringLiteral("antes"));
         QVERIFY(!QFile::exists(arquivo_temporario(destino)));
     }
 
@@ -146,7 +129,7 @@ private slots:
         restauracao.aguardar();
         QCOMPARE(restauracao.estado(), EstadoCopia::concluida);
         QCOMPARE(restauracao.percentual(), 100);
-        QCOMPARE(pasta_backup(banco), QStringLiteral("do backup"));
+        QCOMPARE(pasta_backup_gravada(banco), QStringLiteral("do backup"));
         QCOMPARE(conteudo(banco), do_backup);
         QVERIFY(!QFile::exists(arquivo_temporario(banco)));
         QVERIFY(QFile::exists(backup));

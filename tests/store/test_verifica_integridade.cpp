@@ -150,6 +150,61 @@ private slots:
         }
         QVERIFY(problema_banco(vazio).value().contains(QStringLiteral("faltam as tabelas")));
     }
+
+    void problema_banco_compara_com_todo_o_esquema_data()
+    {
+        QTest::addColumn<QString>("alteracao");
+        QTest::addColumn<QString>("esperado"); // empty: the database is accepted
+        QTest::newRow("tabela lida só mais tarde")
+            << "DROP TABLE cliente" << "faltam as tabelas cliente.";
+        QTest::newRow("coluna lida pelo programa")
+            << "ALTER TABLE instrumento DROP COLUMN proxima_calibracao"
+            << "faltam as colunas instrumento.proxima_calibracao.";
+        QTest::newRow("nomes em outras maiúsculas")
+            << "ALTER TABLE cliente RENAME TO cliente_antigo; ALTER TABLE cliente_antigo RENAME TO CLIENTE" << "";
+        QTest::newRow("coluna a mais") << "ALTER TABLE cliente ADD COLUMN observacao TEXT" << "";
+    }
+
+    void problema_banco_compara_com_todo_o_esquema()
+    {
+        QFETCH(QString, alteracao);
+        QFETCH(QString, esperado);
+        const QString banco = copia_do_banco_enviado(dir_);
+        sqlite::Conexao(banco).executar_script(alteracao);
+        const std::optional<QString> problema = problema_banco(banco);
+        if (esperado.isEmpty())
+            QVERIFY2(!problema, qPrintable(problema.value_or(QString())));
+        else
+            QVERIFY2(problema && problema->endsWith(esperado), qPrintable(problema.value_or(QString())));
+    }
+
+    void banco_de_parametros_enviado_serve()
+    {
+        const QString banco = qEnvironmentVariable("TERMOVIX_SHIPPED_DIR") + QStringLiteral("/LumicCertificadoDB.db");
+        QVERIFY(!problema_banco_parametros(banco));
+        // The parameter database is not the main one, nor the other way round.
+        QVERIFY(problema_banco(banco).value().contains(QStringLiteral("faltam as tabelas")));
+    }
+
+    void pagina_danificada_e_encontrada()
+    {
+        const QString banco = copia_do_banco_enviado(dir_);
+        QVERIFY(!problema_paginas(banco));
+        const qlonglong pagina = ler(banco, QStringLiteral("PRAGMA page_size"))[0][0].toLongLong();
+        const qlonglong raiz
+            = ler(banco, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'faixa'"))[0][0].toLongLong();
+        {
+            QFile f(banco);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek((raiz - 1) * pagina));
+            f.write(QByteArray(int(pagina), '\x5a'));
+        }
+        // The file still opens and passes the table check; only the page check sees it.
+        QVERIFY(!problema_banco(banco));
+        const std::optional<QString> achados = problema_paginas(banco);
+        QVERIFY(achados.has_value());
+        QVERIFY2(!achados->isEmpty() && *achados != QStringLiteral("ok"), qPrintable(*achados));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestVerificaIntegridade)

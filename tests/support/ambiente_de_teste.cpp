@@ -223,6 +223,7 @@ AmbienteDeTeste::AmbienteDeTeste()
     const QString assets = variavel("TERMOVIX_ASSETS_DIR");
     copiar_pasta(assets + QStringLiteral("/img"), pasta + QStringLiteral("img"));
     copiar_pasta(assets + QStringLiteral("/fonts"), pasta + QStringLiteral("fonts"));
+    copiar_pasta(assets + QStringLiteral("/translations"), pasta + QStringLiteral("translations"));
     QFile::copy(assets + QStringLiteral("/logo_Quelmar.png"), pasta + QStringLiteral("logo_Quelmar.png"));
 
     ambiente_.instalacao.local_instalado = pasta;

@@ -1,6 +1,6 @@
 #pragma once
 // The recording Ambiente of the tests: a temporary installation folder holding fresh
-// copies of the shipped databases (and the built img/ and fonts/), message boxes and
+// copies of the shipped databases (and the built img/, fonts/ and translations/), message boxes and
 // prompts that answer from a script and keep what they were asked, toasts that are
 // only recorded, a fixed date, and a virtual clock that runs timers when advanced.
 #include "base/ambiente.h"

@@ -1,0 +1,32 @@
+#include "shell/texto_simples.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+
+namespace termovix {
+
+namespace {
+
+class FiltroTextoSimples : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Polish)
+            if (auto* rotulo = qobject_cast<QLabel*>(alvo))
+                rotulo->setTextFormat(Qt::PlainText);
+        return false;
+    }
+};
+
+} // namespace
+
+void instalar_texto_simples(QObject* dono)
+{
+    qApp->installEventFilter(new FiltroTextoSimples(dono ? dono : qApp));
+}
+
+} // namespace termovix
