@@ -46,10 +46,10 @@ class TestProcedimentosBancada : public QObject {
 
     QTemporaryDir anuncios_;
 
-    std::unique_ptr<BancadaEmExecucao> iniciar(const QStringList& args)
+    std::unique_ptr<BancadaEmExecucao> iniciar(const QStringList& args, const QString& modelo = "kestro")
     {
         return std::make_unique<BancadaEmExecucao>(
-            QStringList { "kestro", "--ruido", "0", "--semente", "1" } + args, anuncios_.path());
+            QStringList { modelo, "--ruido", "0", "--semente", "1" } + args, anuncios_.path());
     }
     static void ligar_portas(AmbienteDeTeste& amb)
     {
@@ -60,14 +60,23 @@ class TestProcedimentosBancada : public QObject {
     }
 
 private slots:
+    void transmissor_com_resposta_corrompida_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::newRow("Kestro 100/200") << "kestro";
+        QTest::newRow("Kestro Vortal") << "vortal";
+    }
     void transmissor_com_resposta_corrompida()
     {
-        auto b
-            = iniciar({ "--instrumento", "transmissor", "--faixa", "0:400", "--erro-instrumento", "0.016" });
+        QFETCH(QString, modelo);
+        auto b = iniciar(
+            { "--instrumento", "transmissor", "--faixa", "0:400", "--erro-instrumento", "0.016" }, modelo);
         QVERIFY(b->iniciou());
         AmbienteDeTeste amb;
         ligar_portas(amb);
-        Transmissor_protocol_ux janela(amb, argumentos(b->porta()));
+        auto a = argumentos(b->porta());
+        a.vortal = modelo == "vortal";
+        Transmissor_protocol_ux janela(amb, a);
         auto& p = janela.procedimento();
         QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.correntes().size() == 1; }));
         QCOMPARE(b->comando("falha checksum 1"), QStringLiteral("ok"));
