@@ -193,6 +193,24 @@ private slots:
         QVERIFY(m.visao.sair);
     }
 
+    // Results that cannot be computed (a zero full scale): the toast with the
+    // failure's text, and no certificate.
+    void manometro_sem_resultados_nao_emite()
+    {
+        Montagem m;
+        auto a = argumentos(TipoProcedimento::indicador_pressao);
+        a.valor_20ma = 0;
+        auto p = m.abrir<Indicador_pressao_protocol>(a);
+        QVERIFY(calibrar_manometro(m, *p));
+        QCOMPARE(m.amb.toasts.toasts.size(), 1);
+        QCOMPARE(m.amb.toasts.toasts.first().titulo, QStringLiteral("Erro de cálculo de incertezas"));
+        QVERIFY(!m.amb.toasts.toasts.first().mensagem.isEmpty());
+        QVERIFY(!p->emitivel());
+        QVERIFY(!m.visao.emitir);
+        p->emitir_certificados(nullptr);
+        QCOMPARE(m.emissao.vezes, 0);
+    }
+
     // A reading that does not read as a number stores nothing and keeps the point.
     void manometro_recusa_o_que_nao_e_numero()
     {
