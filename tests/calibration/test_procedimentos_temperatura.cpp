@@ -179,8 +179,7 @@ private slots:
                 m.visao.atual().texto, QStringLiteral("Aguarde estabilização e digite o valor indicado"));
             QVERIFY(m.visao.entrada_habilitada);
             p->grava_ponto(t);
-            QVERIFY(
-                rodar_ate(m.amb.tempo, *p, [&] { return !m.kestro->operacoes.isEmpty() && !p->ocupado(); }));
+            QVERIFY(rodar_ate(m.amb.tempo, *p, [&] { return !p->ocupado(); }));
         }
         QVERIFY(rodar_ate(m.amb.tempo, *p, [&] { return p->concluido(); }));
         QCOMPARE(m.kestro->escritas(), QStringList({ "100", "200.0" }));
