@@ -45,11 +45,13 @@ void Indicador_pressao_protocol::salvar(const QString& texto)
                     guardar(*leitura, referencia);
             },
             [this](const FalhaComunicacao&) {
-                if (visao_.dialogo_inicio(QStringLiteral("Erro ao obter valor do canal de entrada"),
-                        QStringLiteral("Verifique a conexão e clique em \"OK\" ")))
-                    pedir_ponto();
-                else
-                    abortar();
+                visao_.dialogo_inicio(QStringLiteral("Erro ao obter valor do canal de entrada"),
+                    QStringLiteral("Verifique a conexão e clique em \"OK\" "), [this](bool ok) {
+                        if (!ok)
+                            abortar();
+                        else if (!abortado())
+                            pedir_ponto();
+                    });
             });
     });
 }
@@ -58,11 +60,14 @@ void Indicador_pressao_protocol::tratar_falha(const FalhaComunicacao&)
 {
     desconectar();
     pausar(1000, [this] {
-        if (visao_.dialogo_inicio(QStringLiteral("Erro ao configurar %1").arg(args_.canal_saida.tipo),
-                QStringLiteral("Verifique a conexão e se a entrada está ativa, clique em \"OK\" ")))
-            conectar(QStringLiteral("Restabelecendo conexão..."));
-        else
-            abortar();
+        visao_.dialogo_inicio(QStringLiteral("Erro ao configurar %1").arg(args_.canal_saida.tipo),
+            QStringLiteral("Verifique a conexão e se a entrada está ativa, clique em \"OK\" "),
+            [this](bool ok) {
+                if (ok)
+                    conectar(QStringLiteral("Restabelecendo conexão..."));
+                else
+                    abortar();
+            });
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/ambiente.h"
 #include "calibration/atualiza_datas.h"
+#include "calibration/message_falha.h"
+#include "calibration/message_inicio.h"
 #include "calibration/motor_procedimento.h"
 #include "shell/spinner.h"
 
@@ -161,10 +163,15 @@ void Janela_procedimento::abortar_vira_sair()
     abortar->setText(QStringLiteral("Sair"));
 }
 
-bool Janela_procedimento::dialogo_inicio(const QString& prompt1, const QString& prompt2)
+void Janela_procedimento::dialogo_inicio(
+    const QString& prompt1, const QString& prompt2, std::function<void(bool)> resposta)
 {
-    const QString texto = prompt2.isEmpty() ? prompt1 : prompt1 + QStringLiteral("\n\n") + prompt2;
-    return amb_.mensagens->sim_nao(this, QString(), texto);
+    Message_inicio::abrir(amb_, this, prompt1, prompt2, std::move(resposta));
+}
+
+void Janela_procedimento::aviso_falha(const QString& titulo, std::function<void()> reconectar)
+{
+    Message_falha(amb_, this, titulo, std::move(reconectar));
 }
 
 void Janela_procedimento::fechar()

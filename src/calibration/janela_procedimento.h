@@ -39,7 +39,9 @@ public:
     void entrada(bool habilitada, bool limpar) override;
     void emitir_habilitado(bool habilitado) override;
     void abortar_vira_sair() override;
-    bool dialogo_inicio(const QString& prompt1, const QString& prompt2) override;
+    void dialogo_inicio(
+        const QString& prompt1, const QString& prompt2, std::function<void(bool)> resposta) override;
+    void aviso_falha(const QString& titulo, std::function<void()> reconectar) override;
     void fechar() override;
 
     QLabel* rotulo = nullptr;

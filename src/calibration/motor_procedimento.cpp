@@ -1,7 +1,6 @@
 #include "calibration/motor_procedimento.h"
 
 #include "base/ambiente.h"
-#include "calibration/aviso_falha.h"
 #include "calibration/leitura_digitada.h"
 #include "comm/calibrador.h"
 #include "comm/vortal.h"
@@ -61,7 +60,7 @@ void MotorProcedimento::tratar_falha(const FalhaComunicacao& falha)
     const Reacao reacao = reacao_falha(falha);
     desconectar();
     pausar(reacao.pausa_ms, [this, reacao] {
-        aviso_falha(amb_, janela_, this, reacao.titulo, [this, reacao] { conectar(reacao.texto_reconexao); });
+        visao_.aviso_falha(reacao.titulo, [this, reacao] { conectar(reacao.texto_reconexao); });
     });
 }
 

@@ -63,11 +63,16 @@ void Protocolo_pressao::guardar(double leitura, double referencia)
                                .arg(25 * passe_)
                                .arg(QString::fromUtf8(direcoes[passe_])),
         25 * passe_);
-    if (passe_ == 2 && !visao_.dialogo_inicio(QStringLiteral("Despressurize o instrumento"), QString())) {
-        abortar();
+    if (passe_ != 2) {
+        pedir_ponto();
         return;
     }
-    pedir_ponto();
+    visao_.dialogo_inicio(QStringLiteral("Despressurize o instrumento"), QString(), [this](bool ok) {
+        if (!ok)
+            abortar();
+        else if (!abortado())
+            pedir_ponto();
+    });
 }
 
 void Protocolo_pressao::finalizar()

@@ -3,6 +3,7 @@
 // interface thread and calls these only there; a window implements them with its
 // widgets, a test records them.
 #include <QString>
+#include <functional>
 
 namespace termovix {
 
@@ -25,8 +26,14 @@ public:
     virtual void entrada(bool habilitada, bool limpar) = 0;
     virtual void emitir_habilitado(bool habilitado) = 0;
     virtual void abortar_vira_sair() = 0;
-    // The start dialog with its texts, modal; true after OK.
-    virtual bool dialogo_inicio(const QString& prompt1, const QString& prompt2) = 0;
+    // The start dialog with its texts, modal; resposta(true) after OK, false after
+    // "Abortar" or closing it.
+    virtual void dialogo_inicio(
+        const QString& prompt1, const QString& prompt2, std::function<void(bool)> resposta)
+        = 0;
+    // The communication-failure notice titled titulo; reconectar runs two seconds
+    // later, unless the window is gone.
+    virtual void aviso_falha(const QString& titulo, std::function<void()> reconectar) = 0;
     virtual void fechar() = 0;
 };
 

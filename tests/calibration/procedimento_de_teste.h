@@ -5,6 +5,7 @@
 // operation), a window that records what the procedure shows, and the loop that
 // advances the virtual clock only while no exchange is on its way.
 #include "ambiente_de_teste.h"
+#include "calibration/message_falha.h"
 #include "calibration/motor_procedimento.h"
 #include "calibration/visao_procedimento.h"
 #include "comm/erros.h"
@@ -187,10 +188,17 @@ public:
     }
     void emitir_habilitado(bool h) override { emitir = h; }
     void abortar_vira_sair() override { sair = true; }
-    bool dialogo_inicio(const QString& prompt1, const QString& prompt2) override
+    // Answered at once, as scripted (OK when nothing is).
+    void dialogo_inicio(
+        const QString& prompt1, const QString& prompt2, std::function<void(bool)> resposta) override
     {
         dialogos << (prompt2.isEmpty() ? prompt1 : prompt1 + QLatin1Char('|') + prompt2);
-        return respostas_dialogo.isEmpty() ? true : respostas_dialogo.takeFirst();
+        resposta(respostas_dialogo.isEmpty() ? true : respostas_dialogo.takeFirst());
+    }
+    // The product's notice, on the test's toasts and virtual clock.
+    void aviso_falha(const QString& titulo, std::function<void()> reconectar) override
+    {
+        Message_falha(*amb, nullptr, titulo, std::move(reconectar));
     }
     void fechar() override { ++fechamentos; }
 
@@ -214,6 +222,7 @@ public:
     QStringList dialogos;
     QList<bool> respostas_dialogo;
     int fechamentos = 0;
+    Ambiente* amb = nullptr;
 };
 
 // What the procedure handed to the calibration's end.

@@ -6,6 +6,7 @@
 #include "calibration/indicador_pressao_protocol.h"
 #include "calibration/indicador_protocol.h"
 #include "calibration/indicador_protocol_ux.h"
+#include "calibration/message_inicio.h"
 #include "calibration/pressao_protocol_ux.h"
 #include "calibration/transmissor_protocol.h"
 #include "calibration/transmissor_protocol_ux.h"
@@ -114,6 +115,15 @@ private slots:
         Indicador_pressao_protocol_ux janela(amb, a);
         auto& p = janela.procedimento();
         for (int i = 0; i < 8; ++i) {
+            if (i == 4) {
+                // "Despressurize o instrumento": OK is enabled after five seconds.
+                QVERIFY(rodar_ate(amb.tempo, p, [&] { return janela.findChild<Message_inicio*>(); }));
+                Message_inicio* dialogo = janela.findChild<Message_inicio*>();
+                QCOMPARE(dialogo->titulo->text(), QStringLiteral("Despressurize o instrumento"));
+                amb.tempo.avancar(5000);
+                QVERIFY(dialogo->btn_ok->isEnabled());
+                QTest::mouseClick(dialogo->btn_ok, Qt::LeftButton);
+            }
             QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.aguardando_leitura(); }));
             const QString ponto = janela.rotulo->text().section(QLatin1Char(' '), 1, 1);
             QCOMPARE(b->comando("pressao " + ponto), QStringLiteral("ok"));

@@ -52,6 +52,7 @@ struct Montagem {
     Montagem()
     {
         preparar_portas(amb);
+        visao.amb = &amb.ambiente();
         // The module reads the pressure the pump holds.
         kestro->valor_entrada = [](const QString& bomba) { return bomba.toDouble(); };
     }

@@ -57,7 +57,11 @@ struct Montagem {
     std::shared_ptr<CalibradorSimulado> kestro = std::make_shared<CalibradorSimulado>();
     int atualizacoes = 0;
 
-    Montagem() { preparar_portas(amb); }
+    Montagem()
+    {
+        preparar_portas(amb);
+        visao.amb = &amb.ambiente();
+    }
 
     template <class P> std::unique_ptr<P> abrir(ArgumentosProcedimento a)
     {
