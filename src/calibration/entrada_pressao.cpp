@@ -13,14 +13,6 @@ namespace termovix::entrada {
 
 namespace {
 
-metrologia::Serie serie(const QList<QStringList>& linhas, int coluna)
-{
-    metrologia::Serie s;
-    for (const auto& l : linhas)
-        s.push_back(*ler_numero(l[coluna]));
-    return s;
-}
-
 QString virgula(const QString& texto)
 {
     return QString(texto).replace(QLatin1Char('.'), QLatin1Char(','));
