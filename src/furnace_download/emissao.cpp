@@ -80,8 +80,10 @@ Verificacao verificar(const Estado& e)
         v.bloqueios << com_erro;
     else
         v.avisos = com_erro;
-    if (!v.bloqueios.isEmpty())
+    if (!v.bloqueios.isEmpty()) {
         v.canais.clear();
+        v.avisos.clear();
+    }
     return v;
 }
 
