@@ -8,6 +8,7 @@
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/sensor_tela_busca.h"
 #include "linhas_de_teste.h"
+#include "pdf_de_teste.h"
 #include "shell/janelas.h"
 #include "standards/seletores_padroes.h"
 
@@ -327,6 +328,7 @@ private slots:
         Connector banco = t_->banco();
         QCOMPARE(ultima_calibracao(banco, c_.tk01), QStringLiteral("14/03/2025"));
         QCOMPARE(certificados_emitidos().size(), 1);
+        const QString emitido = certificados_emitidos().first();
 
         // A new download drops the channel links and keeps the furnace.
         descarregar();
@@ -336,6 +338,11 @@ private slots:
         w<QPushButton>("emitir")->click();
         QVERIFY(t_->toasts.contem(TipoToast::error, "Erro",
             "- Selecione o cadastro do sensor padrão\n- Selecione o cadastro do(s) sensor(es) teste(s)"));
+        // The certificate cites the furnace and the reference, in the download's unit.
+        EXIGE_FERRAMENTA_PDF("pdftotext");
+        const QString texto = teste::texto_pdf(certificados() + "/" + emitido, teste::Disposicao::fluxo);
+        for (const char* citado : { "(°F)", "F-PLX", "REF-P" })
+            QVERIFY2(texto.contains(QString::fromUtf8(citado)), citado);
     }
 
     void vinculo_manual_e_remocao()
