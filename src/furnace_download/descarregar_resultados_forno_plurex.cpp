@@ -84,18 +84,11 @@ void Descarregar_resultados_forno_plurex::montar()
     auto* raiz = new QVBoxLayout(this);
 
     auto* topo = new QHBoxLayout;
-    obter_ = new QPushButton(
-        style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Obter Dados (F9)"), this);
-    obter_->setObjectName("obter");
-    obter_->setShortcut(QKeySequence(Qt::Key_F9));
-    obter_->setEnabled(false);
-    connect(obter_, &QPushButton::clicked, this, [this] { comunication(); });
-    carregar_ = new QPushButton(
-        style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Carregar cadastros (F8)"), this);
-    carregar_->setObjectName("carregar");
-    carregar_->setShortcut(QKeySequence(Qt::Key_F8));
-    carregar_->setEnabled(false);
-    connect(carregar_, &QPushButton::clicked, this, [this] { carrega_cadastros_loop(); });
+    obter_ = botao_tecla(QStringLiteral("Obter Dados (F9)"), "obter", Qt::Key_F9, [this] { comunication(); });
+    obter_->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    carregar_ = botao_tecla(QStringLiteral("Carregar cadastros (F8)"), "carregar", Qt::Key_F8,
+        [this] { carrega_cadastros_loop(); });
+    carregar_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     porta_ = new QLineEdit(this);
     porta_->setObjectName("porta");
     connect(porta_, &QLineEdit::textEdited, this, [this](const QString& texto) {
@@ -135,15 +128,23 @@ void Descarregar_resultados_forno_plurex::montar()
     sair_->setObjectName("sair");
     sair_->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(sair_, &QPushButton::clicked, this, [this] { on_closing(this); });
-    emitir_ = new QPushButton(QStringLiteral("Emitir certificados (F5)"), this);
-    emitir_->setObjectName("emitir");
-    emitir_->setShortcut(QKeySequence(Qt::Key_F5));
-    emitir_->setEnabled(false);
-    connect(emitir_, &QPushButton::clicked, this, [this] { emitir_certificados(); });
+    emitir_ = botao_tecla(
+        QStringLiteral("Emitir certificados (F5)"), "emitir", Qt::Key_F5, [this] { emitir_certificados(); });
     base->addWidget(sair_);
     base->addStretch();
     base->addWidget(emitir_);
     raiz->addLayout(base);
+}
+
+QPushButton* Descarregar_resultados_forno_plurex::botao_tecla(
+    const QString& texto, const char* nome, Qt::Key tecla, std::function<void()> acao)
+{
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(nome);
+    b->setShortcut(QKeySequence(tecla));
+    b->setEnabled(false); // until the port watch or a download says otherwise
+    connect(b, &QPushButton::clicked, this, std::move(acao));
+    return b;
 }
 
 QToolButton* Descarregar_resultados_forno_plurex::botao_cadastro(

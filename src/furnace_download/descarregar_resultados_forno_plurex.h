@@ -34,6 +34,8 @@ private:
     void montar();
     QWidget* montar_dados();
     QWidget* montar_tabela();
+    QPushButton* botao_tecla(
+        const QString& texto, const char* nome, Qt::Key tecla, std::function<void()> acao);
     QToolButton* botao_cadastro(
         const QString& nome, std::function<void()> selecionar, std::function<void()> remover);
 

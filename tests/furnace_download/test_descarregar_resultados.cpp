@@ -235,6 +235,26 @@ private slots:
         QVERIFY(w("forno")->isReadOnly() && w("celula_2_1")->isReadOnly());
     }
 
+    void teclas()
+    {
+        abrir(teste_interno);
+        conectar();
+        j_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(j_));
+        QTest::keyClick(j_, Qt::Key_F9);
+        QTRY_COMPARE_WITH_TIMEOUT(w("forno")->text(), QStringLiteral("BT"), 8000);
+        t_->mensagens.respostas
+            = { Mensagens::Resposta::nao, Mensagens::Resposta::nao, Mensagens::Resposta::nao };
+        // A button's key presses it as a click would be seen, a moment later.
+        QTest::keyClick(j_, Qt::Key_F8);
+        QTRY_COMPARE(t_->mensagens.caixas.size(), 3);
+        QTest::keyClick(j_, Qt::Key_F5);
+        QTRY_VERIFY(!t_->toasts.toasts.isEmpty()
+            && t_->toasts.toasts.last().mensagem.startsWith("- Selecione o cadastro do forno padrão"));
+        QTest::keyClick(j_, Qt::Key_Escape);
+        QTRY_VERIFY(!j_);
+    }
+
     void exchange_que_falha_deixa_a_janela_como_estava()
     {
         abrir(teste_interno);
