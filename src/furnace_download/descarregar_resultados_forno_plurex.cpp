@@ -2,8 +2,8 @@
 
 #include "base/ambiente.h"
 #include "calibration/atualiza_datas.h"
+#include "calibration/tela_calibracao.h"
 #include "comm/deteccao.h"
-#include "furnace_download/definir_porta.h"
 #include "furnace_download/nome_porta.h"
 #include "furnace_download/vinculos.h"
 #include "instruments/sensor_tela_busca.h"
@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -102,7 +103,16 @@ void Descarregar_resultados_forno_plurex::montar()
     connect(porta_, &QLineEdit::editingFinished, this,
         [this] { porta_->setText(descarga::nome_porta_digitado(porta_->text())); });
     definir_ = widgets::link(QStringLiteral("Definir..."), this, "definir");
-    descarga::preparar_definir_porta(amb_, definir_, porta_);
+    connect(definir_, &QPushButton::clicked, this, [this] {
+        QPointer<QLineEdit> porta = porta_;
+        escolher_porta_dispositivo(
+            amb_, this, escolha_dispositivo::Pedido::plurex, usuario_,
+            [porta](const QString& escolhida) {
+                if (porta)
+                    porta->setText(escolhida);
+            },
+            QStringLiteral("Selecione um forno padrão conectado ao computador"));
+    });
     topo->addWidget(obter_);
     topo->addWidget(carregar_);
     topo->addStretch();

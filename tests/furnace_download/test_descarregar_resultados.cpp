@@ -4,6 +4,7 @@
 // manual linking with their refusals, unlinking, and the batch issue.
 #include "ambiente_de_teste.h"
 #include "bancada.h"
+#include "calibration/tela_calibracao.h"
 #include "comm/linha_serial_qt.h"
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/sensor_tela_busca.h"
@@ -16,6 +17,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -135,7 +137,8 @@ class TesteDescarregarResultados : public QObject {
         Connector banco = t_->banco();
         c_ = cadastrar(banco, certificados());
         t_->portas.lista = { { QStringLiteral("/dev/ttyS0"), QStringLiteral("PNP0501"), {}, {} },
-            { bancada_->porta(), QStringLiteral("USB VID:PID=0403:6001 SER=18091997A1"), {}, {} } };
+            { bancada_->porta(), QStringLiteral("USB VID:PID=0403:6001 SER=18091997A1"),
+                QStringLiteral("18091997A1"), {} } };
         t_->portas.fabrica = [](const QString& nome) { return abrir_linha_serial(nome); };
         dono_ = std::make_unique<QWidget>();
         j_ = new Descarregar_resultados_forno_plurex(*t_, dono_.get(), QStringLiteral("ana"));
@@ -187,8 +190,6 @@ private slots:
         QVERIFY(!w<QPushButton>("obter")->isEnabled());
         for (auto* inicial : { "carregar", "emitir" })
             QVERIFY(!w<QPushButton>(inicial)->isEnabled());
-        QVERIFY(!w<QPushButton>("definir")->isEnabled()); // no device detection in this build
-        QVERIFY(!w<QPushButton>("definir")->toolTip().isEmpty());
         QVERIFY(!cadastro(1)->isEnabled() && !w<QToolButton>("cadastro_forno")->isEnabled());
 
         QTest::keyClicks(w("porta"), QStringLiteral("com3"));
@@ -204,6 +205,27 @@ private slots:
         t_->tempo.avancar(1000);
         QCOMPARE(w<QLabel>("status")->text(), QStringLiteral("Não Conectado"));
         QVERIFY(!w<QPushButton>("obter")->isEnabled());
+    }
+
+    void definir_escolhe_o_forno_conectado()
+    {
+        abrir(teste_interno);
+        w<QPushButton>("definir")->click();
+        QPointer<Tela_calibracao> deteccao = j_->findChild<Tela_calibracao*>();
+        QVERIFY(deteccao);
+        QCOMPARE(
+            deteccao->cabecalho->text(), QStringLiteral("Selecione um forno padrão conectado ao computador"));
+        QDeadlineTimer prazo(5000);
+        while (deteccao->lista->count() == 0 && !prazo.hasExpired()) {
+            t_->tempo.avancar(100);
+            QTest::qWait(1);
+        }
+        QCOMPARE(deteccao->lista->count(), 1);
+        deteccao->lista->setCurrentRow(0);
+        deteccao->btn_avancar->click();
+        QCOMPARE(w("porta")->text(), bancada_->porta());
+        t_->tempo.avancar(1000);
+        QCOMPARE(w<QLabel>("status")->text(), QStringLiteral("Conectado"));
     }
 
     void descarga_com_referencia_interna()
