@@ -380,6 +380,13 @@ private slots:
         w<QPushButton>("emitir")->click();
         QVERIFY(t_->toasts.contem(TipoToast::error, "Erro",
             "- Selecione o cadastro do sensor padrão\n- Selecione o cadastro do(s) sensor(es) teste(s)"));
+        // "Não" to the furnace of a new automatic linking unlinks it.
+        t_->mensagens.respostas
+            = { Mensagens::Resposta::sim, Mensagens::Resposta::sim, Mensagens::Resposta::nao };
+        w<QPushButton>("carregar")->click();
+        QVERIFY(vinculado(cadastro(1)) && vinculado(cadastro(2)));
+        QVERIFY(w("codigo")->text().isEmpty());
+        QVERIFY(!vinculado(w<QToolButton>("cadastro_forno")));
         // The certificate cites the furnace and the reference, in the download's unit.
         EXIGE_FERRAMENTA_PDF("pdftotext");
         const QString texto = teste::texto_pdf(certificados() + "/" + emitido, teste::Disposicao::fluxo);
