@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -292,6 +293,21 @@ private slots:
         descarregar();
         QVERIFY(t_->toasts.toasts.last().mensagem.startsWith("Não foi possível abrir a porta"));
         QCOMPARE(celula(0, 1), QStringLiteral("TK-01"));
+    }
+
+    void fechar_durante_a_descarga()
+    {
+        abrir(teste_interno);
+        conectar();
+        QCOMPARE(bancada_->comando("falha sem_resposta"), QStringLiteral("ok"));
+        w<QPushButton>("obter")->click();
+        QTest::qWait(300); // inside the furnace's silence
+        QElapsedTimer relogio;
+        relogio.start();
+        delete j_;
+        QVERIFY2(relogio.elapsed() < 500, qPrintable(QString::number(relogio.elapsed())));
+        QTest::qWait(1500); // nothing arrives for the window that is gone
+        QVERIFY(t_->toasts.toasts.isEmpty());
     }
 
     void vinculo_automatico_e_emissao()
