@@ -479,6 +479,7 @@ bool Descarregar_resultados_forno_plurex::emitir_canal(
     opcoes.master = this;
     opcoes.lista_ids_padroes = padroes;
     opcoes.multi = true;
+    opcoes.tipo_calibracao = TipoCalibracao::download_forno;
     const std::optional<certificado::ResultadoEmissao> r = atualiza_datas(
         amb_, id, linhas, usuario_, estado_.memoria.unidade, [](bool) {}, nullptr, opcoes);
     if (!r)

@@ -12,6 +12,7 @@
 #include "pdf_de_teste.h"
 #include "shell/janelas.h"
 #include "standards/seletores_padroes.h"
+#include "vocabulary/tipo_calibracao.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -353,6 +354,9 @@ private slots:
         const auto pdfs = [&] { return certificados_emitidos().size(); };
         QCOMPARE(pdfs(), 1);
         QVERIFY(certificados_emitidos().first().startsWith("TK-01/"));
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT id_instrumento, tipo_calibracao FROM certificado_emitido")),
+            (Linhas { { c_.tk01, int(TipoCalibracao::download_forno) } }));
 
         // A second press asks first; "Não" burns no number.
         t_->mensagens.respostas = { Mensagens::Resposta::nao };
