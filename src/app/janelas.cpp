@@ -5,6 +5,7 @@
 #include "certificates/janelas_certificates.h"
 #include "furnace_download/janelas_furnace_download.h"
 #include "instruments/janelas_instruments.h"
+#include "multical/janelas_multical.h"
 #include "notifications/janelas_notifications.h"
 #include "registries/janelas_registries.h"
 #include "standards/janelas_standards.h"
@@ -21,6 +22,7 @@ void registrar_janelas(CatalogoJanelas& catalogo)
     registrar_janelas_instruments(catalogo);
     registrar_janelas_certificates(catalogo);
     registrar_janelas_calibration(catalogo);
+    registrar_janelas_multical(catalogo);
     registrar_janelas_furnace_download(catalogo);
     registrar_janelas_notifications(catalogo);
     registrar_janelas_backup(catalogo);
