@@ -5,6 +5,7 @@
 #include "metrology/erro_metrologia.h"
 #include "metrology/pressao.h"
 #include "base/numeros.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <cmath>
 #include <set>
@@ -206,7 +207,7 @@ ConteudoPronto cria_tabela(const QList<QStringList>& linhas, const Dados_tabela_
     }
     conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, t, {}, 0};
 
-    if (d.id_tipo == 5) {
+    if (TipoInstrumento(d.id_tipo) == TipoInstrumento::Embutido::transmissor_pressao) {
         conteudo << BlocoPronto{BlocoPronto::Tipo::espaco, {}, {}, 0.1};
         conteudo << BlocoPronto{BlocoPronto::Tipo::texto, {},
                                 QStringLiteral("Relação Corrente (mA) x Pressão (%1)").arg(d.unidade), 0};

@@ -5,6 +5,7 @@
 #include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/janelas.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -41,7 +42,7 @@ Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente&, pontos::ContextoFa
     form->addRow(QStringLiteral("Ponto (*)"), ponto);
     form->addRow(QStringLiteral("Tolerância (±)"), tolerancia);
     form->addRow(QStringLiteral("Resolução (*)"), resolucao);
-    if (faixas_inst::tipo_transmissor(contexto_.id_tipo)) {
+    if (TipoInstrumento(contexto_.id_tipo).transmissor()) {
         corrente = new QLineEdit(this);
         corrente->setObjectName(QStringLiteral("corrente"));
         corrente->setReadOnly(true);

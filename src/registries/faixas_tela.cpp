@@ -5,6 +5,8 @@
 #include "registries/unidades.h"
 #include "base/ambiente.h"
 #include "base/numeros.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -48,6 +50,9 @@ Faixas_tela::Faixas_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, QStri
     tipo->setMinimumContentsLength(24);
     minimo = new QLineEdit(this);
     maximo = new QLineEdit(this);
+    limitar_campo(amb, nome, QStringLiteral("Nome"), tamanho::nome);
+    limitar_campo(amb, minimo, QStringLiteral("Valor Mínimo (>=)"), tamanho::numero);
+    limitar_campo(amb, maximo, QStringLiteral("Valor Máximo (<=)"), tamanho::numero);
 
     QGridLayout* g = grade();
     g->addWidget(new QLabel(QStringLiteral("N°"), this), 0, 0);

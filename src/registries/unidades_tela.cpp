@@ -3,6 +3,8 @@
 #include "registries/tabela_lista.h"
 #include "registries/unidades.h"
 #include "base/ambiente.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,6 +38,7 @@ Unidades_tela::Unidades_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, Q
     numero->setReadOnly(true);
     numero->setMaximumWidth(80);
     nome = new QLineEdit(this);
+    limitar_campo(amb, nome, QStringLiteral("Nome"), tamanho::nome);
     grade()->addWidget(new QLabel(QStringLiteral("N°"), this), 0, 0);
     grade()->addWidget(numero, 1, 0);
     grade()->addWidget(new QLabel(QStringLiteral("Nome"), this), 0, 1);

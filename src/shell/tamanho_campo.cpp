@@ -3,7 +3,10 @@
 #include "base/ambiente.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QValidator>
+#include <memory>
 
 namespace termovix {
 
@@ -47,24 +50,84 @@ QString texto_campo_longo(const QString& nome, int maximo)
     return QStringLiteral("O campo \"%1\" aceita no máximo %2 caracteres.").arg(nome).arg(maximo);
 }
 
-void limitar_campo(const Ambiente& amb, QLineEdit* campo, const QString& nome, int maximo)
+namespace {
+
+void marcar(QWidget* campo, const QString& nome, int maximo)
 {
     campo->setProperty(propriedade_nome, nome);
     campo->setProperty(propriedade_maximo, maximo);
+}
+
+void avisar(Toasts* toasts, QWidget* campo, const QString& nome, int maximo)
+{
+    toasts->mostrar(TipoToast::error, campo->window(), QStringLiteral("Texto muito longo"),
+        texto_campo_longo(nome, maximo));
+}
+
+std::optional<QString> longo_demais(const QWidget* campo, qsizetype tamanho)
+{
+    const QVariant maximo = campo->property(propriedade_maximo);
+    if (maximo.isValid() && tamanho > maximo.toInt())
+        return texto_campo_longo(campo->property(propriedade_nome).toString(), maximo.toInt());
+    return std::nullopt;
+}
+
+qsizetype tamanho_do_texto(const QWidget* campo)
+{
+    if (const auto* linha = qobject_cast<const QLineEdit*>(campo))
+        return linha->text().size();
+    if (const auto* caixa = qobject_cast<const QPlainTextEdit*>(campo))
+        return caixa->toPlainText().size();
+    return 0;
+}
+
+} // namespace
+
+void limitar_campo(const Ambiente& amb, QLineEdit* campo, const QString& nome, int maximo)
+{
+    marcar(campo, nome, maximo);
     campo->setValidator(new LimiteTexto(campo, maximo));
-    Toasts* toasts = amb.toasts;
-    QObject::connect(campo, &QLineEdit::inputRejected, campo, [toasts, campo, nome, maximo] {
-        toasts->mostrar(TipoToast::error, campo->window(), QStringLiteral("Texto muito longo"),
-            texto_campo_longo(nome, maximo));
-    });
+    QObject::connect(campo, &QLineEdit::inputRejected, campo,
+        [toasts = amb.toasts, campo, nome, maximo] { avisar(toasts, campo, nome, maximo); });
+}
+
+void limitar_campo(const Ambiente& amb, QPlainTextEdit* campo, const QString& nome, int maximo)
+{
+    marcar(campo, nome, maximo);
+    // The last text within the limit, or the longer one the program set: an edit by
+    // the user that lengthens a text past the limit goes back to it whole.
+    auto anterior = std::make_shared<QString>(campo->toPlainText());
+    QObject::connect(
+        campo, &QPlainTextEdit::textChanged, campo, [toasts = amb.toasts, campo, nome, maximo, anterior] {
+            const QString texto = campo->toPlainText();
+            if (texto.size() <= maximo || texto.size() <= anterior->size() || !campo->hasFocus()) {
+                *anterior = texto;
+                return;
+            }
+            const QSignalBlocker bloqueio(campo);
+            const int posicao = std::min<int>(campo->textCursor().position(), int(anterior->size()));
+            campo->setPlainText(*anterior);
+            QTextCursor cursor = campo->textCursor();
+            cursor.setPosition(posicao);
+            campo->setTextCursor(cursor);
+            avisar(toasts, campo, nome, maximo);
+        });
 }
 
 std::optional<QString> campo_longo_demais(const QList<QLineEdit*>& campos)
 {
     for (const QLineEdit* campo : campos) {
-        const QVariant maximo = campo->property(propriedade_maximo);
-        if (maximo.isValid() && campo->text().size() > maximo.toInt())
-            return texto_campo_longo(campo->property(propriedade_nome).toString(), maximo.toInt());
+        if (std::optional<QString> longo = longo_demais(campo, campo->text().size()))
+            return longo;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> campo_longo_demais_em(const QWidget* janela)
+{
+    for (const QWidget* campo : janela->findChildren<QWidget*>()) {
+        if (std::optional<QString> longo = longo_demais(campo, tamanho_do_texto(campo)))
+            return longo;
     }
     return std::nullopt;
 }
