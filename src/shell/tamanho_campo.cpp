@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 #include <memory>
 
@@ -95,22 +96,29 @@ void limitar_campo(const Ambiente& amb, QPlainTextEdit* campo, const QString& no
 {
     marcar(campo, nome, maximo);
     // The last text within the limit, or the longer one the program set: an edit by
-    // the user that lengthens a text past the limit goes back to it whole.
-    auto anterior = std::make_shared<QString>(campo->toPlainText());
+    // the user that lengthens a text past the limit goes back to it whole, with the
+    // cursor where the edit began.
+    struct Estado {
+        QString anterior;
+        int inicio_edicao = 0;
+    };
+    auto estado = std::make_shared<Estado>(Estado { campo->toPlainText() });
+    QObject::connect(campo->document(), &QTextDocument::contentsChange, campo,
+        [estado](int posicao, int, int) { estado->inicio_edicao = posicao; });
     QObject::connect(
-        campo, &QPlainTextEdit::textChanged, campo, [toasts = amb.toasts, campo, nome, maximo, anterior] {
+        campo, &QPlainTextEdit::textChanged, campo, [toasts = amb.toasts, campo, nome, maximo, estado] {
             const QString texto = campo->toPlainText();
-            if (texto.size() <= maximo || texto.size() <= anterior->size() || !campo->hasFocus()) {
-                *anterior = texto;
+            if (texto.size() <= maximo || texto.size() <= estado->anterior.size() || !campo->hasFocus()) {
+                estado->anterior = texto;
                 return;
             }
-            const QSignalBlocker bloqueio(campo);
-            const int posicao = std::min<int>(campo->textCursor().position(), int(anterior->size()));
-            campo->setPlainText(*anterior);
-            QTextCursor cursor = campo->textCursor();
-            cursor.setPosition(posicao);
-            campo->setTextCursor(cursor);
-            avisar(toasts, campo, nome, maximo);
+            const int posicao = std::min<int>(estado->inicio_edicao, int(estado->anterior.size()));
+        const QSignalBlocker bloqueio(campo);
+        campo->setPlainText(estado->anterior);
+        QTextCursor cursor = campo->textCursor();
+        cursor.setPosition(posicao);
+        campo->setTextCursor(cursor);
+        avisar(toasts, campo, nome, maximo);
         });
 }
 
