@@ -113,12 +113,12 @@ void limitar_campo(const Ambiente& amb, QPlainTextEdit* campo, const QString& no
                 return;
             }
             const int posicao = std::min<int>(estado->inicio_edicao, int(estado->anterior.size()));
-        const QSignalBlocker bloqueio(campo);
-        campo->setPlainText(estado->anterior);
-        QTextCursor cursor = campo->textCursor();
-        cursor.setPosition(posicao);
-        campo->setTextCursor(cursor);
-        avisar(toasts, campo, nome, maximo);
+            const QSignalBlocker bloqueio(campo);
+            campo->setPlainText(estado->anterior);
+            QTextCursor cursor = campo->textCursor();
+            cursor.setPosition(posicao);
+            campo->setTextCursor(cursor);
+            avisar(toasts, campo, nome, maximo);
         });
 }
 

@@ -510,7 +510,8 @@ void TesteWidgets::caixa_de_texto_limitada_recusa_sem_cortar()
     notas->clearFocus();
     notas->setPlainText(guardado);
     notas->setFocus();
-    QCOMPARE(campo_longo_demais_em(&janela), QStringLiteral("O campo \"Notas\" aceita no máximo 10 caracteres."));
+    QCOMPARE(
+        campo_longo_demais_em(&janela), QStringLiteral("O campo \"Notas\" aceita no máximo 10 caracteres."));
     notas->moveCursor(QTextCursor::End);
     QTest::keyClick(notas, Qt::Key_X);
     QCOMPARE(notas->toPlainText(), guardado);
