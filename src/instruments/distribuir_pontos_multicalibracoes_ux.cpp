@@ -4,6 +4,8 @@
 #include "instruments/faixas_ui.h"
 #include "base/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -33,6 +35,8 @@ Distribuir_pontos_multicalibracoes_ux::Distribuir_pontos_multicalibracoes_ux(
     quantidade->setValue(5);
     inicial = new QLineEdit(this);
     final_ = new QLineEdit(this);
+    limitar_campo(amb, inicial, QStringLiteral("Valor inicial"), tamanho::numero);
+    limitar_campo(amb, final_, QStringLiteral("Valor final"), tamanho::numero);
     form->addRow(QStringLiteral("Unidade"), unidade);
     form->addRow(QStringLiteral("Quantidade de pontos"), quantidade);
     form->addRow(QStringLiteral("Valor inicial"), inicial);
@@ -48,6 +52,10 @@ Distribuir_pontos_multicalibracoes_ux::Distribuir_pontos_multicalibracoes_ux(
 
 void Distribuir_pontos_multicalibracoes_ux::confirmar()
 {
+    if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+        amb_.toast(TipoToast::error, this, QStringLiteral("Texto muito longo"), *longo);
+        return;
+    }
     const ResultadoDistribuicaoMulti r = Distribuir_pontos_multicalibracoes::confirmar(
         quantidade->cleanText(), inicial->text(), final_->text());
     if (r.situacao != ResultadoDistribuicaoMulti::Situacao::concluido) {

@@ -6,6 +6,8 @@
 #include "shell/campos.h"
 #include "shell/janelas.h"
 #include "vocabulary/tipo_instrumento.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -15,7 +17,7 @@
 
 namespace termovix {
 
-Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente&, pontos::ContextoFaixa contexto, Modo modo,
+Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente& amb, pontos::ContextoFaixa contexto, Modo modo,
     std::optional<PontoRegistro> editando, AoConfirmar ao_confirmar, QWidget* pai)
     : QWidget(pai, Qt::Window)
     , contexto_(std::move(contexto))
@@ -39,6 +41,9 @@ Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente&, pontos::ContextoFa
     ponto->setObjectName(QStringLiteral("ponto"));
     tolerancia->setObjectName(QStringLiteral("tolerancia"));
     resolucao->setObjectName(QStringLiteral("resolucao"));
+    limitar_campo(amb, ponto, QStringLiteral("Ponto"), tamanho::numero);
+    limitar_campo(amb, tolerancia, QStringLiteral("Tolerância (±)"), tamanho::numero);
+    limitar_campo(amb, resolucao, QStringLiteral("Resolução"), tamanho::numero);
     form->addRow(QStringLiteral("Ponto (*)"), ponto);
     form->addRow(QStringLiteral("Tolerância (±)"), tolerancia);
     form->addRow(QStringLiteral("Resolução (*)"), resolucao);
@@ -85,6 +90,10 @@ void Instrumentos_tela_pontos::atualizar_corrente()
 
 void Instrumentos_tela_pontos::confirmar()
 {
+    if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+        mensagem->mostrar(*longo);
+        return;
+    }
     const pontos::ResultadoPonto r
         = pontos::confirmar_ponto(contexto_, { ponto->text(), tolerancia->text(), resolucao->text() });
     if (!r.erro.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "shell/tamanho_campo.h"
 
 #include "base/ambiente.h"
+#include "shell/campos.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,10 +54,14 @@ QString texto_campo_longo(const QString& nome, int maximo)
 
 namespace {
 
-void marcar(QWidget* campo, const QString& nome, int maximo)
+// Keeps the limit on the field; returns the name the messages use, without the
+// mandatory mark " (*)" the label may carry.
+QString marcar(QWidget* campo, const QString& rotulo, int maximo)
 {
+    const QString nome = sem_marca_obrigatorio(rotulo);
     campo->setProperty(propriedade_nome, nome);
     campo->setProperty(propriedade_maximo, maximo);
+    return nome;
 }
 
 void avisar(Toasts* toasts, QWidget* campo, const QString& nome, int maximo)
@@ -84,17 +89,17 @@ qsizetype tamanho_do_texto(const QWidget* campo)
 
 } // namespace
 
-void limitar_campo(const Ambiente& amb, QLineEdit* campo, const QString& nome, int maximo)
+void limitar_campo(const Ambiente& amb, QLineEdit* campo, const QString& rotulo, int maximo)
 {
-    marcar(campo, nome, maximo);
+    const QString nome = marcar(campo, rotulo, maximo);
     campo->setValidator(new LimiteTexto(campo, maximo));
     QObject::connect(campo, &QLineEdit::inputRejected, campo,
         [toasts = amb.toasts, campo, nome, maximo] { avisar(toasts, campo, nome, maximo); });
 }
 
-void limitar_campo(const Ambiente& amb, QPlainTextEdit* campo, const QString& nome, int maximo)
+void limitar_campo(const Ambiente& amb, QPlainTextEdit* campo, const QString& rotulo, int maximo)
 {
-    marcar(campo, nome, maximo);
+    const QString nome = marcar(campo, rotulo, maximo);
     // The last text within the limit, or the longer one the program set: an edit by
     // the user that lengthens a text past the limit goes back to it whole, with the
     // cursor where the edit began.

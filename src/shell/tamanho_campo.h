@@ -20,10 +20,11 @@ struct Ambiente;
 // "O campo "Nome" aceita no máximo 120 caracteres."
 QString texto_campo_longo(const QString& nome, int maximo);
 
-// Limits the field to maximo characters; nome is the field's label as the window shows it.
-void limitar_campo(const Ambiente& amb, QLineEdit* campo, const QString& nome, int maximo);
+// Limits the field to maximo characters; rotulo is the field's label as the window
+// shows it (a trailing mandatory mark " (*)" stays out of the messages).
+void limitar_campo(const Ambiente& amb, QLineEdit* campo, const QString& rotulo, int maximo);
 // The same for a text box: an edit that would pass the limit is undone at once.
-void limitar_campo(const Ambiente& amb, QPlainTextEdit* campo, const QString& nome, int maximo);
+void limitar_campo(const Ambiente& amb, QPlainTextEdit* campo, const QString& rotulo, int maximo);
 
 // The message of the first limited field whose text is longer than its limit.
 std::optional<QString> campo_longo_demais(const QList<QLineEdit*>& campos);

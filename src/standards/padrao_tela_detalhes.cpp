@@ -359,6 +359,7 @@ QWidget* Padrao_tela_detalhes::construir_sensor()
     desc_compl_ = new QComboBox(aba);
     desc_compl_->setObjectName(QStringLiteral("desc_compl"));
     desc_compl_->setEditable(true);
+    limitar_campo(amb_, desc_compl_->lineEdit(), QStringLiteral("Descrição completa"), tamanho::nome);
     desc_compl_->addItems(termopar ? descricoes_termopar() : descricoes_termorresistencia());
     desc_compl_->setCurrentIndex(-1);
     desc_compl_->setEditText(QString());

@@ -1,5 +1,6 @@
 #include "standards/quadro_rastreabilidade.h"
 
+#include "shell/campos.h"
 #include "standards/campo_data.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
@@ -20,8 +21,7 @@ Quadro_rastreabilidade::Quadro_rastreabilidade(
 {
     auto* form = new QFormLayout(this);
     // Several frames share the field labels; the message names the frame as well.
-    QString quadro = titulo;
-    quadro.remove(QStringLiteral(" (*)"));
+    const QString quadro = sem_marca_obrigatorio(titulo);
     const auto limitar = [&](QLineEdit* campo, const QString& rotulo, int maximo) {
         limitar_campo(amb, campo, quadro + QStringLiteral(": ") + rotulo, maximo);
     };

@@ -5,9 +5,11 @@
 #include "certificates/emissor_tela.h"
 #include "certificates/numero_certificado_tela.h"
 #include "certificates/textos_tela.h"
+#include "instruments/faixas_tela_intervalo.h"
 #include "instruments/instrumentos_tela_detalhes.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
+#include "instruments/instrumentos_tela_pontos.h"
 #include "registries/faixa_tela_cadastrar.h"
 #include "registries/faixas_tela.h"
 #include "registries/tipo_instrumento_tela.h"
@@ -130,6 +132,25 @@ const QList<std::pair<const char*, Caso>>& casos()
              },
                 QStringLiteral("Descrição completa"), 150,
                 [](QWidget* j) { clicar(j, QStringLiteral("salvar")); } } },
+        { "ponto da faixa",
+            { [](AmbienteDeTeste& t) -> QWidget* {
+                 const pontos::ContextoFaixa faixa { 2, QStringLiteral("Pt100"), QStringLiteral("°C"),
+                     QStringLiteral("0"), QStringLiteral("100"), {}, {} };
+                 return new Instrumentos_tela_pontos(
+                     t, faixa, Instrumentos_tela_pontos::Modo::adicionar, {}, {});
+             },
+                QStringLiteral("Tolerância (±)"), 30,
+                [](QWidget* j) { static_cast<Instrumentos_tela_pontos*>(j)->confirmar(); } } },
+        { "intervalo do transmissor",
+            { [](AmbienteDeTeste& t) -> QWidget* {
+                 DescricaoDialogo d;
+                 d.com_intervalo = true;
+                 d.rotulo_inicial = QStringLiteral("4 mA (*)");
+                 d.rotulo_final = QStringLiteral("20 mA (*)");
+                 return new Faixas_tela_intervalo(t, d, {});
+             },
+                QStringLiteral("20 mA"), 30,
+                [](QWidget* j) { static_cast<Faixas_tela_intervalo*>(j)->confirmar(); } } },
         { "emissor",
             { [](AmbienteDeTeste& t) -> QWidget* { return new Emissor_tela(t); }, QStringLiteral("Endereço"),
                 250, [](QWidget* j) { static_cast<Emissor_tela*>(j)->botao_salvar()->click(); } } },
