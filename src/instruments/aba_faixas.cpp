@@ -16,6 +16,8 @@
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
 #include "vocabulary/tipo_instrumento.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -443,6 +445,11 @@ void Aba_faixas::cadastrar_unidade()
     if (nome->isEmpty()) {
         amb_.toast(
             TipoToast::error, this, QStringLiteral("Erro"), QStringLiteral("O nome não pode ser vazio"));
+        return;
+    }
+    if (nome->size() > tamanho::nome) {
+        amb_.toast(TipoToast::error, this, QStringLiteral("Texto muito longo"),
+            texto_campo_longo(QStringLiteral("Nome"), tamanho::nome));
         return;
     }
     Connector banco = amb_.conector(this);
