@@ -6,6 +6,7 @@
 #include "shell/janelas.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -28,8 +29,7 @@ Distribuir_pontos_multicalibracoes_ux::Distribuir_pontos_multicalibracoes_ux(
     auto* raiz = new QVBoxLayout(this);
     raiz->setSizeConstraint(QLayout::SetFixedSize);
     auto* form = new QFormLayout;
-    unidade = new QLineEdit(un, this);
-    unidade->setReadOnly(true);
+    unidade = widgets::somente_leitura(this, nullptr, un);
     quantidade = new QSpinBox(this);
     quantidade->setRange(0, 99);
     quantidade->setValue(5);

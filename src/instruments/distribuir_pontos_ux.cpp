@@ -6,6 +6,7 @@
 #include "shell/janelas.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -46,10 +47,8 @@ Distribuir_pontos_ux::Distribuir_pontos_ux(
     limitar_campo(amb, inicial, QStringLiteral("Valor inicial (%1)").arg(c.unidade), tamanho::numero);
     limitar_campo(amb, final_, QStringLiteral("Valor final (%1)").arg(c.unidade), tamanho::numero);
     if (logica_.mostra_corrente()) {
-        inicial_ma = new QLineEdit(this);
-        final_ma = new QLineEdit(this);
-        inicial_ma->setReadOnly(true);
-        final_ma->setReadOnly(true);
+        inicial_ma = widgets::somente_leitura(this);
+        final_ma = widgets::somente_leitura(this);
         form->addRow(QStringLiteral("Valor inicial (mA)"), inicial_ma);
         form->addRow(QStringLiteral("Valor final (mA)"), final_ma);
         connect(inicial, &QLineEdit::textChanged, this, &Distribuir_pontos_ux::atualizar_correntes);

@@ -8,6 +8,7 @@
 #include "vocabulary/tipo_instrumento.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -48,9 +49,8 @@ Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente& amb, pontos::Contex
     form->addRow(QStringLiteral("Tolerância (±)"), tolerancia);
     form->addRow(QStringLiteral("Resolução (*)"), resolucao);
     if (TipoInstrumento(contexto_.id_tipo).transmissor()) {
-        corrente = new QLineEdit(this);
+        corrente = widgets::somente_leitura(this);
         corrente->setObjectName(QStringLiteral("corrente"));
-        corrente->setReadOnly(true);
         form->addRow(QStringLiteral("Corrente mA"), corrente);
         connect(ponto, &QLineEdit::textChanged, this, &Instrumentos_tela_pontos::atualizar_corrente);
     }

@@ -7,6 +7,7 @@
 #include "base/datas.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -44,8 +45,7 @@ void Cliente_tela_cadastro::construir()
     raiz->addWidget(abas);
     auto* form = new QFormLayout(geral);
 
-    codigo = new QLineEdit(geral);
-    codigo->setReadOnly(true);
+    codigo = widgets::somente_leitura(geral);
     form->addRow(QStringLiteral("Código"), codigo);
 
     form->addRow(QStringLiteral("Situação"), registros::criar_situacao(geral, modo_, ativo, inativo));
@@ -53,8 +53,7 @@ void Cliente_tela_cadastro::construir()
     nome = new QLineEdit(geral);
     nome->setMinimumWidth(360);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Nome")), nome);
-    data_cadastro = new QLineEdit(geral);
-    data_cadastro->setReadOnly(true);
+    data_cadastro = widgets::somente_leitura(geral);
     form->addRow(QStringLiteral("Data de cadastro"), data_cadastro);
 
     tipo = new QComboBox(geral);

@@ -7,6 +7,7 @@
 #include "base/numeros.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -41,8 +42,7 @@ void recarregar(QComboBox* combo, const QStringList& itens)
 
 Faixas_tela::Faixas_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, QStringLiteral("Faixas"), pai)
 {
-    numero = new QLineEdit(this);
-    numero->setReadOnly(true);
+    numero = widgets::somente_leitura(this);
     numero->setMaximumWidth(80);
     nome = new QLineEdit(this);
     tipo = new QComboBox(this);

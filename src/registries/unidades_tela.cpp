@@ -5,6 +5,7 @@
 #include "base/ambiente.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -34,8 +35,7 @@ void mostrar_lista(QStandardItemModel* modelo, const QList<unidades::Unidade>& l
 
 Unidades_tela::Unidades_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, QStringLiteral("Unidades"), pai)
 {
-    numero = new QLineEdit(this);
-    numero->setReadOnly(true);
+    numero = widgets::somente_leitura(this);
     numero->setMaximumWidth(80);
     nome = new QLineEdit(this);
     limitar_campo(amb, nome, QStringLiteral("Nome"), tamanho::nome);

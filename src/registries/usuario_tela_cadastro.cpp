@@ -7,6 +7,7 @@
 #include "shell/campos.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,8 +62,7 @@ void Usuario_tela_cadastro::construir()
     raiz->addWidget(abas);
 
     auto* form = new QFormLayout(geral);
-    codigo = new QLineEdit(geral);
-    codigo->setReadOnly(true);
+    codigo = widgets::somente_leitura(geral);
     form->addRow(QStringLiteral("Código"), codigo);
 
     form->addRow(QStringLiteral("Situação"), registros::criar_situacao(geral, modo_, ativo, inativo));
