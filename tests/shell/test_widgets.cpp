@@ -53,6 +53,17 @@ QAction* acao(const QMenu* menu, const QString& texto)
     return nullptr;
 }
 
+// The window shown and active with the field focused, as the user finds it to type.
+bool em_foco(QWidget& janela, QWidget* campo)
+{
+    janela.show();
+    janela.activateWindow();
+    if (!QTest::qWaitForWindowActive(&janela))
+        return false;
+    campo->setFocus();
+    return campo->hasFocus();
+}
+
 } // namespace
 
 class TesteWidgets : public QObject {
@@ -431,11 +442,7 @@ void TesteWidgets::campo_limitado_recusa_sem_cortar()
     QWidget janela;
     auto* nome = new QLineEdit(&janela);
     limitar_campo(amb, nome, QStringLiteral("Nome"), 10);
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    nome->setFocus();
-    QVERIFY(nome->hasFocus());
+    QVERIFY(em_foco(janela, nome));
 
     QTest::keyClicks(nome, QStringLiteral("abcdefghijkl"));
     QCOMPARE(nome->text(), QStringLiteral("abcdefghij"));
@@ -479,11 +486,7 @@ void TesteWidgets::caixa_de_texto_limitada_recusa_sem_cortar()
     QWidget janela;
     auto* notas = new QPlainTextEdit(&janela);
     limitar_campo(amb, notas, QStringLiteral("Notas"), 10);
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    notas->setFocus();
-    QVERIFY(notas->hasFocus());
+    QVERIFY(em_foco(janela, notas));
 
     QTest::keyClicks(notas, QStringLiteral("abcdefghijkl"));
     QCOMPARE(notas->toPlainText(), QStringLiteral("abcdefghij"));
