@@ -6,6 +6,9 @@
 #include "base/ambiente.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace termovix::console {
@@ -75,6 +78,31 @@ struct AmbienteConsole {
     SemTempo tempo;
     Cancela cancela;
     Ambiente amb;
+};
+
+// The shipped main database copied, writable, into the folder, which it answers;
+// the source folder is TERMOVIX_SHIPPED_DIR when set, else the build's.
+inline QString copiar_banco_enviado(const QString& pasta, const QString& padrao)
+{
+    const QString banco = pasta + QStringLiteral("/CalibracaoDB.db");
+    QFile::copy(qEnvironmentVariable("TERMOVIX_SHIPPED_DIR", padrao) + QStringLiteral("/CalibracaoDB.db"), banco);
+    QFile::setPermissions(banco, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return pasta;
+}
+
+// What a program saving review pictures starts with: the output folder named on the
+// command line ("telas" without one), created, and a temporary installation with
+// the shipped database and its console Ambiente.
+struct InstalacaoDeTelas {
+    InstalacaoDeTelas(int argc, char** argv, const QString& padrao)
+        : saida(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("telas"))
+        , console(copiar_banco_enviado(pasta.path(), padrao))
+    {
+        QDir().mkpath(saida);
+    }
+    const QString saida;
+    QTemporaryDir pasta;
+    AmbienteConsole console;
 };
 
 } // namespace termovix::console

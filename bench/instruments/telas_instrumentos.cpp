@@ -85,18 +85,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     estilo::aplicar_tema(app);
-    const QString saida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("telas");
-    QDir().mkpath(saida);
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("CalibracaoDB.db"));
-    QFile::copy(qEnvironmentVariable("TERMOVIX_SHIPPED_DIR", QStringLiteral(TERMOVIX_SHIPPED_DIR_PADRAO))
-            + QStringLiteral("/CalibracaoDB.db"),
-        banco);
-    QFile::setPermissions(banco, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-
-    console::AmbienteConsole console(pasta.path());
-    Ambiente& amb = console.amb;
+    console::InstalacaoDeTelas instalacao(argc, argv, QStringLiteral(TERMOVIX_SHIPPED_DIR_PADRAO));
+    const QString& saida = instalacao.saida;
+    Ambiente& amb = instalacao.console.amb;
     Connector b = amb.conector(nullptr);
     povoar(b);
 

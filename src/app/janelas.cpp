@@ -4,6 +4,7 @@
 #include "calibration/janelas_calibration.h"
 #include "certificates/janelas_certificates.h"
 #include "instruments/janelas_instruments.h"
+#include "multical/janelas_multical.h"
 #include "notifications/janelas_notifications.h"
 #include "registries/janelas_registries.h"
 #include "standards/janelas_standards.h"
@@ -20,6 +21,7 @@ void registrar_janelas(CatalogoJanelas& catalogo)
     registrar_janelas_instruments(catalogo);
     registrar_janelas_certificates(catalogo);
     registrar_janelas_calibration(catalogo);
+    registrar_janelas_multical(catalogo);
     registrar_janelas_notifications(catalogo);
     registrar_janelas_backup(catalogo);
 }

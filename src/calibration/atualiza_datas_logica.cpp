@@ -46,6 +46,7 @@ RequisicaoCertificado montar_requisicao(qlonglong instrumento_id, const QList<Li
     r.lista_ids_padroes = opcoes.lista_ids_padroes;
     r.tabela = opcoes.tabela;
     r.multi = opcoes.multi;
+    r.tipo_calibracao = opcoes.tipo_calibracao;
     return r;
 }
 

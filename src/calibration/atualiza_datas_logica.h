@@ -17,6 +17,7 @@ struct OpcoesAtualizaDatas {
     bool com_corrente = false; // the rows carry output currents (transmitters)
     std::optional<ConteudoPronto> tabela; // ready-made results table
     bool multi = false; // one of a batch
+    TipoCalibracao tipo_calibracao = TipoCalibracao::digitada; // how the results were obtained
     std::function<void()> btn_atualizar; // refreshes the caller's list
 };
 

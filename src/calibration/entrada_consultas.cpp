@@ -32,7 +32,7 @@ QString padrao_instrumento_sql(bool pressao)
                "SELECT i.id, i.identificacao, f.nome, u.nome, p.valor, p.tolerancia, p.resolucao, p.corrente, "
                "c.id, c.nome, ca.parametro, t.descricao, t.endereco, t.id, i.parametro1, i.parametro2, "
                "i.quatro_ma, i.vinte_ma, i.resolucao_sensor, pi.id, pi.identificacao, pi.chk_mod_cp1, "
-               "pi.chk_mod_cp2, pi.incerteza_cp1, pi.incerteza_cp2, p.id "
+               "pi.chk_mod_cp2, pi.incerteza_cp1, pi.incerteza_cp2, p.id, pi.id_modelo "
                "FROM instrumento i "
                "JOIN faixa f ON f.id = i.id_faixa "
                "JOIN unidade u ON u.id = f.id_unidade "
@@ -79,7 +79,16 @@ std::optional<Dados_instrumento> carregar_instrumento(Connector& banco, qlonglon
     d.chk_mod_cp2 = texto(u[22]);
     d.incerteza_cp1 = texto(u[23]);
     d.incerteza_cp2 = texto(u[24]);
+    d.id_modelo_padrao = texto(u[26]);
     return d;
+}
+
+QStringList coluna_pontos(const Dados_instrumento& dados, QString Ponto_instrumento::* campo)
+{
+    QStringList valores;
+    for (const Ponto_instrumento& p : dados.pontos)
+        valores << p.*campo;
+    return valores;
 }
 
 std::optional<Calibrador_escolhido> ler_calibrador(Connector& banco, const QString& id)

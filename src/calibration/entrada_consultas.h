@@ -28,9 +28,12 @@ struct Dados_instrumento {
     QString tipo_descricao, endereco;
     int id_tipo = 0;
     QString parametro1, parametro2, quatro_ma, vinte_ma, resolucao_sensor;
-    QString id_padrao, identificacao_padrao;
+    QString id_padrao, identificacao_padrao, id_modelo_padrao;
     QString chk_mod_cp1, chk_mod_cp2, incerteza_cp1, incerteza_cp2;
 };
+
+// One field of every point, in the points' order.
+QStringList coluna_pontos(const Dados_instrumento& dados, QString Ponto_instrumento::* campo);
 
 // Temperature: the points and the linked standard are optional (left joins), so a
 // sensor without points is still read. Pressure: the points, the calibrator parameter

@@ -113,10 +113,22 @@ std::optional<Rastreabilidade> carregar_rastreabilidade(Connector& banco, const 
         const qlonglong modelo = s[0].toLongLong();
         const QString identificacao = texto(s[1]);
 
+        const auto citar = [&](const QString& ident, const Linha& a) {
+            r.citados.append({ p.id, texto(a[4]), ident, texto(a[3]), texto(a[2]), texto(a[1]) });
+        };
+        const qsizetype citados_antes = r.citados.size();
+        const auto citar_sem_registro = [&] {
+            if (r.citados.size() == citados_antes)
+                r.citados.append({ p.id, p.modulo_pressao() ? p.modulo : p.codigo_parte, identificacao, {}, {}, {} });
+        };
+
         if (p.modulo_pressao()) {
             r.pressao = true;
-            for (const Linha& m : banco.select(registros, { p.id, p.modulo }))
+            for (const Linha& m : banco.select(registros, { p.id, p.modulo })) {
                 r.modulos.append({ texto(m[0]), texto(m[4]), texto(m[1]), texto(m[2]), texto(m[3]) });
+                citar(texto(m[0]), m);
+            }
+            citar_sem_registro();
             continue;
         }
         QString tipo_modelo;
@@ -134,8 +146,11 @@ std::optional<Rastreabilidade> carregar_rastreabilidade(Connector& banco, const 
                                                   "FROM rastreabilidade WHERE id_pad = ? ORDER BY rowid"),
                 { p.id });
         }
-        for (const Linha& a : achados)
+        for (const Linha& a : achados) {
             r.padroes.append({ identificacao, tipo_modelo, texto(a[1]), texto(a[2]), texto(a[3]) });
+            citar(identificacao, a);
+        }
+        citar_sem_registro();
     }
     return r;
 }

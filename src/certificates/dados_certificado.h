@@ -5,6 +5,7 @@
 // Database failures reach the Connector's error callback; these answer nothing.
 #include "certificates/documento_certificado.h"
 #include "certificates/requisicao_certificado.h"
+#include "records/registro_calibracao.h"
 #include "store/connector.h"
 
 #include <QByteArray>
@@ -59,6 +60,9 @@ struct Rastreabilidade {
     QList<LinhaRastreabilidade> padroes;
     QList<LinhaRastreabilidade> modulos;
     bool pressao = false; // a "PRESSAO" entry was handed
+    // What the certificate's record keeps: every record cited, and a standard of the
+    // list whose record is not found still once, with its part code and no texts.
+    QList<historico::PadraoRegistrado> citados;
 };
 // Nothing when a standard of the list does not exist.
 std::optional<Rastreabilidade> carregar_rastreabilidade(Connector& banco, const QList<PadraoUsado>& lista);

@@ -6,6 +6,7 @@
 #include "certificates/fontes_certificado.h"
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
+#include "certificates/registro_emissao.h"
 #include "base/arquivos.h"
 #include "base/datas.h"
 #include "store/connector.h"
@@ -184,7 +185,12 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
 
         falha = Falha::contador;
         arquivo = caminho_livre(t, pasta, agora);
-        registrar_emissao(t, rascunho, arquivo);
+        historico::RegistroCalibracao registro = registro_da_emissao(req, linhas, *rastreio);
+        registro.numero = c.numero;
+        registro.emitido_em = agora;
+        registro.arquivo = arquivo;
+        registro.sha256 = historico::sha256(pdf);
+        registrar_emissao(t, rascunho, arquivo, registro);
         passar(Etapa::registro_gravado);
         preferencias::gravar_contador(t, numeracao->contador + 1);
         passar(Etapa::contador_gravado);
@@ -205,7 +211,7 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     // A row left behind by a failure here only makes the next start-up look for a
     // scratch file that is gone.
     banco.transacao([&](Transacao& t) {
-        esquecer_emissao(t, rascunho);
+        esquecer_emissao(t, rascunho, arquivo, r.arquivo);
         return true;
     });
     if (!req.multi && conferem && !rastreio->pressao)

@@ -47,10 +47,12 @@ bool nome_livre(Transacao& t, const QString& arquivo)
                .isEmpty();
 }
 
-void registrar_emissao(Transacao& t, const QString& rascunho, const QString& arquivo)
+void registrar_emissao(
+    Transacao& t, const QString& rascunho, const QString& arquivo, const historico::RegistroCalibracao& registro)
 {
     t.executar(QStringLiteral("INSERT INTO emissao_pendente (rascunho, arquivo) VALUES (?, ?)"),
         { rascunho, arquivo });
+    historico::gravar_registro(t, registro);
 }
 
 QString variante(const QString& arquivo, int i)
@@ -76,8 +78,10 @@ QString dar_nome_final(const QString& rascunho, const QString& arquivo)
     return QString();
 }
 
-void esquecer_emissao(Transacao& t, const QString& rascunho)
+void esquecer_emissao(Transacao& t, const QString& rascunho, const QString& arquivo, const QString& final)
 {
+    if (!final.isEmpty())
+        historico::renomear_arquivo_registro(t, arquivo, final);
     t.executar(QStringLiteral("DELETE FROM emissao_pendente WHERE rascunho = ?"), { rascunho });
 }
 
@@ -92,11 +96,16 @@ void recuperar_emissoes(const Instalacao& instalacao, const Connector::AoErro& a
         QSet<QString> mantidos;
         for (const Linha& l : t.select(QStringLiteral("SELECT rascunho, arquivo FROM emissao_pendente"))) {
             const QString rascunho = l.value(0).toString();
-            if (QFile::exists(rascunho) && dar_nome_final(rascunho, l.value(1).toString()).isEmpty()) {
-                mantidos.insert(QFileInfo(rascunho).absoluteFilePath());
-                continue;
+            const QString arquivo = l.value(1).toString();
+            QString final;
+            if (QFile::exists(rascunho)) {
+                final = dar_nome_final(rascunho, arquivo);
+                if (final.isEmpty()) {
+                    mantidos.insert(QFileInfo(rascunho).absoluteFilePath());
+                    continue;
+                }
             }
-            esquecer_emissao(t, rascunho);
+            esquecer_emissao(t, rascunho, arquivo, final);
         }
         const std::optional<QString> pasta = preferencias::ler_pasta(t, preferencias::Pasta::certificados);
         if (!pasta)

@@ -5,6 +5,7 @@
 // and advances the counter; only after the commit does the file get its final name
 // and the pending row go. A start-up finishes the issues whose row is there and
 // removes the scratch files of those that never committed.
+#include "records/registro_calibracao.h"
 #include "store/caminhos.h"
 #include "store/connector.h"
 
@@ -28,8 +29,10 @@ QString gravar_rascunho(const QString& pasta_base, const QByteArray& pdf);
 // still waiting for its rename.
 bool nome_livre(Transacao& t, const QString& arquivo);
 
-// Everything the issue commits together with its number. Throws sqlite::Erro.
-void registrar_emissao(Transacao& t, const QString& rascunho, const QString& arquivo);
+// Everything the issue commits together with its number: the pending row and the
+// certificate's record. Throws sqlite::Erro.
+void registrar_emissao(
+    Transacao& t, const QString& rascunho, const QString& arquivo, const historico::RegistroCalibracao& registro);
 
 // Renames a committed scratch file to arquivo, or to arquivo with "_1", "_2"... when
 // a file of that name appeared meanwhile; never over an existing file. Answers the
@@ -37,8 +40,9 @@ void registrar_emissao(Transacao& t, const QString& rascunho, const QString& arq
 // with its pending row for the next start-up).
 QString dar_nome_final(const QString& rascunho, const QString& arquivo);
 
-// Drops the pending row of a finished issue.
-void esquecer_emissao(Transacao& t, const QString& rascunho);
+// Drops the pending row of a finished issue whose file, planned as arquivo, got the
+// name final (empty when it could not be renamed): the record follows the file.
+void esquecer_emissao(Transacao& t, const QString& rascunho, const QString& arquivo, const QString& final);
 
 // "a.pdf" → "a_1.pdf" for i = 1.
 QString variante(const QString& arquivo, int i);

@@ -4,6 +4,7 @@
 // numbering) the certificate reads from the database itself.
 #include "vocabulary/linha_resultado.h"
 #include "vocabulary/padrao_usado.h"
+#include "vocabulary/tipo_calibracao.h"
 
 #include <QList>
 #include <QString>
@@ -67,6 +68,8 @@ struct RequisicaoCertificado {
     QList<PadraoUsado> lista_ids_padroes;
     std::optional<ConteudoPronto> tabela; // replaces the results table
     bool multi = false; // one of a batch: no result view
+    // Kept with the certificate's record; each issuing path sets its own.
+    TipoCalibracao tipo_calibracao = TipoCalibracao::digitada;
     QWidget* master = nullptr; // regains the grab, shows the closing toast
     // Opens the result view after the certificate, where it applies; set by the
     // opener so that the certificate knows no calibration window.

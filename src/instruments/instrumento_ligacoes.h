@@ -29,6 +29,9 @@ struct LigacoesInstrumentos {
     std::function<void(Ambiente&, QWidget* pai, const QString& id_instrumento, const QString& id_tipo,
         const QString& usuario, std::function<void()> atualizar)>
         tela_calibracao;
+    // Whether tela_calibracao can take an instrument of this type all the way: the
+    // automatic procedure of the type's kind is built. Unset: no type can.
+    std::function<bool(Ambiente&, QWidget* pai, int id_tipo)> calibracao_automatica_pronta;
     // Manual entry, temperature and pressure.
     std::function<void(Ambiente&, QWidget* pai, const PedidoResultados&)> resultados_temperatura;
     std::function<void(Ambiente&, QWidget* pai, const PedidoResultados&)> resultados_pressao;

@@ -351,6 +351,7 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
         d_->faixas, style()->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Faixas"));
     d_->abas->addTab(d_->gerais->construir_notificacoes(),
         style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Notificações"));
+    detalhes_ui::aba_historico(amb, d_->abas, a);
     d_->rodape = new detalhes_ui::Rodape(this, raiz, a.modo, [this] {
         if (d_->a.modo == ModoInstrumento::cadastrar)
             incluir_registro();

@@ -5,6 +5,7 @@
 #include "base/ambiente.h"
 #include "shell/campos.h"
 #include "base/datas.h"
+#include "records/aba_historico.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
@@ -471,6 +472,14 @@ void concluir_gravacao(Ambiente& amb, QWidget* janela, bool novo, std::function<
         atualizar();
     on_closing(janela);
     amb.toast(TipoToast::success, dono, QStringLiteral("Cadastro atualizado com êxito"), QString());
+}
+
+void aba_historico(Ambiente& amb, QTabWidget* abas, const AberturaDetalhes& a)
+{
+    if (a.modo == ModoInstrumento::cadastrar || !a.id_instrumento)
+        return;
+    abas->addTab(new Aba_historico(amb, *a.id_instrumento, a.usuario),
+        abas->style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Histórico"));
 }
 
 QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& tipo_descricao)

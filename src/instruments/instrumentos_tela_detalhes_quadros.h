@@ -185,6 +185,9 @@ void concluir_gravacao(Ambiente& amb, QWidget* janela, bool novo, std::function<
 // The window's title and its tabs, which take the room the footer leaves.
 QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& tipo_descricao);
 
+// The "Histórico" tab, last, for a recorded instrument (not while it is being registered).
+void aba_historico(Ambiente& amb, QTabWidget* abas, const AberturaDetalhes& a);
+
 // Centres the window over the screen 100 ms after it opens.
 void centralizar_depois(const Ambiente& amb, QWidget* janela);
 

@@ -357,6 +357,7 @@ Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
         calibracao, style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Calibração"));
     d_->abas->addTab(notificacoes, style()->standardIcon(QStyle::SP_MessageBoxInformation),
         QStringLiteral("Notificações"));
+    detalhes_ui::aba_historico(amb, d_->abas, a);
     d_->rodape = new detalhes_ui::Rodape(this, raiz, a.modo, [this] {
         if (d_->a.modo == ModoInstrumento::cadastrar)
             incluir_registro();

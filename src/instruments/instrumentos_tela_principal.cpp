@@ -1,5 +1,6 @@
 #include "instruments/instrumentos_tela_principal.h"
 
+#include "instruments/destino_calibracao.h"
 #include "instruments/instrumento_ligacoes.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "instruments/lista_exclusao.h"
@@ -306,24 +307,9 @@ void Instrumentos_tela_principal::selecao_mudou()
 
     Connector banco = d_->amb.conector(this);
     d_->alvo = lista::alvo_calibracao(banco, l->id, l->id_tipo, l->automacao);
-    bool ligado = false;
-    switch (d_->alvo.destino) {
-    case Destino::calibracao_automatica:
-        ligado = bool(lig.tela_calibracao);
-        break;
-    case Destino::multicalibracao_sensores:
-        ligado = bool(lig.multicalibracao_sensores);
-        break;
-    case Destino::multicalibracao_indicadores:
-        ligado = bool(lig.multicalibracao_indicadores);
-        break;
-    case Destino::descarregar_forno:
+    if (d_->alvo.destino == Destino::descarregar_forno)
         d_->executar->setText(QStringLiteral("Descarregar resultados"));
-        ligado = bool(lig.descarregar_forno);
-        break;
-    case Destino::nenhum:
-        break;
-    }
+    const bool ligado = lista::calibracao_disponivel(lig, d_->amb, this, d_->alvo, l->id_tipo);
     d_->executar->setEnabled(p.executar_calibracao && ligado);
 }
 
@@ -378,29 +364,7 @@ void Instrumentos_tela_principal::executar_calibracao()
     const lista::Linha* l = d_->selecionada();
     if (!l || !d_->permissoes.executar_calibracao)
         return;
-    const LigacoesInstrumentos& lig = d_->ligacoes;
-    const lista::AlvoCalibracao alvo = d_->alvo;
-    switch (alvo.destino) {
-    case Destino::calibracao_automatica:
-        if (lig.tela_calibracao)
-            lig.tela_calibracao(
-                d_->amb, this, QString::number(l->id), QString::number(l->id_tipo), d_->usuario, gancho());
-        break;
-    case Destino::multicalibracao_sensores:
-        if (lig.multicalibracao_sensores)
-            lig.multicalibracao_sensores(d_->amb, this, d_->usuario, alvo.id_multicalibracao);
-        break;
-    case Destino::multicalibracao_indicadores:
-        if (lig.multicalibracao_indicadores)
-            lig.multicalibracao_indicadores(d_->amb, this, d_->usuario, alvo.id_multicalibracao);
-        break;
-    case Destino::descarregar_forno:
-        if (lig.descarregar_forno)
-            lig.descarregar_forno(d_->amb, this, d_->usuario);
-        break;
-    case Destino::nenhum:
-        break;
-    }
+    lista::abrir_calibracao(d_->ligacoes, d_->amb, this, d_->alvo, l->id, l->id_tipo, d_->usuario, gancho());
 }
 
 void Instrumentos_tela_principal::excluir()

@@ -1,5 +1,6 @@
 #include "notifications/notificacoes.h"
 
+#include "instruments/destino_calibracao.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "notifications/notificacoes_ux.h"
 #include "base/ambiente.h"
@@ -45,9 +46,35 @@ void Notificacoes::evento_selecionar()
         if (ux_.marcada(i))
             ++quantas;
     ux_.selecionados->setText(QStringLiteral("Selecionados: ") + QString::number(quantas));
-    // The automatic calibration, multicalibration and furnace download windows are
-    // not part of this build, so the link has nothing to start.
-    ux_.lnk_calibrar->setEnabled(false);
+    ux_.lnk_calibrar->setText(QStringLiteral("Executar calibração"));
+    calibrar_ = {};
+    const int linha = ux_.linha_focada();
+    if (filtro() == Filtro::padroes || linha < 0 || linha >= ux_.linhas()) {
+        ux_.lnk_calibrar->setEnabled(false);
+        return;
+    }
+    calibrar_.id_instrumento = ux_.item(linha).id_instrumento.toLongLong();
+    Connector banco = amb_.conector(&ux_);
+    const std::optional<InstrumentoParaAbrir> instrumento = instrumento_para_abrir(banco, calibrar_.id_instrumento);
+    if (instrumento) {
+        calibrar_.id_tipo = instrumento->id_tipo;
+        calibrar_.alvo
+            = lista::alvo_calibracao(banco, calibrar_.id_instrumento, instrumento->id_tipo, instrumento->automacao);
+    }
+    if (calibrar_.alvo.destino == lista::Destino::descarregar_forno)
+        ux_.lnk_calibrar->setText(QStringLiteral("Descarregar resultados"));
+    ux_.lnk_calibrar->setEnabled(
+        lista::calibracao_disponivel(opcoes_.ligacoes, amb_, &ux_, calibrar_.alvo, calibrar_.id_tipo));
+}
+
+void Notificacoes::executar_calibracao()
+{
+    QPointer<Notificacoes_ux> janela(&ux_);
+    lista::abrir_calibracao(opcoes_.ligacoes, amb_, &ux_, calibrar_.alvo, calibrar_.id_instrumento,
+        calibrar_.id_tipo, sessao_.usuario, [janela] {
+            if (janela)
+                janela->controlador().atualizar();
+        });
 }
 
 void Notificacoes::marcar_todas()

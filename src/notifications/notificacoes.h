@@ -2,6 +2,7 @@
 // Controller of the notifications window: builds the list of the chosen filter,
 // counts and ticks rows, dismisses the ticked ones and opens a row's record.
 #include "instruments/instrumento_ligacoes.h"
+#include "instruments/lista_pesquisa.h"
 #include "notifications/notificacoes_banco.h"
 #include "shell/catalogo_janelas.h"
 
@@ -36,6 +37,8 @@ public:
     void marcar_todas();
     void excluir();
     void carrega_cadastro_instrumento();
+    // "Executar calibração" on the focused instrument: what evento_selecionar found for it.
+    void executar_calibracao();
     // The window is closing: the main window's list builder runs, so that its count
     // reflects the dismissals.
     void sair();
@@ -48,6 +51,11 @@ private:
     Sessao sessao_;
     Opcoes opcoes_;
     bool marcadas_ = false;
+    struct Calibrar {
+        qlonglong id_instrumento = 0;
+        int id_tipo = 0;
+        lista::AlvoCalibracao alvo;
+    } calibrar_;
 };
 
 } // namespace termovix::notificacoes

@@ -99,6 +99,7 @@ Notificacoes_ux::Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNo
     connect(lnk_atualizar, &QPushButton::clicked, this, [n] { n->atualizar(); });
     connect(lnk_marcar, &QPushButton::clicked, this, [n] { n->marcar_todas(); });
     connect(btn_excluir, &QPushButton::clicked, this, [n] { n->excluir(); });
+    connect(lnk_calibrar, &QPushButton::clicked, this, [n] { n->executar_calibracao(); });
     connect(btn_sair, &QPushButton::clicked, this, [this] { on_closing(this); });
     // A tick toggles on the mouse release, and so does the focused row.
     connect(tabela, &QTableWidget::itemChanged, this, [n] { n->evento_selecionar(); });

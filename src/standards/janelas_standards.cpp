@@ -12,8 +12,8 @@ void registrar_janelas_standards(CatalogoJanelas& catalogo)
     catalogo.registrar(entrada::padroes_cadastrar, [](Ambiente& amb, const Sessao&, QWidget* pai) {
         abrir_janela(new padroes::Padroes_tela_cadastrar(amb), pai);
     });
-    catalogo.registrar(entrada::padroes_ver, [](Ambiente& amb, const Sessao&, QWidget* pai) {
-        abrir_janela(new padroes::Padroes_tela_principal(amb), pai);
+    catalogo.registrar(entrada::padroes_ver, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
+        abrir_janela(new padroes::Padroes_tela_principal(amb, sessao.usuario), pai);
     });
 }
 

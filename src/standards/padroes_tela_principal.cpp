@@ -1,6 +1,8 @@
 #include "standards/padroes_tela_principal.h"
 
 #include "base/ambiente.h"
+#include "records/padrao_tela_instrumentos_calibrados.h"
+#include "shell/janelas.h"
 #include "shell/estilo.h"
 #include "standards/icones.h"
 #include "standards/modelo_lista_padroes.h"
@@ -36,9 +38,10 @@ QLabel* rotulo_cor(const QString& texto, const QColor& cor, QWidget* pai)
 
 } // namespace
 
-Padroes_tela_principal::Padroes_tela_principal(Ambiente& amb, QWidget* pai)
+Padroes_tela_principal::Padroes_tela_principal(Ambiente& amb, const QString& usuario, QWidget* pai)
     : QWidget(pai)
     , amb_(amb)
+    , usuario_(usuario)
     , modelo_(new ModeloListaPadroes(this))
 {
     setWindowTitle(QStringLiteral("Padrões"));
@@ -140,12 +143,16 @@ Padroes_tela_principal::Padroes_tela_principal(Ambiente& amb, QWidget* pai)
     editar_->setObjectName(QStringLiteral("editar"));
     excluir_->setObjectName(QStringLiteral("excluir"));
     visualizar_->setObjectName(QStringLiteral("visualizar"));
+    calibrados_ = new QPushButton(QStringLiteral("Instrumentos calibrados com este padrão"), instrumentos);
+    calibrados_->setObjectName(QStringLiteral("instrumentos_calibrados"));
+    connect(calibrados_, &QPushButton::clicked, this, &Padroes_tela_principal::instrumentos_calibrados);
     connect(editar_, &QPushButton::clicked, this, &Padroes_tela_principal::editar);
     connect(excluir_, &QPushButton::clicked, this, &Padroes_tela_principal::excluir);
     connect(visualizar_, &QPushButton::clicked, this, &Padroes_tela_principal::visualizar);
     acoes->addWidget(editar_);
     acoes->addWidget(excluir_);
     acoes->addWidget(visualizar_);
+    acoes->addWidget(calibrados_);
     v->addLayout(acoes);
 
     auto* legenda = new QHBoxLayout;
@@ -216,6 +223,7 @@ void Padroes_tela_principal::selecao_alterada()
     editar_->setEnabled(tem);
     excluir_->setEnabled(tem);
     visualizar_->setEnabled(tem);
+    calibrados_->setEnabled(tem);
     if (!tem) {
         selecionado_id_->clear();
         selecionado_identificacao_->clear();
@@ -250,6 +258,15 @@ void Padroes_tela_principal::editar()
 void Padroes_tela_principal::visualizar()
 {
     abrir_detalhes(false);
+}
+
+void Padroes_tela_principal::instrumentos_calibrados()
+{
+    const QModelIndexList linhas = tabela_->selectionModel()->selectedRows();
+    if (linhas.isEmpty())
+        return;
+    const LinhaPadrao& l = modelo_->linha(linhas.first().row());
+    abrir_janela(new Padrao_tela_instrumentos_calibrados(amb_, l.id, l.identificacao, usuario_), this);
 }
 
 void Padroes_tela_principal::excluir()

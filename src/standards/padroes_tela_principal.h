@@ -23,13 +23,17 @@ class ModeloListaPadroes;
 class Padroes_tela_principal : public QWidget {
     Q_OBJECT
 public:
-    explicit Padroes_tela_principal(Ambiente& amb, QWidget* pai = nullptr);
+    // usuario is the logged-in user's name, whose access level to the instruments
+    // governs the list of instruments calibrated with a standard.
+    explicit Padroes_tela_principal(Ambiente& amb, const QString& usuario = QString(), QWidget* pai = nullptr);
     ~Padroes_tela_principal() override;
 
     void pesquisar();
     void excluir();
     void editar();
     void visualizar();
+    // "Instrumentos calibrados com este padrão" for the selected standard.
+    void instrumentos_calibrados();
 
     // The selected standard's id, or 0.
     qlonglong selecionado() const;
@@ -41,6 +45,7 @@ private:
     void abrir_detalhes(bool editar);
 
     Ambiente& amb_;
+    QString usuario_;
     ModeloListaPadroes* modelo_;
 
     QLineEdit* codigo_;
@@ -56,6 +61,7 @@ private:
     QPushButton* editar_;
     QPushButton* excluir_;
     QPushButton* visualizar_;
+    QPushButton* calibrados_;
 };
 
 } // namespace termovix::padroes

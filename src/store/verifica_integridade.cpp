@@ -1,6 +1,7 @@
 #include "store/verifica_integridade.h"
 
 #include "store/sqlite_conexao.h"
+#include "store/tabelas_historico.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -154,7 +155,12 @@ QString sql_tabela_emissao_pendente()
 
 void verifica_integridade(const QString& banco, const AoErroBanco& ao_erro)
 {
-    sqlite::Conexao(banco).executar(sql_tabela_emissao_pendente());
+    {
+        sqlite::Conexao conexao(banco);
+        conexao.executar(sql_tabela_emissao_pendente());
+        for (const QString& sql : sql_tabelas_historico())
+            conexao.executar(sql);
+    }
 
     add_column_if_not_exists(banco, QStringLiteral("multicalibracoes"), QStringLiteral("tipo_multicalibracao"),
                              QStringLiteral("INTEGER DEFAULT 0"));

@@ -23,7 +23,7 @@ void add_line_if_not_exists(const QString& banco, const QString& tabela, const Q
                             const QStringList& colunas, const QVariant& valor_chave,
                             const QVariantList& valores, const AoErroBanco& ao_erro);
 
-// The one table the program adds: a certificate issue writes its row in the same
+// The pending certificate issues: an issue writes its row in the same
 // transaction that takes the number, and deletes it once the file has its final
 // name, so a row left behind marks a committed issue still to be finished.
 QString sql_tabela_emissao_pendente();

@@ -3,6 +3,7 @@
 // every failure with what the user sees and what remains.
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
+#include "montagem_certificado.h"
 #include "pdf_de_teste.h"
 #include "certificates/application.h"
 #include "certificates/emissao_certificado.h"
@@ -26,17 +27,7 @@ qlonglong contador(Connector& banco)
         .toLongLong();
 }
 
-struct Montagem {
-    AmbienteDeTeste t;
-    QString pasta;
-    Cenario c;
-    Montagem(bool imagens = true)
-    {
-        pasta = t.pasta() + QStringLiteral("certificados");
-        Connector banco = t.banco();
-        c = preparar_cenario(banco, pasta, imagens);
-    }
-};
+using Montagem = MontagemCertificado;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // two files one number nor skip a number.
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
+#include "montagem_certificado.h"
 #include "pdf_de_teste.h"
 #include "certificates/emissao_certificado.h"
 #include "certificates/emissao_pendente.h"
@@ -20,25 +21,7 @@ using certificado::Etapa;
 
 namespace {
 
-struct Montagem {
-    AmbienteDeTeste t;
-    QString pasta;
-    Cenario c;
-    Montagem()
-    {
-        pasta = t.pasta() + QStringLiteral("certificados");
-        Connector banco = t.banco();
-        c = preparar_cenario(banco, pasta);
-    }
-
-    qlonglong contador()
-    {
-        Connector banco = t.banco();
-        return banco.select(QStringLiteral("SELECT contador FROM preferencias_certificado"))
-            .first()[0]
-            .toLongLong();
-    }
-
+struct Montagem : MontagemCertificado {
     QStringList pdfs() const
     {
         return QDir(pasta + QStringLiteral("/TT001")).entryList({ QStringLiteral("*.pdf") }, QDir::Files);
@@ -189,7 +172,8 @@ private slots:
     void recuperacao_nunca_sobrescreve_um_arquivo()
     {
         // A committed issue whose final name was taken meanwhile by a file from
-        // elsewhere: both files stay, the certificate under the next free name.
+        // elsewhere: both files stay, the certificate under the next free name, and
+        // its record names the file that holds it.
         Montagem m;
         QVERIFY(QDir().mkpath(m.pasta + QStringLiteral("/TT001")));
         const QString rascunho = m.pasta + QStringLiteral("/a.emitindo");
@@ -200,10 +184,13 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(conteudo);
         }
+        historico::RegistroCalibracao registro;
+        registro.numero = QStringLiteral("LAB-42/25");
+        registro.arquivo = arquivo;
         Connector banco = m.t.banco();
         QVERIFY(banco.transacao([&](Transacao& t) {
             t.executar(sql_tabela_emissao_pendente());
-            certificado::registrar_emissao(t, rascunho, arquivo);
+            certificado::registrar_emissao(t, rascunho, arquivo, registro);
             return true;
         }));
 
@@ -216,6 +203,8 @@ private slots:
         QCOMPARE(ler(certificado::variante(arquivo, 1)), QByteArray("certificado"));
         QCOMPARE(m.restos(), QStringList());
         QCOMPARE(banco.select(QStringLiteral("SELECT * FROM emissao_pendente")).size(), 0);
+        QCOMPARE(banco.select(QStringLiteral("SELECT arquivo FROM certificado_emitido")),
+            Linhas { { certificado::variante(arquivo, 1) } });
     }
 };
 

@@ -57,6 +57,7 @@ LigacoesInstrumentos ligar_tudo(Chamadas& c)
                             const QString& usuario, std::function<void()> atualizar) {
         c.registro << QStringLiteral("calibracao %1 %2 %3 %4").arg(id, tipo, usuario).arg(bool(atualizar));
     };
+    l.calibracao_automatica_pronta = [](Ambiente&, QWidget*, int) { return true; };
     l.resultados_temperatura = [&c](Ambiente&, QWidget*, const PedidoResultados& p) {
         c.registro << QStringLiteral("temperatura %1 %2 %3 %4 %5")
                           .arg(p.id_instrumento)
@@ -369,6 +370,15 @@ void TestListaTela::executar_segue_a_selecao()
     QCOMPARE(executar->text(), QStringLiteral("Executar calibração"));
     executar->click();
     QCOMPARE(c.registro.last(), QStringLiteral("multical sensores ana 12"));
+
+    // An automatic calibration whose kind has no procedure yet stays disabled.
+    LigacoesInstrumentos so_pressao = ligacoes;
+    so_pressao.calibracao_automatica_pronta = [](Ambiente&, QWidget*, int id_tipo) { return id_tipo == 5; };
+    const Janela k = abrir(t, QStringLiteral("ana"), so_pressao);
+    k.selecionar(1);
+    QVERIFY(k.botao("executar")->isEnabled());
+    k.selecionar(3);
+    QVERIFY(!k.botao("executar")->isEnabled());
 }
 
 void TestListaTela::acoes_passam_o_instrumento()

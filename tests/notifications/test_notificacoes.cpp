@@ -66,8 +66,11 @@ struct Laboratorio {
 
 // The window as the catalogue opens it, over a plain opener.
 struct Janela {
-    Janela(AmbienteDeTeste& t, const QString& usuario, qlonglong id)
+    Janela(AmbienteDeTeste& t, const QString& usuario, qlonglong id,
+        const std::function<void(LigacoesInstrumentos&)>& ligar = {})
     {
+        if (ligar)
+            ligar(catalogo.ligacoes<LigacoesInstrumentos>());
         registrar_janelas_notifications(catalogo);
         catalogo.abrir(entrada::notificacoes, t, Sessao { usuario, id }, &opener);
         ux = opener.findChild<Notificacoes_ux*>();
@@ -133,6 +136,8 @@ private slots:
     void abrir_instrumento();
     void abrir_padrao();
     void contagem_da_principal_recarrega();
+    void executar_calibracao_data();
+    void executar_calibracao();
 };
 
 void TestNotificacoes::abre_com_instrumentos()
@@ -463,6 +468,52 @@ void TestNotificacoes::abrir_padrao()
     QVERIFY(aberta);
     QVERIFY(aberta->isWindow());
     QCOMPARE(aberta->windowTitle(), QStringLiteral("Tela de Cadastro - Kestro 100"));
+}
+
+void TestNotificacoes::executar_calibracao_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<bool>("habilitado");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("aberta");
+    QTest::newRow("indicador, procedimento pronto") << 2 << true << "Executar calibração" << "calibracao %1 2 ana 1";
+    QTest::newRow("transmissor, procedimento ausente") << 3 << false << "Executar calibração" << QString();
+    QTest::newRow("termopar sem multicalibração") << 6 << true << "Descarregar resultados" << "forno ana";
+    QTest::newRow("termorresistência, sem janela") << 7 << false << "Descarregar resultados" << QString();
+}
+
+void TestNotificacoes::executar_calibracao()
+{
+    QFETCH(int, tipo);
+    QFETCH(bool, habilitado);
+    QFETCH(QString, texto);
+    QFETCH(QString, aberta);
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    const qlonglong id = criar_instrumento(lab.banco, QStringLiteral("X-01"), hoje, hoje, tipo);
+    QStringList abertas;
+    Janela j(t, QStringLiteral("ana"), lab.ana, [&abertas, tipo](LigacoesInstrumentos& l) {
+        l.tela_calibracao = [&abertas](Ambiente&, QWidget*, const QString& id, const QString& tipo,
+                                const QString& usuario, std::function<void()> atualizar) {
+            abertas << QStringLiteral("calibracao %1 %2 %3 %4").arg(id, tipo, usuario).arg(bool(atualizar));
+        };
+        // Only the indicator's procedure is built.
+        l.calibracao_automatica_pronta = [](Ambiente&, QWidget*, int id_tipo) { return id_tipo == 2; };
+        if (tipo == 6)
+            l.descarregar_forno = [&abertas](Ambiente&, QWidget*, const QString& u) { abertas << "forno " + u; };
+    });
+    QVERIFY(!j.ux->lnk_calibrar->isEnabled());
+    j.ux->tabela->setCurrentCell(2, 1);
+    QCOMPARE(j.ux->lnk_calibrar->isEnabled(), habilitado);
+    QCOMPARE(j.ux->lnk_calibrar->text(), texto);
+    if (habilitado)
+        j.ux->lnk_calibrar->click();
+    QCOMPARE(abertas, aberta.isEmpty() ? QStringList() : QStringList { aberta.arg(id) });
+
+    // Standards have nothing to calibrate from here.
+    j.filtrar_padroes();
+    j.ux->tabela->setCurrentCell(0, 1);
+    QVERIFY(!j.ux->lnk_calibrar->isEnabled());
 }
 
 void TestNotificacoes::contagem_da_principal_recarrega()

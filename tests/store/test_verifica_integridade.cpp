@@ -49,6 +49,26 @@ QString retrato(const QString& banco)
     return partes.join(QLatin1Char('\n'));
 }
 
+// Every table but those named, schema and rows, as one comparable text.
+QString conteudo_exceto(const QString& banco, const QStringList& excluidas)
+{
+    QStringList partes;
+    for (const auto& t : ler(banco, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
+                                                   "ORDER BY name"))) {
+        const QString nome = t[0].toString();
+        if (excluidas.contains(nome))
+            continue;
+        partes << t[1].toString();
+        for (const auto& l : ler(banco, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(nome))) {
+            QStringList campos;
+            for (const auto& v : l)
+                campos << v.toString();
+            partes << campos.join(QLatin1Char('|'));
+        }
+    }
+    return partes.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestVerificaIntegridade : public QObject {
@@ -99,6 +119,47 @@ private slots:
         const QString depois_da_primeira = retrato(banco);
         verifica_integridade(banco, anotar());
         QCOMPARE(retrato(banco), depois_da_primeira);
+    }
+
+    // A laboratory's database in use: the calibration records' tables and indexes
+    // appear once, and no table the laboratory already had is touched by them.
+    void registros_de_calibracao_acrescentados_uma_vez()
+    {
+        const QString banco = copia_do_banco_enviado(dir_);
+        {
+            sqlite::Conexao c(banco);
+            c.executar(QStringLiteral("INSERT INTO instrumento (identificacao, id_tipo) VALUES ('TT-01', 2)"));
+            c.executar(QStringLiteral("INSERT INTO instrumento (identificacao, id_tipo) VALUES ('PT-07', 7)"));
+            c.executar(QStringLiteral("INSERT INTO ponto (valor, tolerancia, id_instrumento) VALUES ('100', '0.5', 1)"));
+        }
+        // What the older upgrades change is theirs; the rest must stay as it was.
+        const QStringList da_atualizacao = { QStringLiteral("faixa"), QStringLiteral("multicalibracoes"),
+            QStringLiteral("emissao_pendente") };
+        const QStringList novas = { QStringLiteral("certificado_emitido"), QStringLiteral("certificado_padrao"),
+            QStringLiteral("certificado_ponto") };
+        const QString antes = conteudo_exceto(banco, da_atualizacao);
+
+        verifica_integridade(banco, anotar());
+        const QString depois_da_primeira = retrato(banco);
+        verifica_integridade(banco, anotar());
+
+        QVERIFY(erros_.isEmpty());
+        QCOMPARE(retrato(banco), depois_da_primeira);
+        QCOMPARE(conteudo_exceto(banco, da_atualizacao + novas), antes);
+        for (const QString& t : novas) {
+            QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE tbl_name = '%1' AND type = 'table'")
+                                    .arg(t))[0][0].toInt(),
+                1);
+            QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM %1").arg(t))[0][0].toInt(), 0);
+        }
+        QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                           "AND name LIKE 'certificado_%'"))[0][0].toInt(),
+            3);
+        QCOMPARE(colunas(banco, QStringLiteral("certificado_emitido")),
+            (QStringList { QStringLiteral("id"), QStringLiteral("numero"), QStringLiteral("id_instrumento"),
+                QStringLiteral("emitido_em"), QStringLiteral("usuario"), QStringLiteral("unidade"),
+                QStringLiteral("arquivo"), QStringLiteral("sha256"), QStringLiteral("tipo_calibracao"),
+                QStringLiteral("nominais") }));
     }
 
     void faixa_existente_nao_e_sobrescrita()

@@ -130,6 +130,38 @@ QByteArray FornoSim::responder(const QByteArray& c)
     return {};
 }
 
+namespace {
+struct ComandoForno {
+    std::uint8_t operacao;
+    std::uint8_t objeto;
+    std::uint8_t item;
+    const char* nome;
+};
+constexpr ComandoForno comandos_forno[] = {
+    {0x57, 0xAA, 0xCC, "configura_canal_entrada"}, {0x52, 0xAA, 0xCC, "ler_configuracao_canal_entrada"},
+    {0x52, 0xAA, 0xDD, "ler_valor_canal_entrada"}, {0x57, 0xB1, 0xDD, "escrever_set_point"},
+    {0x52, 0xB1, 0xDD, "ler_valor_set_point"},     {0x52, 0xB2, 0xDD, "ler_valor_pv"},
+    {0x52, 0xBB, 0xDD, "ler_valor_probe_auxiliar"},
+};
+constexpr const char* numero_serie = "ler_numero_serie";
+} // namespace
+
+QString FornoSim::nome_comando(const QByteArray& c) const
+{
+    for (const ComandoForno& k : comandos_forno)
+        if (pacote::byte(c, 1) == k.operacao && pacote::byte(c, 2) == k.objeto && pacote::byte(c, 3) == k.item)
+            return k.objeto == 0xAA && k.item == 0xDD && pacote::byte(c, 4) == 19 ? numero_serie : k.nome;
+    return {};
+}
+
+QStringList FornoSim::nomes_comandos() const
+{
+    QStringList nomes;
+    for (const ComandoForno& k : comandos_forno)
+        nomes << k.nome;
+    return nomes << numero_serie;
+}
+
 QString FornoSim::estado() const
 {
     QStringList partes;

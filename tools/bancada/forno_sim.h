@@ -28,6 +28,8 @@ public:
 
     int tamanho_comando(const QByteArray& buffer) const override;
     QByteArray responder(const QByteArray& comando) override;
+    QString nome_comando(const QByteArray& comando) const override;
+    QStringList nomes_comandos() const override;
     QString estado() const override;
 
 private:

@@ -12,6 +12,8 @@ std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto)
         return Instrumento::Tipo::transmissor;
     if (texto == "pressao")
         return Instrumento::Tipo::pressao;
+    if (texto == "manometro")
+        return Instrumento::Tipo::manometro;
     return std::nullopt;
 }
 
@@ -42,7 +44,7 @@ std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int co
         if (t.instrumento.tipo == Instrumento::Tipo::transmissor && simula_temperatura)
             i = corrente_loop(valor_saida, t.instrumento.inicio, t.instrumento.fim) + t.instrumento.erro;
         else if (t.instrumento.tipo == Instrumento::Tipo::pressao)
-            i = corrente_loop(t.pressao, t.instrumento.inicio, t.instrumento.fim) + t.instrumento.erro;
+            i = corrente_loop(t.bomba.pressao(), t.instrumento.inicio, t.instrumento.fim) + t.instrumento.erro;
         if (i != 0)
             i += ruido.amostra() / 20.0;
         if (i > 24)
@@ -50,13 +52,23 @@ std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int co
         return i;
     }
     case Classe::pressao:
-        return t.pressao + ruido.amostra() / 10.0;
+        return t.bomba.pressao() + t.erro_modulo + ruido.amostra(t.ruido_modulo);
     case Classe::tensao:
         return saida == Classe::tensao ? valor_saida : 0.0;
     case Classe::outro:
         return 0.0;
     }
     return 0.0;
+}
+
+std::optional<QString> leitura_indicador(const Terminais& t, double valor_saida)
+{
+    const Instrumento& i = t.instrumento;
+    if (i.tipo == Instrumento::Tipo::indicador)
+        return QString::number(valor_saida + i.erro, 'f', i.casas);
+    if (i.tipo == Instrumento::Tipo::manometro)
+        return QString::number(t.bomba.pressao() + i.erro, 'f', i.casas);
+    return std::nullopt;
 }
 
 namespace {
@@ -68,7 +80,7 @@ std::optional<double> numero(const QString& s)
 }
 } // namespace
 
-bool console_terminais(Terminais& t, const QStringList& palavras, QString& resposta)
+bool console_terminais(Terminais& t, double valor_saida, const QStringList& palavras, QString& resposta)
 {
     const QString cmd = palavras.value(0);
     if ((cmd == "temperatura" || cmd == "pressao") && palavras.size() == 2) {
@@ -77,8 +89,15 @@ bool console_terminais(Terminais& t, const QStringList& palavras, QString& respo
             resposta = "erro: número inválido";
             return true;
         }
-        (cmd == "temperatura" ? t.temperatura : t.pressao) = *v;
+        if (cmd == "temperatura")
+            t.temperatura = *v;
+        else
+            t.bomba = Bomba(*v);
         resposta = "ok";
+        return true;
+    }
+    if (cmd == "indicador" && palavras.size() == 1) {
+        resposta = leitura_indicador(t, valor_saida).value_or("erro: não há indicador nem manômetro em teste");
         return true;
     }
     if (cmd == "instrumento" && palavras.size() >= 2) {
@@ -87,10 +106,10 @@ bool console_terminais(Terminais& t, const QStringList& palavras, QString& respo
         std::optional<double> fim = palavras.size() > 3 ? numero(palavras[3]) : t.instrumento.fim;
         std::optional<double> erro = palavras.size() > 4 ? numero(palavras[4]) : t.instrumento.erro;
         if (!tipo || !inicio || !fim || !erro) {
-            resposta = "erro: use instrumento nenhum|indicador|transmissor|pressao [inicio fim [erro]]";
+            resposta = "erro: use instrumento nenhum|indicador|transmissor|pressao|manometro [inicio fim [erro]]";
             return true;
         }
-        t.instrumento = {*tipo, *inicio, *fim, *erro};
+        t.instrumento = {*tipo, *inicio, *fim, *erro, t.instrumento.casas};
         resposta = "ok";
         return true;
     }
@@ -100,7 +119,9 @@ bool console_terminais(Terminais& t, const QStringList& palavras, QString& respo
 QString ajuda_terminais()
 {
     return "  temperatura <°C>        temperatura vista pelos sensores e probes da entrada\n"
-           "  pressao <valor>         pressão aplicada ao módulo (unidade do módulo)\n"
+           "  pressao <valor>         pressão aplicada ao módulo (unidade do módulo); deixa a bomba\n"
+           "  indicador               o valor que o indicador ou o manômetro em teste mostra\n"
            "  instrumento <tipo> [inicio fim [erro]]\n"
-           "                          nenhum | indicador | transmissor | pressao (faixa de 4 a 20 mA)\n";
+           "                          nenhum | indicador | transmissor | pressao | manometro\n"
+           "                          (faixa de 4 a 20 mA dos transmissores)\n";
 }

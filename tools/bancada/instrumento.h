@@ -1,6 +1,7 @@
 #pragma once
 // What a simulated calibrator has on its terminals: the instrument under test fed
 // by its output, and the temperature and pressure the operator types in.
+#include "bomba.h"
 #include "termico.h"
 
 #include <QString>
@@ -11,13 +12,16 @@
 enum class Classe { termopar, termorresistencia, corrente, tensao, pressao, probe, outro };
 
 struct Instrumento {
-    enum class Tipo { nenhum, indicador, transmissor, pressao };
+    enum class Tipo { nenhum, indicador, transmissor, pressao, manometro };
     Tipo tipo = Tipo::nenhum;
     // Transmitter: the simulated temperature at 4 mA and at 20 mA (unit of the
     // output channel). Pressure module: the pressure at 4 mA and at 20 mA.
     double inicio = 0;
     double fim = 100;
-    double erro = 0;  // the instrument's own error: °C for an indicator, mA for a transmitter
+    // The instrument's own error: in the output's unit for an indicator, in the
+    // pressure's for a gauge, mA for a transmitter.
+    double erro = 0;
+    int casas = 2;  // indicator and gauge: the decimals they display
 };
 
 std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto);
@@ -25,8 +29,14 @@ std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto);
 struct Terminais {
     Instrumento instrumento;
     double temperatura = 25.0;  // °C seen by the sensors and probes at the input
-    double pressao = 0.0;       // in the pressure module's unit
+    Bomba bomba;                // the pressure made, in the pressure module's unit
+    double erro_modulo = 0.0;   // what the modules CP1/CP2 read above the pressure made
+    double ruido_modulo = 0.0;  // ± noise of the modules' readings
 };
+
+// What the indicator fed by the output, or the gauge on the pump's line, shows;
+// nothing when neither is under test.
+std::optional<QString> leitura_indicador(const Terminais& t, double valor_saida);
 
 // The value the input channel measures; nothing when it is outside what the
 // channel can measure.
@@ -36,6 +46,6 @@ std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int co
 // The 4-20 mA loop current of a transmitter (saturating as real ones do).
 double corrente_loop(double valor, double inicio, double fim);
 
-// The console commands both calibrators take: temperatura, pressao, instrumento.
-bool console_terminais(Terminais& t, const QStringList& palavras, QString& resposta);
+// The console commands both calibrators take: temperatura, pressao, instrumento, indicador.
+bool console_terminais(Terminais& t, double valor_saida, const QStringList& palavras, QString& resposta);
 QString ajuda_terminais();

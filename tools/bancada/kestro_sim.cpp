@@ -21,8 +21,17 @@ Classe classe_kestro(int codigo)
     return Classe::outro;
 }
 
+namespace {
+constexpr CalibradorSim::Comando comandos_kestro[] = {
+    {0x57, 0xAA, 0xCC, "configura_canal_entrada"},      {0x52, 0xAA, 0xCC, "ler_configuracao_canal_entrada"},
+    {0x52, 0xAA, 0xDD, "ler_valor_canal_entrada"},      {0x57, 0xBB, 0xCC, "configura_canal_saida"},
+    {0x52, 0xBB, 0xCC, "ler_configuracao_canal_saida"}, {0x52, 0xBB, 0xDD, "ler_valor_canal_saida"},
+    {0x57, 0xBB, 0xDD, "escrever_valor_canal_saida"},
+};
+} // namespace
+
 // Both channels start as TC K with the internal cold junction in °C.
-KestroSim::KestroSim(Terminais terminais, Ruido ruido) : CalibradorSim(terminais, ruido, {1, 1}) {}
+KestroSim::KestroSim(Terminais terminais, Ruido ruido) : CalibradorSim(terminais, ruido, {1, 1}, comandos_kestro) {}
 
 int KestroSim::tamanho_comando(const QByteArray& buffer) const
 {

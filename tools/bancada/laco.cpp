@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSaveFile>
 
 #include <csignal>
@@ -48,8 +49,10 @@ void linha(const QString& texto)
 QString ajuda_geral(const Simulador& s)
 {
     return "Comandos:\n"
-           "  falha <tipo> [n]        " + nomes_falhas().join(" | ") + "\n"
-           "                          nas próximas n respostas, ou até 'falha nenhuma'\n"
+           "  falha " + sintaxe_falha() + "\n"
+           "                          nas próximas n respostas, ou até 'falha nenhuma';\n"
+           "                          depois de k trocas (de um só comando: " + s.nomes_comandos().join(", ") + ");\n"
+           "                          por s segundos da bancada\n"
            "  estado                  mostra o estado do dispositivo\n"
            + s.ajuda() +
            "  sair                    encerra o simulador\n";
@@ -69,13 +72,12 @@ QString tratar_console(Simulador& s, const QString& texto, bool& sair)
         return ajuda_geral(s) + "ok";
     if (cmd == "estado")
         return s.estado() + "; falha " + s.falhas.descricao();
-    if (cmd == "falha" && (palavras.size() == 2 || palavras.size() == 3)) {
-        const auto f = falha_de_texto(palavras[1]);
-        bool ok = true;
-        const int vezes = palavras.size() == 3 ? palavras[2].toInt(&ok) : -1;
-        if (!f || !ok || vezes == 0)
-            return "erro: use falha <" + nomes_falhas().join("|") + "> [n]";
-        s.falhas.definir(*f, vezes);
+    if (cmd == "falha") {
+        QString erro;
+        const auto programa = programa_de_texto(palavras.mid(1).join(' '), s.nomes_comandos(), &erro);
+        if (!programa)
+            return "erro: " + erro + "; use falha " + sintaxe_falha();
+        s.falhas.definir(*programa);
         return "ok";
     }
     QString resposta;
@@ -98,6 +100,22 @@ QByteArray aplicar_falhas(Simulador& s, QByteArray resposta)
     return resposta;
 }
 
+// Rewritten whole, and only when it changed, so a reader never sees half of it;
+// false when it could not be written.
+bool atualizar_estado(const Simulador& s, const QString& arquivo, QByteArray& anterior)
+{
+    if (arquivo.isEmpty())
+        return true;
+    const QByteArray atual = QJsonDocument(s.situacao()).toJson();
+    if (atual == anterior)
+        return true;
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(atual) != atual.size() || !f.commit())
+        return false;
+    anterior = atual;
+    return true;
+}
+
 } // namespace
 
 int executar(Simulador& simulador, OpcoesLaco opcoes)
@@ -107,7 +125,11 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
         std::fprintf(stderr, "Não foi possível criar o pseudo-terminal: %s\n", qPrintable(pty.erro()));
         return 1;
     }
+    simulador.falhas.escala_tempo(opcoes.escala_tempo);
     simulador.falhas.definir(opcoes.falha_inicial);
+    QByteArray estado_escrito;
+    if (!atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito))
+        std::fprintf(stderr, "Aviso: não foi possível escrever o estado em %s\n", qPrintable(opcoes.arquivo_estado));
 
     opcoes.anuncio.porta = pty.caminho();
     opcoes.anuncio.pid = ::getpid();
@@ -162,7 +184,10 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
             }
             const QByteArray comando = entrada.left(tamanho);
             entrada.remove(0, tamanho);
+            simulador.falhas.nova_troca(simulador.nome_comando(comando));
             const QByteArray resposta = aplicar_falhas(simulador, simulador.responder(comando));
+            // Before the reply: whoever got it may read the file at once.
+            atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito);
             if (opcoes.atraso_ms > 0)
                 ::usleep(static_cast<useconds_t>(opcoes.atraso_ms) * 1000);
             escrever_tudo(pty.mestre(), resposta);
@@ -179,10 +204,13 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
                 const QString texto = QString::fromUtf8(console.substr(0, fim));
                 console.erase(0, fim + 1);
                 const QString resposta = tratar_console(simulador, texto, sair);
+                atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito);
                 if (!resposta.isEmpty())
                     linha(resposta);
             }
         }
+        // A scripted pump and a fault's time window move on their own.
+        atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito);
     }
     QFile::remove(arquivo);
     return 0;

@@ -1,14 +1,16 @@
 #pragma once
 // Runs one simulator on a pty until a signal or "sair": answers the commands that
 // arrive, applies the injected faults, takes console lines from stdin, and keeps
-// the announcement file while it runs.
+// the announcement file, and the status file when asked, while it runs.
 #include "comm/anuncio.h"
 #include "simulador.h"
 
 struct OpcoesLaco {
     termovix::anuncio::Anuncio anuncio;  // porta and pid are filled in here
-    Falha falha_inicial = Falha::nenhuma;
+    ProgramaFalha falha_inicial;
+    double escala_tempo = 1.0;           // simulated seconds per real second
     int atraso_ms = 0;                   // reply delay, as a slow device would take
+    QString arquivo_estado;              // when set, kept up to date with Simulador::situacao
 };
 
 int executar(Simulador& simulador, OpcoesLaco opcoes);

@@ -37,12 +37,20 @@ double numero(const QCommandLineParser& p, const QString& opcao)
     return v;
 }
 
+double escala_tempo(const QCommandLineParser& p)
+{
+    const double escala = numero(p, "escala-tempo");
+    if (escala <= 0)
+        sair_com_erro("--escala-tempo deve ser positiva");
+    return escala;
+}
+
 Terminais terminais(const QCommandLineParser& p)
 {
     Terminais t;
     const auto tipo = tipo_instrumento(p.value("instrumento"));
     if (!tipo)
-        sair_com_erro("--instrumento deve ser nenhum, indicador, transmissor ou pressao");
+        sair_com_erro("--instrumento deve ser nenhum, indicador, transmissor, pressao ou manometro");
     t.instrumento.tipo = *tipo;
     const QStringList faixa = p.value("faixa").split(':');
     if (faixa.size() != 2)
@@ -53,8 +61,26 @@ Terminais terminais(const QCommandLineParser& p)
     if (!ok1 || !ok2)
         sair_com_erro("--faixa deve ser inicio:fim, por exemplo 0:150");
     t.instrumento.erro = numero(p, "erro-instrumento");
+    bool ok_casas = false;
+    t.instrumento.casas = p.value("casas-indicador").toInt(&ok_casas);
+    if (!ok_casas || t.instrumento.casas < 0 || t.instrumento.casas > 6)
+        sair_com_erro("--casas-indicador deve ser de 0 a 6");
     t.temperatura = numero(p, "temperatura");
-    t.pressao = numero(p, "pressao");
+    t.erro_modulo = numero(p, "erro-modulo");
+    t.ruido_modulo = p.isSet("ruido-modulo") ? numero(p, "ruido-modulo") : numero(p, "ruido") / 10.0;
+    if (p.isSet("bomba-arquivo") && p.isSet("bomba-roteiro"))
+        sair_com_erro("use --bomba-arquivo ou --bomba-roteiro, não os dois");
+    if (p.isSet("bomba-arquivo")) {
+        t.bomba = Bomba::de_arquivo(p.value("bomba-arquivo"), numero(p, "pressao"));
+    } else if (p.isSet("bomba-roteiro")) {
+        QString erro;
+        const auto roteiro = roteiro_de_texto(p.value("bomba-roteiro"), &erro);
+        if (!roteiro)
+            sair_com_erro("--bomba-roteiro: " + erro);
+        t.bomba = Bomba::de_roteiro(*roteiro, escala_tempo(p));
+    } else {
+        t.bomba = Bomba(numero(p, "pressao"));
+    }
     return t;
 }
 
@@ -64,10 +90,10 @@ OpcoesForno opcoes_forno(const QCommandLineParser& p)
     o.modelo = p.value("modelo").toUpper();
     if (blocos_do_modelo(o.modelo).isEmpty())
         sair_com_erro("--modelo deve ser BT, MT, AT, BMT, MAT ou BAT");
-    o.escala_tempo = numero(p, "escala-tempo");
+    o.escala_tempo = escala_tempo(p);
     o.tau_s = numero(p, "tau");
-    if (o.escala_tempo <= 0 || o.tau_s <= 0)
-        sair_com_erro("--escala-tempo e --tau devem ser positivos");
+    if (o.tau_s <= 0)
+        sair_com_erro("--tau deve ser positivo");
     o.numero_serie = static_cast<float>(numero(p, "numero-serie"));
     return o;
 }
@@ -93,28 +119,34 @@ int main(int argc, char** argv)
     p.addHelpOption();
     p.addPositionalArgument("subcomando", sub);
     p.addOptions({
-        {"falha", "Falha desde o início: " + nomes_falhas().join(", ") + ".", "tipo", "nenhuma"},
+        {"falha", "Falha programada desde o início: " + sintaxe_falha() + ".", "falha", "nenhuma"},
         {"ruido", "Amplitude do ruído das leituras (°C).", "valor", "0.02"},
         {"semente", "Semente do ruído (repete uma demonstração).", "n", ""},
         {"atraso-ms", "Atraso de cada resposta, em ms.", "ms", "0"},
         {"serie", "Número de série USB do adaptador.", "texto", ""},
+        {"escala-tempo", "Segundos simulados por segundo real.", "fator", "1"},
+        {"arquivo-estado", "Arquivo JSON mantido com o estado do dispositivo.", "arquivo"},
     });
     if (sub == "kestro")
         p.addOption({"endereco", "Endereço Bluetooth (12 dígitos hexadecimais).", "hex", "98D331F5A2B1"});
     if (sub == "kestro" || sub == "vortal")
         p.addOptions({
-            {"instrumento", "Instrumento em teste: nenhum, indicador, transmissor, pressao.", "tipo", "nenhum"},
+            {"instrumento", "Instrumento em teste: nenhum, indicador, transmissor, pressao, manometro.", "tipo", "nenhum"},
             {"faixa", "Transmissor: valor simulado em 4 mA e 20 mA; pressao: pressão em 4 e 20 mA.", "inicio:fim", "0:100"},
-            {"erro-instrumento", "Erro do instrumento em teste (°C no indicador, mA no transmissor).", "valor", "0"},
+            {"erro-instrumento", "Erro do instrumento em teste (unidade da saída no indicador, da pressão no manômetro, mA nos transmissores).", "valor", "0"},
+            {"casas-indicador", "Casas decimais que o indicador ou o manômetro mostra.", "n", "2"},
             {"temperatura", "Temperatura vista pelos sensores da entrada (°C).", "valor", "25"},
-            {"pressao", "Pressão aplicada ao módulo.", "valor", "0"},
+            {"pressao", "Pressão aplicada ao módulo (inicial, com --bomba-arquivo).", "valor", "0"},
+            {"bomba-arquivo", "Arquivo com a pressão atual da bomba, lido a cada leitura.", "arquivo"},
+            {"bomba-roteiro", "Pressões da bomba no tempo da bancada: \"tempo:valor; tempo:valor; ...\".", "roteiro"},
+            {"erro-modulo", "Erro de leitura dos módulos de pressão CP1/CP2.", "valor", "0"},
+            {"ruido-modulo", "Ruído (±) das leituras de pressão; sem ele, um décimo de --ruido.", "valor"},
         });
     if (sub == "forno")
         p.addOption({"edicao", "Edição do forno: oderan ou nimbel.", "edicao", "oderan"});
     if (sub == "forno" || sub == "plurex")
         p.addOptions({
             {"modelo", "Blocos: BT, MT, AT, BMT, MAT, BAT.", "modelo", "BT"},
-            {"escala-tempo", "Segundos simulados por segundo real.", "fator", "1"},
             {"tau", "Constante de tempo do bloco, em segundos.", "s", "120"},
             {"numero-serie", "Número de série que o forno informa por comando.", "n", "1234"},
         });
@@ -122,15 +154,13 @@ int main(int argc, char** argv)
         p.addOption({"teste", "Teste guardado na memória (JSON); sem ele, um teste gerado.", "arquivo"});
     p.process(app);
 
-    const auto falha = falha_de_texto(p.value("falha"));
-    if (!falha)
-        sair_com_erro("--falha deve ser " + nomes_falhas().join(", "));
     const unsigned semente =
         p.value("semente").isEmpty() ? std::random_device{}() : static_cast<unsigned>(p.value("semente").toUInt());
     Ruido ruido(numero(p, "ruido"), semente);
 
     OpcoesLaco laco;
-    laco.falha_inicial = *falha;
+    laco.escala_tempo = escala_tempo(p);
+    laco.arquivo_estado = p.value("arquivo-estado");
     laco.atraso_ms = static_cast<int>(numero(p, "atraso-ms"));
     auto usb = [&](const char* modelo, const QString& prefixo) {
         const QString serie = p.value("serie").isEmpty() ? prefixo + "A1" : p.value("serie");
@@ -181,5 +211,10 @@ int main(int argc, char** argv)
             sair_com_erro("teste inválido: " + erro);
         simulador = std::make_unique<PlurexSim>(o, ruido, memoria);
     }
+    QString erro_falha;
+    const auto falha = programa_de_texto(p.value("falha"), simulador->nomes_comandos(), &erro_falha);
+    if (!falha)
+        sair_com_erro("--falha: " + erro_falha);
+    laco.falha_inicial = *falha;
     return executar(*simulador, laco);
 }

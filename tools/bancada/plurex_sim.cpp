@@ -184,6 +184,17 @@ QByteArray PlurexSim::responder(const QByteArray& c)
     return QByteArray(1, '\x02') + memoria_;
 }
 
+// The memory download is the one four-byte command.
+QString PlurexSim::nome_comando(const QByteArray& c) const
+{
+    return c.size() == 4 ? QString("descarregar") : FornoSim::nome_comando(c);
+}
+
+QStringList PlurexSim::nomes_comandos() const
+{
+    return FornoSim::nomes_comandos() << "descarregar";
+}
+
 bool PlurexSim::console(const QStringList& palavras, QString& resposta)
 {
     if (palavras.value(0) != "carregar" || palavras.size() != 2)

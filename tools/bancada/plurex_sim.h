@@ -12,6 +12,8 @@ public:
 
     int tamanho_comando(const QByteArray& buffer) const override;
     QByteArray responder(const QByteArray& comando) override;
+    QString nome_comando(const QByteArray& comando) const override;
+    QStringList nomes_comandos() const override;
     bool console(const QStringList& palavras, QString& resposta) override;
     QString ajuda() const override;
 

@@ -4,6 +4,7 @@
 #include "falhas.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,10 @@ public:
     virtual int tamanho_comando(const QByteArray& buffer) const = 0;
     // The reply to a complete command; empty for none.
     virtual QByteArray responder(const QByteArray& comando) = 0;
+    // The driver operation a complete command stands for ("ler_valor_canal_entrada"),
+    // by which a fault can be aimed at one command; empty when it is none of them.
+    virtual QString nome_comando(const QByteArray& comando) const = 0;
+    virtual QStringList nomes_comandos() const = 0;
     // Device-specific console commands; false when the word is not one of them.
     virtual bool console(const QStringList& palavras, QString& resposta)
     {
@@ -26,6 +31,8 @@ public:
     }
     virtual QString ajuda() const { return {}; }
     virtual QString estado() const = 0;
+    // What the status file shows, for a test or an operator to read.
+    virtual QJsonObject situacao() const { return {{"estado", estado()}}; }
 
     EstadoFalha falhas;
 };

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-double Ruido::amostra()
+double Ruido::amostra(double amplitude)
 {
-    if (amplitude_ <= 0)
+    if (amplitude <= 0)
         return 0;
-    std::uniform_real_distribution<double> d(-amplitude_, amplitude_);
+    std::uniform_real_distribution<double> d(-amplitude, amplitude);
     return d(gerador_);
 }
 

@@ -10,7 +10,8 @@ class Ruido {
 public:
     Ruido(double amplitude, unsigned semente) : amplitude_(amplitude), gerador_(semente) {}
     // Uniform in ±amplitude.
-    double amostra();
+    double amostra() { return amostra(amplitude_); }
+    double amostra(double amplitude);
 
 private:
     double amplitude_;

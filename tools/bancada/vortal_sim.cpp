@@ -18,8 +18,18 @@ Classe classe_vortal(int codigo)
         return Classe::corrente;
     if (codigo >= 49 && codigo <= 51)
         return Classe::tensao;
+    // The scales show what a pressure module connected to the calibrator measures.
+    if (codigo >= 81 && codigo <= 83)
+        return Classe::pressao;
     return Classe::outro;
 }
+
+constexpr CalibradorSim::Comando comandos_vortal[] = {
+    {0x57, 0x02, 0x01, "configura_canal_entrada"},      {0x52, 0x02, 0x01, "ler_configuracao_canal_entrada"},
+    {0x52, 0x05, 0x05, "ler_valor_canal_entrada"},      {0x57, 0x02, 0x03, "configura_canal_saida"},
+    {0x52, 0x02, 0x03, "ler_configuracao_canal_saida"}, {0x52, 0x05, 0x0A, "ler_valor_canal_saida"},
+    {0x57, 0x04, 0x0A, "escrever_valor_canal_saida"},
+};
 
 int escala(int codigo)
 {
@@ -48,7 +58,7 @@ char codigo_decimal(int escala)
 } // namespace
 
 // Both channels start as TC K with the internal cold junction.
-VortalSim::VortalSim(Terminais terminais, Ruido ruido) : CalibradorSim(terminais, ruido, {2, 1}) {}
+VortalSim::VortalSim(Terminais terminais, Ruido ruido) : CalibradorSim(terminais, ruido, {2, 1}, comandos_vortal) {}
 
 int VortalSim::tamanho_comando(const QByteArray& b) const
 {
@@ -72,7 +82,8 @@ int VortalSim::tamanho_comando(const QByteArray& b) const
 QByteArray VortalSim::valor(const QByteArray& cabecalho, bool entrada)
 {
     const Canal& canal = entrada ? entrada_ : saida_;
-    const int e = escala(canal.tipo);
+    // A pressure shows three decimals, whatever scale a value written to the scales takes.
+    const int e = entrada && classe_vortal(canal.tipo) == Classe::pressao ? 1000 : escala(canal.tipo);
     std::optional<double> v = valor_saida_;
     if (entrada)
         v = leitura_entrada(terminais_, classe_vortal(canal.tipo), canal.tipo, false, classe_vortal(saida_.tipo),

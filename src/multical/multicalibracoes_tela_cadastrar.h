@@ -1,0 +1,230 @@
+#pragma once
+// Multicalibracoes_tela_cadastrar: the setup of a multicalibration of sensors — the
+// sensors under test and their channels, the reference sensor, furnace and
+// calibrator, the set points, the final point and the stabilisation criterion — and
+// its storage. Multicalibracoes_indicadores_tela_cadastrar is the same window for
+// temperature indicators: what differs is the Variante and three small overrides.
+#include "calibration/escolha_dispositivo.h"
+#include "multical/definicao.h"
+#include "multical/padroes_definicao.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QButtonGroup;
+class QComboBox;
+class QItemSelectionModel;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStandardItemModel;
+class QTabWidget;
+class QTreeView;
+class QVBoxLayout;
+
+namespace termovix {
+
+struct Ambiente;
+class CaixaLimitada;
+
+// What the two kinds of definition do differently, as data.
+struct Variante {
+    multical::Tipo tipo;
+    QString aba; // title of the first tab
+    QString titulo_tabela;
+    QString botao_adicionar;
+    QStringList cabecalhos; // the eight columns of the instrument table
+    QString sem_padrao; // the stabilisation channel without a reference sensor
+    QString botao_remover; // the criterion's button that gives sem_padrao back
+};
+
+class Multicalibracoes_tela_cadastrar : public QWidget {
+    Q_OBJECT
+public:
+    // ao_sair is the caller's refresh hook, run when the window is left.
+    Multicalibracoes_tela_cadastrar(
+        Ambiente& amb, const QString& usuario, std::function<void()> ao_sair = {}, QWidget* pai = nullptr);
+    ~Multicalibracoes_tela_cadastrar() override;
+
+    // Fills the window from the stored definition; false when there is none.
+    bool carregar_dados(qlonglong id);
+    multical::Definicao formatar_dicionario() const;
+    void salvar_multicalibracao();
+    void salvar_multicalibracao_como();
+    void command_sair();
+
+    void atualiza_arvore();
+    void atualiza_arvore_pontos();
+    void define_sensor_estabilizacao();
+    void remove_sensor_estabilizacao();
+    void excluir_instrumento();
+    void mover_instrumento(int sentido);
+    void mover_pontos(int sentido);
+    void excluir_pontos_selecionados();
+    void excluir_todos_os_pontos();
+    void abrir_ponto(bool editar);
+    void distribuir_pontos();
+    void define_ponto_final();
+    void define_valor_ponto_final();
+    void tela_forno();
+    void tela_calibrador();
+
+    // Setup controls, public for the tests.
+    QTabWidget* abas = nullptr;
+    QStandardItemModel* instrumentos = nullptr;
+    QTreeView* tabela_instrumentos = nullptr;
+    QPushButton* btn_adicionar = nullptr;
+    QPushButton* lnk_cadastrar = nullptr;
+    QLineEdit* sel_codigo = nullptr;
+    QLineEdit* sel_identificacao = nullptr;
+    QPushButton* btn_subir = nullptr;
+    QPushButton* btn_descer = nullptr;
+    QPushButton* btn_acao = nullptr;
+    CaixaLimitada* temperatura = nullptr;
+    CaixaLimitada* tempo = nullptr;
+    QComboBox* unidade = nullptr;
+    QLineEdit* estabilizacao = nullptr;
+    QPushButton* btn_remover_estabilizacao = nullptr;
+
+    // Reference sensor: code, identification, model, type, junction, serial, description,
+    // connector; and its channel.
+    QLineEdit* sp_codigo = nullptr;
+    QLineEdit* sp_canal = nullptr;
+    QLineEdit* sp_conector = nullptr;
+    QLineEdit* sp_identificacao = nullptr;
+    QLineEdit* sp_modelo = nullptr;
+    QLineEdit* sp_tipo = nullptr;
+    QComboBox* sp_junta = nullptr;
+    QLineEdit* sp_serie = nullptr;
+    QLineEdit* sp_descricao = nullptr;
+    QPushButton* sp_selecionar = nullptr;
+    QPushButton* sp_remover = nullptr;
+
+    QLineEdit* fp_codigo = nullptr;
+    QLineEdit* fp_identificacao = nullptr;
+    QLineEdit* fp_modelo = nullptr;
+    QLineEdit* fp_versao = nullptr;
+    QLineEdit* fp_serie = nullptr;
+    QComboBox* fp_lado = nullptr;
+    QPushButton* fp_selecionar = nullptr;
+    QPushButton* fp_remover = nullptr;
+
+    QLineEdit* cp_codigo = nullptr;
+    QLineEdit* cp_identificacao = nullptr;
+    QLineEdit* cp_modelo = nullptr;
+    QLineEdit* cp_fabricante = nullptr;
+    QLineEdit* cp_serie = nullptr;
+    QPushButton* cp_selecionar = nullptr;
+    QPushButton* cp_remover = nullptr;
+
+    QStandardItemModel* pontos = nullptr;
+    QTreeView* tabela_pontos = nullptr;
+    QPushButton* btn_adicionar_ponto = nullptr;
+    QLineEdit* sel_ordem = nullptr;
+    QLineEdit* sel_ponto = nullptr;
+    QPushButton* btn_acao_pontos = nullptr;
+    QPushButton* btn_subir_ponto = nullptr;
+    QPushButton* btn_descer_ponto = nullptr;
+    QRadioButton* pf_desligado = nullptr;
+    QRadioButton* pf_definir = nullptr;
+    QLineEdit* pf_valor = nullptr;
+    QPushButton* pf_ok = nullptr;
+    QLabel* pf_mensagem = nullptr;
+
+    QPushButton* btn_adicionar_porta = nullptr;
+    QLineEdit* porta_forno = nullptr;
+    QLineEdit* porta_calibrador = nullptr;
+
+    QPushButton* btn_sair = nullptr;
+    QPushButton* btn_executar = nullptr;
+    QPushButton* btn_salvar = nullptr;
+
+    // Side and block model of the chosen block ("forno1"/"forno2", "BT"/"MT"/"AT").
+    const QString& lado_forno() const { return lado_forno_; }
+    const QString& modelo_forno() const { return modelo_forno_; }
+
+protected:
+    Multicalibracoes_tela_cadastrar(Ambiente& amb, Variante variante, const QString& usuario,
+        std::function<void()> ao_sair, QWidget* pai);
+
+    // The picker that appends rows to the instrument table.
+    virtual void abrir_seletor();
+    // The instrument table's type column from the stored range name.
+    virtual QString tipo_da_faixa(const QString& faixa) const;
+    // The entries of the instrument table's "Ação" menu.
+    virtual void montar_acoes(QMenu* menu);
+
+    void closeEvent(QCloseEvent* evento) override;
+    // Builds the widgets; run by the constructor of the concrete window, so that the
+    // overrides above are the ones called.
+    void montar();
+    // Asks before the points table is replaced; false when the user declines.
+    bool substituir_pontos();
+
+    Ambiente& amb_;
+    const Variante variante_;
+    QString usuario_;
+
+private:
+    // The furnace and calibrator frames: code, "Remover padrão", "+ Cadastrar padrão..."
+    // and four fields filled from the register.
+    struct QuadroPadrao {
+        QPushButton* selecionar = nullptr;
+        QLineEdit* codigo = nullptr;
+        QPushButton* remover = nullptr;
+        QList<QLineEdit*> campos;
+    };
+    QuadroPadrao quadro_padrao(QWidget* aba, QVBoxLayout* raiz, const QString& legenda, const QString& titulo,
+        const QStringList& rotulos, QLineEdit* Multicalibracoes_tela_cadastrar::*porta,
+        void (Multicalibracoes_tela_cadastrar::*definir)());
+    // Fills the four fields from the standard with the frame's code; false when the
+    // register could not be read.
+    bool preencher_padrao(
+        multical::PapelPadrao papel, const QLineEdit* codigo, const QList<QLineEdit*>& campos);
+    QWidget* aba_instrumentos();
+    QWidget* aba_sensor_padrao();
+    QWidget* aba_forno_padrao();
+    QWidget* aba_calibrador_padrao();
+    QWidget* aba_pontos();
+    QWidget* aba_comunicacao();
+    void ligar_atalhos();
+    void abrir_cadastro_padrao();
+    // The device detection in port-selection mode writes the detected port into campo.
+    void escolher_porta(QLineEdit* campo, escolha_dispositivo::Pedido pedido, const QString& prompt);
+    // The reference-sensor, furnace and calibrator fields are read with failures shown
+    // in an error box; the fields stay as they were then.
+    bool ler_padrao(multical::PapelPadrao papel, const QString& codigo, QStringList& campos);
+
+    void define_sensor_padrao();
+    void define_forno_padrao();
+    void define_calibrador_padrao();
+    void correlacao_forno();
+    void correlacao_junta();
+    void bloco_escolhido(int indice);
+    void mostrar_estabilizacao(const QString& canal);
+    void selecao_instrumento();
+    void selecao_pontos();
+    void titulo(const QString& nome);
+    // The toast of a save: the refusal, or success; true when stored.
+    bool mostrar_gravacao(const multical::ResultadoGravacao& r);
+
+    qlonglong id_ = 0;
+    QString nome_;
+    QList<QLineEdit*> campos_forno_;
+    QList<QLineEdit*> campos_calibrador_;
+    QString fios_sensor_padrao_; // the reference sensor's wires in the register
+    QString lado_forno_;
+    QString modelo_forno_;
+    std::function<void()> ao_sair_;
+    bool saiu_ = false;
+};
+
+// Opens a definition (id 0: a new one) in the window of its kind; a stored id that no
+// longer exists shows "Erro ao carregar a multicalibração" instead.
+void abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo, const QString& usuario,
+    qlonglong id, std::function<void()> ao_sair = {});
+
+} // namespace termovix

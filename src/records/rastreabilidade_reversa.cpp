@@ -1,0 +1,86 @@
+#include "records/rastreabilidade_reversa.h"
+
+#include "base/datas.h"
+#include "records/registro_calibracao.h"
+
+namespace termovix::historico {
+
+namespace {
+
+// Quotes a field that holds a separator, a quote or a line break; a typed text that
+// a spreadsheet would take for a formula is kept as text.
+QString campo_csv(QString texto, bool digitado)
+{
+    if (digitado && !texto.isEmpty() && QStringLiteral("=+-@\t\r").contains(texto.front()))
+        texto.prepend(QLatin1Char('\''));
+    if (texto.contains(QLatin1Char(';')) || texto.contains(QLatin1Char('"'))
+        || texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\r'))) {
+        texto.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        texto = QLatin1Char('"') + texto + QLatin1Char('"');
+    }
+    return texto;
+}
+
+} // namespace
+
+const QString& sql_certificados_com_padrao()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT c.id_instrumento, i.identificacao, cl.nome, c.numero, c.emitido_em, c.nominais "
+        "FROM (SELECT DISTINCT id_certificado FROM certificado_padrao "
+        "      WHERE id_padrao = ? AND emitido_em >= ? AND emitido_em < ?) s "
+        "JOIN certificado_emitido c ON c.id = s.id_certificado "
+        "LEFT JOIN instrumento i ON i.id = c.id_instrumento LEFT JOIN cliente cl ON cl.id = i.id_cliente "
+        "ORDER BY c.emitido_em, c.id");
+    return sql;
+}
+
+QList<CertificadoComPadrao> certificados_com_padrao(
+    Connector& banco, qlonglong id_padrao, const QDate& de, const QDate& ate)
+{
+    QList<CertificadoComPadrao> lista;
+    if (!registros_existem(banco))
+        return lista;
+    const QString inicio = QDateTime(de, QTime(0, 0)).toString(Qt::ISODate);
+    const QString fim = QDateTime(ate.addDays(1), QTime(0, 0)).toString(Qt::ISODate);
+    const Linhas linhas = banco.select(sql_certificados_com_padrao(), { id_padrao, inicio, fim });
+    for (const Linha& l : linhas) {
+        CertificadoComPadrao c;
+        c.id_instrumento = l[0].toLongLong();
+        c.instrumento = l[1].toString();
+        c.cliente = l[2].toString();
+        c.numero = l[3].toString();
+        c.emitido_em = QDateTime::fromString(l[4].toString(), Qt::ISODate);
+        c.pontos = l[5].toString();
+        lista.append(c);
+    }
+    return lista;
+}
+
+QDate inicio_padrao(Connector& banco, qlonglong id_padrao, const QDate& hoje)
+{
+    QDate ultima;
+    for (const Linha& l :
+        banco.select(QStringLiteral("SELECT ultima_calibracao FROM rastreabilidade WHERE id_pad = ?"),
+            { id_padrao })) {
+        const QDate d = ler_data(l[0].toString());
+        if (d.isValid() && (!ultima.isValid() || d > ultima))
+            ultima = d;
+    }
+    return ultima.isValid() ? ultima : hoje.addDays(-365);
+}
+
+QByteArray csv_certificados(const QList<CertificadoComPadrao>& lista)
+{
+    QString texto = QStringLiteral("Instrumento;Cliente;Certificado;Data;Pontos\r\n");
+    for (const CertificadoComPadrao& c : lista) {
+        const QStringList campos
+            = { campo_csv(c.instrumento, true), campo_csv(c.cliente, true), campo_csv(c.numero, true),
+                  campo_csv(c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), false),
+                  campo_csv(c.pontos, false) };
+        texto += campos.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + texto.toUtf8();
+}
+
+} // namespace termovix::historico

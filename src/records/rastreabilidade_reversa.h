@@ -1,0 +1,41 @@
+#pragma once
+// The auditor's question when a standard is found out of tolerance: which
+// certificates cited it in a period, for which instruments and customers.
+#include "store/connector.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace termovix::historico {
+
+struct CertificadoComPadrao {
+    qlonglong id_instrumento = 0;
+    QString instrumento; // identification as it is now; empty when the instrument is gone
+    QString cliente;
+    QString numero;
+    QDateTime emitido_em;
+    QString pontos; // nominal points as printed, "; " between them
+};
+
+// Certificates issued from de to ate, both days included, that cite the standard;
+// in issue order. Database failures reach the Connector's callback (empty list).
+QList<CertificadoComPadrao> certificados_com_padrao(
+    Connector& banco, qlonglong id_padrao, const QDate& de, const QDate& ate);
+
+// Its statement: the standard, then the period as "yyyy-MM-ddTHH:mm:ss" from its
+// first instant to the instant after it.
+const QString& sql_certificados_com_padrao();
+
+// Where the period starts unless the user changes it: the standard's latest
+// calibration date among its traceability records, or a year before hoje when none
+// holds a date.
+QDate inicio_padrao(Connector& banco, qlonglong id_padrao, const QDate& hoje);
+
+// The list as Brazilian spreadsheets open it: UTF-8 with BOM, ";" between fields,
+// CRLF between lines, a heading line first.
+QByteArray csv_certificados(const QList<CertificadoComPadrao>& lista);
+
+} // namespace termovix::historico

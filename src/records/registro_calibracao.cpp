@@ -1,0 +1,75 @@
+#include "records/registro_calibracao.h"
+
+#include "base/numeros.h"
+#include "store/tabelas_historico.h"
+
+#include <QCryptographicHash>
+
+namespace termovix::historico {
+
+namespace {
+
+QVariant opcional(const std::optional<double>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+} // namespace
+
+bool registros_existem(Connector& banco)
+{
+    return !banco
+                .select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                    { QStringLiteral("certificado_emitido") })
+                .isEmpty();
+}
+
+QString sha256(const QByteArray& conteudo)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(conteudo, QCryptographicHash::Sha256).toHex());
+}
+
+void gravar_registro(Transacao& t, const RegistroCalibracao& r)
+{
+    for (const QString& sql : sql_tabelas_historico())
+        t.executar(sql);
+    const QString emitido_em = r.emitido_em.toString(Qt::ISODate);
+    QStringList nominais;
+    for (const PontoRegistrado& p : r.pontos)
+        nominais << com_virgula(precisao(p.nominal, p.casas));
+    t.executar(QStringLiteral("INSERT INTO certificado_emitido (numero, id_instrumento, emitido_em, usuario, "
+                              "unidade, arquivo, sha256, tipo_calibracao, nominais) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { r.numero, r.id_instrumento, emitido_em, r.usuario, r.unidade, r.arquivo, r.sha256, int(r.tipo),
+            nominais.join(QStringLiteral("; ")) });
+    const qint64 id = t.ultimo_id();
+    for (int i = 0; i < r.pontos.size(); ++i) {
+        const PontoRegistrado& p = r.pontos[i];
+        t.executar(
+            QStringLiteral("INSERT INTO certificado_ponto (id_certificado, ordem, nominal, referencia, "
+                           "leitura, erro, incerteza, corrente, casas) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            { id, i, p.nominal, p.referencia, p.leitura, p.erro, opcional(p.incerteza), opcional(p.corrente),
+                p.casas });
+    }
+    for (int i = 0; i < r.padroes.size(); ++i) {
+        const PadraoRegistrado& p = r.padroes[i];
+        t.executar(
+            QStringLiteral("INSERT INTO certificado_padrao (id_certificado, ordem, id_padrao, emitido_em, "
+                           "codigo_parte, identificacao, rastreabilidade, num_cert, validade) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            { id, i, p.id_padrao, emitido_em, p.codigo_parte, p.identificacao, p.rastreabilidade, p.num_cert,
+                p.validade });
+    }
+}
+
+void renomear_arquivo_registro(Transacao& t, const QString& planejado, const QString& final)
+{
+    if (planejado == final)
+        return;
+    for (const QString& sql : sql_tabelas_historico())
+        t.executar(sql);
+    t.executar(
+        QStringLiteral("UPDATE certificado_emitido SET arquivo = ? WHERE arquivo = ?"), { final, planejado });
+}
+
+} // namespace termovix::historico

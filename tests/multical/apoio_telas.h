@@ -1,0 +1,55 @@
+#pragma once
+// Finding the windows a multicalibration window opened, and disposing of closed ones.
+#include <QApplication>
+#include <QEvent>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QWidget>
+
+namespace termovix::teste {
+
+// The visible window of that class, or null.
+template <typename T> T* janela_aberta()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+inline void descartar_fechadas()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline void fechar_todas()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    descartar_fechadas();
+}
+
+inline QStringList linha_modelo(const QStandardItemModel* m, int linha)
+{
+    QStringList r;
+    for (int c = 0; c < m->columnCount(); ++c)
+        r.append(m->index(linha, c).data().toString());
+    return r;
+}
+
+inline QStringList coluna_modelo(const QStandardItemModel* m, int coluna)
+{
+    QStringList r;
+    for (int l = 0; l < m->rowCount(); ++l)
+        r.append(m->index(l, coluna).data().toString());
+    return r;
+}
+
+inline void ativar(QWidget* janela)
+{
+    janela->show();
+    janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela));
+}
+
+} // namespace termovix::teste

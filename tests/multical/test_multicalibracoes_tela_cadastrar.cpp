@@ -1,0 +1,709 @@
+// The setup windows of both kinds: defining, saving, reloading and the rules they keep.
+#include "apoio_multical.h"
+#include "apoio_telas.h"
+#include "calibration/tela_calibracao.h"
+#include "instruments/distribuir_pontos_multicalibracoes_ux.h"
+#include "instruments/selecao_tela_busca.h"
+#include "multical/caixa_limitada.h"
+#include "multical/multicalibracoes_indicadores_tela_cadastrar.h"
+#include "multical/multicalibracoes_tela_pontos.h"
+#include "shell/estilo.h"
+#include "standards/forno_tela_busca.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeView>
+
+using namespace termovix;
+using namespace termovix::teste;
+using Tipo = termovix::multical::Tipo;
+
+Q_DECLARE_METATYPE(termovix::multical::Tipo)
+
+namespace {
+
+std::unique_ptr<Multicalibracoes_tela_cadastrar> nova(
+    Ambiente& amb, Tipo tipo, std::function<void()> ao_sair = {})
+{
+    std::unique_ptr<Multicalibracoes_tela_cadastrar> j;
+    if (tipo == Tipo::indicadores)
+        j = std::make_unique<Multicalibracoes_indicadores_tela_cadastrar>(
+            amb, QStringLiteral("ana"), ao_sair);
+    else
+        j = std::make_unique<Multicalibracoes_tela_cadastrar>(amb, QStringLiteral("ana"), ao_sair);
+    j->show();
+    return j;
+}
+
+// A window on d, stored first under the name "A"; id gets the stored id.
+std::unique_ptr<Multicalibracoes_tela_cadastrar> aberta(
+    InstalacaoMultical& inst, Tipo tipo, const multical::Definicao& d, qlonglong& id)
+{
+    Connector banco = inst.banco();
+    id = multical::salvar_como(banco, d, QStringLiteral("A")).id;
+    auto j = nova(inst, tipo);
+    if (!j->carregar_dados(id))
+        qFatal("stored definition not loaded");
+    return j;
+}
+
+void sair_do_campo(QWidget* campo)
+{
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(campo, &saida);
+}
+
+void selecionar(QTreeView* tabela, const QList<int>& linhas)
+{
+    tabela->selectionModel()->clearSelection();
+    for (int l : linhas)
+        tabela->selectionModel()->select(
+            tabela->model()->index(l, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// Adds through the point dialog, as the user does.
+void adicionar_ponto(Multicalibracoes_tela_cadastrar& j, const QString& texto)
+{
+    j.abrir_ponto(false);
+    auto* d = janela_aberta<Multicalibracoes_tela_pontos>();
+    QVERIFY(d);
+    d->ponto->setText(texto);
+    QTest::keyClick(d->ponto, Qt::Key_Return);
+    descartar_fechadas();
+}
+
+// Adds the instrument with that identification through the picker.
+void adicionar_instrumento(Multicalibracoes_tela_cadastrar& j, const QString& identificacao)
+{
+    j.btn_adicionar->click();
+    auto* picker = janela_aberta<Selecao_tela_busca>();
+    QVERIFY(picker);
+    for (int l = 0; l < picker->modelo->rowCount(); ++l)
+        if (picker->modelo->index(l, 1).data().toString() == identificacao)
+            picker->tabela->setCurrentIndex(picker->modelo->index(l, 0));
+    picker->definir();
+    descartar_fechadas();
+}
+
+} // namespace
+
+class TestMulticalibracoesTelaCadastrar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { fechar_todas(); }
+
+    void define_salva_e_recarrega_data()
+    {
+        QTest::addColumn<Tipo>("tipo");
+        QTest::newRow("sensores") << Tipo::sensores;
+        QTest::newRow("indicadores") << Tipo::indicadores;
+    }
+    void define_salva_e_recarrega()
+    {
+        QFETCH(Tipo, tipo);
+        InstalacaoMultical inst;
+        const int tipo_instrumento = tipo == Tipo::sensores ? 6 : 2;
+        inst.instrumento(tipo_instrumento, QStringLiteral("A1"));
+        inst.instrumento(tipo_instrumento, QStringLiteral("A2"));
+        const qlonglong forno = inst.forno(QStringLiteral("FORNO-BMT"));
+        const qlonglong sensor = inst.termopar_padrao(QStringLiteral("TP-REF"));
+        const qlonglong calibrador = inst.calibrador(QStringLiteral("KES-1"));
+
+        auto j = nova(inst, tipo);
+        inst.prompts.respostas
+            = { QStringLiteral("junta fria externa"), QStringLiteral("junta fria interna") };
+        adicionar_instrumento(*j, QStringLiteral("A1"));
+        adicionar_instrumento(*j, QStringLiteral("A2"));
+        QCOMPARE(coluna_modelo(j->instrumentos, 6), (QStringList { "1", "2" }));
+        j->fp_codigo->setText(QString::number(forno));
+        j->fp_lado->setCurrentIndex(1);
+        j->sp_codigo->setText(QString::number(sensor));
+        j->sp_junta->setCurrentText(QStringLiteral("junta fria externa"));
+        j->cp_codigo->setText(QString::number(calibrador));
+        j->unidade->setCurrentText(QStringLiteral("°F"));
+        j->temperatura->setText(QStringLiteral("7"));
+        sair_do_campo(j->temperatura);
+        j->tempo->setText(QStringLiteral("0"));
+        sair_do_campo(j->tempo);
+        adicionar_ponto(*j, QStringLiteral("12,5"));
+        adicionar_ponto(*j, QStringLiteral("300"));
+        j->pf_definir->click();
+        j->pf_valor->setText(QStringLiteral("25,5"));
+        j->pf_ok->click();
+
+        QCOMPARE(j->temperatura->text(), QStringLiteral("5.0"));
+        QCOMPARE(j->tempo->text(), QStringLiteral("1"));
+        QCOMPARE(j->pf_valor->text(), QStringLiteral("25.5"));
+        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 0"));
+
+        inst.prompts.respostas = { QStringLiteral("Forno BMT — cliente X") };
+        j->salvar_multicalibracao();
+        QVERIFY(inst.toasts.contem(TipoToast::success, QStringLiteral("Salvo com êxito"), QString()));
+        QCOMPARE(j->windowTitle(), QStringLiteral("Multicalibrações - Forno BMT — cliente X"));
+        const qlonglong id
+            = inst.valor(
+                      QStringLiteral("SELECT id FROM multicalibracoes WHERE nome = 'Forno BMT — cliente X'"))
+                  .toLongLong();
+        QVERIFY(id > 0);
+
+        auto r = nova(inst, tipo);
+        QVERIFY(r->carregar_dados(id));
+        QCOMPARE(r->windowTitle(), j->windowTitle());
+        QCOMPARE(r->unidade->currentText(), QStringLiteral("°F"));
+        QCOMPARE(r->temperatura->text(), QStringLiteral("5.0"));
+        QCOMPARE(r->tempo->text(), QStringLiteral("1"));
+        QCOMPARE(r->estabilizacao->text(), QStringLiteral("Canal 0"));
+        QVERIFY(r->pf_definir->isChecked());
+        QCOMPARE(r->pf_valor->text(), QStringLiteral("25.5"));
+        QVERIFY(r->pf_valor->isReadOnly());
+        QCOMPARE(r->sp_codigo->text(), QString::number(sensor));
+        QCOMPARE(r->sp_identificacao->text(), QStringLiteral("TP-REF"));
+        QCOMPARE(r->sp_canal->text(), QStringLiteral("0"));
+        QCOMPARE(r->sp_junta->currentText(), QStringLiteral("junta fria externa"));
+        QCOMPARE(r->fp_identificacao->text(), QStringLiteral("FORNO-BMT"));
+        QCOMPARE(r->fp_lado->currentText(), QStringLiteral("MT"));
+        QCOMPARE(r->lado_forno(), QStringLiteral("forno2"));
+        QCOMPARE(r->modelo_forno(), QStringLiteral("MT"));
+        QCOMPARE(r->cp_identificacao->text(), QStringLiteral("KES-1"));
+        QCOMPARE(coluna_modelo(r->pontos, 0), (QStringList { "1°", "2°" }));
+        QCOMPARE(coluna_modelo(r->pontos, 1), (QStringList { "12.50", "300.00" }));
+        QCOMPARE(r->instrumentos->rowCount(), 2);
+        for (int l = 0; l < 2; ++l)
+            QCOMPARE(linha_modelo(r->instrumentos, l), linha_modelo(j->instrumentos, l));
+        QCOMPARE(r->formatar_dicionario(), [&] {
+            multical::Definicao d = j->formatar_dicionario();
+            d.id = id;
+            d.nome = QStringLiteral("Forno BMT — cliente X");
+            return d;
+        }());
+    }
+
+    void tabela_de_indicadores_mostra_modelo_faixa_e_serie()
+    {
+        InstalacaoMultical inst;
+        inst.instrumento(2, QStringLiteral("IND"));
+        auto j = nova(inst, Tipo::indicadores);
+        QCOMPARE(j->abas->tabText(0), QStringLiteral("Indicadores a serem calibrados"));
+        QCOMPARE(j->instrumentos->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Modelo"));
+        QCOMPARE(j->instrumentos->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Faixa"));
+        QCOMPARE(
+            j->instrumentos->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Número de série"));
+        adicionar_instrumento(*j, QStringLiteral("IND"));
+        inst.prompts.respostas = { QStringLiteral("Ind") };
+        j->salvar_multicalibracao_como();
+        const qlonglong id = inst.valor(QStringLiteral("SELECT id FROM multicalibracoes")).toLongLong();
+        QCOMPARE(inst.valor(QStringLiteral("SELECT junta_fria FROM multicalibracoes_sensores")).toString(),
+            QStringLiteral("NS-IND"));
+        QCOMPARE(inst.valor(QStringLiteral("SELECT tipo_multicalibracao FROM multicalibracoes")).toInt(), 1);
+        auto r = nova(inst, Tipo::indicadores);
+        QVERIFY(r->carregar_dados(id));
+        QCOMPARE(linha_modelo(r->instrumentos, 0).mid(1, 4),
+            (QStringList { "IND", "TI-100", "Termopar tipo K ", "NS-IND" }));
+    }
+
+    void salvar_como_nao_troca_de_definicao()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        inst.prompts.respostas = { QStringLiteral("Primeira"), QStringLiteral("Segunda") };
+        ativar(j.get());
+        QTest::keyClick(j.get(), Qt::Key_S, Qt::ControlModifier);
+        j->salvar_multicalibracao();
+        QCOMPARE(inst.prompts.perguntas, (QStringList { "Defina um nome", "Defina um nome" }));
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracoes")), 2);
+    }
+
+    void salvar_sobrescreve_a_carregada()
+    {
+        InstalacaoMultical inst;
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, multical::Definicao {}, id);
+        adicionar_ponto(*j, QStringLiteral("50"));
+        ativar(j.get());
+        QTest::keyClick(j.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(inst.prompts.perguntas.isEmpty());
+        QCOMPARE(inst.valor(QStringLiteral(
+                                "SELECT ponto FROM multicalibracoes_pontos WHERE id_multicalibracoes = ?"),
+                         { id })
+                     .toString(),
+            QStringLiteral("50.00"));
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracoes")), 1);
+    }
+
+    void nomes_recusados_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("vazio") << QString() << "O nome não pode ser vazio";
+        QTest::newRow("espaços") << QStringLiteral("  ") << "O nome não pode ser vazio";
+        QTest::newRow("nome de indicadores")
+            << QStringLiteral("Indicadores") << "Esse nome já existe, defina outro";
+    }
+    void nomes_recusados()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, texto);
+        InstalacaoMultical inst;
+        Connector banco = inst.banco();
+        multical::Definicao ind;
+        ind.tipo = Tipo::indicadores;
+        multical::salvar_como(banco, ind, QStringLiteral("Indicadores"));
+        auto j = nova(inst, Tipo::sensores);
+        inst.prompts.respostas = { nome };
+        j->salvar_multicalibracao_como();
+        QCOMPARE(inst.toasts.toasts.size(), 1);
+        QVERIFY(inst.toasts.contem(TipoToast::error, QStringLiteral("Erro"), texto));
+        QCOMPARE(j->windowTitle(), QStringLiteral("Multicalibrações"));
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracoes")), 1);
+    }
+
+    void nome_cancelado_nao_faz_nada()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        j->salvar_multicalibracao_como();
+        QVERIFY(inst.toasts.toasts.isEmpty());
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracoes")), 0);
+    }
+
+    void falha_ao_salvar_mantem_o_que_estava_gravado()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        adicionar_ponto(*j, QStringLiteral("10"));
+        adicionar_ponto(*j, QStringLiteral("20"));
+        inst.instrumento(7, QStringLiteral("PT"));
+        adicionar_instrumento(*j, QStringLiteral("PT"));
+        inst.prompts.respostas = { QStringLiteral("A") };
+        j->salvar_multicalibracao_como();
+        const qlonglong id = inst.valor(QStringLiteral("SELECT id FROM multicalibracoes")).toLongLong();
+
+        auto r = nova(inst, Tipo::sensores);
+        QVERIFY(r->carregar_dados(id));
+        r->excluir_todos_os_pontos();
+        adicionar_ponto(*r, QStringLiteral("99"));
+        inst.quebrar(QStringLiteral("INSERT ON multicalibracoes_sensores"));
+        inst.toasts.toasts.clear();
+        r->salvar_multicalibracao();
+        QCOMPARE(inst.toasts.toasts.size(), 1);
+        QCOMPARE(inst.toasts.toasts[0].tipo, TipoToast::error);
+        QVERIFY(inst.toasts.toasts[0].mensagem.contains(QStringLiteral("falha forçada")));
+        Connector banco = inst.banco();
+        const auto gravada = multical::carregar(banco, id);
+        QCOMPARE(gravada->definicao.pontos, (QStringList { "10.00", "20.00" }));
+        QCOMPARE(gravada->definicao.sensores_id.size(), 1);
+    }
+
+    void salvar_a_definicao_excluida_pela_lista()
+    {
+        InstalacaoMultical inst;
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, multical::Definicao {}, id);
+        Connector banco = inst.banco();
+        multical::excluir(banco, id);
+        adicionar_ponto(*j, QStringLiteral("10"));
+        j->salvar_multicalibracao();
+        QCOMPARE(inst.toasts.toasts.size(), 1);
+        QVERIFY(
+            inst.toasts.contem(TipoToast::error, QStringLiteral("Erro"), multical::msg_definicao_excluida));
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracoes_pontos")), 0);
+    }
+
+    void id_inexistente_nao_abre()
+    {
+        InstalacaoMultical inst;
+        QWidget pai;
+        abrir_multicalibracao(inst, &pai, Tipo::sensores, QStringLiteral("ana"), 77);
+        QVERIFY(!janela_aberta<Multicalibracoes_tela_cadastrar>());
+        QVERIFY(inst.toasts.contem(
+            TipoToast::error, QStringLiteral("Erro ao carregar a multicalibração"), QString()));
+    }
+
+    void padroes_excluidos_carregam_vazios()
+    {
+        InstalacaoMultical inst;
+        Connector banco = inst.banco();
+        multical::Definicao d;
+        d.forno_padrao = QString::number(inst.forno(QStringLiteral("F")));
+        d.sensor_padrao = QString::number(inst.termopar_padrao(QStringLiteral("S")));
+        d.estabilizacao = QStringLiteral("Canal 0");
+        d.lado_forno = QStringLiteral("forno1");
+        d.modelo_forno = QStringLiteral("BT");
+        const qlonglong id = multical::salvar_como(banco, d, QStringLiteral("A")).id;
+        banco.delete_(QStringLiteral("DELETE FROM padrao_instrumentos"));
+        auto j = nova(inst, Tipo::sensores);
+        QVERIFY(j->carregar_dados(id));
+        QVERIFY(j->fp_identificacao->text().isEmpty());
+        QVERIFY(j->sp_identificacao->text().isEmpty());
+        QCOMPARE(j->fp_lado->count(), 0);
+        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Não definido"));
+    }
+
+    // A sensor under test as stabilisation sensor survives the reload that sets the
+    // (empty) reference sensor again.
+    void canal_de_estabilizacao_de_um_sensor_recarrega()
+    {
+        InstalacaoMultical inst;
+        multical::Definicao d;
+        d.estabilizacao = QStringLiteral("Canal 1");
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, d, id);
+        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 1"));
+    }
+
+    void sensor_de_estabilizacao()
+    {
+        InstalacaoMultical inst;
+        for (const char* s : { "S1", "S2", "S3" })
+            inst.instrumento(7, QString::fromLatin1(s));
+        auto j = nova(inst, Tipo::sensores);
+        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Não definido"));
+        for (const char* s : { "S1", "S2", "S3" })
+            adicionar_instrumento(*j, QString::fromLatin1(s));
+        j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
+        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 0"));
+
+        selecionar(j->tabela_instrumentos, { 2 });
+        QVERIFY(j->btn_acao->isEnabled());
+        j->define_sensor_estabilizacao();
+        QVERIFY(j->sp_codigo->text().isEmpty());
+        QVERIFY(j->sp_identificacao->text().isEmpty());
+        QCOMPARE(coluna_modelo(j->instrumentos, 1), (QStringList { "S3", "S1", "S2" }));
+        QCOMPARE(coluna_modelo(j->instrumentos, 6), (QStringList { "1", "2", "3" }));
+        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 1"));
+
+        // Deleting another row keeps it; deleting its own row leaves it undefined.
+        selecionar(j->tabela_instrumentos, { 1 });
+        j->excluir_instrumento();
+        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 1"));
+        selecionar(j->tabela_instrumentos, { 0 });
+        j->excluir_instrumento();
+        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Não definido"));
+        QCOMPARE(coluna_modelo(j->instrumentos, 1), (QStringList { "S2" }));
+        QCOMPARE(coluna_modelo(j->instrumentos, 6), (QStringList { "1" }));
+    }
+
+    void remover_da_estabilizacao_tira_o_sensor_padrao_data()
+    {
+        QTest::addColumn<Tipo>("tipo");
+        QTest::addColumn<QString>("sem_padrao");
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("sensores") << Tipo::sensores << "Não definido"
+                                  << "Remover";
+        QTest::newRow("indicadores") << Tipo::indicadores << "PV"
+                                     << "Utilizar PV";
+    }
+    void remover_da_estabilizacao_tira_o_sensor_padrao()
+    {
+        QFETCH(Tipo, tipo);
+        QFETCH(QString, sem_padrao);
+        QFETCH(QString, botao);
+        InstalacaoMultical inst;
+        auto j = nova(inst, tipo);
+        QCOMPARE(j->estabilizacao->text(), sem_padrao);
+        // Red while not defined; "PV" is a defined channel.
+        const QColor cor_sem_padrao = tipo == Tipo::indicadores ? estilo::sucesso : estilo::perigo;
+        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), cor_sem_padrao);
+        QCOMPARE(j->btn_remover_estabilizacao->text(), botao);
+        j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
+        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 0"));
+        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), estilo::sucesso);
+        j->btn_remover_estabilizacao->click();
+        QCOMPARE(j->estabilizacao->text(), sem_padrao);
+        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), cor_sem_padrao);
+        QVERIFY(j->sp_codigo->text().isEmpty());
+        j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP2"))));
+        j->sp_remover->click();
+        QCOMPARE(j->estabilizacao->text(), sem_padrao);
+    }
+
+    void pv_gravado_como_nulo_e_recarregado()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::indicadores);
+        inst.prompts.respostas = { QStringLiteral("PV") };
+        j->salvar_multicalibracao_como();
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracoes WHERE estabilizacao IS NULL")), 1);
+        auto r = nova(inst, Tipo::indicadores);
+        QVERIFY(
+            r->carregar_dados(inst.valor(QStringLiteral("SELECT id FROM multicalibracoes")).toLongLong()));
+        QCOMPARE(r->estabilizacao->text(), QStringLiteral("PV"));
+    }
+
+    void junta_do_sensor_padrao()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
+        QCOMPARE(j->sp_junta->count(), 2);
+        QCOMPARE(j->sp_junta->currentText(), QStringLiteral("junta fria interna"));
+        j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("LUMIC"), true)));
+        QCOMPARE(j->sp_junta->count(), 1);
+        QCOMPARE(j->sp_junta->currentText(), QStringLiteral("-"));
+        QCOMPARE(j->sp_conector->text(), QStringLiteral("Lumic"));
+        j->sp_codigo->setText(QString::number(inst.padrao(6, QStringLiteral("PT100"),
+            { { QStringLiteral("tipo"), QStringLiteral("Pt100") },
+                { QStringLiteral("qtd_fios"), QStringLiteral("4 fios") } })));
+        QCOMPARE(j->sp_junta->count(), 1);
+        QCOMPARE(j->sp_junta->currentText(), QStringLiteral("4 fios"));
+        j->sp_remover->click();
+        QCOMPARE(j->sp_junta->count(), 0);
+        QVERIFY(j->sp_canal->text().isEmpty());
+    }
+
+    void blocos_do_forno()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        j->fp_codigo->setText(QString::number(inst.forno(QStringLiteral("MAT"), QStringLiteral("MAT"))));
+        QCOMPARE(j->fp_lado->count(), 2);
+        QCOMPARE(j->lado_forno(), QStringLiteral("forno1"));
+        QCOMPARE(j->modelo_forno(), QStringLiteral("MT"));
+        j->fp_lado->setCurrentIndex(1);
+        QCOMPARE(j->lado_forno(), QStringLiteral("forno2"));
+        QCOMPARE(j->modelo_forno(), QStringLiteral("AT"));
+        j->fp_codigo->setText(QString::number(inst.forno(QStringLiteral("AT"), QStringLiteral("AT"))));
+        QCOMPARE(j->fp_lado->count(), 1);
+        QCOMPARE(j->lado_forno(), QStringLiteral("forno1"));
+        QCOMPARE(j->modelo_forno(), QStringLiteral("AT"));
+        j->porta_forno->setText(QStringLiteral("COM3"));
+        j->fp_remover->click();
+        QVERIFY(j->porta_forno->text().isEmpty());
+        QVERIFY(j->fp_identificacao->text().isEmpty());
+        QCOMPARE(j->fp_lado->count(), 0);
+    }
+
+    void seletor_de_forno_recusa_outras_edicoes()
+    {
+        InstalacaoMultical inst;
+        inst.forno(QStringLiteral("PLUREX-1"), QStringLiteral("BT"), QStringLiteral("Plurex"));
+        auto j = nova(inst, Tipo::sensores);
+        j->porta_forno->setText(QStringLiteral("COM3"));
+        j->fp_selecionar->click();
+        QVERIFY(j->porta_forno->text().isEmpty());
+        auto* picker = janela_aberta<padroes::Forno_tela_busca>();
+        QVERIFY(picker);
+        picker->tabela()->selectRow(0);
+        picker->definir();
+        QCOMPARE(inst.mensagens.textos(),
+            QStringList { "Este modelo não pode ser utilizado em multicalibrações" });
+        QVERIFY(j->fp_codigo->text().isEmpty());
+    }
+
+    void decimo_terceiro_sensor_recusado()
+    {
+        InstalacaoMultical inst;
+        for (int i = 1; i <= 13; ++i)
+            inst.instrumento(7, QStringLiteral("R%1").arg(i));
+        auto j = nova(inst, Tipo::sensores);
+        for (int i = 1; i <= 13; ++i)
+            adicionar_instrumento(*j, QStringLiteral("R%1").arg(i));
+        QCOMPARE(j->instrumentos->rowCount(), 12);
+        QCOMPARE(inst.mensagens.textos(),
+            QStringList { "Não foi possível adicionar, limite de sensores foi atingido" });
+        QCOMPARE(j->instrumentos->index(11, 6).data().toString(), QStringLiteral("12"));
+    }
+
+    void ponto_recusado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("texto") << "abc";
+        QTest::newRow("vazio") << "";
+        QTest::newRow("duas vírgulas") << "1,2,3";
+    }
+    void ponto_recusado()
+    {
+        QFETCH(QString, texto);
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        j->abrir_ponto(false);
+        auto* d = janela_aberta<Multicalibracoes_tela_pontos>();
+        d->ponto->setText(texto);
+        d->btn_salvar->click();
+        QVERIFY(d->isVisible());
+        QVERIFY(
+            d->mensagem->text().endsWith(QStringLiteral("Informe apenas números e um separador decimal")));
+        QCOMPARE(j->pontos->rowCount(), 0);
+    }
+
+    void editar_muda_os_selecionados_e_setas_movem()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        for (const char* p : { "10", "20", "30", "40" })
+            adicionar_ponto(*j, QString::fromLatin1(p));
+        selecionar(j->tabela_pontos, { 1, 2 });
+        QCOMPARE(j->sel_ordem->text(), QStringLiteral("2°"));
+        j->abrir_ponto(true);
+        auto* d = janela_aberta<Multicalibracoes_tela_pontos>();
+        QCOMPARE(d->ponto->text(), QStringLiteral("20.00"));
+        d->ponto->setText(QStringLiteral("25"));
+        d->btn_salvar->click();
+        descartar_fechadas();
+        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "10.00", "25.00", "25.00", "40.00" }));
+
+        j->pontos->item(2, 1)->setText(QStringLiteral("35.00"));
+        selecionar(j->tabela_pontos, { 1, 2 });
+        j->btn_subir_ponto->click();
+        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "25.00", "35.00", "10.00", "40.00" }));
+        j->btn_descer_ponto->click();
+        j->btn_descer_ponto->click();
+        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "10.00", "40.00", "25.00", "35.00" }));
+        QCOMPARE(coluna_modelo(j->pontos, 0), (QStringList { "1°", "2°", "3°", "4°" }));
+        j->excluir_pontos_selecionados();
+        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "10.00", "40.00" }));
+        QCOMPARE(coluna_modelo(j->pontos, 0), (QStringList { "1°", "2°" }));
+    }
+
+    void setas_renumeram_os_canais()
+    {
+        InstalacaoMultical inst;
+        inst.instrumento(7, QStringLiteral("X"));
+        inst.instrumento(7, QStringLiteral("Y"));
+        auto j = nova(inst, Tipo::sensores);
+        adicionar_instrumento(*j, QStringLiteral("X"));
+        adicionar_instrumento(*j, QStringLiteral("Y"));
+        selecionar(j->tabela_instrumentos, { 1 });
+        j->btn_subir->click();
+        QCOMPARE(coluna_modelo(j->instrumentos, 1), (QStringList { "Y", "X" }));
+        QCOMPARE(coluna_modelo(j->instrumentos, 6), (QStringList { "1", "2" }));
+        j->btn_subir->click();
+        QCOMPARE(coluna_modelo(j->instrumentos, 1), (QStringList { "Y", "X" }));
+    }
+
+    void distribuir_pontos()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        adicionar_ponto(*j, QStringLiteral("5"));
+        inst.mensagens.respostas = { Mensagens::Resposta::nao };
+        j->distribuir_pontos();
+        QCOMPARE(j->pontos->rowCount(), 1);
+        QVERIFY(!janela_aberta<Distribuir_pontos_multicalibracoes_ux>());
+
+        j->unidade->setCurrentText(QStringLiteral("°F"));
+        j->distribuir_pontos();
+        QCOMPARE(j->pontos->rowCount(), 0);
+        auto* d = janela_aberta<Distribuir_pontos_multicalibracoes_ux>();
+        QVERIFY(d);
+        QCOMPARE(d->unidade->text(), QStringLiteral("°F"));
+        d->inicial->setText(QStringLiteral("0"));
+        d->final_->setText(QStringLiteral("100"));
+        d->confirmar();
+        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "0.00", "25.00", "50.00", "75.00", "100.00" }));
+        QCOMPARE(coluna_modelo(j->pontos, 0), (QStringList { "1°", "2°", "3°", "4°", "5°" }));
+    }
+
+    void ponto_final()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        QCOMPARE(j->pf_valor->text(), QStringLiteral("Desligado"));
+        QVERIFY(j->pf_valor->isReadOnly());
+        QVERIFY(!j->pf_ok->isEnabled());
+        j->pf_definir->click();
+        QVERIFY(j->pf_valor->text().isEmpty());
+        QVERIFY(j->pf_ok->isEnabled());
+        j->pf_valor->setText(QStringLiteral("vinte"));
+        QTest::keyClick(j->pf_valor, Qt::Key_Return);
+        QVERIFY(
+            j->pf_mensagem->text().endsWith(QStringLiteral("Informe apenas números e um separador decimal")));
+        QVERIFY(!j->pf_valor->isReadOnly());
+        j->pf_desligado->click();
+        QVERIFY(j->pf_mensagem->text().isEmpty());
+        QCOMPARE(j->formatar_dicionario().ponto_final, QString());
+    }
+
+    void copiar_pontos_do_indicador()
+    {
+        InstalacaoMultical inst;
+        const qlonglong ind = inst.instrumento(2, QStringLiteral("IND"));
+        Connector banco = inst.banco();
+        for (const char* v : { "100", "0,5" })
+            banco.insert(QStringLiteral("INSERT INTO ponto (valor, id_instrumento) VALUES (?, ?)"),
+                { QString::fromLatin1(v), ind });
+        auto j = nova(inst, Tipo::indicadores);
+        adicionar_instrumento(*j, QStringLiteral("IND"));
+        adicionar_ponto(*j, QStringLiteral("7"));
+        selecionar(j->tabela_instrumentos, { 0 });
+        auto* j_ind = static_cast<Multicalibracoes_indicadores_tela_cadastrar*>(j.get());
+        inst.mensagens.respostas = { Mensagens::Resposta::cancelar };
+        j_ind->copiar_pontos();
+        QCOMPARE(coluna_modelo(j->pontos, 1), QStringList { "7.00" });
+        j_ind->copiar_pontos();
+        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "100.00", "0.50" }));
+        QCOMPARE(coluna_modelo(j->pontos, 0), (QStringList { "1°", "2°" }));
+        QCOMPARE(j->abas->currentIndex(), 4);
+    }
+
+    void porta_sem_padrao()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        QVERIFY(!j->btn_executar->isEnabled());
+        QVERIFY(!j->btn_executar->toolTip().isEmpty());
+        j->tela_forno();
+        j->tela_calibrador();
+        QVERIFY(inst.toasts.contem(TipoToast::error,
+            QStringLiteral("Adicione o cadastro do forno padrão antes de inserir a porta de comunicação"),
+            QString()));
+        QVERIFY(inst.toasts.contem(TipoToast::error,
+            QStringLiteral(
+                "Adicione o cadastro do calibrador padrão antes de inserir a porta de comunicação"),
+            QString()));
+        QVERIFY(!janela_aberta<Tela_calibracao>());
+    }
+
+    void porta_pela_deteccao_de_dispositivos_data()
+    {
+        QTest::addColumn<bool>("forno");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("forno") << true << "Selecione um forno padrão conectado ao computador";
+        QTest::newRow("calibrador") << false << "Selecione um calibrador padrão conectado ao computador";
+    }
+    void porta_pela_deteccao_de_dispositivos()
+    {
+        QFETCH(bool, forno);
+        QFETCH(QString, prompt);
+        InstalacaoMultical inst;
+        auto j = nova(inst, Tipo::sensores);
+        j->fp_codigo->setText(QString::number(inst.forno(QStringLiteral("F"))));
+        j->cp_codigo->setText(QString::number(inst.calibrador(QStringLiteral("K"))));
+        QLineEdit* porta = forno ? j->porta_forno : j->porta_calibrador;
+        porta->setText(QStringLiteral("/dev/antiga"));
+        if (forno)
+            j->tela_forno();
+        else
+            j->tela_calibrador();
+        QVERIFY(porta->text().isEmpty());
+        QVERIFY(porta->isReadOnly());
+        auto* deteccao = janela_aberta<Tela_calibracao>();
+        QVERIFY(deteccao);
+        QCOMPARE(deteccao->cabecalho->text(), prompt);
+    }
+
+    void esc_fecha_e_chama_o_gancho()
+    {
+        InstalacaoMultical inst;
+        int chamadas = 0;
+        auto* j = new Multicalibracoes_tela_cadastrar(inst, QStringLiteral("ana"), [&] { ++chamadas; });
+        j->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> guarda(j);
+        ativar(j);
+        QTest::keyClick(j, Qt::Key_Escape);
+        descartar_fechadas();
+        QVERIFY(!guarda);
+        QCOMPARE(chamadas, 1);
+    }
+};
+
+QTEST_MAIN(TestMulticalibracoesTelaCadastrar)
+#include "test_multicalibracoes_tela_cadastrar.moc"

@@ -1,0 +1,239 @@
+// The history of an instrument, its drift, the file check, and the certificates that
+// cited a standard, over records written as an issue writes them.
+#include "ambiente_de_teste.h"
+#include "records/historico_consultas.h"
+#include "records/rastreabilidade_reversa.h"
+#include "records/registro_calibracao.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace termovix;
+using namespace termovix::historico;
+
+namespace {
+
+PontoRegistrado ponto(double nominal, double erro, std::optional<double> incerteza, int casas = 1)
+{
+    PontoRegistrado p;
+    p.nominal = nominal;
+    p.referencia = nominal;
+    p.leitura = nominal + erro;
+    p.erro = erro;
+    p.incerteza = incerteza;
+    p.casas = casas;
+    return p;
+}
+
+PadraoRegistrado padrao(qlonglong id, const QString& identificacao)
+{
+    return { id, QStringLiteral("KESTRO"), identificacao, QStringLiteral("Laboratório Alfa"),
+        QStringLiteral("RBC-1/24"), QStringLiteral("10/01/2026") };
+}
+
+struct Fixture {
+    teste::AmbienteDeTeste t;
+    qlonglong tt01 = 0;
+    qlonglong tt02 = 0;
+    qlonglong cliente = 0;
+
+    Fixture()
+    {
+        Connector banco = t.banco();
+        banco.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES ('Usina Serra; Filial \"Sul\"')"));
+        cliente = banco.codigo_inserido;
+        banco.insert(
+            QStringLiteral(
+                "INSERT INTO instrumento (identificacao, id_tipo, id_cliente) VALUES ('TT-01', 2, ?)"),
+            { cliente });
+        tt01 = banco.codigo_inserido;
+        banco.insert(QStringLiteral("INSERT INTO instrumento (identificacao, id_tipo) VALUES ('=TT-02', 2)"));
+        tt02 = banco.codigo_inserido;
+        for (const auto& [valor, tolerancia] : { std::pair { "0.0", "0,5" }, std::pair { "100.0", "0.3" },
+                 std::pair { "200.0", "não se aplica" } })
+            banco.insert(
+                QStringLiteral("INSERT INTO ponto (valor, tolerancia, id_instrumento) VALUES (?, ?, ?)"),
+                { QString::fromUtf8(valor), QString::fromUtf8(tolerancia), tt01 });
+    }
+
+    void gravar(qlonglong instrumento, const QString& numero, const QDateTime& quando,
+        const QList<PontoRegistrado>& pontos, const QList<PadraoRegistrado>& padroes)
+    {
+        RegistroCalibracao r;
+        r.numero = numero;
+        r.id_instrumento = instrumento;
+        r.emitido_em = quando;
+        r.usuario = QStringLiteral("ana");
+        r.unidade = QStringLiteral("°C");
+        r.arquivo = t.pasta() + numero + QStringLiteral(".pdf");
+        r.sha256 = sha256(numero.toUtf8());
+        r.pontos = pontos;
+        r.padroes = padroes;
+        Connector banco = t.banco();
+        QVERIFY(banco.transacao([&](Transacao& tr) {
+            gravar_registro(tr, r);
+            return true;
+        }));
+    }
+
+    // Three certificates of TT-01 over two years and one of TT-02; standard 7 in all
+    // but the last of TT-01, standard 8 in that one.
+    void historia()
+    {
+        gravar(tt01, QStringLiteral("LAB-1/24"), QDateTime(QDate(2024, 3, 10), QTime(9, 0)),
+            { ponto(0, 0.1, 0.2), ponto(100, -0.2, 0.27) }, { padrao(7, QStringLiteral("CAL-7")) });
+        gravar(tt01, QStringLiteral("LAB-2/25"), QDateTime(QDate(2025, 3, 10), QTime(9, 0)),
+            { ponto(0, 0.1, std::nullopt), ponto(100, -0.4, 0.3) },
+            { padrao(7, QStringLiteral("CAL-7")), padrao(7, QStringLiteral("CAL-7")),
+                padrao(9, QStringLiteral("SP-9")) });
+        gravar(tt02, QStringLiteral("LAB-3/25"), QDateTime(QDate(2025, 6, 30), QTime(23, 59, 59)),
+            { ponto(-50, 0.05, 0.1, 2) }, { padrao(7, QStringLiteral("CAL-7")) });
+        gravar(tt01, QStringLiteral("LAB-4/26"), QDateTime(QDate(2026, 3, 10), QTime(9, 0)),
+            { ponto(0, 0.3, 0.2), ponto(100, -0.6, 0.3) }, { padrao(8, QStringLiteral("CAL-8")) });
+    }
+};
+
+} // namespace
+
+class TesteHistoricoConsultas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void historico_do_instrumento()
+    {
+        Fixture f;
+        Connector banco = f.t.banco();
+        QVERIFY(certificados_do_instrumento(banco, f.tt01).isEmpty());
+        f.historia();
+        const QList<CertificadoHistorico> h = certificados_do_instrumento(banco, f.tt01);
+        QStringList vistos;
+        for (const CertificadoHistorico& c : h)
+            vistos << QStringList { c.numero, c.emitido_em.toString(QStringLiteral("dd/MM/yyyy")), c.usuario,
+                c.padroes, c.pior_erro, c.maior_incerteza }
+                          .join(QLatin1Char('|'));
+        // Newest first; the worst error keeps its sign, a standard cited twice is named once.
+        QCOMPARE(vistos,
+            (QStringList { QStringLiteral("LAB-4/26|10/03/2026|ana|CAL-8|-0,6|0,3"),
+                QStringLiteral("LAB-2/25|10/03/2025|ana|CAL-7, SP-9|-0,4|0,3"),
+                QStringLiteral("LAB-1/24|10/03/2024|ana|CAL-7|-0,2|0,3") }));
+    }
+
+    void arquivo_conferido_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<int>("situacao");
+        QTest::newRow("intacto") << QByteArray("%PDF-1.4 certificado") << true
+                                 << int(SituacaoArquivo::conferido);
+        QTest::newRow("um byte trocado")
+            << QByteArray("%PDF-1.4 certificadO") << true << int(SituacaoArquivo::alterado);
+        QTest::newRow("vazio") << QByteArray() << true << int(SituacaoArquivo::alterado);
+        QTest::newRow("removido") << QByteArray() << false << int(SituacaoArquivo::ausente);
+    }
+
+    void arquivo_conferido()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(bool, existe);
+        QFETCH(int, situacao);
+        teste::AmbienteDeTeste t;
+        const QString arquivo = t.pasta() + QStringLiteral("LAB-1.pdf");
+        if (existe) {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(conteudo);
+        }
+        QCOMPARE(int(situacao_arquivo(arquivo, sha256("%PDF-1.4 certificado"))), situacao);
+    }
+
+    void deriva_por_ponto()
+    {
+        Fixture f;
+        f.historia();
+        Connector banco = f.t.banco();
+        const Deriva d = deriva_do_instrumento(banco, f.tt01);
+        // The tightest tolerance that is a number, a comma read as a point.
+        QCOMPARE(d.tolerancia, std::optional<double>(0.3));
+        QCOMPARE(d.series.size(), 2);
+        QCOMPARE(d.series[0].nominal, 0.0);
+        QCOMPARE(d.series[1].nominal, 100.0);
+        QStringList erros;
+        for (const MedidaDeriva& m : d.series[1].medidas)
+            erros << QStringLiteral("%1 %2 %3").arg(m.numero).arg(m.erro).arg(m.incerteza.value_or(-1));
+        QCOMPARE(erros,
+            (QStringList { QStringLiteral("LAB-1/24 -0.2 0.27"), QStringLiteral("LAB-2/25 -0.4 0.3"),
+                QStringLiteral("LAB-4/26 -0.6 0.3") }));
+        QVERIFY(!d.series[0].medidas[1].incerteza.has_value());
+    }
+
+    void certificados_com_o_padrao_data()
+    {
+        QTest::addColumn<qlonglong>("padrao");
+        QTest::addColumn<QDate>("de");
+        QTest::addColumn<QDate>("ate");
+        QTest::addColumn<QStringList>("numeros");
+        QTest::newRow("toda a história") << qlonglong(7) << QDate(2020, 1, 1) << QDate(2030, 1, 1)
+                                         << QStringList { QStringLiteral("LAB-1/24"),
+                                                QStringLiteral("LAB-2/25"), QStringLiteral("LAB-3/25") };
+        // Both days of the range count, to the last second of the last one.
+        QTest::newRow("limites inclusos")
+            << qlonglong(7) << QDate(2025, 3, 10) << QDate(2025, 6, 30)
+            << QStringList { QStringLiteral("LAB-2/25"), QStringLiteral("LAB-3/25") };
+        QTest::newRow("um dia antes do fim")
+            << qlonglong(7) << QDate(2025, 3, 11) << QDate(2025, 6, 29) << QStringList();
+        QTest::newRow("outro padrão") << qlonglong(8) << QDate(2020, 1, 1) << QDate(2030, 1, 1)
+                                      << QStringList { QStringLiteral("LAB-4/26") };
+        QTest::newRow("nunca usado") << qlonglong(99) << QDate(2020, 1, 1) << QDate(2030, 1, 1)
+                                     << QStringList();
+    }
+
+    void certificados_com_o_padrao()
+    {
+        QFETCH(qlonglong, padrao);
+        QFETCH(QDate, de);
+        QFETCH(QDate, ate);
+        QFETCH(QStringList, numeros);
+        Fixture f;
+        f.historia();
+        Connector banco = f.t.banco();
+        QStringList achados;
+        for (const CertificadoComPadrao& c : certificados_com_padrao(banco, padrao, de, ate))
+            achados << c.numero;
+        QCOMPARE(achados, numeros);
+    }
+
+    void padrao_inicio_do_periodo()
+    {
+        teste::AmbienteDeTeste t;
+        Connector banco = t.banco();
+        const QDate hoje(2026, 5, 20);
+        QCOMPARE(inicio_padrao(banco, 7, hoje), QDate(2025, 5, 20));
+        for (const char* data : { "10/01/2025", "05/03/2026", "", "31/02/2026" })
+            banco.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, ultima_calibracao) "
+                                        "VALUES (7, 'KESTRO', ?)"),
+                { QString::fromUtf8(data) });
+        QCOMPARE(inicio_padrao(banco, 7, hoje), QDate(2026, 3, 5));
+    }
+
+    void csv_para_planilha()
+    {
+        Fixture f;
+        f.historia();
+        Connector banco = f.t.banco();
+        const QByteArray csv
+            = csv_certificados(certificados_com_padrao(banco, 7, QDate(2024, 1, 1), QDate(2025, 12, 31)));
+        // BOM, ";" between fields, CRLF; a field holding ";" or a quote is quoted,
+        // a typed text opening with "=" is kept as text.
+        const QByteArray esperado = QByteArrayLiteral("\xEF\xBB\xBF")
+            + QStringLiteral(
+                "Instrumento;Cliente;Certificado;Data;Pontos\r\n"
+                "TT-01;\"Usina Serra; Filial \"\"Sul\"\"\";LAB-1/24;10/03/2024 09:00;\"0,0; 100,0\"\r\n"
+                "TT-01;\"Usina Serra; Filial \"\"Sul\"\"\";LAB-2/25;10/03/2025 09:00;\"0,0; 100,0\"\r\n"
+                "'=TT-02;;LAB-3/25;30/06/2025 23:59;-50,00\r\n")
+                  .toUtf8();
+        QCOMPARE(csv, esperado);
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteHistoricoConsultas)
+#include "test_historico_consultas.moc"
