@@ -447,11 +447,8 @@ void Aba_faixas::cadastrar_unidade()
             TipoToast::error, this, QStringLiteral("Erro"), QStringLiteral("O nome não pode ser vazio"));
         return;
     }
-    if (nome->size() > tamanho::nome) {
-        amb_.toast(TipoToast::error, this, QStringLiteral("Texto muito longo"),
-            texto_campo_longo(QStringLiteral("Nome"), tamanho::nome));
+    if (!texto_cabe(amb_, this, *nome, QStringLiteral("Nome"), tamanho::nome))
         return;
-    }
     Connector banco = amb_.conector(this);
     switch (unidades::adicionar(banco, *nome)) {
     case unidades::Resultado::nome_existente:

@@ -127,6 +127,14 @@ void limitar_campo(const Ambiente& amb, QPlainTextEdit* campo, const QString& ro
         });
 }
 
+bool texto_cabe(const Ambiente& amb, QWidget* janela, const QString& texto, const QString& nome, int maximo)
+{
+    if (texto.size() <= maximo)
+        return true;
+    amb.toast(TipoToast::error, janela, QStringLiteral("Texto muito longo"), texto_campo_longo(nome, maximo));
+    return false;
+}
+
 std::optional<QString> campo_longo_demais(const QList<QLineEdit*>& campos)
 {
     for (const QLineEdit* campo : campos) {

@@ -26,6 +26,10 @@ void limitar_campo(const Ambiente& amb, QLineEdit* campo, const QString& rotulo,
 // The same for a text box: an edit that would pass the limit is undone at once.
 void limitar_campo(const Ambiente& amb, QPlainTextEdit* campo, const QString& rotulo, int maximo);
 
+// For a text typed where there is no field to limit (a prompt): false, after the
+// error toast over janela, when it is longer than maximo.
+bool texto_cabe(const Ambiente& amb, QWidget* janela, const QString& texto, const QString& nome, int maximo);
+
 // The message of the first limited field whose text is longer than its limit.
 std::optional<QString> campo_longo_demais(const QList<QLineEdit*>& campos);
 // The same over every limited field and text box inside janela, in creation order.
