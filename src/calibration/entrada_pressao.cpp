@@ -5,6 +5,7 @@
 #include "metrology/erro_metrologia.h"
 #include "metrology/pressao.h"
 #include "base/numeros.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <cmath>
 #include <set>
@@ -254,7 +255,7 @@ ConteudoPronto cria_tabela(const QList<QStringList>& linhas, const Dados_tabela_
     }
     conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, t, {}, 0};
 
-    if (d.id_tipo == 5) {
+    if (TipoInstrumento(d.id_tipo) == TipoInstrumento::Embutido::transmissor_pressao) {
         QList<QPair<QString, QString>> pares;
         for (double p : leituras) {
             QString corrente;
