@@ -9,6 +9,7 @@
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
 #include "store/connector.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,7 +99,7 @@ int main(int argc, char** argv)
     const auto detalhes = [&](ModoInstrumento modo, int tipo, const QString& desc,
                               std::optional<qlonglong> id, const QString& nome) {
         AberturaDetalhes a { modo, tipo, desc, id, QStringLiteral("ana"), {}, true, {} };
-        QWidget* w = tipo_sensor(tipo)
+        QWidget* w = TipoInstrumento(tipo).sensor()
             ? static_cast<QWidget*>(new Instrumentos_tela_detalhes_sensores(amb, a))
             : static_cast<QWidget*>(new Instrumentos_tela_detalhes(amb, a));
         gravar(w, saida, nome);

@@ -3,6 +3,7 @@
 #include "backup/janelas_backup.h"
 #include "calibration/janelas_calibration.h"
 #include "certificates/janelas_certificates.h"
+#include "furnace_download/janelas_furnace_download.h"
 #include "instruments/janelas_instruments.h"
 #include "multical/janelas_multical.h"
 #include "notifications/janelas_notifications.h"
@@ -22,6 +23,7 @@ void registrar_janelas(CatalogoJanelas& catalogo)
     registrar_janelas_certificates(catalogo);
     registrar_janelas_calibration(catalogo);
     registrar_janelas_multical(catalogo);
+    registrar_janelas_furnace_download(catalogo);
     registrar_janelas_notifications(catalogo);
     registrar_janelas_backup(catalogo);
 }

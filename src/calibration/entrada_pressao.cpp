@@ -5,6 +5,7 @@
 #include "metrology/erro_metrologia.h"
 #include "metrology/pressao.h"
 #include "base/numeros.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <cmath>
 #include <set>
@@ -12,14 +13,6 @@
 namespace termovix::entrada {
 
 namespace {
-
-metrologia::Serie serie(const QList<QStringList>& linhas, int coluna)
-{
-    metrologia::Serie s;
-    for (const auto& l : linhas)
-        s.push_back(*ler_numero(l[coluna]));
-    return s;
-}
 
 QString virgula(const QString& texto)
 {
@@ -55,11 +48,35 @@ QStringList unidades_pressao()
             QStringLiteral("inHg"), QStringLiteral("inH2O")};
 }
 
+Resultados_pressao resultados_da_grade(const QList<Linha_pressao>& grade, const Parametros_resultados& p)
+{
+    using namespace metrologia;
+    const auto coluna = [&grade](int c) {
+        Serie s;
+        for (const auto& l : grade)
+            s.push_back(l[std::size_t(c)]);
+        return s;
+    };
+    const Serie c1 = coluna(col_c1_teste), d1 = coluna(col_d1_teste);
+    const Serie c2 = coluna(col_c2_teste), d2 = coluna(col_d2_teste);
+    const double fe = erro_fiducial(p.fundo_de_escala, erro(c1, coluna(col_c1_padrao)),
+                                    erro(d1, coluna(col_d1_padrao)), erro(c2, coluna(col_c2_padrao)),
+                                    erro(d2, coluna(col_d2_padrao)));
+    const double rep = repetibilidade(p.fundo_de_escala, erro(c1, c2), erro(d1, d2));
+    const double hist = histerese(p.fundo_de_escala, erro(c1, d1), erro(c2, d2));
+    const double s = maior_desvio_pd(c1, d1, c2, d2);
+    const auto u = incerteza_expandida_pressao(p.fundo_de_escala, s, p.incerteza_modulo, p.resolucao, p.endereco);
+    return Resultados_pressao{formata_resultado_pressao(u.incerteza_expandida, p.casas),
+                              formata_resultado_pressao(rep, p.casas), formata_resultado_pressao(fe, p.casas),
+                              formata_resultado_pressao(hist, p.casas)};
+}
+
 Calculo_pressao calcula_incertezas(const QList<QStringList>& linhas, const Parametros_pressao& p)
 {
     Calculo_pressao c;
     c.linhas = linhas;
     const int casas = casas_decimais(p.resolucao);
+    QList<Linha_pressao> grade;
     for (QStringList& linha : c.linhas) {
         while (linha.size() < 9)
             linha << QString();
@@ -70,28 +87,18 @@ Calculo_pressao calcula_incertezas(const QList<QStringList>& linhas, const Param
                 return c;
             valores << *v;
         }
-        for (int i = 0; i < 9; ++i)
+        Linha_pressao numeros{};
+        for (int i = 0; i < 9; ++i) {
             linha[i] = precisao(valores[i], casas);
+            numeros[std::size_t(i)] = *ler_numero(linha[i]);
+        }
+        grade << numeros;
     }
     const auto resolucao = ler_numero(p.resolucao);
     if (c.linhas.isEmpty() || !resolucao)
         return c;
     try {
-        using namespace metrologia;
-        const Serie c1 = serie(c.linhas, col_c1_teste), d1 = serie(c.linhas, col_d1_teste);
-        const Serie c2 = serie(c.linhas, col_c2_teste), d2 = serie(c.linhas, col_d2_teste);
-        const double fe = erro_fiducial(p.fundo_de_escala, erro(c1, serie(c.linhas, col_c1_padrao)),
-                                        erro(d1, serie(c.linhas, col_d1_padrao)),
-                                        erro(c2, serie(c.linhas, col_c2_padrao)),
-                                        erro(d2, serie(c.linhas, col_d2_padrao)));
-        const double rep = repetibilidade(p.fundo_de_escala, erro(c1, c2), erro(d1, d2));
-        const double hist = histerese(p.fundo_de_escala, erro(c1, d1), erro(c2, d2));
-        const double s = maior_desvio_pd(c1, d1, c2, d2);
-        const auto u = incerteza_expandida_pressao(p.fundo_de_escala, s, p.incerteza_modulo, *resolucao, p.endereco);
-        c.resultados = Resultados_pressao{formata_resultado_pressao(u.incerteza_expandida, casas),
-                                          formata_resultado_pressao(rep, casas),
-                                          formata_resultado_pressao(fe, casas),
-                                          formata_resultado_pressao(hist, casas)};
+        c.resultados = resultados_da_grade(grade, {p.fundo_de_escala, p.incerteza_modulo, *resolucao, p.endereco, casas});
     } catch (const metrologia::Erro_metrologia&) {
         c.resultados.reset();
     }
@@ -180,21 +187,63 @@ std::optional<QString> verificar_resultados(const Resultados_pressao& campos)
     return std::nullopt;
 }
 
-ConteudoPronto cria_tabela(const QList<QStringList>& linhas, const Dados_tabela_pressao& d)
-{
-    ConteudoPronto conteudo;
+namespace {
 
+// The nine-column table with its four header rows; the caller adds the point rows.
+TabelaPronta tabela_pontos(const QString& unidade, qsizetype pontos)
+{
     TabelaPronta t;
     t.colunas = 9;
-    t.linhas = 4 + int(linhas.size());
-    t.celulas << celula(0, 0, QStringLiteral("VALORES\nNOMINAIS\n%1").arg(d.unidade), 4, 1)
-              << celula(0, 1, QStringLiteral("PRESSÃO INDICADA\n%1").arg(d.unidade), 1, 8)
+    t.linhas = 4 + int(pontos);
+    t.celulas << celula(0, 0, QStringLiteral("VALORES\nNOMINAIS\n%1").arg(unidade), 4, 1)
+              << celula(0, 1, QStringLiteral("PRESSÃO INDICADA\n%1").arg(unidade), 1, 8)
               << celula(1, 1, QStringLiteral("PRIMEIRO CICLO"), 1, 4)
               << celula(1, 5, QStringLiteral("SEGUNDO CICLO"), 1, 4);
     for (int i = 0; i < 4; ++i) {
         t.celulas << celula(2, 1 + 2 * i, i % 2 == 0 ? QStringLiteral("CARGA") : QStringLiteral("DESCARGA"), 1, 2);
         t.celulas << celula(3, 1 + 2 * i, QStringLiteral("Padrão")) << celula(3, 2 + 2 * i, QStringLiteral("Objeto"));
     }
+    return t;
+}
+
+// The heading and the two-column table of currents and pressures, as printed.
+void tabela_correntes(ConteudoPronto& conteudo, const QString& unidade, const QList<QPair<QString, QString>>& pares)
+{
+    conteudo << BlocoPronto{BlocoPronto::Tipo::espaco, {}, {}, 0.1};
+    conteudo << BlocoPronto{BlocoPronto::Tipo::texto, {},
+                            QStringLiteral("Relação Corrente (mA) x Pressão (%1)").arg(unidade), 0};
+    TabelaPronta correntes;
+    correntes.colunas = 2;
+    correntes.linhas = int(pares.size());
+    for (int r = 0; r < pares.size(); ++r)
+        correntes.celulas << celula(r, 0, pares[r].first) << celula(r, 1, pares[r].second);
+    conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, correntes, {}, 0};
+}
+
+void tabela_resumo(ConteudoPronto& conteudo, const Resultados_pressao& resultados)
+{
+    conteudo << BlocoPronto{BlocoPronto::Tipo::espaco, {}, {}, 0.1};
+    TabelaPronta resumo;
+    resumo.colunas = 4;
+    resumo.linhas = 2;
+    resumo.tamanho_fonte = 8;
+    resumo.grade = false;
+    resumo.centralizar = false;
+    resumo.celulas << celula(0, 0, QStringLiteral("INCERTEZA DE MEDIÇÃO:")) << celula(0, 1, ponto(resultados[0]))
+                   << celula(0, 2, QStringLiteral("REPETIBILIDADE:")) << celula(0, 3, ponto(resultados[1]))
+                   << celula(1, 0, QStringLiteral("ERRO FIDUCIAL (ÍNDICE DA CLASSE):"))
+                   << celula(1, 1, ponto(resultados[2])) << celula(1, 2, QStringLiteral("HISTERESE:"))
+                   << celula(1, 3, ponto(resultados[3]));
+    conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, resumo, {}, 0};
+}
+
+} // namespace
+
+ConteudoPronto cria_tabela(const QList<QStringList>& linhas, const Dados_tabela_pressao& d)
+{
+    ConteudoPronto conteudo;
+
+    TabelaPronta t = tabela_pontos(d.unidade, linhas.size());
     std::set<double> leituras;
     for (int r = 0; r < linhas.size(); ++r) {
         for (int c = 0; c < 9; ++c) {
@@ -206,14 +255,8 @@ ConteudoPronto cria_tabela(const QList<QStringList>& linhas, const Dados_tabela_
     }
     conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, t, {}, 0};
 
-    if (d.id_tipo == 5) {
-        conteudo << BlocoPronto{BlocoPronto::Tipo::espaco, {}, {}, 0.1};
-        conteudo << BlocoPronto{BlocoPronto::Tipo::texto, {},
-                                QStringLiteral("Relação Corrente (mA) x Pressão (%1)").arg(d.unidade), 0};
-        TabelaPronta correntes;
-        correntes.colunas = 2;
-        correntes.linhas = int(leituras.size());
-        int r = 0;
+    if (TipoInstrumento(d.id_tipo) == TipoInstrumento::Embutido::transmissor_pressao) {
+        QList<QPair<QString, QString>> pares;
         for (double p : leituras) {
             QString corrente;
             try {
@@ -222,25 +265,35 @@ ConteudoPronto cria_tabela(const QList<QStringList>& linhas, const Dados_tabela_
             } catch (const metrologia::Erro_metrologia&) {
                 // A range whose 4 mA pressure equals its full scale maps no current.
             }
-            correntes.celulas << celula(r, 0, corrente) << celula(r, 1, virgula(precisao(p, d.casas)));
-            ++r;
+            pares.append({corrente, virgula(precisao(p, d.casas))});
         }
-        conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, correntes, {}, 0};
+        tabela_correntes(conteudo, d.unidade, pares);
     }
 
-    conteudo << BlocoPronto{BlocoPronto::Tipo::espaco, {}, {}, 0.1};
-    TabelaPronta resumo;
-    resumo.colunas = 4;
-    resumo.linhas = 2;
-    resumo.tamanho_fonte = 8;
-    resumo.grade = false;
-    resumo.centralizar = false;
-    resumo.celulas << celula(0, 0, QStringLiteral("INCERTEZA DE MEDIÇÃO:")) << celula(0, 1, ponto(d.resultados[0]))
-                   << celula(0, 2, QStringLiteral("REPETIBILIDADE:")) << celula(0, 3, ponto(d.resultados[1]))
-                   << celula(1, 0, QStringLiteral("ERRO FIDUCIAL (ÍNDICE DA CLASSE):"))
-                   << celula(1, 1, ponto(d.resultados[2])) << celula(1, 2, QStringLiteral("HISTERESE:"))
-                   << celula(1, 3, ponto(d.resultados[3]));
-    conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, resumo, {}, 0};
+    tabela_resumo(conteudo, d.resultados);
+    return conteudo;
+}
+
+ConteudoPronto cria_tabela_automatica(const QList<Linha_pressao>& grade, const Dados_tabela_automatica& d)
+{
+    ConteudoPronto conteudo;
+    TabelaPronta t = tabela_pontos(d.unidade, grade.size());
+    for (int r = 0; r < grade.size(); ++r) {
+        const int casas = casas_decimais(d.resolucoes.value(r));
+        for (int c = 0; c < 9; ++c)
+            t.celulas << celula(4 + r, c, virgula(precisao_exibicao(grade[r][std::size_t(c)], casas)));
+    }
+    conteudo << BlocoPronto{BlocoPronto::Tipo::tabela, t, {}, 0};
+
+    if (!d.correntes.isEmpty()) {
+        QList<QPair<QString, QString>> pares;
+        for (const auto& [corrente, pressao] : d.correntes)
+            pares.append({virgula(precisao_exibicao(corrente, 4)),
+                          virgula(precisao_exibicao(pressao, d.casas_pressao_corrente))});
+        tabela_correntes(conteudo, d.unidade, pares);
+    }
+
+    tabela_resumo(conteudo, d.resultados);
     return conteudo;
 }
 

@@ -5,6 +5,7 @@
 #include "certificates/requisicao_certificado.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,17 @@ struct Calculo_pressao {
     std::optional<Resultados_pressao> resultados; // with a comma, decimals + 1
 };
 
+// One row of the grid as numbers, in the columns above.
+using Linha_pressao = std::array<double, 9>;
+struct Parametros_resultados {
+    double fundo_de_escala = 0;
+    double incerteza_modulo = 0;
+    double resolucao = 0;
+    QString endereco;
+    int casas = 0; // the reference values' decimals: the results get one more
+};
+// The four results of a grid; Erro_metrologia when they cannot be computed.
+Resultados_pressao resultados_da_grade(const QList<Linha_pressao>& grade, const Parametros_resultados& p);
 // calcula_incertezas: nothing computed while a cell does not read or is empty.
 Calculo_pressao calcula_incertezas(const QList<QStringList>& linhas, const Parametros_pressao& p);
 
@@ -68,5 +80,17 @@ struct Dados_tabela_pressao {
 // cria_tabela: the certificate's results table (and, for transmitters, the table of
 // currents), then the summary of the four results.
 ConteudoPronto cria_tabela(const QList<QStringList>& linhas, const Dados_tabela_pressao& d);
+struct Dados_tabela_automatica {
+    QString unidade;
+    QStringList resolucoes; // one per row: each row takes its own decimals
+    // Transmitters: every measured current with its equivalent pressure, in entry order.
+    QList<QPair<double, double>> correntes;
+    int casas_pressao_corrente = 0;
+    Resultados_pressao resultados;
+};
+// The same table for a calibration driven by the calibrator: each point's row
+// with its resolution's decimals (none: the whole number, cut toward zero, never
+// "-0"), the current table in entry order with 4 decimals.
+ConteudoPronto cria_tabela_automatica(const QList<Linha_pressao>& grade, const Dados_tabela_automatica& d);
 
 } // namespace termovix::entrada

@@ -11,6 +11,7 @@
 #include "shell/janelas.h"
 #include "base/numeros.h"
 #include "shell/widgets_comuns.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,7 +87,7 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
 
     connect(calculadora_, &QPushButton::clicked, this, &Inserir_resultados_pressao::abrir_calculadora);
     connect(new QShortcut(QKeySequence(Qt::Key_F7), this), &QShortcut::activated, this, [this] {
-        if (id_tipo_ == 5)
+        if (TipoInstrumento(id_tipo_) == TipoInstrumento::Embutido::transmissor_pressao)
             abrir_calculadora();
     });
     connect(unidade_, &QComboBox::activated, this, &Inserir_resultados_pressao::calcula_incertezas);
@@ -148,7 +149,7 @@ void Inserir_resultados_pressao::carregar_dados()
         unidade_->addItem(op_.unidade);
     unidade_->setCurrentText(op_.unidade);
     resolucao_->setCurrentText(op_.resolucao);
-    calculadora_->setVisible(id_tipo_ == 5);
+    calculadora_->setVisible(TipoInstrumento(id_tipo_) == TipoInstrumento::Embutido::transmissor_pressao);
 }
 
 void Inserir_resultados_pressao::alternar_chave(bool ligado)

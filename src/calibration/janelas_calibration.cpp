@@ -4,6 +4,8 @@
 #include "calibration/inserir_resultados.h"
 #include "calibration/execucao_calibracao.h"
 #include "calibration/inserir_resultados_pressao.h"
+#include "calibration/procedimentos_pressao.h"
+#include "calibration/procedimentos_temperatura.h"
 #include "calibration/procedimento_automatico.h"
 #include "calibration/tela_calibracao.h"
 #include "instruments/instrumento_ligacoes.h"
@@ -39,11 +41,11 @@ void registrar_janelas_calibration(CatalogoJanelas& catalogo)
         abrir_janela(new Inserir_resultados_pressao(amb, opcoes_de(pedido)), pai);
     };
 
-    // The automatic procedures register their kinds here, into the catalogue's one
-    // CatalogoProcedimentos (registrar_procedimentos_temperatura and
-    // registrar_procedimentos_pressao): a kind left out keeps "Executar calibração"
-    // disabled.
+    // The automatic procedures register their kinds into the catalogue's one
+    // CatalogoProcedimentos: a kind left out keeps "Executar calibração" disabled.
     CatalogoProcedimentos& procedimentos = catalogo.ligacoes<CatalogoProcedimentos>();
+    registrar_procedimentos_temperatura(procedimentos);
+    registrar_procedimentos_pressao(procedimentos);
     const CatalogoProcedimentos* cp = &procedimentos;
     lig.tela_calibracao = [cp](Ambiente& amb, QWidget* pai, const QString& id_instrumento, const QString& id_tipo,
                               const QString& usuario, std::function<void()> atualizar) {

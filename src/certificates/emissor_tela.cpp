@@ -2,6 +2,8 @@
 
 #include "certificates/preferencias.h"
 #include "base/ambiente.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -14,16 +16,17 @@ Emissor_tela::Emissor_tela(Ambiente& amb, QWidget* pai)
     : Janela_preferencia(amb, QStringLiteral("Emissor"), pai)
 {
     auto* campos = new QVBoxLayout;
-    const auto campo = [this, campos](const QString& rotulo) {
+    const auto campo = [this, campos](const QString& rotulo, int maximo) {
         campos->addWidget(new QLabel(rotulo, this));
         auto* e = new QLineEdit(this);
+        limitar_campo(amb_, e, rotulo, maximo);
         campos->addWidget(e);
         return e;
     };
-    nome = campo(QStringLiteral("Nome"));
-    endereco = campo(QStringLiteral("Endereço"));
-    informacao1 = campo(QStringLiteral("Informação 1"));
-    informacao2 = campo(QStringLiteral("Informação 2"));
+    nome = campo(QStringLiteral("Nome"), tamanho::nome);
+    endereco = campo(QStringLiteral("Endereço"), tamanho::endereco);
+    informacao1 = campo(QStringLiteral("Informação 1"), tamanho::endereco);
+    informacao2 = campo(QStringLiteral("Informação 2"), tamanho::endereco);
     campos->addStretch(1);
     conteudo()->addLayout(campos);
 

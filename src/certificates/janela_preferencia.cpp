@@ -2,6 +2,7 @@
 
 #include "base/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -36,6 +37,10 @@ Janela_preferencia::Janela_preferencia(Ambiente& amb, const QString& titulo, QWi
 
 void Janela_preferencia::salvar_e_fechar()
 {
+    if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+        amb_.toast(TipoToast::error, this, QStringLiteral("Texto muito longo"), *longo);
+        return;
+    }
     if (!salvar())
         return;
     QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;

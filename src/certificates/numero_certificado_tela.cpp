@@ -3,6 +3,9 @@
 #include "certificates/preferencias.h"
 #include "base/ambiente.h"
 #include "shell/campos.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -54,8 +57,9 @@ Numero_certificado_tela::Numero_certificado_tela(Ambiente& amb, QWidget* pai)
     contador = new Campo_contador(this);
     prefixo = new QLineEdit(this);
     sufixo = new QLineEdit(this);
-    exemplo = new QLineEdit(this);
-    exemplo->setReadOnly(true);
+    exemplo = widgets::somente_leitura(this);
+    limitar_campo(amb_, prefixo, QStringLiteral("Prefixo"), tamanho::identificacao);
+    limitar_campo(amb_, sufixo, QStringLiteral("Sufixo"), tamanho::identificacao);
     grade->addWidget(new QLabel(QStringLiteral("Contador atual"), this), 0, 0);
     grade->addWidget(contador, 1, 0);
     grade->addWidget(new QLabel(QStringLiteral("Prefixo"), this), 0, 1);

@@ -1,6 +1,7 @@
 #include "certificates/pasta_tela.h"
 
 #include "base/ambiente.h"
+#include "shell/widgets_comuns.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +20,7 @@ Pasta_tela::Pasta_tela(Ambiente& amb, preferencias::Pasta qual, QWidget* pai)
             : QStringLiteral("Salvar certificados no diretório"),
         this));
     auto* linha = new QHBoxLayout;
-    pasta = new QLineEdit(this);
-    pasta->setReadOnly(true);
+    pasta = widgets::somente_leitura(this);
     selecionar = new QPushButton(QStringLiteral("Selecionar pasta"), this);
     linha->addWidget(pasta, 1);
     linha->addWidget(selecionar);

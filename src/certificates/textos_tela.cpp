@@ -2,6 +2,8 @@
 
 #include "base/ambiente.h"
 #include "vocabulary/tipo_instrumento.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,6 +37,7 @@ Textos_tela::Textos_tela(Ambiente& amb, QWidget* pai)
         campos_layout->addWidget(new QLabel(rotulos[i], folha));
         campos[i] = new QPlainTextEdit(folha);
         campos[i]->setMinimumHeight(90);
+        limitar_campo(amb_, campos[i], rotulos[i], tamanho::texto_livre);
         campos_layout->addWidget(campos[i]);
     }
     area->setWidget(folha);

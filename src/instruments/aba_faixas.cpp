@@ -16,6 +16,8 @@
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
 #include "vocabulary/tipo_instrumento.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -147,7 +149,7 @@ void Aba_faixas::construir()
     faixa_selecionada->setMinimumWidth(260);
     campo_parametro1 = widgets::somente_leitura(quadro_faixas, "parametro1");
     campo_parametro1->setMinimumWidth(130);
-    if (faixas_inst::tipo_manometro(id_tipo_)) {
+    if (TipoInstrumento(id_tipo_).manometro()) {
         campo_quatro_ma = widgets::somente_leitura(quadro_faixas, "quatro_ma");
         campo_vinte_ma = widgets::somente_leitura(quadro_faixas, "vinte_ma");
         largura_de_numero(campo_quatro_ma);
@@ -160,7 +162,7 @@ void Aba_faixas::construir()
         linha_sel->addWidget(campo_vinte_ma);
         linha_sel->addWidget(new QLabel(QStringLiteral("Entrada: "), quadro_faixas));
         linha_sel->addWidget(campo_parametro1);
-    } else if (faixas_inst::tipo_transmissor(id_tipo_)) {
+    } else if (TipoInstrumento(id_tipo_).transmissor()) {
         campo_parametro2 = widgets::somente_leitura(quadro_faixas, "parametro2");
         campo_parametro2->setMinimumWidth(110);
         campo_quatro_ma = widgets::somente_leitura(quadro_faixas, "quatro_ma");
@@ -196,7 +198,7 @@ void Aba_faixas::construir()
     tabela_pontos->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela_pontos->setColumnHidden(c_salvo, true);
     tabela_pontos->setColumnHidden(c_ordem, true);
-    tabela_pontos->setColumnHidden(c_corrente, !faixas_inst::tipo_transmissor(id_tipo_));
+    tabela_pontos->setColumnHidden(c_corrente, !TipoInstrumento(id_tipo_).transmissor());
     tabela_pontos->setMinimumHeight(150);
     lp->addWidget(tabela_pontos);
 
@@ -367,7 +369,7 @@ void Aba_faixas::escolher_faixa(int linha)
     btn_editar->setEnabled(false);
     btn_excluir->setEnabled(false);
     ponto_selecionado->clear();
-    if (faixas_inst::tipo_temperatura(id_tipo_))
+    if (TipoInstrumento(id_tipo_).entrada_por_faixa())
         parametro1_ = faixas_inst::transportar_parametro1(parametro1_, faixa_.nome);
     mostrar_faixa();
     emit alterado();
@@ -394,7 +396,7 @@ void Aba_faixas::duplo_clique_faixa(int linha)
     // change to is not the instrument's range.
     if (linha < 0 || linha != linha_marcada() || !faixa_.id)
         return;
-    if (faixas_inst::tipo_transmissor(id_tipo_) && tem_pontos()) {
+    if (TipoInstrumento(id_tipo_).transmissor() && tem_pontos()) {
         if (!perguntar(faixas_inst::pergunta_redefinir))
             return;
         esvaziar_pontos();
@@ -410,9 +412,9 @@ void Aba_faixas::abrir_dialogo_faixa()
             vinte_ma_.clear();
         } else {
             parametro1_ = r.parametro1;
-            if (faixas_inst::tipo_transmissor(id_tipo_))
+            if (TipoInstrumento(id_tipo_).transmissor())
                 parametro2_ = r.parametro2;
-            if (faixas_inst::tipo_manometro(id_tipo_) || faixas_inst::tipo_transmissor(id_tipo_)) {
+            if (TipoInstrumento(id_tipo_).manometro() || TipoInstrumento(id_tipo_).transmissor()) {
                 quatro_ma_ = r.quatro_ma;
                 vinte_ma_ = r.vinte_ma;
             }
@@ -421,13 +423,13 @@ void Aba_faixas::abrir_dialogo_faixa()
         emit alterado();
     };
     QWidget* dialogo = nullptr;
-    if (faixas_inst::tipo_manometro(id_tipo_))
+    if (TipoInstrumento(id_tipo_).manometro())
         dialogo = new Instrumentos_tela_indicador_pressao(
             amb_, faixa_.nome, quatro_ma_, vinte_ma_, aplicar, this);
-    else if (id_tipo_ == 5)
+    else if (TipoInstrumento(id_tipo_) == TipoInstrumento::Embutido::transmissor_pressao)
         dialogo = new Instrumentos_tela_transmissor_pressao(
             amb_, faixa_.nome, quatro_ma_, vinte_ma_, aplicar, this);
-    else if (id_tipo_ == 3)
+    else if (TipoInstrumento(id_tipo_) == TipoInstrumento::Embutido::transmissor_temperatura)
         dialogo = new Instrumentos_tela_transmissor(amb_, faixa_.nome, quatro_ma_, vinte_ma_, aplicar, this);
     else
         dialogo = new Instrumentos_tela_parametros(amb_, faixa_.nome, aplicar, this);
@@ -445,6 +447,8 @@ void Aba_faixas::cadastrar_unidade()
             TipoToast::error, this, QStringLiteral("Erro"), QStringLiteral("O nome não pode ser vazio"));
         return;
     }
+    if (!texto_cabe(amb_, this, *nome, QStringLiteral("Nome"), tamanho::nome))
+        return;
     Connector banco = amb_.conector(this);
     switch (unidades::adicionar(banco, *nome)) {
     case unidades::Resultado::nome_existente:

@@ -28,14 +28,15 @@ QString verificar_padroes(const Formulario& f)
     const int tipo = f.registro.id_tipo;
     if (TipoInstrumento(tipo).do_usuario())
         return {};
-    if (tipo == 4) {
+    if (TipoInstrumento(tipo) == TipoInstrumento::Embutido::sensor_temperatura) {
         if (!f.vinculos.forno)
             return QStringLiteral("Defina o forno padrão");
         if (!f.vinculos.calibrador)
             return QStringLiteral("Defina o calibrador padrão");
         return {};
     }
-    if (tipo == 2 && f.opcao_multicalibracao) {
+    if (TipoInstrumento(tipo) == TipoInstrumento::Embutido::indicador_temperatura
+        && f.opcao_multicalibracao) {
         if (!f.vinculos.multicalibracao)
             return QStringLiteral("Defina a multicalibração");
         return {};
@@ -67,7 +68,7 @@ void inserir_padroes(Transacao& t, const RegistroInstrumento& r, qlonglong id, c
         return;
     if (v.calibrador)
         inserir_vinculo(t, *v.calibrador, id, QStringLiteral("CALIBRADOR"));
-    if (r.id_tipo == 4 && v.forno)
+    if (TipoInstrumento(r.id_tipo) == TipoInstrumento::Embutido::sensor_temperatura && v.forno)
         inserir_vinculo(t, *v.forno, id, QStringLiteral("FORNO"));
 }
 
@@ -83,7 +84,7 @@ Vinculos carregar_vinculos(Connector& banco, qlonglong id, int id_tipo)
     Vinculos v;
     v.calibrador = padrao_vinculado(banco, id, QStringLiteral("CALIBRADOR"));
     v.multicalibracao = instrumento_sql::multicalibracao(banco, id);
-    if (id_tipo == 4)
+    if (TipoInstrumento(id_tipo) == TipoInstrumento::Embutido::sensor_temperatura)
         v.forno = padrao_vinculado(banco, id, QStringLiteral("FORNO"));
     return v;
 }
@@ -161,12 +162,12 @@ bool alterar_instrumento(
         t.executar(QStringLiteral("DELETE FROM ponto WHERE id_instrumento = ?"), { r.id });
         inserir_pontos(t, r.id, r.id_faixa, pontos);
         t.executar(QStringLiteral("DELETE FROM padrao_x_instrumento WHERE id_instrumento = ?"), { r.id });
-        if (r.id_tipo != 4)
+        if (TipoInstrumento(r.id_tipo) != TipoInstrumento::Embutido::sensor_temperatura)
             inserir_padroes(t, r, r.id, v);
         t.executar(QStringLiteral("DELETE FROM multicalibracao_x_sensor WHERE id_sensor = ?"), { r.id });
         if (v.multicalibracao)
             instrumento_sql::inserir_membro(t, *v.multicalibracao, r.id);
-        if (r.id_tipo == 4) {
+        if (TipoInstrumento(r.id_tipo) == TipoInstrumento::Embutido::sensor_temperatura) {
             if (v.forno)
                 inserir_vinculo(t, *v.forno, r.id, QStringLiteral("FORNO"));
             if (v.calibrador)

@@ -4,6 +4,7 @@
 #include "instruments/faixas_regras.h"
 #include "metrology/corrente_4a20.h"
 #include "base/numeros.h"
+#include "vocabulary/tipo_instrumento.h"
 
 namespace termovix {
 
@@ -25,7 +26,7 @@ bool fora(double valor, const std::optional<double>& inferior, const std::option
 
 bool Distribuir_pontos::mostra_corrente() const
 {
-    return faixas_inst::tipo_transmissor(contexto_.id_tipo);
+    return TipoInstrumento(contexto_.id_tipo).transmissor();
 }
 
 QString Distribuir_pontos::verifica_corrente() const
@@ -66,10 +67,10 @@ ResultadoDistribuicao Distribuir_pontos::confirmar(const EntradaDistribuicao& e)
 
     const pontos::Limites l = pontos::limites(contexto_);
     if (fora(*inicial, l.inferior, l.superior) || fora(*final_, l.inferior, l.superior))
-        return recusa(contexto_.id_tipo == 5
+        return recusa(TipoInstrumento(contexto_.id_tipo) == TipoInstrumento::Embutido::transmissor_pressao
                 ? QStringLiteral("O valor informado está fora dos limites do módulo padrão")
                 : QStringLiteral("O valor informado está fora dos limites da faixa"));
-    if (faixas_inst::tipo_manometro(contexto_.id_tipo)
+    if (TipoInstrumento(contexto_.id_tipo).manometro()
         && (fora(*inicial, l.modulo_inferior, l.modulo_superior)
             || fora(*final_, l.modulo_inferior, l.modulo_superior)))
         return recusa(QStringLiteral("O valor informado está fora dos limites do módulo padrão"));

@@ -4,6 +4,9 @@
 #include "instruments/faixas_ui.h"
 #include "base/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -26,13 +29,14 @@ Distribuir_pontos_multicalibracoes_ux::Distribuir_pontos_multicalibracoes_ux(
     auto* raiz = new QVBoxLayout(this);
     raiz->setSizeConstraint(QLayout::SetFixedSize);
     auto* form = new QFormLayout;
-    unidade = new QLineEdit(un, this);
-    unidade->setReadOnly(true);
+    unidade = widgets::somente_leitura(this, nullptr, un);
     quantidade = new QSpinBox(this);
     quantidade->setRange(0, 99);
     quantidade->setValue(5);
     inicial = new QLineEdit(this);
     final_ = new QLineEdit(this);
+    limitar_campo(amb, inicial, QStringLiteral("Valor inicial"), tamanho::numero);
+    limitar_campo(amb, final_, QStringLiteral("Valor final"), tamanho::numero);
     form->addRow(QStringLiteral("Unidade"), unidade);
     form->addRow(QStringLiteral("Quantidade de pontos"), quantidade);
     form->addRow(QStringLiteral("Valor inicial"), inicial);
@@ -48,6 +52,10 @@ Distribuir_pontos_multicalibracoes_ux::Distribuir_pontos_multicalibracoes_ux(
 
 void Distribuir_pontos_multicalibracoes_ux::confirmar()
 {
+    if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+        amb_.toast(TipoToast::error, this, QStringLiteral("Texto muito longo"), *longo);
+        return;
+    }
     const ResultadoDistribuicaoMulti r = Distribuir_pontos_multicalibracoes::confirmar(
         quantidade->cleanText(), inicial->text(), final_->text());
     if (r.situacao != ResultadoDistribuicaoMulti::Situacao::concluido) {

@@ -4,6 +4,9 @@
 #include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -41,11 +44,11 @@ Distribuir_pontos_ux::Distribuir_pontos_ux(
     final_->setObjectName(QStringLiteral("final"));
     form->addRow(QStringLiteral("Valor inicial (%1) (*)").arg(c.unidade), inicial);
     form->addRow(QStringLiteral("Valor final (%1) (*)").arg(c.unidade), final_);
+    limitar_campo(amb, inicial, QStringLiteral("Valor inicial (%1)").arg(c.unidade), tamanho::numero);
+    limitar_campo(amb, final_, QStringLiteral("Valor final (%1)").arg(c.unidade), tamanho::numero);
     if (logica_.mostra_corrente()) {
-        inicial_ma = new QLineEdit(this);
-        final_ma = new QLineEdit(this);
-        inicial_ma->setReadOnly(true);
-        final_ma->setReadOnly(true);
+        inicial_ma = widgets::somente_leitura(this);
+        final_ma = widgets::somente_leitura(this);
         form->addRow(QStringLiteral("Valor inicial (mA)"), inicial_ma);
         form->addRow(QStringLiteral("Valor final (mA)"), final_ma);
         connect(inicial, &QLineEdit::textChanged, this, &Distribuir_pontos_ux::atualizar_correntes);
@@ -58,6 +61,8 @@ Distribuir_pontos_ux::Distribuir_pontos_ux(
     resolucao = new QLineEdit(this);
     tolerancia->setObjectName(QStringLiteral("tolerancia"));
     resolucao->setObjectName(QStringLiteral("resolucao"));
+    limitar_campo(amb, tolerancia, QStringLiteral("Tolerância (±)"), tamanho::numero);
+    limitar_campo(amb, resolucao, QStringLiteral("Resolução"), tamanho::numero);
     form->addRow(QStringLiteral("Quantidade de pontos (*)"), quantidade);
     form->addRow(QStringLiteral("Tolerância (±)"), tolerancia);
     form->addRow(QStringLiteral("Resolução (*)"), resolucao);
@@ -80,6 +85,10 @@ void Distribuir_pontos_ux::atualizar_correntes()
 
 void Distribuir_pontos_ux::confirmar()
 {
+    if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+        amb_.toast(TipoToast::error, this, QStringLiteral("Texto muito longo"), *longo);
+        return;
+    }
     const ResultadoDistribuicao r = logica_.confirmar(
         { inicial->text(), final_->text(), quantidade->cleanText(), tolerancia->text(), resolucao->text() });
     if (r.inicial)

@@ -18,7 +18,7 @@ Familia familia(const QString& nome_faixa)
 
 QStringList unidades_fixas(int id_tipo)
 {
-    if (tipo_temperatura(id_tipo))
+    if (TipoInstrumento(id_tipo).entrada_por_faixa())
         return { QStringLiteral("°C"), QStringLiteral("°F") };
     if (TipoInstrumento(id_tipo).pressao())
         return { QStringLiteral("mbar"), QStringLiteral("bar"), QStringLiteral("KPa"),
@@ -63,13 +63,14 @@ QString legenda(int id_tipo)
 
 QString dica(int id_tipo)
 {
-    if (tipo_manometro(id_tipo))
+    if (TipoInstrumento(id_tipo).manometro())
         return QStringLiteral("Duplo clique define a faixa do instrumento");
-    if (id_tipo == 5)
+    if (TipoInstrumento(id_tipo) == TipoInstrumento::Embutido::transmissor_pressao)
         return QStringLiteral("Duplo clique define a faixa do transmissor de pressão");
-    if (id_tipo == 3)
+    if (TipoInstrumento(id_tipo) == TipoInstrumento::Embutido::transmissor_temperatura)
         return QStringLiteral("Duplo clique define a faixa do transmissor");
-    if (id_tipo == 2 || id_tipo == 4)
+    if (TipoInstrumento(id_tipo) == TipoInstrumento::Embutido::indicador_temperatura
+        || TipoInstrumento(id_tipo) == TipoInstrumento::Embutido::sensor_temperatura)
         return QStringLiteral("Duplo clique define a junta ou números de fios da ligação");
     return {};
 }

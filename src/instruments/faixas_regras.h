@@ -13,20 +13,6 @@ enum class Familia { termopar, ntc_ptc, outra };
 // "Termopar…" is a thermocouple range, "NTC…" and "PTC…" thermistor ranges.
 Familia familia(const QString& nome_faixa);
 
-inline bool tipo_manometro(int id_tipo)
-{
-    return id_tipo == 1 || id_tipo == 8;
-}
-inline bool tipo_transmissor(int id_tipo)
-{
-    return id_tipo == 3 || id_tipo == 5;
-}
-// Indicator, transmitter and furnace sensor: the connection value follows the range family.
-inline bool tipo_temperatura(int id_tipo)
-{
-    return id_tipo >= 2 && id_tipo <= 4;
-}
-
 inline const QString nao_usado = QStringLiteral("não usado");
 inline const QString tres_fios = QStringLiteral("3 fios");
 inline const QString quatro_fios = QStringLiteral("4 fios");

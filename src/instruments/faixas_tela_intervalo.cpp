@@ -4,6 +4,8 @@
 #include "instruments/faixas_ui.h"
 #include "shell/campos.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -42,7 +44,7 @@ EscolhaDialogo escolha_fios()
 }
 
 Faixas_tela_intervalo::Faixas_tela_intervalo(
-    Ambiente&, const DescricaoDialogo& d, AoConfirmar ao_confirmar, QWidget* pai)
+    Ambiente& amb, const DescricaoDialogo& d, AoConfirmar ao_confirmar, QWidget* pai)
     : QWidget(pai, Qt::Window)
     , ao_confirmar_(std::move(ao_confirmar))
 {
@@ -62,6 +64,8 @@ Faixas_tela_intervalo::Faixas_tela_intervalo(
         final_ = new QLineEdit(d.vinte_ma, this);
         inicial->setObjectName(QStringLiteral("inicial"));
         final_->setObjectName(QStringLiteral("final"));
+        limitar_campo(amb, inicial, d.rotulo_inicial, tamanho::numero);
+        limitar_campo(amb, final_, d.rotulo_final, tamanho::numero);
         form->addRow(d.rotulo_inicial, inicial);
         form->addRow(d.rotulo_final, final_);
         raiz->addLayout(form);
@@ -82,6 +86,10 @@ Faixas_tela_intervalo::Faixas_tela_intervalo(
 
 void Faixas_tela_intervalo::confirmar()
 {
+    if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+        mensagem->mostrar(*longo);
+        return;
+    }
     RespostaFaixa r;
     if (inicial) {
         const faixas_inst::ResultadoIntervalo v

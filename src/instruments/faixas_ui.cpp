@@ -2,6 +2,7 @@
 
 #include "shell/estilo.h"
 #include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -24,9 +25,8 @@ QLabel* cabecalho(QWidget* pai, const QString& texto)
 
 Limites limites(QWidget* pai, const QString& inferior, const QString& superior, const QString& unidade)
 {
-    Limites l { new QHBoxLayout, new QLineEdit(inferior, pai), new QLineEdit(superior, pai) };
-    l.de->setReadOnly(true);
-    l.a->setReadOnly(true);
+    Limites l { new QHBoxLayout, widgets::somente_leitura(pai, nullptr, inferior),
+        widgets::somente_leitura(pai, nullptr, superior) };
     l.linha->addWidget(new QLabel(QStringLiteral("De: "), pai));
     l.linha->addWidget(l.de);
     l.linha->addWidget(new QLabel(QStringLiteral("a"), pai));

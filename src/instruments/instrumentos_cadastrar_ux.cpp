@@ -63,8 +63,7 @@ Instrumentos_cadastrar_ux::Instrumentos_cadastrar_ux(
 
     auto* linha_sel = new QHBoxLayout;
     linha_sel->addWidget(new QLabel(QStringLiteral("Selecionado: "), this));
-    selecionado = new QLineEdit(this);
-    selecionado->setReadOnly(true);
+    selecionado = widgets::somente_leitura(this);
     linha_sel->addWidget(selecionado, 1);
     raiz->addLayout(linha_sel);
 

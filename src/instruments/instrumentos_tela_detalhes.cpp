@@ -12,6 +12,7 @@
 #include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 #include "vocabulary/tipo_instrumento.h"
+#include "shell/tamanho_campo.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -119,7 +120,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
     const int tipo = a.id_tipo;
-    if (tipo == 2) {
+    if (TipoInstrumento(tipo) == TipoInstrumento::Embutido::indicador_temperatura) {
         raiz->addWidget(widgets::negrito(QStringLiteral("Selecione uma opção"), aba));
         opcao_calibrador = new QRadioButton(QStringLiteral("Utilizar calibrador padrao"), aba);
         opcao_multical = new QRadioButton(QStringLiteral("Vincular uma multicalibração"), aba);
@@ -149,7 +150,7 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
                 detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
         aplicar_opcao(false);
-    } else if (tipo == 4) {
+    } else if (TipoInstrumento(tipo) == TipoInstrumento::Embutido::sensor_temperatura) {
         raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pode ser calibrado com (*)"), aba));
         selecionar_padrao = detalhes_ui::botao(aba, QStringLiteral("Selecione..."), "selecionar_padrao");
         auto* menu = new QMenu(selecionar_padrao);
@@ -208,7 +209,7 @@ void Instrumentos_tela_detalhes::Impl::aplicar_opcao(bool limpar)
 
 void Instrumentos_tela_detalhes::Impl::preparar_cadastro()
 {
-    if (a.id_tipo != 4) {
+    if (TipoInstrumento(a.id_tipo) != TipoInstrumento::Embutido::sensor_temperatura) {
         carregado.comprimento = QStringLiteral("Não aplicável");
         carregado.diametro = QStringLiteral("Não aplicável");
         carregado.tipo_sensor = QStringLiteral("Não aplicável");
@@ -291,6 +292,10 @@ void Instrumentos_tela_detalhes::Impl::salvar()
 {
     if (!editavel())
         return;
+    if (const std::optional<QString> longo = campo_longo_demais_em(janela)) {
+        rodape->recusar(*longo);
+        return;
+    }
     const RegistroInstrumento r = formulario();
     const Vinculos v = vinculos();
     const QList<PontoRegistro> pontos = faixas->pontos();
@@ -332,10 +337,12 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
         QStringLiteral("Informações gerais"));
     d_->abas->addTab(d_->construir_cliente(), style()->standardIcon(QStyle::SP_DirHomeIcon),
         QStringLiteral("Cliente (Opcional)"));
-    if (a.id_tipo <= 8) {
-        const QString titulo = a.id_tipo == 2 ? QStringLiteral("Calibração")
-            : a.id_tipo == 4                  ? QStringLiteral("Padrões")
-                                              : QStringLiteral("Calibrador padrão");
+    if (!TipoInstrumento(a.id_tipo).do_usuario()) {
+        const QString titulo = TipoInstrumento(a.id_tipo) == TipoInstrumento::Embutido::indicador_temperatura
+            ? QStringLiteral("Calibração")
+            : TipoInstrumento(a.id_tipo) == TipoInstrumento::Embutido::sensor_temperatura
+            ? QStringLiteral("Padrões")
+            : QStringLiteral("Calibrador padrão");
         d_->abas->addTab(d_->construir_padroes(), style()->standardIcon(QStyle::SP_DriveHDIcon), titulo);
     }
     d_->faixas = new Aba_faixas(amb, nullptr, a.modo, a.id_tipo, a.tipo_descricao, a.automacao);

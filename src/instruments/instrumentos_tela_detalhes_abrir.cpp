@@ -3,6 +3,7 @@
 #include "instruments/instrumentos_tela_detalhes.h"
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 #include "shell/janelas.h"
+#include "vocabulary/tipo_instrumento.h"
 
 namespace termovix {
 
@@ -12,7 +13,7 @@ QWidget* abrir_detalhes_instrumento(Ambiente& amb, const AberturaDetalhes& abert
     if (abertura.modo != ModoInstrumento::cadastrar && !abertura.id_instrumento)
         return nullptr;
     QWidget* janela = nullptr;
-    if (tipo_sensor(abertura.id_tipo))
+    if (TipoInstrumento(abertura.id_tipo).sensor())
         janela = new Instrumentos_tela_detalhes_sensores(amb, abertura);
     else
         janela = new Instrumentos_tela_detalhes(amb, abertura);

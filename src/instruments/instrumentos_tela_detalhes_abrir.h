@@ -25,11 +25,6 @@ struct AberturaDetalhes {
     LigacoesInstrumentos ligacoes; // the windows of later subsystems it may open
 };
 
-inline bool tipo_sensor(int id_tipo)
-{
-    return id_tipo == 6 || id_tipo == 7;
-}
-
 // Builds the right window, makes it modal over pai and shows it; returns it.
 QWidget* abrir_detalhes_instrumento(Ambiente& amb, const AberturaDetalhes& abertura, QWidget* pai);
 

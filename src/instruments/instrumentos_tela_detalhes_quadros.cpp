@@ -11,6 +11,8 @@
 #include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 #include "store/status_registro.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -280,6 +282,7 @@ AbaGerais::AbaGerais(Ambiente& amb, const AberturaDetalhes& a, bool com_modelo, 
     form->addRow(QStringLiteral("Última calibração"), prazos->ultima);
     form->addRow(QStringLiteral("Próxima calibração"), prazos->proxima);
     identificacao = entrada(aba, "identificacao");
+    limitar_campo(amb, identificacao, QStringLiteral("Identificação/Tag"), tamanho::identificacao);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Identificação/Tag")), identificacao);
     tipo_id = widgets::somente_leitura(aba, "tipo_id");
     tipo_descricao = widgets::somente_leitura(aba, "tipo_descricao");
@@ -291,14 +294,18 @@ AbaGerais::AbaGerais(Ambiente& amb, const AberturaDetalhes& a, bool com_modelo, 
     data_cadastro->set_somente_leitura(true);
     form->addRow(QStringLiteral("Data de cadastro"), data_cadastro);
     fabricante = entrada(aba, "fabricante");
+    limitar_campo(amb, fabricante, QStringLiteral("Fabricante"), tamanho::nome);
     form->addRow(QStringLiteral("Fabricante"), fabricante);
     if (com_modelo) {
         modelo = entrada(aba, "modelo");
+        limitar_campo(amb, modelo, QStringLiteral("Modelo"), tamanho::nome);
         form->addRow(QStringLiteral("Modelo"), modelo);
     }
     n_serie = entrada(aba, "n_serie");
+    limitar_campo(amb, n_serie, QStringLiteral("Número de série"), tamanho::identificacao);
     form->addRow(QStringLiteral("Número de série"), n_serie);
     localizacao = entrada(aba, "localizacao");
+    limitar_campo(amb, localizacao, QStringLiteral("Localização"), tamanho::endereco);
     form->addRow(QStringLiteral("Localização"), localizacao);
     status_id = widgets::somente_leitura(aba, "status_id");
     status_descricao = widgets::somente_leitura(aba, "status_descricao");
@@ -306,6 +313,7 @@ AbaGerais::AbaGerais(Ambiente& amb, const AberturaDetalhes& a, bool com_modelo, 
     observacoes = new QPlainTextEdit(aba);
     observacoes->setObjectName(QStringLiteral("observacoes"));
     observacoes->setMaximumHeight(80);
+    limitar_campo(amb, observacoes, QStringLiteral("Observações"), tamanho::texto_livre);
     form->addRow(QStringLiteral("Observações"), observacoes);
 }
 

@@ -12,6 +12,9 @@
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
+#include "vocabulary/tipo_instrumento.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -68,7 +71,10 @@ struct Instrumentos_tela_detalhes_sensores::Impl : QObject {
     {
     }
 
-    bool termorresistencia() const { return a.id_tipo == 7; }
+    bool termorresistencia() const
+    {
+        return TipoInstrumento(a.id_tipo) == TipoInstrumento::Embutido::termorresistencia;
+    }
     bool verificar_resolucao();
     void conector_alterado(bool ligado);
     void opcao_alterada();
@@ -114,6 +120,7 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
     descricao->addItems(sensor::descricoes(a.id_tipo));
     descricao->setCurrentIndex(-1);
     descricao->setEditText(QString());
+    limitar_campo(amb, descricao->lineEdit(), QStringLiteral("Descrição completa"), tamanho::nome);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Descrição completa")), descricao);
     if (termorresistencia()) {
         fios = new QComboBox(aba);
@@ -122,8 +129,10 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
         form->addRow(QStringLiteral("Quantidade de fios da ligação"), fios);
     }
     comprimento = entrada(aba, "comprimento");
+    limitar_campo(amb, comprimento, QStringLiteral("Comprimento"), tamanho::numero);
     form->addRow(QStringLiteral("Comprimento"), comprimento);
     diametro = entrada(aba, "diametro");
+    limitar_campo(amb, diametro, QStringLiteral("Diâmetro"), tamanho::numero);
     form->addRow(QStringLiteral("Diâmetro"), diametro);
     resolucao = new QComboBox(aba);
     resolucao->setObjectName(QStringLiteral("resolucao"));
@@ -135,6 +144,7 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
     resolucao->installEventFilter(this);
     if (resolucao->lineEdit())
         resolucao->lineEdit()->installEventFilter(this);
+    limitar_campo(amb, resolucao->lineEdit(), QStringLiteral("Resolução"), tamanho::numero);
     form->addRow(QStringLiteral("Resolução"), resolucao);
     raiz->addLayout(form);
 
@@ -289,6 +299,10 @@ void Instrumentos_tela_detalhes_sensores::Impl::salvar()
 {
     if (a.modo == ModoInstrumento::visualizar)
         return;
+    if (const std::optional<QString> longo = campo_longo_demais_em(janela)) {
+        rodape->recusar(*longo);
+        return;
+    }
     RegistroInstrumento r = formulario();
     const sensor::Formulario f { r, opcao_multical->isChecked(), multical.quadro->id(),
         gerais->prazos->base() };

@@ -5,6 +5,10 @@
 #include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/janelas.h"
+#include "vocabulary/tipo_instrumento.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -14,7 +18,7 @@
 
 namespace termovix {
 
-Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente&, pontos::ContextoFaixa contexto, Modo modo,
+Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente& amb, pontos::ContextoFaixa contexto, Modo modo,
     std::optional<PontoRegistro> editando, AoConfirmar ao_confirmar, QWidget* pai)
     : QWidget(pai, Qt::Window)
     , contexto_(std::move(contexto))
@@ -38,13 +42,15 @@ Instrumentos_tela_pontos::Instrumentos_tela_pontos(Ambiente&, pontos::ContextoFa
     ponto->setObjectName(QStringLiteral("ponto"));
     tolerancia->setObjectName(QStringLiteral("tolerancia"));
     resolucao->setObjectName(QStringLiteral("resolucao"));
+    limitar_campo(amb, ponto, QStringLiteral("Ponto"), tamanho::numero);
+    limitar_campo(amb, tolerancia, QStringLiteral("Tolerância (±)"), tamanho::numero);
+    limitar_campo(amb, resolucao, QStringLiteral("Resolução"), tamanho::numero);
     form->addRow(QStringLiteral("Ponto (*)"), ponto);
     form->addRow(QStringLiteral("Tolerância (±)"), tolerancia);
     form->addRow(QStringLiteral("Resolução (*)"), resolucao);
-    if (faixas_inst::tipo_transmissor(contexto_.id_tipo)) {
-        corrente = new QLineEdit(this);
+    if (TipoInstrumento(contexto_.id_tipo).transmissor()) {
+        corrente = widgets::somente_leitura(this);
         corrente->setObjectName(QStringLiteral("corrente"));
-        corrente->setReadOnly(true);
         form->addRow(QStringLiteral("Corrente mA"), corrente);
         connect(ponto, &QLineEdit::textChanged, this, &Instrumentos_tela_pontos::atualizar_corrente);
     }
@@ -84,6 +90,10 @@ void Instrumentos_tela_pontos::atualizar_corrente()
 
 void Instrumentos_tela_pontos::confirmar()
 {
+    if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+        mensagem->mostrar(*longo);
+        return;
+    }
     const pontos::ResultadoPonto r
         = pontos::confirmar_ponto(contexto_, { ponto->text(), tolerancia->text(), resolucao->text() });
     if (!r.erro.isEmpty()) {

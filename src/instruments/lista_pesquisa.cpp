@@ -287,14 +287,15 @@ AlvoCalibracao alvo_calibracao(Connector& banco, qlonglong id_instrumento, int i
     if (!automacao || !TipoInstrumento(id_tipo).embutido())
         return {};
     qlonglong multical = 0;
-    if (id_tipo == 2 || id_tipo == 6 || id_tipo == 7)
+    if (TipoInstrumento(id_tipo) == TipoInstrumento::Embutido::indicador_temperatura
+        || TipoInstrumento(id_tipo).sensor())
         multical = instrumento_sql::multicalibracao(banco, id_instrumento).value_or(0);
-    if (id_tipo == 6 || id_tipo == 7) {
+    if (TipoInstrumento(id_tipo).sensor()) {
         if (multical != 0)
             return { Destino::multicalibracao_sensores, multical };
         return { Destino::descarregar_forno, 0 };
     }
-    if (id_tipo == 2 && multical != 0)
+    if (TipoInstrumento(id_tipo) == TipoInstrumento::Embutido::indicador_temperatura && multical != 0)
         return { Destino::multicalibracao_indicadores, multical };
     return { Destino::calibracao_automatica, 0 };
 }

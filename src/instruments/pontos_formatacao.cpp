@@ -4,6 +4,7 @@
 #include "metrology/corrente_4a20.h"
 #include "metrology/erro_metrologia.h"
 #include "base/numeros.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <cmath>
 
@@ -63,7 +64,7 @@ Limites limites(const ContextoFaixa& c)
     Limites l;
     const auto minimo = ler_numero(c.minimo);
     const auto maximo = ler_numero(c.maximo);
-    if (faixas_inst::tipo_manometro(c.id_tipo)) {
+    if (TipoInstrumento(c.id_tipo).manometro()) {
         l.inferior = ler_numero(c.quatro_ma);
         l.superior = ler_numero(c.vinte_ma);
         l.modulo_inferior = minimo;
@@ -77,20 +78,20 @@ Limites limites(const ContextoFaixa& c)
 
 QString limite_inferior(const ContextoFaixa& c)
 {
-    return faixas_inst::tipo_manometro(c.id_tipo) ? c.quatro_ma : c.minimo;
+    return TipoInstrumento(c.id_tipo).manometro() ? c.quatro_ma : c.minimo;
 }
 
 QString limite_superior(const ContextoFaixa& c)
 {
-    return faixas_inst::tipo_manometro(c.id_tipo) ? c.vinte_ma : c.maximo;
+    return TipoInstrumento(c.id_tipo).manometro() ? c.vinte_ma : c.maximo;
 }
 
 QString cabecalho(const ContextoFaixa& c)
 {
-    if (faixas_inst::tipo_manometro(c.id_tipo))
+    if (TipoInstrumento(c.id_tipo).manometro())
         return QStringLiteral("Faixa: Manômetro de pressão de %1 a %2 %3")
             .arg(com_virgula(limite_inferior(c)), com_virgula(limite_superior(c)), c.unidade);
-    if (c.id_tipo == 5)
+    if (TipoInstrumento(c.id_tipo) == TipoInstrumento::Embutido::transmissor_pressao)
         return QStringLiteral("Módulo padrão: ") + c.nome;
     return QStringLiteral("Faixa: ") + c.nome;
 }
@@ -99,9 +100,9 @@ QString falta_intervalo(const ContextoFaixa& c)
 {
     if (!c.quatro_ma.isEmpty() || !c.vinte_ma.isEmpty())
         return {};
-    if (faixas_inst::tipo_transmissor(c.id_tipo))
+    if (TipoInstrumento(c.id_tipo).transmissor())
         return QStringLiteral("Defina a faixa 4-20mA do transmissor antes de adicionar/editar pontos");
-    if (faixas_inst::tipo_manometro(c.id_tipo))
+    if (TipoInstrumento(c.id_tipo).manometro())
         return QStringLiteral("Defina a faixa do indicador de pressão antes de adicionar/editar pontos");
     return {};
 }
@@ -118,7 +119,7 @@ bool fora(double valor, const std::optional<double>& inferior, const std::option
 ResultadoPonto confirmar_ponto(const ContextoFaixa& c, const PontoDigitado& d)
 {
     ResultadoPonto r;
-    const bool transmissor = faixas_inst::tipo_transmissor(c.id_tipo);
+    const bool transmissor = TipoInstrumento(c.id_tipo).transmissor();
     if (transmissor) {
         if (const auto i = corrente(d.ponto, c.quatro_ma, c.vinte_ma)) {
             if (*i > metrologia::corrente_maxima) {
@@ -143,11 +144,12 @@ ResultadoPonto confirmar_ponto(const ContextoFaixa& c, const PontoDigitado& d)
     }
     const Limites l = limites(c);
     if (fora(*ponto, l.inferior, l.superior)) {
-        r.erro = c.id_tipo == 5 ? QStringLiteral("O valor informado está fora dos limites do módulo padrão")
-                                : QStringLiteral("O valor informado está fora dos limites da faixa");
+        r.erro = TipoInstrumento(c.id_tipo) == TipoInstrumento::Embutido::transmissor_pressao
+            ? QStringLiteral("O valor informado está fora dos limites do módulo padrão")
+            : QStringLiteral("O valor informado está fora dos limites da faixa");
         return r;
     }
-    if (faixas_inst::tipo_manometro(c.id_tipo) && fora(*ponto, l.modulo_inferior, l.modulo_superior)) {
+    if (TipoInstrumento(c.id_tipo).manometro() && fora(*ponto, l.modulo_inferior, l.modulo_superior)) {
         r.erro = QStringLiteral("O valor informado está fora dos limites da faixa do módulo padrão");
         return r;
     }

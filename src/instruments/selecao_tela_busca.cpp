@@ -78,11 +78,9 @@ Selecao_tela_busca::Selecao_tela_busca(Ambiente& amb, const QString& legenda,
 
     auto* linha_sel = new QHBoxLayout;
     linha_sel->addWidget(new QLabel(QStringLiteral("Selecionado: "), this));
-    selecionado_id = new QLineEdit(this);
-    selecionado_id->setReadOnly(true);
+    selecionado_id = widgets::somente_leitura(this);
     selecionado_id->setMaximumWidth(80);
-    selecionado_identificacao = new QLineEdit(this);
-    selecionado_identificacao->setReadOnly(true);
+    selecionado_identificacao = widgets::somente_leitura(this);
     linha_sel->addWidget(selecionado_id);
     linha_sel->addWidget(selecionado_identificacao, 1);
     raiz->addLayout(linha_sel);

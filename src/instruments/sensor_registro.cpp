@@ -2,6 +2,7 @@
 
 #include "instruments/instrumento_sql.h"
 #include "base/numeros.h"
+#include "vocabulary/tipo_instrumento.h"
 
 namespace termovix::sensor {
 
@@ -24,7 +25,7 @@ QString descricao_termopar(const QString& letra)
 
 QStringList descricoes(int id_tipo)
 {
-    if (id_tipo == 6) {
+    if (TipoInstrumento(id_tipo) == TipoInstrumento::Embutido::termopar) {
         QStringList r;
         for (const QString& l : tipos_termopar())
             r << descricao_termopar(l);
@@ -80,7 +81,9 @@ std::optional<qlonglong> faixa_do_tipo(Connector& banco, const QString& tipo_sen
 
 void preparar(RegistroInstrumento& r, const QString& fios, bool conector_lumic)
 {
-    r.parametro1 = r.id_tipo == 7 ? (conector_lumic ? QStringLiteral("-") : fios) : QStringLiteral("-");
+    r.parametro1 = TipoInstrumento(r.id_tipo) == TipoInstrumento::Embutido::termorresistencia
+        ? (conector_lumic ? QStringLiteral("-") : fios)
+        : QStringLiteral("-");
     r.parametro2.clear();
     r.quatro_ma.clear();
     r.vinte_ma.clear();
@@ -110,7 +113,7 @@ bool alterar(Connector& banco, const RegistroInstrumento& r, std::optional<qlong
         t.executar(QStringLiteral("DELETE FROM multicalibracao_x_sensor WHERE id_sensor = ?"), { r.id });
         if (multicalibracao) {
             instrumento_sql::inserir_membro(t, *multicalibracao, r.id);
-            if (r.id_tipo == 7)
+            if (TipoInstrumento(r.id_tipo) == TipoInstrumento::Embutido::termorresistencia)
                 t.executar(
                     QStringLiteral("UPDATE multicalibracoes_sensores SET junta_fria = ? WHERE sensor_id = ?"),
                     { r.parametro1, r.id });

@@ -15,6 +15,8 @@
 #include "shell/janelas.h"
 #include "standards/padroes_tela_cadastrar.h"
 #include "standards/seletores_padroes.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -281,7 +283,7 @@ void Multicalibracoes_tela_cadastrar::salvar_multicalibracao_como()
     atualiza_arvore_pontos();
     const std::optional<QString> nome = amb_.prompts->get_string(
         QStringLiteral("Defina um nome"), QStringLiteral("Salvar multicalibração"), QString(), this);
-    if (!nome)
+    if (!nome || !texto_cabe(amb_, this, *nome, QStringLiteral("Nome"), tamanho::nome))
         return;
     Connector banco = amb_.conector(this);
     if (mostrar_gravacao(multical::salvar_como(banco, formatar_dicionario(), *nome)))

@@ -6,6 +6,8 @@
 #include "shell/campos.h"
 #include "base/datas.h"
 #include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -43,8 +45,7 @@ void Cliente_tela_cadastro::construir()
     raiz->addWidget(abas);
     auto* form = new QFormLayout(geral);
 
-    codigo = new QLineEdit(geral);
-    codigo->setReadOnly(true);
+    codigo = widgets::somente_leitura(geral);
     form->addRow(QStringLiteral("Código"), codigo);
 
     form->addRow(QStringLiteral("Situação"), registros::criar_situacao(geral, modo_, ativo, inativo));
@@ -52,8 +53,7 @@ void Cliente_tela_cadastro::construir()
     nome = new QLineEdit(geral);
     nome->setMinimumWidth(360);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Nome")), nome);
-    data_cadastro = new QLineEdit(geral);
-    data_cadastro->setReadOnly(true);
+    data_cadastro = widgets::somente_leitura(geral);
     form->addRow(QStringLiteral("Data de cadastro"), data_cadastro);
 
     tipo = new QComboBox(geral);
@@ -69,14 +69,14 @@ void Cliente_tela_cadastro::construir()
     endereco = new QLineEdit(geral);
     telefone1 = new QLineEdit(geral);
     telefone2 = new QLineEdit(geral);
-    limitar_campo(amb_, nome, QStringLiteral("Nome"), 150);
-    limitar_campo(amb_, cpf_cnpj, QStringLiteral("CPF/CNPJ"), 20);
-    limitar_campo(amb_, rg, QStringLiteral("RG/Inscrição estadual"), 20);
-    limitar_campo(amb_, email, QStringLiteral("E-mail"), 254);
-    limitar_campo(amb_, cep, QStringLiteral("CEP"), 10);
-    limitar_campo(amb_, endereco, QStringLiteral("Endereço completo"), 250);
-    limitar_campo(amb_, telefone1, QStringLiteral("Telefone 1"), 20);
-    limitar_campo(amb_, telefone2, QStringLiteral("Telefone 2"), 20);
+    limitar_campo(amb_, nome, QStringLiteral("Nome"), tamanho::nome);
+    limitar_campo(amb_, cpf_cnpj, QStringLiteral("CPF/CNPJ"), tamanho::documento);
+    limitar_campo(amb_, rg, QStringLiteral("RG/Inscrição estadual"), tamanho::documento);
+    limitar_campo(amb_, email, QStringLiteral("E-mail"), tamanho::email);
+    limitar_campo(amb_, cep, QStringLiteral("CEP"), tamanho::cep);
+    limitar_campo(amb_, endereco, QStringLiteral("Endereço completo"), tamanho::endereco);
+    limitar_campo(amb_, telefone1, QStringLiteral("Telefone 1"), tamanho::documento);
+    limitar_campo(amb_, telefone2, QStringLiteral("Telefone 2"), tamanho::documento);
     form->addRow(QStringLiteral("CPF/CNPJ"), cpf_cnpj);
     form->addRow(QStringLiteral("RG/Inscrição estadual"), rg);
     form->addRow(QStringLiteral("E-mail"), email);

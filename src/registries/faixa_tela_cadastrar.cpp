@@ -3,6 +3,8 @@
 #include "registries/faixa_nova.h"
 #include "base/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -28,6 +30,9 @@ Faixa_tela_cadastrar::Faixa_tela_cadastrar(Ambiente& amb, const QStringList& uni
     maximo = new QLineEdit(this);
     nome = new QLineEdit(this);
     nome->setMinimumWidth(240);
+    limitar_campo(amb_, minimo, QStringLiteral("Valor mínimo"), tamanho::numero);
+    limitar_campo(amb_, maximo, QStringLiteral("Valor máximo"), tamanho::numero);
+    limitar_campo(amb_, nome, QStringLiteral("Nome da faixa"), tamanho::nome);
     form->addRow(QStringLiteral("Unidade"), unidade);
     form->addRow(QStringLiteral("Valor mínimo"), minimo);
     form->addRow(QStringLiteral("Valor máximo"), maximo);
@@ -52,6 +57,10 @@ void Faixa_tela_cadastrar::erro(const QString& texto)
 
 void Faixa_tela_cadastrar::salvar()
 {
+    if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+        erro(*longo);
+        return;
+    }
     const faixas::NovaFaixa nova{unidade->currentText(), minimo->text(), maximo->text(), nome->text(), id_tipo_};
     Connector banco = amb_.conector(this);
     const faixas::FalhaNova falha = faixas::cadastrar_faixa(banco, nova);

@@ -5,6 +5,9 @@
 #include "registries/unidades.h"
 #include "base/ambiente.h"
 #include "base/numeros.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -39,8 +42,7 @@ void recarregar(QComboBox* combo, const QStringList& itens)
 
 Faixas_tela::Faixas_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, QStringLiteral("Faixas"), pai)
 {
-    numero = new QLineEdit(this);
-    numero->setReadOnly(true);
+    numero = widgets::somente_leitura(this);
     numero->setMaximumWidth(80);
     nome = new QLineEdit(this);
     tipo = new QComboBox(this);
@@ -48,6 +50,9 @@ Faixas_tela::Faixas_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, QStri
     tipo->setMinimumContentsLength(24);
     minimo = new QLineEdit(this);
     maximo = new QLineEdit(this);
+    limitar_campo(amb, nome, QStringLiteral("Nome"), tamanho::nome);
+    limitar_campo(amb, minimo, QStringLiteral("Valor Mínimo (>=)"), tamanho::numero);
+    limitar_campo(amb, maximo, QStringLiteral("Valor Máximo (<=)"), tamanho::numero);
 
     QGridLayout* g = grade();
     g->addWidget(new QLabel(QStringLiteral("N°"), this), 0, 0);

@@ -2,6 +2,7 @@
 
 #include "registries/tabela_lista.h"
 #include "base/ambiente.h"
+#include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -41,11 +42,9 @@ FiltroSituacao filtro_marcado(const QRadioButton* todos, const QRadioButton* ina
 void criar_selecionado(QWidget* pai, QHBoxLayout* linha, QLineEdit*& id, QLineEdit*& nome)
 {
     linha->addWidget(new QLabel(QStringLiteral("Selecionado: "), pai));
-    id = new QLineEdit(pai);
-    id->setReadOnly(true);
+    id = widgets::somente_leitura(pai);
     id->setMaximumWidth(80);
-    nome = new QLineEdit(pai);
-    nome->setReadOnly(true);
+    nome = widgets::somente_leitura(pai);
     linha->addWidget(id);
     linha->addWidget(nome, 1);
 }

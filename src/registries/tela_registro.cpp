@@ -3,6 +3,7 @@
 #include "registries/tabela_lista.h"
 #include "base/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -121,10 +122,12 @@ void Tela_registro::executar()
     case Modo::navegar:
         return;
     case Modo::adicionar:
-        concluido = adicionar_registro();
-        break;
     case Modo::editar:
-        concluido = alterar_registro();
+        if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+            erro(*longo);
+            return;
+        }
+        concluido = modo_ == Modo::adicionar ? adicionar_registro() : alterar_registro();
         break;
     case Modo::pesquisar:
         concluido = pesquisar_registros();

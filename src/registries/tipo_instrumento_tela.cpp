@@ -4,6 +4,8 @@
 #include "registries/tipos_instrumento.h"
 #include "base/ambiente.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +30,7 @@ Tipo_instrumento_tela::Tipo_instrumento_tela(Ambiente& amb, Modo modo, std::func
     raiz->addWidget(new QLabel(QStringLiteral("Nome"), this));
     nome = new QLineEdit(this);
     nome->setMinimumWidth(320);
+    limitar_campo(amb_, nome, QStringLiteral("Nome"), tamanho::nome);
     raiz->addWidget(nome);
 
     auto* grupo = new QGroupBox(QStringLiteral("Ícone"), this);
@@ -133,6 +136,10 @@ void Tipo_instrumento_tela::submeter()
                    QStringLiteral("Informe o nome do tipo de instrumento"));
         if (atualizar_)
             atualizar_();
+        return;
+    }
+    if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), *longo);
         return;
     }
     const bool criando = modo_ != Modo::editar;

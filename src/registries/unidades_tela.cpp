@@ -3,6 +3,9 @@
 #include "registries/tabela_lista.h"
 #include "registries/unidades.h"
 #include "base/ambiente.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -32,10 +35,10 @@ void mostrar_lista(QStandardItemModel* modelo, const QList<unidades::Unidade>& l
 
 Unidades_tela::Unidades_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, QStringLiteral("Unidades"), pai)
 {
-    numero = new QLineEdit(this);
-    numero->setReadOnly(true);
+    numero = widgets::somente_leitura(this);
     numero->setMaximumWidth(80);
     nome = new QLineEdit(this);
+    limitar_campo(amb, nome, QStringLiteral("Nome"), tamanho::nome);
     grade()->addWidget(new QLabel(QStringLiteral("N°"), this), 0, 0);
     grade()->addWidget(numero, 1, 0);
     grade()->addWidget(new QLabel(QStringLiteral("Nome"), this), 0, 1);

@@ -6,6 +6,8 @@
 #include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,8 +62,7 @@ void Usuario_tela_cadastro::construir()
     raiz->addWidget(abas);
 
     auto* form = new QFormLayout(geral);
-    codigo = new QLineEdit(geral);
-    codigo->setReadOnly(true);
+    codigo = widgets::somente_leitura(geral);
     form->addRow(QStringLiteral("Código"), codigo);
 
     form->addRow(QStringLiteral("Situação"), registros::criar_situacao(geral, modo_, ativo, inativo));
@@ -73,10 +74,10 @@ void Usuario_tela_cadastro::construir()
     cargo = new QLineEdit(geral);
     for (QLineEdit* e : {usuario, senha, nome_completo, cargo})
         e->setMinimumWidth(280);
-    limitar_campo(amb_, usuario, QStringLiteral("Usuário"), 50);
-    limitar_campo(amb_, senha, QStringLiteral("Senha"), 128);
-    limitar_campo(amb_, nome_completo, QStringLiteral("Nome completo"), 120);
-    limitar_campo(amb_, cargo, QStringLiteral("Cargo"), 80);
+    limitar_campo(amb_, usuario, QStringLiteral("Usuário"), tamanho::usuario);
+    limitar_campo(amb_, senha, QStringLiteral("Senha"), tamanho::senha);
+    limitar_campo(amb_, nome_completo, QStringLiteral("Nome completo"), tamanho::nome_pessoa);
+    limitar_campo(amb_, cargo, QStringLiteral("Cargo"), tamanho::cargo);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Usuário")), usuario);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Senha")), senha);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Nome completo")), nome_completo);

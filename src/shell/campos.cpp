@@ -244,6 +244,12 @@ QString rotulo_obrigatorio(const QString& texto)
     return texto + QStringLiteral(" (*)");
 }
 
+QString sem_marca_obrigatorio(const QString& rotulo)
+{
+    const QString marca = rotulo_obrigatorio(QString());
+    return rotulo.endsWith(marca) ? rotulo.chopped(marca.size()) : rotulo;
+}
+
 QLabel* legenda_obrigatorio(QWidget* pai)
 {
     return new QLabel(QStringLiteral("(*) - Preenchimento obrigatório"), pai);

@@ -45,6 +45,7 @@ void vigiar_inteiro(QLineEdit* campo, std::optional<qlonglong> minimo = std::nul
 
 // Mandatory-field conventions of the record windows.
 QString rotulo_obrigatorio(const QString& texto); // texto + " (*)"
+QString sem_marca_obrigatorio(const QString& rotulo); // the label without " (*)"
 QLabel* legenda_obrigatorio(QWidget* pai);        // "(*) - Preenchimento obrigatório"
 QLabel* linha_verificacao(QWidget* pai);          // the red verification line, empty
 

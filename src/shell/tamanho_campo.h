@@ -10,6 +10,8 @@
 #include <optional>
 
 class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
 
 namespace termovix {
 
@@ -18,10 +20,19 @@ struct Ambiente;
 // "O campo "Nome" aceita no máximo 120 caracteres."
 QString texto_campo_longo(const QString& nome, int maximo);
 
-// Limits the field to maximo characters; nome is the field's label as the window shows it.
-void limitar_campo(const Ambiente& amb, QLineEdit* campo, const QString& nome, int maximo);
+// Limits the field to maximo characters; rotulo is the field's label as the window
+// shows it (a trailing mandatory mark " (*)" stays out of the messages).
+void limitar_campo(const Ambiente& amb, QLineEdit* campo, const QString& rotulo, int maximo);
+// The same for a text box: an edit that would pass the limit is undone at once.
+void limitar_campo(const Ambiente& amb, QPlainTextEdit* campo, const QString& rotulo, int maximo);
+
+// For a text typed where there is no field to limit (a prompt): false, after the
+// error toast over janela, when it is longer than maximo.
+bool texto_cabe(const Ambiente& amb, QWidget* janela, const QString& texto, const QString& nome, int maximo);
 
 // The message of the first limited field whose text is longer than its limit.
 std::optional<QString> campo_longo_demais(const QList<QLineEdit*>& campos);
+// The same over every limited field and text box inside janela, in creation order.
+std::optional<QString> campo_longo_demais_em(const QWidget* janela);
 
 } // namespace termovix

@@ -67,18 +67,13 @@ Padrao_tela_busca::Padrao_tela_busca(Ambiente& amb, TipoBusca tipo, QWidget* pai
 
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(new QLabel(QStringLiteral("Selecionado: "), this));
-    sel_id_ = new QLineEdit(this);
+    sel_id_ = widgets::somente_leitura(this, "selecionado_id");
     sel_id_->setMaximumWidth(70);
-    sel_identificacao_ = new QLineEdit(this);
-    sel_id_->setObjectName(QStringLiteral("selecionado_id"));
-    sel_identificacao_->setObjectName(QStringLiteral("selecionado_identificacao"));
-    for (QLineEdit* e : { sel_id_, sel_identificacao_ }) {
-        e->setReadOnly(true);
-        rodape->addWidget(e);
-    }
+    sel_identificacao_ = widgets::somente_leitura(this, "selecionado_identificacao");
+    rodape->addWidget(sel_id_);
+    rodape->addWidget(sel_identificacao_);
     if (tipo != TipoBusca::calibrador) {
-        sel_extra_ = new QLineEdit(this);
-        sel_extra_->setReadOnly(true);
+        sel_extra_ = widgets::somente_leitura(this);
         sel_extra_->setObjectName(QStringLiteral("selecionado_extra"));
         sel_extra_->setMaximumWidth(160);
         rodape->addWidget(sel_extra_);

@@ -13,6 +13,8 @@
 #include "standards/modelos_padrao.h"
 #include "standards/quadro_rastreabilidade.h"
 #include "standards/verificacao_padrao.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -179,6 +181,7 @@ QWidget* Padrao_tela_detalhes::construir_gerais()
     identificacao_ = new QLineEdit(aba);
     identificacao_->setObjectName(QStringLiteral("identificacao"));
     vigiar_obrigatorio(identificacao_);
+    limitar_campo(amb_, identificacao_, QStringLiteral("Identificação/Tag"), tamanho::identificacao);
     form->addRow(rotulo_obrigatorio(QStringLiteral("Identificação/Tag")), identificacao_);
 
     QWidget* tipo = codigo_e_descricao(aba, tipo_id_, tipo_descricao_);
@@ -194,6 +197,7 @@ QWidget* Padrao_tela_detalhes::construir_gerais()
 
     fabricante_ = new QLineEdit(aba);
     fabricante_->setObjectName(QStringLiteral("fabricante"));
+    limitar_campo(amb_, fabricante_, QStringLiteral("Fabricante"), tamanho::nome);
     form->addRow(QStringLiteral("Fabricante"), fabricante_);
     n_serie_ = new QLineEdit(aba);
     n_serie_->setObjectName(QStringLiteral("n_serie"));
@@ -201,16 +205,20 @@ QWidget* Padrao_tela_detalhes::construir_gerais()
         termovix::mask(n_serie_, mascara_serie_forno);
         n_serie_->installEventFilter(new MascaraAoSair(n_serie_, mascara_serie_forno));
         n_serie_->setPlaceholderText(mascara_serie_forno);
+    } else {
+        limitar_campo(amb_, n_serie_, QStringLiteral("Número de série"), tamanho::identificacao);
     }
     form->addRow(QStringLiteral("Número de série"), n_serie_);
     localizacao_ = new QLineEdit(aba);
     localizacao_->setObjectName(QStringLiteral("localizacao"));
+    limitar_campo(amb_, localizacao_, QStringLiteral("Localização"), tamanho::endereco);
     form->addRow(QStringLiteral("Localização"), localizacao_);
 
     form->addRow(QStringLiteral("Status"), codigo_e_descricao(aba, status_id_, status_descricao_));
 
     observacoes_ = new QPlainTextEdit(aba);
     observacoes_->setObjectName(QStringLiteral("observacoes"));
+    limitar_campo(amb_, observacoes_, QStringLiteral("Observações"), tamanho::texto_livre);
     form->addRow(QStringLiteral("Observações"), observacoes_);
     return aba;
 }
@@ -273,6 +281,8 @@ QWidget* Padrao_tela_detalhes::construir_calibrador()
     incerteza_cp2_ = new QLineEdit(modulo);
     incerteza_cp1_->setObjectName(QStringLiteral("incerteza_cp1"));
     incerteza_cp2_->setObjectName(QStringLiteral("incerteza_cp2"));
+    limitar_campo(amb_, incerteza_cp1_, QStringLiteral("Incerteza Módulo CP1 (%)"), tamanho::numero);
+    limitar_campo(amb_, incerteza_cp2_, QStringLiteral("Incerteza Módulo CP2 (%)"), tamanho::numero);
     form_modulo->addWidget(chk_cp1_, 0, 0);
     form_modulo->addWidget(new QLabel(QStringLiteral("Incerteza Módulo CP1 (%): "), modulo), 0, 1);
     form_modulo->addWidget(incerteza_cp1_, 0, 2);
@@ -349,6 +359,7 @@ QWidget* Padrao_tela_detalhes::construir_sensor()
     desc_compl_ = new QComboBox(aba);
     desc_compl_->setObjectName(QStringLiteral("desc_compl"));
     desc_compl_->setEditable(true);
+    limitar_campo(amb_, desc_compl_->lineEdit(), QStringLiteral("Descrição completa"), tamanho::nome);
     desc_compl_->addItems(termopar ? descricoes_termopar() : descricoes_termorresistencia());
     desc_compl_->setCurrentIndex(-1);
     desc_compl_->setEditText(QString());
@@ -363,9 +374,11 @@ QWidget* Padrao_tela_detalhes::construir_sensor()
     }
     comp_ = new QLineEdit(aba);
     comp_->setObjectName(QStringLiteral("comp"));
+    limitar_campo(amb_, comp_, QStringLiteral("Comprimento"), tamanho::numero);
     form->addRow(QStringLiteral("Comprimento"), comp_);
     diam_ = new QLineEdit(aba);
     diam_->setObjectName(QStringLiteral("diam"));
+    limitar_campo(amb_, diam_, QStringLiteral("Diâmetro"), tamanho::numero);
     form->addRow(QStringLiteral("Diâmetro"), diam_);
     v->addLayout(form);
     v->addWidget(novo_quadro(
@@ -603,6 +616,10 @@ void Padrao_tela_detalhes::salvar()
 {
     if (modo_ == Modo::visualizar)
         return;
+    if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
+        recusar(*longo);
+        return;
+    }
     const Padrao form = formulario();
     if (const std::optional<Recusa> recusa = verificar_padrao(form, amb_.hoje())) {
         recusar(texto_recusa(*recusa));

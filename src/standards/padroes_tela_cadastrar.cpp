@@ -60,8 +60,7 @@ Padroes_tela_cadastrar::Padroes_tela_cadastrar(
             item->setIcon(QIcon(imagem));
     }
 
-    selecionado_ = new QLineEdit(this);
-    selecionado_->setReadOnly(true);
+    selecionado_ = widgets::somente_leitura(this);
     selecionado_->setObjectName(QStringLiteral("selecionado"));
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     avancar_ = new QPushButton(QStringLiteral("Avançar"), this);

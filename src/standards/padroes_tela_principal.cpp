@@ -7,6 +7,7 @@
 #include "standards/icones.h"
 #include "standards/modelo_lista_padroes.h"
 #include "standards/padrao_tela_detalhes.h"
+#include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -129,11 +130,9 @@ Padroes_tela_principal::Padroes_tela_principal(Ambiente& amb, const QString& usu
 
     auto* acoes = new QHBoxLayout;
     acoes->addWidget(new QLabel(QStringLiteral("Selecionado: "), instrumentos));
-    selecionado_id_ = new QLineEdit(instrumentos);
-    selecionado_id_->setReadOnly(true);
+    selecionado_id_ = widgets::somente_leitura(instrumentos);
     selecionado_id_->setMaximumWidth(80);
-    selecionado_identificacao_ = new QLineEdit(instrumentos);
-    selecionado_identificacao_->setReadOnly(true);
+    selecionado_identificacao_ = widgets::somente_leitura(instrumentos);
     selecionado_id_->setObjectName(QStringLiteral("selecionado_id"));
     selecionado_identificacao_->setObjectName(QStringLiteral("selecionado_identificacao"));
     acoes->addWidget(selecionado_id_);

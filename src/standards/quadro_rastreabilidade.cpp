@@ -1,6 +1,9 @@
 #include "standards/quadro_rastreabilidade.h"
 
+#include "shell/campos.h"
 #include "standards/campo_data.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -17,8 +20,16 @@ Quadro_rastreabilidade::Quadro_rastreabilidade(
     , rastr_(new QLineEdit(this))
 {
     auto* form = new QFormLayout(this);
+    // Several frames share the field labels; the message names the frame as well.
+    const QString quadro = sem_marca_obrigatorio(titulo);
+    const auto limitar = [&](QLineEdit* campo, const QString& rotulo, int maximo) {
+        limitar_campo(amb, campo, quadro + QStringLiteral(": ") + rotulo, maximo);
+    };
+    limitar(num_cert_, QStringLiteral("Número do certificado"), tamanho::identificacao);
+    limitar(rastr_, QStringLiteral("Rastreabilidade"), tamanho::endereco);
     if (com_identificacao) {
         identificacao_ = new QLineEdit(this);
+        limitar(identificacao_, QStringLiteral("Identificação do módulo"), tamanho::identificacao);
         form->addRow(QStringLiteral("Identificação do módulo"), identificacao_);
     }
     form->addRow(QStringLiteral("Última calibração"), ultima_);

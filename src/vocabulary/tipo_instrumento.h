@@ -47,6 +47,23 @@ public:
     {
         return *this == Embutido::termopar || *this == Embutido::termorresistencia;
     }
+    // The analogue and the digital pressure gauge.
+    constexpr bool manometro() const
+    {
+        return *this == Embutido::manometro_analogico || *this == Embutido::manometro_digital;
+    }
+    // The temperature and the pressure transmitter: points carry a 4-20 mA current.
+    constexpr bool transmissor() const
+    {
+        return *this == Embutido::transmissor_temperatura || *this == Embutido::transmissor_pressao;
+    }
+    // Temperature indicator, transmitter and furnace sensor: the input is a range of
+    // the register (thermocouple, resistance, thermistor) with its connection value.
+    constexpr bool entrada_por_faixa() const
+    {
+        return *this == Embutido::indicador_temperatura || *this == Embutido::transmissor_temperatura
+            || *this == Embutido::sensor_temperatura;
+    }
 
     friend constexpr bool operator==(TipoInstrumento a, TipoInstrumento b) { return a.id_ == b.id_; }
 

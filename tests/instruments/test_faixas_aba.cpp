@@ -394,6 +394,13 @@ private slots:
         QVERIFY(amb.toasts.contem(
             TipoToast::error, QStringLiteral("Erro"), QStringLiteral("Essa unidade já existe")));
 
+        // A name longer than the unit register's field is refused whole, not cut.
+        amb.prompts.respostas = { QString(151, QLatin1Char('u')) };
+        aba.cadastrar_unidade();
+        QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Texto muito longo"),
+            QStringLiteral("O campo \"Nome\" aceita no máximo 150 caracteres.")));
+        QCOMPARE(aba.unidade->count(), 23);
+
         amb.prompts.respostas = { QStringLiteral("kgf") };
         aba.cadastrar_unidade();
         QVERIFY(amb.toasts.contem(

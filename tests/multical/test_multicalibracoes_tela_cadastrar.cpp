@@ -241,15 +241,21 @@ private slots:
     void nomes_recusados_data()
     {
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("vazio") << QString() << "O nome não pode ser vazio";
-        QTest::newRow("espaços") << QStringLiteral("  ") << "O nome não pode ser vazio";
-        QTest::newRow("nome de indicadores")
-            << QStringLiteral("Indicadores") << "Esse nome já existe, defina outro";
+        QTest::newRow("vazio") << QString() << "Erro"
+                               << "O nome não pode ser vazio";
+        QTest::newRow("espaços") << QStringLiteral("  ") << "Erro"
+                                 << "O nome não pode ser vazio";
+        QTest::newRow("nome de indicadores") << QStringLiteral("Indicadores") << "Erro"
+                                             << "Esse nome já existe, defina outro";
+        QTest::newRow("longo demais") << QString(151, QLatin1Char('m')) << "Texto muito longo"
+                                      << "O campo \"Nome\" aceita no máximo 150 caracteres.";
     }
     void nomes_recusados()
     {
         QFETCH(QString, nome);
+        QFETCH(QString, titulo);
         QFETCH(QString, texto);
         InstalacaoMultical inst;
         Connector banco = inst.banco();
@@ -260,7 +266,7 @@ private slots:
         inst.prompts.respostas = { nome };
         j->salvar_multicalibracao_como();
         QCOMPARE(inst.toasts.toasts.size(), 1);
-        QVERIFY(inst.toasts.contem(TipoToast::error, QStringLiteral("Erro"), texto));
+        QVERIFY(inst.toasts.contem(TipoToast::error, titulo, texto));
         QCOMPARE(j->windowTitle(), QStringLiteral("Multicalibrações"));
         QCOMPARE(inst.contar(QStringLiteral("multicalibracoes")), 1);
     }

@@ -53,6 +53,17 @@ QAction* acao(const QMenu* menu, const QString& texto)
     return nullptr;
 }
 
+// The window shown and active with the field focused, as the user finds it to type.
+bool em_foco(QWidget& janela, QWidget* campo)
+{
+    janela.show();
+    janela.activateWindow();
+    if (!QTest::qWaitForWindowActive(&janela))
+        return false;
+    campo->setFocus();
+    return campo->hasFocus();
+}
+
 } // namespace
 
 class TesteWidgets : public QObject {
@@ -70,6 +81,7 @@ private slots:
     void toast_fecha_em_5000_ms_e_empilha();
     void texto_digitado_nao_vira_marcacao();
     void campo_limitado_recusa_sem_cortar();
+    void caixa_de_texto_limitada_recusa_sem_cortar();
     void temporizadores_qt();
     void tema_carrega_sem_erros();
     void link_nao_responde_ao_enter_do_formulario();
@@ -430,11 +442,7 @@ void TesteWidgets::campo_limitado_recusa_sem_cortar()
     QWidget janela;
     auto* nome = new QLineEdit(&janela);
     limitar_campo(amb, nome, QStringLiteral("Nome"), 10);
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    nome->setFocus();
-    QVERIFY(nome->hasFocus());
+    QVERIFY(em_foco(janela, nome));
 
     QTest::keyClicks(nome, QStringLiteral("abcdefghijkl"));
     QCOMPARE(nome->text(), QStringLiteral("abcdefghij"));
@@ -468,6 +476,50 @@ void TesteWidgets::campo_limitado_recusa_sem_cortar()
     QCOMPARE(nome->text(), guardado);
     QTest::keyClick(nome, Qt::Key_Backspace);
     QCOMPARE(nome->text(), guardado.left(14));
+}
+
+// A text box has no validator: an edit past the limit is undone whole, the cursor
+// stays where the user was, and the window-wide check finds the box by its name.
+void TesteWidgets::caixa_de_texto_limitada_recusa_sem_cortar()
+{
+    teste::AmbienteDeTeste amb;
+    QWidget janela;
+    auto* notas = new QPlainTextEdit(&janela);
+    limitar_campo(amb, notas, QStringLiteral("Notas"), 10);
+    QVERIFY(em_foco(janela, notas));
+
+    QTest::keyClicks(notas, QStringLiteral("abcdefghijkl"));
+    QCOMPARE(notas->toPlainText(), QStringLiteral("abcdefghij"));
+    QCOMPARE(notas->textCursor().position(), 10);
+    QCOMPARE(amb.toasts.toasts.size(), 2);
+    QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Texto muito longo"),
+        QStringLiteral("O campo \"Notas\" aceita no máximo 10 caracteres.")));
+
+    notas->setPlainText(QStringLiteral("ab\ncd"));
+    QTextCursor meio = notas->textCursor();
+    meio.setPosition(2);
+    notas->setTextCursor(meio);
+    QGuiApplication::clipboard()->setText(QString(100000, QLatin1Char('x')));
+    notas->paste();
+    QCOMPARE(notas->toPlainText(), QStringLiteral("ab\ncd"));
+    QCOMPARE(notas->textCursor().position(), 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
+    notas->paste();
+    QCOMPARE(notas->toPlainText(), QStringLiteral("ab12345\ncd"));
+    QCOMPARE(campo_longo_demais_em(&janela), std::nullopt);
+
+    // A longer stored text is kept whole and may be shortened; the save is refused.
+    const QString guardado(15, QLatin1Char('g'));
+    notas->clearFocus();
+    notas->setPlainText(guardado);
+    notas->setFocus();
+    QCOMPARE(
+        campo_longo_demais_em(&janela), QStringLiteral("O campo \"Notas\" aceita no máximo 10 caracteres."));
+    notas->moveCursor(QTextCursor::End);
+    QTest::keyClick(notas, Qt::Key_X);
+    QCOMPARE(notas->toPlainText(), guardado);
+    QTest::keyClick(notas, Qt::Key_Backspace);
+    QCOMPARE(notas->toPlainText(), guardado.left(14));
 }
 
 QTEST_MAIN(TesteWidgets)

@@ -19,15 +19,26 @@ private slots:
         QTest::addColumn<bool>("do_usuario");
         QTest::addColumn<bool>("sensor");
         QTest::addColumn<bool>("pressao");
-        QTest::newRow("nenhum") << 0 << false << false << false << false;
-        QTest::newRow("manômetro analógico") << 1 << true << false << false << true;
-        QTest::newRow("transmissor de temperatura") << 3 << true << false << false << false;
-        QTest::newRow("transmissor de pressão") << 5 << true << false << false << true;
-        QTest::newRow("termopar") << 6 << true << false << true << false;
-        QTest::newRow("termorresistência") << 7 << true << false << true << false;
-        QTest::newRow("manômetro digital, último embutido") << 8 << true << false << false << true;
-        QTest::newRow("primeiro do usuário") << 9 << false << true << false << false;
-        QTest::newRow("negativo") << -1 << false << false << false << false;
+        QTest::addColumn<bool>("manometro");
+        QTest::addColumn<bool>("transmissor");
+        QTest::addColumn<bool>("entrada_por_faixa");
+        QTest::newRow("nenhum") << 0 << false << false << false << false << false << false << false;
+        QTest::newRow("manômetro analógico") << 1 << true << false << false << true << true << false << false;
+        QTest::newRow("indicador de temperatura")
+            << 2 << true << false << false << false << false << false << true;
+        QTest::newRow("transmissor de temperatura")
+            << 3 << true << false << false << false << false << true << true;
+        QTest::newRow("sensor de temperatura")
+            << 4 << true << false << false << false << false << false << true;
+        QTest::newRow("transmissor de pressão")
+            << 5 << true << false << false << true << false << true << false;
+        QTest::newRow("termopar") << 6 << true << false << true << false << false << false << false;
+        QTest::newRow("termorresistência") << 7 << true << false << true << false << false << false << false;
+        QTest::newRow("manômetro digital, último embutido")
+            << 8 << true << false << false << true << true << false << false;
+        QTest::newRow("primeiro do usuário")
+            << 9 << false << true << false << false << false << false << false;
+        QTest::newRow("negativo") << -1 << false << false << false << false << false << false << false;
     }
 
     void tipos()
@@ -37,11 +48,17 @@ private slots:
         QFETCH(bool, do_usuario);
         QFETCH(bool, sensor);
         QFETCH(bool, pressao);
+        QFETCH(bool, manometro);
+        QFETCH(bool, transmissor);
+        QFETCH(bool, entrada_por_faixa);
         const TipoInstrumento t(id);
         QCOMPARE(t.embutido(), embutido);
         QCOMPARE(t.do_usuario(), do_usuario);
         QCOMPARE(t.sensor(), sensor);
         QCOMPARE(t.pressao(), pressao);
+        QCOMPARE(t.manometro(), manometro);
+        QCOMPARE(t.transmissor(), transmissor);
+        QCOMPARE(t.entrada_por_faixa(), entrada_por_faixa);
     }
 
     void tipo_pela_descricao_data()

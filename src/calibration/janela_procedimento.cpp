@@ -1,0 +1,185 @@
+#include "calibration/janela_procedimento.h"
+
+#include "base/ambiente.h"
+#include "calibration/atualiza_datas.h"
+#include "calibration/message_falha.h"
+#include "calibration/message_inicio.h"
+#include "calibration/motor_procedimento.h"
+#include "shell/spinner.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace termovix {
+
+std::function<void(
+    const QList<LinhaResultado>&, const OpcoesAtualizaDatas&, const std::function<void(bool)>&)>
+emissor_atualiza_datas(Ambiente& amb, const ArgumentosProcedimento& argumentos)
+{
+    return [&amb, argumentos](const QList<LinhaResultado>& linhas, const OpcoesAtualizaDatas& opcoes,
+               const std::function<void(bool)>& cmd) {
+        atualiza_datas(amb, argumentos.id_instrumento, linhas, argumentos.usuario, argumentos.unidade, cmd,
+            nullptr, opcoes);
+    };
+}
+
+Janela_procedimento::Janela_procedimento(
+    Ambiente& amb, const QString& titulo, Entrada tipo_entrada, bool com_total, QWidget* mestre)
+    : amb_(amb)
+    , mestre_(mestre)
+{
+    setWindowTitle(titulo);
+    auto* coluna = new QVBoxLayout(this);
+    if (tipo_entrada != Entrada::nenhuma) {
+        rotulo = new QLabel(this);
+        coluna->addWidget(rotulo);
+    }
+    if (tipo_entrada == Entrada::leitura) {
+        leitura = new QLineEdit(this);
+        leitura->setReadOnly(true);
+        coluna->addWidget(leitura);
+    }
+    spinner = new Spinner(amb.instalacao, this, 25, 25, QString());
+    coluna->addWidget(spinner);
+    rotulo_progresso = new QLabel(com_total ? QString() : QStringLiteral("Progresso"), this);
+    barra = new QProgressBar(this);
+    barra->setRange(0, 100);
+    barra->setValue(0);
+    coluna->addWidget(rotulo_progresso);
+    coluna->addWidget(barra);
+    if (com_total) {
+        rotulo_total = new QLabel(QStringLiteral("Progresso Total"), this);
+        barra_total = new QProgressBar(this);
+        barra_total->setRange(0, 100);
+        barra_total->setValue(0);
+        coluna->addWidget(rotulo_total);
+        coluna->addWidget(barra_total);
+    }
+    auto* botoes = new QHBoxLayout;
+    emitir = new QPushButton(QStringLiteral("Emitir certificados"), this);
+    emitir->setEnabled(false);
+    abortar = new QPushButton(QStringLiteral("Abortar"), this);
+    botoes->addWidget(emitir);
+    botoes->addWidget(abortar);
+    if (tipo_entrada == Entrada::leitura) {
+        salvar = new QPushButton(QStringLiteral("Salvar"), this);
+        salvar->setEnabled(false);
+        botoes->addWidget(salvar);
+    } else if (tipo_entrada == Entrada::informar_valor) {
+        informar = new QPushButton(QStringLiteral("Informar valor"), this);
+        informar->setEnabled(false);
+        botoes->addWidget(informar);
+    }
+    coluna->addLayout(botoes);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Janela_procedimento::ligar(MotorProcedimento& procedimento)
+{
+    procedimento_ = &procedimento;
+    connect(abortar, &QPushButton::clicked, this, [this] { procedimento_->abortar(); });
+    procedimento.iniciar();
+}
+
+void Janela_procedimento::ligar_leitura(std::function<void(const QString&)> gravar)
+{
+    connect(salvar, &QPushButton::clicked, this, [this, gravar] { gravar(leitura->text()); });
+    connect(leitura, &QLineEdit::returnPressed, this, [this, gravar] {
+        if (salvar->isEnabled())
+            gravar(leitura->text());
+    });
+}
+
+void Janela_procedimento::closeEvent(QCloseEvent* evento)
+{
+    if (fechando_ || !procedimento_) {
+        QWidget::closeEvent(evento);
+        return;
+    }
+    evento->ignore();
+    procedimento_->abortar();
+}
+
+void Janela_procedimento::status(const QString& texto, const QString& estado, bool rodando)
+{
+    spinner->set_text(texto);
+    if (rodando)
+        spinner->play(estado);
+    else
+        spinner->pause(estado);
+}
+
+void Janela_procedimento::parar_spinner(const QString& imagem)
+{
+    spinner->pause(imagem);
+}
+
+void Janela_procedimento::rotulo_ponto(const QString& texto)
+{
+    if (rotulo)
+        rotulo->setText(texto);
+}
+
+void Janela_procedimento::progresso(const QString& texto, int porcento)
+{
+    rotulo_progresso->setText(texto);
+    barra->setValue(porcento);
+}
+
+void Janela_procedimento::progresso_total(const QString& texto, int porcento)
+{
+    if (!barra_total)
+        return;
+    rotulo_total->setText(texto);
+    barra_total->setValue(porcento);
+}
+
+void Janela_procedimento::entrada(bool habilitada, bool limpar)
+{
+    if (leitura) {
+        if (limpar)
+            leitura->clear();
+        leitura->setReadOnly(!habilitada);
+        salvar->setEnabled(habilitada);
+        if (habilitada)
+            leitura->setFocus();
+    }
+    if (informar)
+        informar->setEnabled(habilitada);
+}
+
+void Janela_procedimento::emitir_habilitado(bool habilitado)
+{
+    emitir->setEnabled(habilitado);
+}
+
+void Janela_procedimento::abortar_vira_sair()
+{
+    abortar->setText(QStringLiteral("Sair"));
+}
+
+void Janela_procedimento::dialogo_inicio(
+    const QString& prompt1, const QString& prompt2, std::function<void(bool)> resposta)
+{
+    Message_inicio::abrir(amb_, this, prompt1, prompt2, std::move(resposta));
+}
+
+void Janela_procedimento::aviso_falha(const QString& titulo, std::function<void()> reconectar)
+{
+    Message_falha(amb_, this, titulo, std::move(reconectar));
+}
+
+void Janela_procedimento::fechar()
+{
+    fechando_ = true;
+    close();
+    if (mestre_)
+        mestre_->activateWindow();
+}
+
+} // namespace termovix

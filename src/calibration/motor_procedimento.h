@@ -1,0 +1,126 @@
+#pragma once
+// The engine under every automatic procedure. It runs on the interface thread as a
+// step machine: each driver operation is one request to the device worker, whose
+// answer continues the procedure, and every pause goes through the Ambiente timers,
+// so the interface never waits for the calibrator and a test runs a procedure on
+// virtual time. Exchanges are asked one by one rather than as a whole procedure on
+// the worker because the procedures pause for seconds between them and wait for
+// the operator: those waits belong on the Ambiente clock, not in a sleeping thread.
+//
+// It owns the connection loop, the failure handling (disconnect, pause, notice,
+// reconnect and repeat the current point) and the abort, which stops every later
+// step and closes the window one second later.
+#include "calibration/atualiza_datas_logica.h"
+#include "calibration/procedimento_automatico.h"
+#include "calibration/visao_procedimento.h"
+#include "comm/trabalhador_dispositivo.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+class QWidget;
+
+namespace termovix {
+
+struct Ambiente;
+
+class MotorProcedimento : public QObject {
+public:
+    using Trabalhador = TrabalhadorDispositivo<DriverCalibrador>;
+    using FabricaDriver = Trabalhador::FabricaDriver;
+    // Hands the certificate over: atualiza_datas in the product.
+    using Emissor = std::function<void(const QList<LinhaResultado>& linhas, const OpcoesAtualizaDatas& opcoes,
+        const std::function<void(bool)>& cmd)>;
+
+    // The driver of the calibrator found: the Kestro Vortal one, which spells its
+    // modes with the unit, or the Kestro 100/200 one.
+    static FabricaDriver driver_do_protocolo(bool vortal, const QString& unidade);
+
+    ~MotorProcedimento() override;
+
+    // Starts connecting ("Estabelecendo conexão...").
+    void iniciar();
+    // "Abortar" and the window's closing: nothing runs after it, and the window
+    // closes one second later.
+    void abortar();
+
+    bool abortado() const { return abortado_; }
+    bool conectado() const { return conectado_; }
+    bool falha() const { return falha_; }
+    // A request to the calibrator is in progress (the port being opened or an exchange).
+    bool ocupado() const { return pedidos_ > 0; }
+
+protected:
+    MotorProcedimento(Ambiente& amb, VisaoProcedimento& visao, QWidget* janela,
+        ArgumentosProcedimento argumentos, FabricaDriver drivers, Emissor emissor);
+
+    using Falhou = std::function<void(const FalhaComunicacao&)>;
+
+    // Connected: configure the channels and (re)start the current point.
+    virtual void ao_conectar() = 0;
+    // How a failed operation is met: the notice's title, the pause before it and
+    // the text of the reconnection.
+    struct Reacao {
+        QString titulo;
+        int pausa_ms = 1000;
+        QString texto_reconexao;
+    };
+    virtual Reacao reacao_falha(const FalhaComunicacao& falha) const;
+    // Disconnect, pause, notice, reconnect; a procedure may meet failures otherwise.
+    virtual void tratar_falha(const FalhaComunicacao& falha);
+    // A successful operation: "Comando executado com sucesso", standing still in
+    // the success state.
+    virtual void apos_comando();
+
+    // Runs operacao(driver) on the worker; seguir receives what it returned. A
+    // failure goes to falhou when given, else to tratar_falha, and the step ends.
+    template <class Operacao, class Seguir> void comando(Operacao operacao, Seguir seguir, Falhou falhou = {})
+    {
+        using R = std::invoke_result_t<Operacao&, DriverCalibrador&>;
+        if (abortado_)
+            return;
+        ++pedidos_;
+        trabalhador_->executar(std::move(operacao),
+            [this, seguir = std::move(seguir), falhou = std::move(falhou)](Resultado<R> r) mutable {
+                --pedidos_;
+                if (!concluir(r.falha, falhou))
+                    return;
+                if constexpr (std::is_void_v<R>)
+                    seguir();
+                else
+                    seguir(std::move(*r.valor));
+            });
+    }
+    void pausar(int ms, std::function<void()> seguir);
+    void conectar(const QString& texto);
+    void desconectar();
+    // The operator's typed value, or nothing after the refusal shown on the spinner;
+    // a refused text leaves the point waiting for another.
+    std::optional<double> leitura_digitada(const QString& texto);
+    // Hands the results to the calibration's end; once the dates are stored the
+    // opener's list is refreshed, "Emitir certificados" disabled and "Abortar"
+    // becomes "Sair".
+    void emitir(const QList<LinhaResultado>& linhas, OpcoesAtualizaDatas opcoes);
+
+    Ambiente& amb_;
+    VisaoProcedimento& visao_;
+    QWidget* janela_;
+    const ArgumentosProcedimento args_;
+    // A point waits for the operator's value.
+    bool aguardando_ = false;
+
+private:
+    bool concluir(const std::optional<FalhaComunicacao>& falha, const Falhou& falhou);
+    void tentar_conexao();
+
+    Emissor emissor_;
+    bool abortado_ = false;
+    bool conectado_ = false;
+    bool falha_ = false;
+    int pedidos_ = 0;
+    std::unique_ptr<Trabalhador> trabalhador_; // last: no answer arrives once it is gone
+};
+
+} // namespace termovix

@@ -1,0 +1,53 @@
+#include "calibration/pressao_protocol_ux.h"
+
+#include "base/ambiente.h"
+#include "calibration/indicador_pressao_protocol.h"
+#include "calibration/resultados_calibracao_pressao.h"
+#include "calibration/transmissor_pressao_protocol.h"
+#include "shell/janelas.h"
+
+#include <QPushButton>
+
+namespace termovix {
+
+void emitir_pressao(Ambiente& amb, Protocolo_pressao& procedimento, QWidget* janela)
+{
+    if (!procedimento.emitivel())
+        return;
+    auto* resumo = new Resultados_calibracao_pressao(
+        amb, procedimento.linhas_resumo(), procedimento.classificacao(), procedimento.resultados_resumo());
+    abrir_janela(resumo, janela);
+    procedimento.emitir_certificados(resumo);
+}
+
+Indicador_pressao_protocol_ux::Indicador_pressao_protocol_ux(
+    Ambiente& amb, const ArgumentosProcedimento& argumentos, QWidget* mestre)
+    : Janela_procedimento(
+        amb, QStringLiteral("Calibração manômetro de pressão"), Entrada::leitura, true, mestre)
+    , procedimento_(std::make_unique<Indicador_pressao_protocol>(amb, *this, this, argumentos,
+          MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
+          emissor_atualiza_datas(amb, argumentos)))
+{
+    ligar_leitura([this](const QString& texto) { procedimento_->salvar(texto); });
+    connect(emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this); });
+    ligar(*procedimento_);
+}
+
+Indicador_pressao_protocol_ux::~Indicador_pressao_protocol_ux() = default;
+
+Transmissor_pressao_protocol_ux::Transmissor_pressao_protocol_ux(
+    Ambiente& amb, const ArgumentosProcedimento& argumentos, QWidget* mestre)
+    : Janela_procedimento(
+        amb, QStringLiteral("Calibração transmissor de pressão"), Entrada::informar_valor, true, mestre)
+    , procedimento_(std::make_unique<Transmissor_pressao_protocol>(amb, *this, this, argumentos,
+          MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
+          emissor_atualiza_datas(amb, argumentos)))
+{
+    connect(informar, &QPushButton::clicked, this, [this] { procedimento_->informar_valor(); });
+    connect(emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this); });
+    ligar(*procedimento_);
+}
+
+Transmissor_pressao_protocol_ux::~Transmissor_pressao_protocol_ux() = default;
+
+} // namespace termovix

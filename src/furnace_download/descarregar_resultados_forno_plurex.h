@@ -1,0 +1,97 @@
+#pragma once
+// Descarregar_resultados_forno_plurex: reads the results of the Plurex furnace's
+// last automatic run out of its memory, links each channel to a registered sensor
+// and the furnace to its registered standard, and issues one certificate per
+// sensor under test. The exchange runs on the device worker, so the window never
+// waits for the furnace.
+#include "comm/memoria_forno.h"
+#include "comm/trabalhador_dispositivo.h"
+#include "furnace_download/emissao.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace termovix {
+
+struct Ambiente;
+
+class Descarregar_resultados_forno_plurex : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int linhas_tabela = 11;
+    static constexpr int colunas_tabela = 5;
+
+    Descarregar_resultados_forno_plurex(Ambiente& amb, QWidget* pai, const QString& usuario);
+    ~Descarregar_resultados_forno_plurex() override;
+
+private:
+    void montar();
+    QWidget* montar_dados();
+    QWidget* montar_tabela();
+    QPushButton* botao_tecla(
+        const QString& texto, const char* nome, Qt::Key tecla, std::function<void()> acao);
+    QToolButton* botao_cadastro(
+        const QString& nome, std::function<void()> selecionar, std::function<void()> remover);
+
+    void verif_con();
+    void comunication();
+    void fim_da_descarga(const Resultado<memoria_forno::Descarga>& r);
+    void preencher(const memoria_forno::MemoriaForno& m);
+
+    void carrega_cadastros_loop();
+    bool carrega_cadastros(int canal);
+    void carrega_cadastro_forno(qlonglong id_padrao);
+    void seleciona_cadastro(int canal);
+    void seleciona_cadastro_forno();
+    void remove_cadastro(int canal);
+    void remover_cadastro_forno();
+    void mostrar_forno();
+    void pintar_canal(int canal);
+
+    void emitir_certificados();
+    bool emitir_canal(int canal, const descarga::Orcamento& orcamento, const QList<PadraoUsado>& padroes);
+
+    void libera();
+    void bloqueia();
+    void deleta();
+    QList<QLineEdit*> campos() const;
+
+    Ambiente& amb_;
+    QString usuario_;
+    descarga::Estado estado_;
+    bool descarregado_ = false;
+    bool descarregando_ = false;
+    bool emitido_ = false;
+    QString falha_conexao_;
+    qlonglong forno_escolhido_ = 0;
+
+    QPushButton* obter_ = nullptr;
+    QPushButton* carregar_ = nullptr;
+    QLineEdit* porta_ = nullptr;
+    QPushButton* definir_ = nullptr;
+    QLabel* progresso_ = nullptr;
+    QLineEdit* forno_ = nullptr;
+    QLineEdit* tolerancia_ = nullptr;
+    QLineEdit* numero_serie_ = nullptr;
+    QLineEdit* tempo_ = nullptr;
+    QLineEdit* padrao_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLineEdit* codigo_ = nullptr;
+    QLineEdit* identificacao_ = nullptr;
+    QToolButton* cadastro_forno_ = nullptr;
+    std::array<std::array<QLineEdit*, colunas_tabela>, linhas_tabela> celulas_ {};
+    std::array<QToolButton*, memoria_forno::quantidade_canais> cadastros_ {};
+    QPushButton* sair_ = nullptr;
+    QPushButton* emitir_ = nullptr;
+
+    // Last: destroyed first, so nothing it still delivers reaches a widget gone.
+    std::unique_ptr<TrabalhadorDispositivo<LinhaSerial>> trabalhador_;
+};
+
+} // namespace termovix

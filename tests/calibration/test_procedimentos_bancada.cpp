@@ -1,0 +1,168 @@
+// The temperature procedure windows with the product's own drivers against the
+// bench over a pseudo-terminal: the transmitter unattended with a corrupted reply
+// injected between two points, the indicator typed through its entry, and closing
+// the window while it waits for a reading.
+#include "../comm/bancada.h"
+#include "calibration/indicador_pressao_protocol.h"
+#include "calibration/indicador_protocol.h"
+#include "calibration/indicador_protocol_ux.h"
+#include "calibration/message_inicio.h"
+#include "calibration/pressao_protocol_ux.h"
+#include "calibration/transmissor_protocol.h"
+#include "calibration/transmissor_protocol_ux.h"
+#include "comm/linha_serial_qt.h"
+#include "procedimento_de_teste.h"
+#include "shell/spinner.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+using namespace termovix;
+using namespace termovix::teste;
+
+namespace {
+
+ArgumentosProcedimento argumentos(const QString& porta)
+{
+    ArgumentosProcedimento a;
+    a.porta = porta;
+    a.canal_saida = { QStringLiteral("TC K"), QStringLiteral("junta fria interna °C") };
+    a.canal_entrada = { QStringLiteral("mA"), QStringLiteral("Ativo") };
+    a.pontos = { QStringLiteral("100"), QStringLiteral("300") };
+    a.resolucoes = { QStringLiteral("0.1"), QStringLiteral("0.1") };
+    a.unidade = QStringLiteral("°C");
+    a.valor_4ma = 0;
+    a.valor_20ma = 400;
+    return a;
+}
+
+} // namespace
+
+class TestProcedimentosBancada : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir anuncios_;
+
+    std::unique_ptr<BancadaEmExecucao> iniciar(const QStringList& args, const QString& modelo = "kestro")
+    {
+        return std::make_unique<BancadaEmExecucao>(
+            QStringList { modelo, "--ruido", "0", "--semente", "1" } + args, anuncios_.path());
+    }
+    static void ligar_portas(AmbienteDeTeste& amb)
+    {
+        amb.portas.fabrica = [](const QString& porta) {
+            QString erro;
+            return abrir_linha_serial(porta, &erro);
+        };
+    }
+
+private slots:
+    void transmissor_com_resposta_corrompida_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::newRow("Kestro 100/200") << "kestro";
+        QTest::newRow("Kestro Vortal") << "vortal";
+    }
+    void transmissor_com_resposta_corrompida()
+    {
+        QFETCH(QString, modelo);
+        auto b = iniciar(
+            { "--instrumento", "transmissor", "--faixa", "0:400", "--erro-instrumento", "0.016" }, modelo);
+        QVERIFY(b->iniciou());
+        AmbienteDeTeste amb;
+        ligar_portas(amb);
+        auto a = argumentos(b->porta());
+        a.vortal = modelo == "vortal";
+        Transmissor_protocol_ux janela(amb, a);
+        auto& p = janela.procedimento();
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.correntes().size() == 1; }));
+        QCOMPARE(b->comando("falha checksum 1"), QStringLiteral("ok"));
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.concluido(); }));
+        QVERIFY(amb.toasts.contem(TipoToast::error, "Houve uma falha de comunicação com o Calibrador",
+            "⏳ Aguarde, tentando reconectar..."));
+        QCOMPARE(p.correntes().size(), 2);
+        // 0–400 °C on 4–20 mA, 0.016 mA high: 100 °C reads 8.016 mA, 300 °C 16.016 mA.
+        QVERIFY(std::abs(p.correntes()[0] - 8.016) < 0.002);
+        QVERIFY(std::abs(p.correntes()[1] - 16.016) < 0.002);
+        QVERIFY(p.emitivel());
+        QVERIFY(janela.emitir->isEnabled());
+        const auto l = p.linhas_certificado();
+        QVERIFY(std::abs(l[1].leitura - 300.4) < 0.05);
+        QVERIFY(l[1].incerteza.calculada());
+    }
+
+    // A digital gauge through its window: the module configured on CP1, each
+    // reference read from the pressure the bench holds, the four passes typed.
+    void manometro_digitado()
+    {
+        auto b = iniciar({});
+        QVERIFY(b->iniciou());
+        AmbienteDeTeste amb;
+        ligar_portas(amb);
+        ArgumentosProcedimento a = argumentos(b->porta());
+        a.canal_saida = { QStringLiteral("CP1"), QStringLiteral("bar") };
+        a.pontos = { QStringLiteral("2.0"), QStringLiteral("8.0") };
+        a.resolucoes = { QStringLiteral("0.1"), QStringLiteral("0.1") };
+        a.tolerancias = { QStringLiteral("0.1"), QStringLiteral("0.1") };
+        a.unidade = QStringLiteral("bar");
+        a.valor_20ma = 10;
+        a.endereco = QStringLiteral("PRESS_02");
+        a.incerteza_modulo = 0.02;
+        Indicador_pressao_protocol_ux janela(amb, a);
+        auto& p = janela.procedimento();
+        for (int i = 0; i < 8; ++i) {
+            if (i == 4) {
+                // "Despressurize o instrumento": OK is enabled after five seconds.
+                QVERIFY(rodar_ate(amb.tempo, p, [&] { return janela.findChild<Message_inicio*>(); }));
+                Message_inicio* dialogo = janela.findChild<Message_inicio*>();
+                QCOMPARE(dialogo->titulo->text(), QStringLiteral("Despressurize o instrumento"));
+                amb.tempo.avancar(5000);
+                QVERIFY(dialogo->btn_ok->isEnabled());
+                QTest::mouseClick(dialogo->btn_ok, Qt::LeftButton);
+            }
+            QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.aguardando_leitura(); }));
+            const QString ponto = janela.rotulo->text().section(QLatin1Char(' '), 1, 1);
+            QCOMPARE(b->comando("pressao " + ponto), QStringLiteral("ok"));
+            QTest::keyClicks(janela.leitura, ponto);
+            QTest::mouseClick(janela.salvar, Qt::LeftButton);
+            QVERIFY(rodar_ate(amb.tempo, p, [&] { return !p.ocupado() && !p.aguardando_leitura(); }));
+        }
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.emitivel(); }));
+        QCOMPARE(p.referencias()[0], QList<double>({ 2, 8 }));
+        QCOMPARE(p.referencias()[1], QList<double>({ 2, 8 }));
+        QCOMPARE(p.classificacao(), QStringList({ "dentro", "dentro" }));
+        QVERIFY(janela.emitir->isEnabled());
+    }
+
+    void indicador_digitado_e_fechado()
+    {
+        auto b = iniciar({ "--instrumento", "indicador" });
+        QVERIFY(b->iniciou());
+        AmbienteDeTeste amb;
+        ligar_portas(amb);
+        auto* janela = new Indicador_protocol_ux(amb, argumentos(b->porta()));
+        janela->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> vivo(janela);
+        auto& p = janela->procedimento();
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.aguardando_leitura(); }));
+        QVERIFY(janela->salvar->isEnabled());
+        QTest::keyClicks(janela->leitura, QStringLiteral("100,3"));
+        QTest::keyClick(janela->leitura, Qt::Key_Return);
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.leituras().size() == 1 && p.aguardando_leitura(); }));
+        QCOMPARE(p.leituras(), QList<double>({ 100.3 }));
+        QVERIFY(janela->leitura->text().isEmpty());
+        QCOMPARE(janela->rotulo->text(), QStringLiteral("Ponto 300 °C"));
+        janela->close();
+        QVERIFY(vivo);
+        QCOMPARE(janela->spinner->text(), QStringLiteral("Desconectado"));
+        amb.tempo.avancar(1000);
+        QTRY_VERIFY(!vivo);
+    }
+};
+
+QTEST_MAIN(TestProcedimentosBancada)
+#include "test_procedimentos_bancada.moc"
