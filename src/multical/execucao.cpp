@@ -1,8 +1,7 @@
 #include "multical/execucao.h"
 
 #include "base/ambiente.h"
-#include "comm/calibrador.h"
-#include "comm/vortal.h"
+#include "calibration/motor_procedimento.h"
 #include "multical/verificacoes.h"
 
 #include <cmath>
@@ -56,18 +55,10 @@ ExecucaoMulticalibracao::ExecucaoMulticalibracao(
         = [portas = amb_.portas](const QString& porta, QString* erro) { return portas->abrir(porta, erro); };
     forno_ = std::make_unique<TrabalhadorDispositivo<Forno_oderan>>(
         linhas, [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Forno_oderan>(std::move(l)); });
-    if (configuracao_.calibrador) {
-        const bool vortal = configuracao_.calibrador->contains(QStringLiteral("Vortal"));
-        calibrador_ = std::make_unique<TrabalhadorDispositivo<DriverCalibrador>>(
-            linhas, [vortal, unidade = configuracao_.unidade](std::unique_ptr<LinhaSerial> l) {
-                std::unique_ptr<DriverCalibrador> driver;
-                if (vortal)
-                    driver = std::make_unique<Vortal>(std::move(l), unidade);
-                else
-                    driver = std::make_unique<Calibrador>(std::move(l));
-                return driver;
-            });
-    }
+    if (configuracao_.calibrador)
+        calibrador_ = std::make_unique<TrabalhadorDispositivo<DriverCalibrador>>(linhas,
+            MotorProcedimento::driver_do_protocolo(
+                configuracao_.calibrador->contains(QStringLiteral("Vortal")), configuracao_.unidade));
 }
 
 ExecucaoMulticalibracao::~ExecucaoMulticalibracao()
