@@ -171,7 +171,7 @@ void Janela_procedimento::dialogo_inicio(
 
 void Janela_procedimento::aviso_falha(const QString& titulo, std::function<void()> reconectar)
 {
-    Message_falha(amb_, this, titulo, std::move(reconectar));
+    Message_falha(amb_, this, this, titulo, std::move(reconectar));
 }
 
 void Janela_procedimento::fechar()

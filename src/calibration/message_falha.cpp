@@ -2,15 +2,13 @@
 
 #include "base/ambiente.h"
 
-#include <QWidget>
-
 namespace termovix {
 
-void Message_falha(Ambiente& amb, QWidget* pai, const QString& prompt1, std::function<void()> reconectar,
-    const QString& message)
+void Message_falha(const Ambiente& amb, QWidget* pai, QObject* contexto, const QString& prompt1,
+    std::function<void()> reconectar, const QString& message)
 {
     amb.toast(TipoToast::error, pai, prompt1, message);
-    amb.depois(2000, pai, std::move(reconectar));
+    amb.depois(espera_reconexao_ms, contexto, std::move(reconectar));
 }
 
 } // namespace termovix

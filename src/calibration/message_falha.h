@@ -3,17 +3,19 @@
 #include <QString>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace termovix {
 
 struct Ambiente;
 
-// The communication-failure notice: the error toast titled prompt1, then, two
-// seconds later, reconectar (the caller connects again). Nothing runs if pai is
-// gone by then.
+// The communication-failure notice: the error toast titled prompt1 over pai, then,
+// two seconds later, reconectar (the caller connects again). Nothing runs if
+// contexto (the window, or the step machine that owns the run) is gone by then.
+inline constexpr int espera_reconexao_ms = 2000;
 inline const QString aguarde_reconectar = QStringLiteral("⏳ Aguarde, tentando reconectar...");
-void Message_falha(Ambiente& amb, QWidget* pai, const QString& prompt1, std::function<void()> reconectar,
-    const QString& message = aguarde_reconectar);
+void Message_falha(const Ambiente& amb, QWidget* pai, QObject* contexto, const QString& prompt1,
+    std::function<void()> reconectar, const QString& message = aguarde_reconectar);
 
 } // namespace termovix

@@ -1,6 +1,7 @@
 #include "multical/execucao.h"
 
 #include "base/ambiente.h"
+#include "calibration/message_falha.h"
 #include "calibration/motor_procedimento.h"
 #include "multical/verificacoes.h"
 
@@ -12,7 +13,6 @@ namespace termovix::multical {
 namespace {
 
 const QString traco = QStringLiteral("-");
-const QString texto_reconectando = QStringLiteral("⏳ Aguarde, tentando reconectar...");
 
 QString prefixo(Dispositivo d)
 {
@@ -570,8 +570,7 @@ void ExecucaoMulticalibracao::falhou(Dispositivo d, const FalhaComunicacao& falh
     amb_.temporizadores->depois(pausa_ms, this, [this, titulo] {
         if (abortado_)
             return;
-        amb_.toasts->mostrar(TipoToast::error, painel_.janela(), titulo, texto_reconectando);
-        amb_.temporizadores->depois(aviso_ms, this, [this] { estabelecer_conexao(); });
+        Message_falha(amb_, painel_.janela(), this, titulo, [this] { estabelecer_conexao(); });
     });
 }
 

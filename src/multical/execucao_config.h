@@ -48,8 +48,6 @@ struct ConfiguracaoExecucao {
 
 inline constexpr int tick_ms = 1000;
 inline constexpr int pausa_ms = 1000;
-// How long the failure notice stands before the port is opened again.
-inline constexpr int aviso_ms = 2000;
 inline constexpr int acomodacao_s = 120;
 
 } // namespace termovix::multical

@@ -198,7 +198,7 @@ public:
     // The product's notice, on the test's toasts and virtual clock.
     void aviso_falha(const QString& titulo, std::function<void()> reconectar) override
     {
-        Message_falha(*amb, nullptr, titulo, std::move(reconectar));
+        Message_falha(*amb, nullptr, nullptr, titulo, std::move(reconectar));
     }
     void fechar() override { ++fechamentos; }
 

@@ -720,7 +720,7 @@ void TestTelaCalibracao::message_falha_espera_dois_segundos()
     AmbienteDeTeste t;
     auto pai = std::make_unique<QWidget>();
     int reconexoes = 0;
-    Message_falha(t, pai.get(), QStringLiteral("Falha de comunicação"), [&reconexoes] { ++reconexoes; });
+    Message_falha(t, pai.get(), pai.get(), QStringLiteral("Falha de comunicação"), [&reconexoes] { ++reconexoes; });
     QVERIFY(t.toasts.contem(TipoToast::error, QStringLiteral("Falha de comunicação"),
         QStringLiteral("⏳ Aguarde, tentando reconectar...")));
     t.tempo.avancar(1999);
@@ -729,7 +729,7 @@ void TestTelaCalibracao::message_falha_espera_dois_segundos()
     QCOMPARE(reconexoes, 1);
 
     Message_falha(
-        t, pai.get(), QStringLiteral("Kestro"), [&reconexoes] { ++reconexoes; },
+        t, pai.get(), pai.get(), QStringLiteral("Kestro"), [&reconexoes] { ++reconexoes; },
         QStringLiteral("Sem resposta"));
     QVERIFY(t.toasts.contem(TipoToast::error, QStringLiteral("Kestro"), QStringLiteral("Sem resposta")));
     // The procedure's window closed meanwhile: nobody is left to reconnect.

@@ -1,6 +1,7 @@
 // Whole multicalibration runs on the virtual clock against the bench's devices in
 // memory: the rows they store, the dialogs they ask, the faults they survive and
 // the aborts they obey.
+#include "calibration/message_falha.h"
 #include "corrida_de_teste.h"
 
 #include <QRegularExpression>
@@ -326,7 +327,7 @@ void TesteExecucao::cabo_puxado_retoma_a_mesma_etapa()
     const qint64 antes = corrida.amb.tempo.agora_ms();
     QVERIFY(corrida.rodar([&] { return corrida.forno.aberturas_recusadas() >= 20; }));
     // The tick that failed, the pause after the port was closed and the notice.
-    QCOMPARE(corrida.amb.tempo.agora_ms() - antes, tick_ms + pausa_ms + aviso_ms);
+    QCOMPARE(corrida.amb.tempo.agora_ms() - antes, tick_ms + pausa_ms + espera_reconexao_ms);
     QCOMPARE(corrida.painel.spinners_forno.last(), QStringLiteral("Forno: Estabelecendo conexão..."));
     QCOMPARE(corrida.painel.campos.value(Campo::tempo), QStringLiteral("-"));
     QCOMPARE(corrida.execucao->etapa(), 5);
