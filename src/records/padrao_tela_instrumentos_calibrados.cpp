@@ -42,7 +42,11 @@ Padrao_tela_instrumentos_calibrados::Padrao_tela_instrumentos_calibrados(
     resize(900, 520);
 
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(new QLabel(QStringLiteral("Padrão: ") + identificacao, this));
+    // The identification is typed by users: shown as text, never as markup.
+    auto* padrao = new QLabel(QStringLiteral("Padrão: ") + identificacao, this);
+    padrao->setObjectName(QStringLiteral("padrao"));
+    padrao->setTextFormat(Qt::PlainText);
+    raiz->addWidget(padrao);
     auto* filtros = new QHBoxLayout;
     de_ = campo_data(this, QStringLiteral("de"));
     ate_ = campo_data(this, QStringLiteral("ate"));
@@ -107,10 +111,8 @@ void Padrao_tela_instrumentos_calibrados::pesquisar()
     tabela_->setRowCount(int(lista_.size()));
     for (int i = 0; i < lista_.size(); ++i) {
         const historico::CertificadoComPadrao& c = lista_[i];
-        const QStringList textos = { c.instrumento.isEmpty() && c.id_instrumento
-                ? QStringLiteral("(instrumento excluído, código %1)").arg(c.id_instrumento)
-                : c.instrumento,
-            c.cliente, c.numero, c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), c.pontos };
+        const QStringList textos = { historico::instrumento_citado(c), c.cliente, c.numero,
+            c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), c.pontos };
         for (int k = 0; k < textos.size(); ++k)
             tabela_->setItem(i, k, new QTableWidgetItem(textos[k]));
     }

@@ -70,12 +70,19 @@ QDate inicio_padrao(Connector& banco, qlonglong id_padrao, const QDate& hoje)
     return ultima.isValid() ? ultima : hoje.addDays(-365);
 }
 
+QString instrumento_citado(const CertificadoComPadrao& c)
+{
+    return c.instrumento.isEmpty() && c.id_instrumento
+        ? QStringLiteral("(instrumento excluído, código %1)").arg(c.id_instrumento)
+        : c.instrumento;
+}
+
 QByteArray csv_certificados(const QList<CertificadoComPadrao>& lista)
 {
     QString texto = QStringLiteral("Instrumento;Cliente;Certificado;Data;Pontos\r\n");
     for (const CertificadoComPadrao& c : lista) {
         const QStringList campos
-            = { campo_csv(c.instrumento, true), campo_csv(c.cliente, true), campo_csv(c.numero, true),
+            = { campo_csv(instrumento_citado(c), true), campo_csv(c.cliente, true), campo_csv(c.numero, true),
                   campo_csv(c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), false),
                   campo_csv(c.pontos, false) };
         texto += campos.join(QLatin1Char(';')) + QStringLiteral("\r\n");

@@ -34,6 +34,10 @@ const QString& sql_certificados_com_padrao();
 // holds a date.
 QDate inicio_padrao(Connector& banco, qlonglong id_padrao, const QDate& hoje);
 
+// The instrument as the list and its export name it: the identification, or the
+// code it had when the instrument was deleted since.
+QString instrumento_citado(const CertificadoComPadrao& c);
+
 // The list as Brazilian spreadsheets open it: UTF-8 with BOM, ";" between fields,
 // CRLF between lines, a heading line first.
 QByteArray csv_certificados(const QList<CertificadoComPadrao>& lista);

@@ -162,12 +162,14 @@ void Usuario_tela_cadastro::salvar()
     if (!registros::campos_cabem(verificacao, {usuario, senha, nome_completo, cargo}))
         return;
     verificacao->clear();
-    // A refused statement is the duplicate name, told in the window's own words.
+    // A name in use is told in the window's own words; a database that could not be
+    // written (busy, read-only, damaged) in its own, not as a duplicate name.
     Connector banco = amb_.conector(this, AvisoFalha::nenhum);
     if (modo_ == Modo::editar) {
         if (const usuarios::Recusa recusa = usuarios::alterar(banco, ator_, id_, d);
             recusa != usuarios::Recusa::nenhuma) {
-            amb_.mensagens->erro(this, QString(), usuarios::texto_recusa(recusa));
+            amb_.mensagens->erro(
+                this, QString(), banco.falhou() ? banco.falha() : usuarios::texto_recusa(recusa));
             return;
         }
         concluir(QStringLiteral("Cadastro atualizado com sucesso"));
@@ -175,7 +177,8 @@ void Usuario_tela_cadastro::salvar()
     }
     const std::optional<usuarios::Cadastrado> novo = usuarios::cadastrar(banco, d, origem_);
     if (!novo) {
-        amb_.mensagens->erro(this, QString(), QStringLiteral("Usuário já existe"));
+        amb_.mensagens->erro(
+            this, QString(), banco.falhou() ? banco.falha() : QStringLiteral("Usuário já existe"));
         return;
     }
     if (novo->id_situacao == 2) {

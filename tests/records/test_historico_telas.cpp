@@ -229,6 +229,36 @@ private slots:
             QCOMPARE(janela->findChild<Aba_historico*>()->tabela()->rowCount(), 3);
     }
 
+    // Typed names reach the list and its export as text; a certificate of an
+    // instrument deleted since names it by its code in both.
+    void texto_digitado_e_instrumento_excluido()
+    {
+        Fixture f;
+        const QString hostil = QStringLiteral("=<h1>x</h1>; \"100%\"");
+        Connector banco = f.t.banco();
+        QVERIFY(banco.update(
+            QStringLiteral("UPDATE certificado_emitido SET numero = ? WHERE numero = 'LAB-2/25'"),
+            { hostil }));
+        QVERIFY(banco.delete_(QStringLiteral("DELETE FROM instrumento WHERE id = ?"), { f.instrumento }));
+        Padrao_tela_instrumentos_calibrados lista(
+            f.t, 7, QStringLiteral("<h1>x</h1>"), QStringLiteral("ana"));
+
+        auto* padrao = lista.findChild<QLabel*>(QStringLiteral("padrao"));
+        QCOMPARE(padrao->textFormat(), Qt::PlainText);
+        QCOMPARE(padrao->text(), QStringLiteral("Padrão: <h1>x</h1>"));
+        const QString excluido = QStringLiteral("(instrumento excluído, código %1)").arg(f.instrumento);
+        QCOMPARE(coluna(lista.tabela(), 0), (QStringList { excluido, excluido }));
+
+        const QString destino = f.t.pasta() + QStringLiteral("excluido.csv");
+        f.t.escolhas.arquivos = { destino };
+        lista.exportar_csv();
+        QFile csv(destino);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+        QVERIFY2(linhas.value(1).startsWith(excluido + QStringLiteral(";;\"'=<h1>x</h1>; \"\"100%\"\"\";")),
+            qPrintable(linhas.value(1)));
+    }
+
     void exportacao_sem_acesso_a_pasta()
     {
         Fixture f;

@@ -9,6 +9,7 @@
 #include "registries/usuarios.h"
 #include "shell/campos.h"
 #include "shell/senha.h"
+#include "store/sqlite_conexao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,6 +121,41 @@ private slots:
         QVERIFY(guarda && guarda->isVisible());
         QCOMPARE(contar(b, QStringLiteral("usuario")), 1);
         QCOMPARE(contar(b, QStringLiteral("acesso")), 1);
+        delete j;
+    }
+
+    // A database another program holds past the busy time-out is said as such, not as
+    // a name in use, and nothing is written.
+    void banco_em_uso_nao_e_usuario_repetido_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::newRow("cadastrar") << int(Modo::cadastrar);
+        QTest::newRow("editar") << int(Modo::editar);
+    }
+
+    void banco_em_uso_nao_e_usuario_repetido()
+    {
+        QFETCH(int, modo);
+        InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        const qlonglong ana = criar(b, QStringLiteral("ana"));
+        auto* j = new Usuario_tela_cadastro(amb, Modo(modo), Modo(modo) == Modo::editar ? ana : 0, {},
+            usuarios::Origem::programa, nullptr, ana);
+        QPointer<Usuario_tela_cadastro> guarda(j);
+        j->show();
+        preencher(j, QStringLiteral("<h1>bia</h1>"), QStringLiteral("x"), QStringLiteral("Bia 100%"));
+        {
+            sqlite::Conexao outro(amb.ambiente().instalacao.nome_banco());
+            outro.executar(QStringLiteral("BEGIN IMMEDIATE"));
+            j->btn_salvar->click();
+            outro.executar(QStringLiteral("ROLLBACK"));
+        }
+        QCOMPARE(amb.mensagens.textos(), QStringList { sqlite::banco_em_uso });
+        QVERIFY(amb.toasts.toasts.isEmpty());
+        descartar_fechadas();
+        QVERIFY(guarda && guarda->isVisible());
+        QCOMPARE(contar(b, QStringLiteral("usuario")), 1);
+        QCOMPARE(valor(b, QStringLiteral("SELECT nome FROM usuario")).toString(), QStringLiteral("ana"));
         delete j;
     }
 
