@@ -1,13 +1,15 @@
 // The temperature procedure windows with the product's own drivers against the
 // bench over a pseudo-terminal: the transmitter unattended with a corrupted reply
-// injected between two points, the indicator typed through its entry, and closing
-// the window while it waits for a reading.
+// injected between two points, the indicator typed through its entry, closing
+// the window while it waits for a reading, and a pressure transmitter through its
+// four passes with a corrupted reading in the middle, up to its certificate table.
 #include "../comm/bancada.h"
 #include "calibration/indicador_pressao_protocol.h"
 #include "calibration/indicador_protocol.h"
 #include "calibration/indicador_protocol_ux.h"
 #include "calibration/message_inicio.h"
 #include "calibration/pressao_protocol_ux.h"
+#include "calibration/transmissor_pressao_protocol.h"
 #include "calibration/transmissor_protocol.h"
 #include "calibration/transmissor_protocol_ux.h"
 #include "comm/linha_serial_qt.h"
@@ -135,6 +137,75 @@ private slots:
         QCOMPARE(p.referencias()[0], QList<double>({ 2, 8 }));
         QCOMPARE(p.referencias()[1], QList<double>({ 2, 8 }));
         QCOMPARE(p.classificacao(), QStringList({ "dentro", "dentro" }));
+        QVERIFY(janela.emitir->isEnabled());
+    }
+
+    // 0–10 bar on 4–20 mA, the transmitter 0.16 mA (0.1 bar) high, the module exact.
+    // The second reading of the current is corrupted: the notice, the reconnection
+    // and the same point asked again, with its reference typed again.
+    void transmissor_pressao_ate_o_certificado()
+    {
+        auto b = iniciar({ "--instrumento", "pressao", "--faixa", "0:10", "--erro-instrumento", "0.16",
+            "--erro-modulo", "0", "--falha", "checksum 1 apos 1 ler_valor_canal_entrada" });
+        QVERIFY(b->iniciou());
+        AmbienteDeTeste amb;
+        ligar_portas(amb);
+        ArgumentosProcedimento a = argumentos(b->porta());
+        a.canal_saida = { QStringLiteral("CP1"), QStringLiteral("bar") };
+        a.pontos = { QStringLiteral("2.0"), QStringLiteral("8.0") };
+        a.tolerancias = { QStringLiteral("0.2"), QStringLiteral("0.05") };
+        a.unidade = QStringLiteral("bar");
+        a.valor_20ma = 10;
+        a.endereco = QStringLiteral("PRESS_03");
+        a.incerteza_modulo = 0.02;
+        Transmissor_pressao_protocol_ux janela(amb, a);
+        auto& p = janela.procedimento();
+        QStringList pedidos;
+        while (p.passes() < 4 && pedidos.size() < 12) {
+            QVERIFY(rodar_ate(amb.tempo, p, [&] {
+                return p.ponto_pronto() || p.passes() == 4 || janela.findChild<Message_inicio*>();
+            }));
+            if (Message_inicio* dialogo = janela.findChild<Message_inicio*>()) {
+                QCOMPARE(dialogo->titulo->text(), QStringLiteral("Despressurize o instrumento"));
+                QPointer<Message_inicio> aberto(dialogo);
+                amb.tempo.avancar(5000);
+                QTest::mouseClick(dialogo->btn_ok, Qt::LeftButton);
+                QTRY_VERIFY(!aberto);
+                continue;
+            }
+            if (p.passes() == 4)
+                break;
+            const QString ponto = janela.rotulo->text().section(QLatin1Char(' '), 1, 1);
+            pedidos << ponto;
+            QCOMPARE(b->comando("pressao " + ponto), QStringLiteral("ok"));
+            amb.prompts.respostas = { ponto };
+            QVERIFY(janela.informar->isEnabled());
+            QTest::mouseClick(janela.informar, Qt::LeftButton);
+            QVERIFY(rodar_ate(amb.tempo, p, [&] { return !p.ocupado() && !p.ponto_pronto(); }));
+        }
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.emitivel(); }));
+        QCOMPARE(pedidos, QStringList({ "2.0", "8.0", "8.0", "8.0", "2.0", "2.0", "8.0", "8.0", "2.0" }));
+        QVERIFY(amb.toasts.contem(TipoToast::error, "Houve uma falha de comunicação com o Calibrador",
+            "⏳ Aguarde, tentando reconectar..."));
+        QCOMPARE(amb.prompts.perguntas.size(), 9);
+        QCOMPARE(p.todas_leituras().size(), 8);
+        for (std::size_t passe = 0; passe < 4; ++passe) {
+            QCOMPARE(p.referencias()[passe], QList<double>({ 2, 8 }));
+            QCOMPARE(p.leituras()[passe].size(), 2);
+            QVERIFY(std::abs(p.leituras()[passe][0] - 2.1) < 1e-6);
+            QVERIFY(std::abs(p.leituras()[passe][1] - 8.1) < 1e-6);
+        }
+        // Every error +0.1 bar on a 10 bar span: fiducial error 1 %, no repeatability
+        // or hysteresis; uncertainty 2·√((0.02/2)² + (0.1/√3)²)/10·100 = 1.17 %.
+        QCOMPARE(p.resultados_resumo(), QStringList({ "1.17", "0.00", "1.00", "0.00" }));
+        QCOMPARE(p.classificacao(), QStringList({ "dentro", "fora" }));
+        const ConteudoPronto& t = *p.tabela();
+        // Entry order: 2 bar reads 7.36 mA, 8 bar 16.96 mA.
+        QCOMPARE(t[3].tabela.linhas, 8);
+        QCOMPARE(celula(t, 3, 0, 0), QStringLiteral("7,3600"));
+        QCOMPARE(celula(t, 3, 0, 1), QStringLiteral("2,1"));
+        QCOMPARE(celula(t, 3, 1, 0), QStringLiteral("16,9600"));
+        QCOMPARE(celula(t, 3, 1, 1), QStringLiteral("8,1"));
         QVERIFY(janela.emitir->isEnabled());
     }
 
