@@ -16,6 +16,7 @@
 #include "procedimento_de_teste.h"
 #include "shell/spinner.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +96,39 @@ private slots:
         const auto l = p.linhas_certificado();
         QVERIFY(std::abs(l[1].leitura - 300.4) < 0.05);
         QVERIFY(l[1].incerteza.calculada());
+    }
+
+    // The calibrator's cable pulled after the first point and put back: the port's
+    // name stays (a link, as a USB adapter comes back under its name) while the
+    // device behind it is a new one. The notice, the reconnection, the second
+    // point measured once; nothing kept from the time it was away.
+    void transmissor_com_cabo_puxado()
+    {
+        const QStringList args { "--instrumento", "transmissor", "--faixa", "0:400", "--erro-instrumento", "0.016" };
+        auto b = iniciar(args);
+        QVERIFY(b->iniciou());
+        const QString porta = anuncios_.filePath(QStringLiteral("ttyUSB0"));
+        QVERIFY(QFile::link(b->porta(), porta));
+        AmbienteDeTeste amb;
+        ligar_portas(amb);
+        Transmissor_protocol_ux janela(amb, argumentos(porta));
+        auto& p = janela.procedimento();
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.correntes().size() == 1; }));
+        b.reset();
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return !amb.toasts.toasts.isEmpty(); }));
+        amb.tempo.avancar(5000);
+        QCoreApplication::processEvents();
+        QCOMPARE(p.correntes().size(), 1);
+        b = iniciar(args);
+        QVERIFY(b->iniciou());
+        QVERIFY(QFile::remove(porta));
+        QVERIFY(QFile::link(b->porta(), porta));
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.concluido(); }));
+        QVERIFY(amb.toasts.contem(TipoToast::error, "Houve uma falha de comunicação com o Calibrador",
+            "⏳ Aguarde, tentando reconectar..."));
+        QCOMPARE(p.correntes().size(), 2);
+        QVERIFY(std::abs(p.correntes()[0] - 8.016) < 0.002);
+        QVERIFY(std::abs(p.correntes()[1] - 16.016) < 0.002);
     }
 
     // A digital gauge through its window: the module configured on CP1, each
