@@ -243,6 +243,40 @@ private slots:
         QVERIFY(janela.emitir->isEnabled());
     }
 
+    // The calibrator gone while the transmitter's point is taken: the reading fails,
+    // the reconnection finds no port; "Abortar" then ends it and the window closes
+    // one second later, with nothing stored.
+    void transmissor_pressao_abortado_sem_calibrador()
+    {
+        auto b = iniciar({ "--instrumento", "pressao", "--faixa", "0:10" });
+        QVERIFY(b->iniciou());
+        AmbienteDeTeste amb;
+        ligar_portas(amb);
+        ArgumentosProcedimento a = argumentos(b->porta());
+        a.canal_saida = { QStringLiteral("CP1"), QStringLiteral("bar") };
+        a.unidade = QStringLiteral("bar");
+        a.valor_20ma = 10;
+        auto* janela = new Transmissor_pressao_protocol_ux(amb, a);
+        janela->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> vivo(janela);
+        auto& p = janela->procedimento();
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.ponto_pronto(); }));
+        b.reset();
+        amb.prompts.respostas = { QStringLiteral("100") };
+        QTest::mouseClick(janela->informar, Qt::LeftButton);
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return !amb.toasts.toasts.isEmpty(); }));
+        amb.tempo.avancar(3000);
+        QCoreApplication::processEvents();
+        QVERIFY(!janela->informar->isEnabled());
+        QTest::mouseClick(janela->abortar, Qt::LeftButton);
+        QVERIFY(vivo);
+        QVERIFY(p.todas_leituras().isEmpty());
+        amb.tempo.avancar(999);
+        QVERIFY(vivo);
+        amb.tempo.avancar(1);
+        QTRY_VERIFY(!vivo);
+    }
+
     void indicador_digitado_e_fechado()
     {
         auto b = iniciar({ "--instrumento", "indicador" });
