@@ -143,6 +143,7 @@ std::optional<double> MotorProcedimento::leitura_digitada(const QString& texto)
 void MotorProcedimento::emitir(const QList<LinhaResultado>& linhas, OpcoesAtualizaDatas opcoes)
 {
     opcoes.lista_ids_padroes = args_.padroes;
+    opcoes.tipo_calibracao = TipoCalibracao::automatica;
     emissor_(linhas, opcoes, [this](bool) {
         if (args_.atualizar)
             args_.atualizar();

@@ -182,6 +182,7 @@ private slots:
         QCOMPARE(m.emissao.linhas.size(), 3);
         QCOMPARE(m.emissao.linhas[2].nominal, (Decimal { 6, 1 }));
         QVERIFY(m.emissao.opcoes.tabela);
+        QCOMPARE(m.emissao.opcoes.tipo_calibracao, TipoCalibracao::automatica);
         QCOMPARE(m.emissao.opcoes.lista_ids_padroes.size(), 2);
         QVERIFY(m.visao.sair);
     }

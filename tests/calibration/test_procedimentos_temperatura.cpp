@@ -213,6 +213,7 @@ private slots:
         QCOMPARE(
             m.emissao.opcoes.lista_ids_padroes, argumentos(TipoProcedimento::indicador_temperatura).padroes);
         QVERIFY(!m.emissao.opcoes.com_corrente);
+        QCOMPARE(m.emissao.opcoes.tipo_calibracao, TipoCalibracao::automatica);
         QCOMPARE(m.atualizacoes, 1);
         QVERIFY(!m.visao.emitir);
         QVERIFY(m.visao.sair);

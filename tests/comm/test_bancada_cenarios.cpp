@@ -135,22 +135,27 @@ private slots:
     // A scripted pump holds, ramps and steps on the bench's time.
     void bomba_por_roteiro()
     {
+        // The bench's clock starts between these two readings of ours, so the bench's
+        // time at any moment lies between (ours - iniciado) and ours: bounds that hold
+        // however slowly a loaded machine starts the bench or answers a read.
         QElapsedTimer relogio;
-        relogio.start(); // before the bench starts: an upper bound of its time
+        relogio.start();
         auto b = iniciar({ "kestro", "--bomba-roteiro", "0:2; 1:2; 1:8; 3:4", "--ruido-modulo", "0" });
         QVERIFY(b->iniciou());
+        const qint64 iniciado = relogio.elapsed();
         auto k = driver("kestro", *b);
         k->configura_canal_entrada("CP1", "bar");
         const double antes = k->ler_valor_canal_entrada();
         if (relogio.elapsed() < 950)
             QCOMPARE(antes, 2.0);
-        QTest::qWait(std::max<qint64>(0, 1800 - relogio.elapsed()));
-        const double limite_superior = relogio.elapsed() / 1000.0;
+        QTest::qWait(std::max<qint64>(0, iniciado + 1300 - relogio.elapsed()));
+        const double desde = (relogio.elapsed() - iniciado) / 1000.0;
         const double rampa = k->ler_valor_canal_entrada();
+        const double ate = std::min(relogio.elapsed() / 1000.0, 3.0);
         // From 8 at 1 s down to 4 at 3 s: 2 bar per second.
-        QVERIFY2(
-            rampa < 8 && rampa >= 8 - 2 * (limite_superior - 1) - 1e-3, qPrintable(QString::number(rampa)));
-        QTest::qWait(std::max<qint64>(0, 3600 - relogio.elapsed()));
+        QVERIFY2(rampa <= 8 - 2 * (desde - 1) + 1e-3 && rampa >= 8 - 2 * (ate - 1) - 1e-3,
+            qPrintable(QStringLiteral("%1 entre %2 s e %3 s").arg(rampa).arg(desde).arg(ate)));
+        QTest::qWait(std::max<qint64>(0, iniciado + 3200 - relogio.elapsed()));
         QCOMPARE(k->ler_valor_canal_entrada(), 4.0);
     }
 

@@ -1,0 +1,51 @@
+// Prints the simulated duration and the wall time of a complete multicalibration
+// run: 9 points × 12 sensors, a reference sensor read through a calibrator, every
+// dialog answered at once, the furnace and calibrator simulated in memory, the
+// interface's timers on the virtual clock.
+#include "corrida_de_teste.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+using namespace termovix;
+using namespace termovix::teste;
+
+int main(int argc, char** argv)
+{
+    qputenv("TERMOVIX_SHIPPED_DIR", TERMOVIX_SHIPPED_DIR);
+    qputenv("TERMOVIX_ASSETS_DIR", TERMOVIX_ASSETS_DIR);
+    QCoreApplication app(argc, argv);
+
+    auto c = configuracao_base();
+    c.sensores.clear();
+    for (int i = 1; i <= 12; ++i)
+        c.sensores.append(
+            { QString::number(100 + i), QStringLiteral("TP-%1").arg(i), QStringLiteral("Termopar tipo K"),
+                QStringLiteral("K"), QStringLiteral("junta fria interna"), i });
+    c.pontos.clear();
+    for (int i = 1; i <= 9; ++i)
+        c.pontos.append(QString::number(50.0 + 60.0 * i, 'f', 2));
+    c.padrao = padrao_externo(false);
+    c.canal_estabilizacao = QStringLiteral("Canal 0");
+    c.calibrador = QStringLiteral("Kestro 200");
+    c.tempo_estabilizacao = 60;
+
+    Corrida corrida(c);
+    QElapsedTimer relogio;
+    relogio.start();
+    corrida.execucao->iniciar();
+    const bool ok = corrida.rodar() && corrida.execucao->terminada();
+    const qint64 parede = relogio.elapsed();
+
+    const qint64 simulado = corrida.amb.tempo.agora_ms() / 1000;
+    std::printf(
+        "corrida 9 pontos x 12 sensores, padrão e calibrador: %s\n", ok ? "concluída" : "NÃO CONCLUÍDA");
+    std::printf("  duração simulada: %lld s (%lld min %lld s)\n", static_cast<long long>(simulado),
+        static_cast<long long>(simulado / 60), static_cast<long long>(simulado % 60));
+    std::printf("  tempo real: %lld ms (limite 20000 ms)\n", static_cast<long long>(parede));
+    std::printf("  diálogos respondidos: %lld; comandos ao forno: %d; ao calibrador: %d\n",
+        static_cast<long long>(corrida.painel.prompts.size()), corrida.forno.comandos(),
+        corrida.calibrador.comandos());
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,617 @@
+#include "multical/execucao.h"
+
+#include "base/ambiente.h"
+#include "calibration/motor_procedimento.h"
+#include "multical/verificacoes.h"
+
+#include <cmath>
+#include <type_traits>
+
+namespace termovix::multical {
+
+namespace {
+
+const QString traco = QStringLiteral("-");
+const QString texto_reconectando = QStringLiteral("⏳ Aguarde, tentando reconectar...");
+
+QString prefixo(Dispositivo d)
+{
+    return d == Dispositivo::forno ? QStringLiteral("Forno: ") : QStringLiteral("Calibrador: ");
+}
+
+// Compared in the hundredths the operator sees: a device sends single-precision
+// numbers, and a reading that shows exactly the tolerance away must not count as a
+// deviation because of the digits below the display.
+bool desviou(double referencia, double leitura, double tolerancia)
+{
+    const auto centesimos = [](double v) { return std::llround(v * 100); };
+    return std::llabs(centesimos(referencia) - centesimos(leitura)) > centesimos(tolerancia);
+}
+
+template <class R, class Fim> void entregar(Resultado<R>& r, Fim& fim)
+{
+    if constexpr (std::is_void_v<R>)
+        fim();
+    else
+        fim(*r.valor);
+}
+
+template <class R> struct TipoResultado;
+template <class R> struct TipoResultado<Resultado<R>> {
+    using tipo = R;
+};
+
+} // namespace
+
+ExecucaoMulticalibracao::ExecucaoMulticalibracao(
+    const Ambiente& ambiente, ConfiguracaoExecucao configuracao, Painel& painel)
+    : amb_(ambiente)
+    , configuracao_(std::move(configuracao))
+    , painel_(painel)
+{
+    amb_.exigir(
+        { Servico::temporizadores, Servico::portas, Servico::toasts, Servico::mensagens, Servico::prompts });
+    auto linhas
+        = [portas = amb_.portas](const QString& porta, QString* erro) { return portas->abrir(porta, erro); };
+    forno_ = std::make_unique<TrabalhadorDispositivo<Forno_oderan>>(
+        linhas, [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Forno_oderan>(std::move(l)); });
+    if (configuracao_.calibrador)
+        calibrador_ = std::make_unique<TrabalhadorDispositivo<DriverCalibrador>>(linhas,
+            MotorProcedimento::driver_do_protocolo(
+                configuracao_.calibrador->contains(QStringLiteral("Vortal")), configuracao_.unidade));
+}
+
+ExecucaoMulticalibracao::~ExecucaoMulticalibracao()
+{
+    abortado_ = true;
+    calibrador_.reset();
+    forno_.reset();
+}
+
+void ExecucaoMulticalibracao::iniciar()
+{
+    abortado_ = terminada_ = fechando_ = false;
+    forno_conectado_ = calibrador_conectado_ = false;
+    etapa_ = contador_ = contador2_ = 0;
+    casas_ = casas_decimais(configuracao_.bloco);
+    resultados_.clear();
+    pontos_padrao_.clear();
+    linhas_.clear();
+    for (int i = 0; i < configuracao_.pontos.size(); ++i) {
+        linhas_.append({ configuracao_.pontos[i] });
+        painel_.linha_resultado(i, linhas_.last());
+    }
+    pv_ = set_point_ = tempo_ = traco;
+    for (Campo c : { Campo::pv, Campo::set_point, Campo::tempo })
+        painel_.campo(c, traco);
+    estabelecer_conexao();
+}
+
+void ExecucaoMulticalibracao::estabelecer_conexao()
+{
+    if (abortado_ || conectando_)
+        return;
+    conectando_ = true;
+    painel_.status(QStringLiteral("Aguardando conexão..."), CorStatus::normal);
+    if (!forno_conectado_)
+        conectar(Dispositivo::forno);
+    else if (calibrador_ && !calibrador_conectado_)
+        conectar(Dispositivo::calibrador);
+    else {
+        conectando_ = false;
+        continua();
+    }
+}
+
+// Opens the port again and again until it opens or the run is aborted. The worker
+// runs each attempt on its own thread, so the interface goes on between them.
+void ExecucaoMulticalibracao::conectar(Dispositivo d)
+{
+    if (abortado_) {
+        conectando_ = false;
+        return;
+    }
+    const bool forno = d == Dispositivo::forno;
+    painel_.spinner(d, prefixo(d) + QStringLiteral("Estabelecendo conexão..."), EstadoSpinner::normal);
+    auto fim = [this, d, forno](Resultado<void> r) {
+        if (abortado_) {
+            conectando_ = false;
+            return;
+        }
+        if (!r.ok()) {
+            conectar(d);
+            return;
+        }
+        painel_.spinner(d, prefixo(d) + QStringLiteral("Conectado"), EstadoSpinner::sucesso);
+        (forno ? forno_conectado_ : calibrador_conectado_) = true;
+        if (forno && calibrador_ && !calibrador_conectado_) {
+            conectar(Dispositivo::calibrador);
+            return;
+        }
+        conectando_ = false;
+        continua();
+    };
+    if (forno)
+        forno_->conectar(configuracao_.porta_forno, fim);
+    else
+        calibrador_->conectar(configuracao_.porta_calibrador, fim);
+}
+
+void ExecucaoMulticalibracao::continua()
+{
+    if (abortado_ || !forno_conectado_ || (calibrador_ && !calibrador_conectado_))
+        return;
+    painel_.status(QStringLiteral("Conexão estabelecida"), CorStatus::normal);
+    if (etapa_ == 6 || etapa_ == 7) {
+        mostrar(Campo::probe_auxiliar, traco);
+        mostrar(Campo::entrada, traco);
+        tempo_ = traco;
+        mostrar(Campo::tempo, tempo_);
+    }
+    if (etapa_ == 8)
+        painel_.status(traco, CorStatus::normal);
+    using Etapa = void (ExecucaoMulticalibracao::*)();
+    static constexpr Etapa etapas[]
+        = { &ExecucaoMulticalibracao::mensagem_inicial, &ExecucaoMulticalibracao::forno_troca_set_point,
+              &ExecucaoMulticalibracao::contagem_regressiva_troca_set_point,
+              &ExecucaoMulticalibracao::solicita_sensor_estabilizacao,
+              &ExecucaoMulticalibracao::le_valor_entrada, &ExecucaoMulticalibracao::aguarda_estabilizacao,
+              &ExecucaoMulticalibracao::le_padrao, &ExecucaoMulticalibracao::le_sensores,
+              &ExecucaoMulticalibracao::insere_resultados, &ExecucaoMulticalibracao::forno_final };
+    (this->*etapas[etapa_])();
+}
+
+void ExecucaoMulticalibracao::tick()
+{
+    amb_.temporizadores->depois(tick_ms, this, [this] { continua(); });
+}
+
+void ExecucaoMulticalibracao::mensagem_inicial()
+{
+    painel_.status(QStringLiteral("..."), CorStatus::normal);
+    const QString texto = configuracao_.indicadores
+        ? QStringLiteral("Insira todos os sensores dos indicadores no bloco")
+        : QStringLiteral("Insira todos os sensores no bloco");
+    painel_.mensagem_inicio(texto, [this](bool ok) {
+        if (abortado_)
+            return;
+        if (!ok)
+            return abortar();
+        etapa_ = 1;
+        continua();
+    });
+}
+
+void ExecucaoMulticalibracao::forno_troca_set_point()
+{
+    const int n = static_cast<int>(configuracao_.pontos.size());
+    painel_.progresso(
+        QStringLiteral("Progresso (%1/%2)").arg(contador_).arg(n), n ? 100 * contador_ / n : 100);
+    mostrar(Campo::entrada, traco);
+    if (contador_ >= n) {
+        etapa_ = 9;
+        continua();
+        return;
+    }
+    const QString lado = configuracao_.lado_forno;
+    const QString unidade = configuracao_.unidade;
+    forno([lado, unidade](
+              Forno_oderan& f) { f.configura_canal_entrada(lado, QStringLiteral("unidade"), unidade); },
+        QStringLiteral("Forno: Unidade definida para %1").arg(unidade),
+        [this, lado] {
+            amb_.temporizadores->depois(pausa_ms, this, [this, lado] {
+                if (abortado_)
+                    return;
+                const double ponto = configuracao_.pontos[contador_].toDouble();
+                const QString texto = decimal_minimo(ponto);
+                forno([lado, ponto](Forno_oderan& f) { f.escrever_set_point(lado, ponto); },
+                    QStringLiteral("Forno: Set Point definido para %1").arg(texto),
+                    [this, texto] {
+                        set_point_ = texto;
+                        mostrar(Campo::set_point, set_point_);
+                        tempo_ = QString::number(acomodacao_s);
+                        mostrar(Campo::tempo, tempo_);
+                        etapa_ = 2;
+                        tick();
+                    });
+            });
+        });
+}
+
+void ExecucaoMulticalibracao::contagem_regressiva_troca_set_point()
+{
+    painel_.status(QStringLiteral("Aguardando troca de Set Point..."), CorStatus::normal);
+    if (tempo_ == QStringLiteral("0")) {
+        painel_.spinner(
+            Dispositivo::forno, QStringLiteral("Forno: Conectado"), EstadoSpinner::parado_sucesso);
+        etapa_ = 3;
+        tick();
+        return;
+    }
+    tempo_ = QString::number(tempo_.toInt() - 1);
+    mostrar(Campo::tempo, tempo_);
+    const QString lado = configuracao_.lado_forno;
+    forno([lado](Forno_oderan& f) { return f.ler_valor_pv(lado); }, QStringLiteral("Forno: Lendo PV"),
+        [this](double pv) {
+            pv_ = texto(pv, 2);
+            mostrar(Campo::pv, pv_);
+            tick();
+        },
+        1);
+}
+
+const SensorExecucao* ExecucaoMulticalibracao::sensor_estabilizacao() const
+{
+    for (const SensorExecucao& s : configuracao_.sensores)
+        if (QStringLiteral("Canal %1").arg(s.canal) == configuracao_.canal_estabilizacao)
+            return &s;
+    return nullptr;
+}
+
+void ExecucaoMulticalibracao::configurar_entrada(const SensorExecucao& sensor, std::function<void()> depois)
+{
+    const QString tipo = sensor.tipo;
+    if (calibrador_) {
+        const QString modo = sensor.junta + QLatin1Char(' ') + configuracao_.unidade;
+        calibrador([tipo, modo](DriverCalibrador& k) { k.configura_canal_entrada(tipo, modo); },
+            QStringLiteral("Calibrador: Canal de entrada configurado"), depois);
+        return;
+    }
+    const QString lado = configuracao_.lado_forno;
+    const QString junta = sensor.junta;
+    forno([lado, tipo, junta](Forno_oderan& f) { f.configura_canal_entrada(lado, tipo, junta); },
+        QStringLiteral("Forno: Canal de entrada configurado"), depois);
+}
+
+void ExecucaoMulticalibracao::solicita_sensor_estabilizacao()
+{
+    painel_.status(QStringLiteral("..."), CorStatus::normal);
+    if (canal_pv()) {
+        tempo_ = QString::number(configuracao_.tempo_estabilizacao);
+        mostrar(Campo::tempo, tempo_);
+        etapa_ = 4;
+        continua();
+        return;
+    }
+    const SensorExecucao* sensor
+        = configuracao_.padrao ? &configuracao_.padrao->sensor : sensor_estabilizacao();
+    if (!sensor)
+        return abortar();
+    QString prompt = QStringLiteral(
+        "Conecte o sensor teste de estabilização no canal de entrada do instrumento de leitura");
+    if (configuracao_.padrao)
+        prompt = configuracao_.padrao->lumic
+            ? QStringLiteral("Conecte o sensor padrão na entrada Lumic Probe do instrumento de leitura")
+            : QStringLiteral("Conecte o sensor padrão no canal de entrada do instrumento de leitura");
+    auto perguntar = [this, prompt, dados = sensor->dados()] {
+        painel_.pedir_sensor(prompt, dados, [this](bool ok) {
+            if (abortado_)
+                return;
+            if (!ok)
+                return abortar();
+            tempo_ = QString::number(configuracao_.tempo_estabilizacao);
+            mostrar(Campo::tempo, tempo_);
+            pv_ = traco;
+            mostrar(Campo::pv, pv_);
+            etapa_ = 4;
+            continua();
+        });
+    };
+    if (configuracao_.padrao && configuracao_.padrao->lumic) {
+        if (calibrador_)
+            calibrador(
+                [](DriverCalibrador& k) {
+                    k.configura_canal_entrada(QStringLiteral("Probe aux"), QStringLiteral("não usado"));
+                },
+                QStringLiteral("Calibrador: Canal de entrada configurado"), perguntar);
+        else
+            perguntar();
+        return;
+    }
+    configurar_entrada(*sensor, perguntar);
+}
+
+void ExecucaoMulticalibracao::ler_fonte(Continuacao continuar, int etapa_na_falha)
+{
+    if (canal_pv() && !configuracao_.padrao) {
+        const QString lado = configuracao_.lado_forno;
+        forno([lado](Forno_oderan& f) { return f.ler_valor_pv(lado); },
+            QStringLiteral("Forno: Efetuando leitura do valor da PV"),
+            [this, continuar](double v) {
+                mostrar(Campo::entrada, traco);
+                mostrar(Campo::probe_auxiliar, traco);
+                pv_ = texto(v, 2);
+                mostrar(Campo::pv, pv_);
+                continuar(v);
+            },
+            etapa_na_falha);
+        return;
+    }
+    ler_entrada(configuracao_.padrao && configuracao_.padrao->lumic, std::move(continuar), etapa_na_falha);
+}
+
+void ExecucaoMulticalibracao::ler_entrada(bool lumic, Continuacao continuar, int etapa_na_falha)
+{
+    auto mostrar_e_seguir = [this, lumic, continuar](double v) {
+        mostrar(lumic ? Campo::probe_auxiliar : Campo::entrada, texto(v, 2));
+        mostrar(lumic ? Campo::entrada : Campo::probe_auxiliar, traco);
+        continuar(v);
+    };
+    if (calibrador_) {
+        calibrador([](DriverCalibrador& k) { return k.ler_valor_canal_entrada(); },
+            lumic ? QStringLiteral("Calibrador: Efetuando leitura do valor da Lumic Probe")
+                  : QStringLiteral("Calibrador: Efetuando leitura do valor do canal de entrada"),
+            mostrar_e_seguir, etapa_na_falha);
+        return;
+    }
+    const QString lado = configuracao_.lado_forno;
+    if (lumic)
+        forno([lado](Forno_oderan& f) { return f.ler_valor_probe_auxiliar(lado); },
+            QStringLiteral("Forno: Efetuando leitura do valor da Lumic Probe"), mostrar_e_seguir,
+            etapa_na_falha);
+    else
+        forno([lado](Forno_oderan& f) { return f.ler_valor_canal_entrada(lado); },
+            QStringLiteral("Forno: Efetuando leitura do valor do canal de entrada"), mostrar_e_seguir,
+            etapa_na_falha);
+}
+
+void ExecucaoMulticalibracao::le_valor_entrada()
+{
+    ler_fonte(
+        [this](double v) {
+            valor_inicial_entrada_ = texto(v, 2).toDouble();
+            etapa_ = 5;
+            tick();
+        },
+        3);
+}
+
+void ExecucaoMulticalibracao::aguarda_estabilizacao()
+{
+    painel_.status(QStringLiteral("Aguardando estabilização..."), CorStatus::normal);
+    if (tempo_ == traco)
+        tempo_ = QString::number(acomodacao_s);
+    if (tempo_ != QStringLiteral("0")) {
+        tempo_ = QString::number(tempo_.toInt() - 1);
+        mostrar(Campo::tempo, tempo_);
+        ler_fonte([this](double v) {
+            if (desviou(valor_inicial_entrada_, v, configuracao_.tolerancia)) {
+                tempo_ = QString::number(configuracao_.tempo_estabilizacao);
+                mostrar(Campo::tempo, tempo_);
+                valor_inicial_entrada_ = texto(v, 2).toDouble();
+            }
+            tick();
+        });
+        return;
+    }
+    if (canal_pv() && !configuracao_.padrao) {
+        valor_inicial_entrada_ = pv_.toDouble();
+        const QString pergunta = QStringLiteral("Valor da PV: %1 %2\nEstabilizou?")
+                                     .arg(decimal_minimo(valor_inicial_entrada_), configuracao_.unidade);
+        if (amb_.mensagens->sim_nao(painel_.janela(), QString(), pergunta)) {
+            pontos_padrao_.append(texto(valor_inicial_entrada_, casas_));
+            etapa_ = 6;
+        } else {
+            tempo_ = traco;
+            mostrar(Campo::tempo, tempo_);
+        }
+        if (!abortado_)
+            tick();
+        return;
+    }
+    painel_.spinner(Dispositivo::forno, QStringLiteral("Forno: Conectado"), EstadoSpinner::parado_sucesso);
+    etapa_ = 6;
+    tick();
+}
+
+void ExecucaoMulticalibracao::le_padrao()
+{
+    resultados_.clear();
+    if (!configuracao_.padrao) {
+        etapa_ = 7;
+        tick();
+        return;
+    }
+    painel_.status(QStringLiteral("Lendo o padrão..."), CorStatus::normal);
+    ler_fonte([this](double v) {
+        resultados_ = QStringList { texto(v, casas_) };
+        etapa_ = 7;
+        tick();
+    });
+}
+
+void ExecucaoMulticalibracao::le_sensores()
+{
+    painel_.status(QStringLiteral("Obtendo os valores..."), CorStatus::normal);
+    const SensorExecucao sensor = configuracao_.sensores.at(contador2_);
+    if (configuracao_.indicadores)
+        return ler_indicador(sensor);
+    if (!configuracao_.padrao
+        && QStringLiteral("Canal %1").arg(sensor.canal) == configuracao_.canal_estabilizacao)
+        return ler_entrada(false, [this](double v) { guardar_leitura(v); });
+    configurar_entrada(sensor, [this, dados = sensor.dados()] {
+        painel_.pedir_sensor(QStringLiteral("Conecte o sensor correspondente no instrumento de leitura"),
+            dados, [this](bool ok) {
+                if (abortado_)
+                    return;
+                if (!ok)
+                    return abortar();
+                ler_entrada(false, [this](double v) { guardar_leitura(v); });
+            });
+    });
+}
+
+void ExecucaoMulticalibracao::ler_indicador(const SensorExecucao& sensor)
+{
+    painel_.pedir_sensor(
+        QStringLiteral("Faça a leitura do valor do indicador"), sensor.dados(), [this, sensor](bool ok) {
+            if (abortado_)
+                return;
+            if (!ok)
+                return abortar();
+            pedir_valor(sensor);
+        });
+}
+
+// A prompt closed without a value stores nothing: it is asked again until a value
+// comes or the operator chooses to abort.
+void ExecucaoMulticalibracao::pedir_valor(const SensorExecucao& sensor)
+{
+    const QString pergunta = QStringLiteral("Canal %1\nInforme o valor no campo abaixo").arg(sensor.canal);
+    while (!abortado_) {
+        const auto valor = amb_.prompts->get_float(pergunta, QString(), QString(), painel_.janela());
+        bool ok = false;
+        const double numero = valor ? valor->toDouble(&ok) : 0;
+        if (ok)
+            return guardar_leitura(numero);
+        if (painel_.abortar_sem_valor())
+            return abortar();
+    }
+}
+
+void ExecucaoMulticalibracao::guardar_leitura(double valor)
+{
+    resultados_.append(texto(valor, casas_));
+    ++contador2_;
+    if (contador2_ >= configuracao_.sensores.size()) {
+        painel_.spinner(
+            Dispositivo::forno, QStringLiteral("Forno: Conectado"), EstadoSpinner::parado_sucesso);
+        etapa_ = 8;
+    }
+    tick();
+}
+
+void ExecucaoMulticalibracao::insere_resultados()
+{
+    QStringList linha { configuracao_.pontos[contador_] };
+    linha += resultados_;
+    linhas_[contador_] = linha;
+    painel_.linha_resultado(contador_, linha);
+    ++contador_;
+    contador2_ = 0;
+    resultados_.clear();
+    etapa_ = 1;
+    tick();
+}
+
+void ExecucaoMulticalibracao::forno_final()
+{
+    const QString lado = configuracao_.lado_forno;
+    bool numero = false;
+    const double ponto = configuracao_.ponto_final.toDouble(&numero);
+    const QString valor = numero ? QString::number(ponto, 'f', 2) : QStringLiteral("off");
+    const QString mostrado = numero ? decimal_minimo(ponto) : QStringLiteral("Desligado");
+    forno([lado, valor](Forno_oderan& f) { f.escrever_set_point(lado, valor); },
+        numero ? QStringLiteral("Forno: Set Point definido para %1").arg(mostrado)
+               : QStringLiteral("Forno: Set Point desligado"),
+        [this, mostrado] {
+            set_point_ = mostrado;
+            mostrar(Campo::set_point, set_point_);
+            concluir();
+        });
+}
+
+void ExecucaoMulticalibracao::concluir()
+{
+    painel_.status(QStringLiteral("✔ Calibração concluída"), CorStatus::sucesso);
+    pv_ = tempo_ = traco;
+    for (Campo c : { Campo::pv, Campo::tempo, Campo::entrada, Campo::probe_auxiliar })
+        mostrar(c, traco);
+    amb_.toasts->mostrar(TipoToast::success, painel_.janela(), QStringLiteral("Calibração concluída"),
+        QStringLiteral("Aperte F5 para emitir os certificados"));
+    desconectar(Dispositivo::forno);
+    if (calibrador_)
+        desconectar(Dispositivo::calibrador);
+    terminada_ = true;
+    painel_.concluida();
+}
+
+template <class Driver, class Operacao, class Fim>
+void ExecucaoMulticalibracao::comando(TrabalhadorDispositivo<Driver>& trabalhador, Dispositivo d,
+    Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha)
+{
+    trabalhador.executar(std::move(operacao), [this, d, texto, ao_fim, etapa_na_falha](auto r) mutable {
+        if (abortado_)
+            return;
+        if (!r.ok())
+            return falhou(d, *r.falha, etapa_na_falha);
+        painel_.spinner(d, texto, EstadoSpinner::parado_sucesso);
+        entregar<typename TipoResultado<decltype(r)>::tipo>(r, ao_fim);
+    });
+}
+
+template <class Operacao, class Fim>
+void ExecucaoMulticalibracao::forno(Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha)
+{
+    comando(*forno_, Dispositivo::forno, std::move(operacao), texto, std::move(ao_fim), etapa_na_falha);
+}
+
+template <class Operacao, class Fim>
+void ExecucaoMulticalibracao::calibrador(
+    Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha)
+{
+    comando(
+        *calibrador_, Dispositivo::calibrador, std::move(operacao), texto, std::move(ao_fim), etapa_na_falha);
+}
+
+// The step that failed ends here; the reconnection after the pause and the notice is
+// its only continuation and resumes it (or the step named by etapa_na_falha).
+void ExecucaoMulticalibracao::falhou(Dispositivo d, const FalhaComunicacao& falha, int etapa_na_falha)
+{
+    desconectar(d);
+    if (etapa_na_falha >= 0)
+        etapa_ = etapa_na_falha;
+    if (d == Dispositivo::forno) {
+        pv_ = set_point_ = tempo_ = traco;
+        for (Campo c : { Campo::pv, Campo::set_point, Campo::tempo })
+            mostrar(c, traco);
+    }
+    const QString titulo = mensagem_falha(d, falha, configuracao_.indicadores);
+    amb_.temporizadores->depois(pausa_ms, this, [this, titulo] {
+        if (abortado_)
+            return;
+        amb_.toasts->mostrar(TipoToast::error, painel_.janela(), titulo, texto_reconectando);
+        amb_.temporizadores->depois(aviso_ms, this, [this] { estabelecer_conexao(); });
+    });
+}
+
+void ExecucaoMulticalibracao::desconectar(Dispositivo d)
+{
+    if (d == Dispositivo::forno) {
+        forno_->desconectar();
+        forno_conectado_ = false;
+    } else if (calibrador_) {
+        calibrador_->desconectar();
+        calibrador_conectado_ = false;
+    }
+    painel_.spinner(d, QStringLiteral("Desconectado"), EstadoSpinner::perigo);
+}
+
+void ExecucaoMulticalibracao::abortar()
+{
+    abortado_ = true;
+    painel_.spinner(
+        Dispositivo::forno, QStringLiteral("Forno: Abortando a calibração..."), EstadoSpinner::normal);
+    if (calibrador_)
+        painel_.spinner(Dispositivo::calibrador, QStringLiteral("Calibrador: Abortando a calibração..."),
+            EstadoSpinner::normal);
+    forno_->abortar();
+    forno_->desconectar();
+    if (calibrador_) {
+        calibrador_->abortar();
+        calibrador_->desconectar();
+    }
+    forno_conectado_ = calibrador_conectado_ = false;
+    painel_.status(QStringLiteral("✖ Calibração abortada"), CorStatus::erro);
+    if (fechando_)
+        return;
+    fechando_ = true;
+    amb_.temporizadores->depois(pausa_ms, this, [this] { painel_.fechar(); });
+}
+
+void ExecucaoMulticalibracao::mostrar(Campo c, const QString& texto)
+{
+    painel_.campo(c, texto);
+}
+
+} // namespace termovix::multical

@@ -1,0 +1,152 @@
+#pragma once
+// The multicalibration run: a step machine on the interface thread that drives the
+// furnace through its set points, waits for the settling time and for stability,
+// reads the reference and every instrument, and stores one results row per point.
+// Steps follow each other through the Ambiente's timers (a tick of 1000 ms) or at
+// once; each device exchange goes to the device's own worker and the step goes on
+// when its answer arrives, so the interface never waits for a device. Exactly one
+// chain of steps is alive: a step that fails ends without a successor and the
+// reconnection resumes it. Whatever the window shows or asks goes through Painel.
+#include "comm/driver_calibrador.h"
+#include "comm/forno_oderan.h"
+#include "comm/trabalhador_dispositivo.h"
+#include "multical/execucao_config.h"
+#include "multical/falhas_execucao.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace termovix {
+struct Ambiente;
+}
+
+namespace termovix::multical {
+
+enum class Campo { pv, set_point, tempo, entrada, probe_auxiliar };
+enum class EstadoSpinner { normal, sucesso, parado_sucesso, perigo };
+enum class CorStatus { normal, sucesso, erro };
+
+// The run's window as the step machine sees it. The dialogs answer through their
+// callback, so a window may show them modally and a test may answer at once.
+class Painel {
+public:
+    virtual ~Painel() = default;
+    virtual void campo(Campo campo, const QString& texto) = 0;
+    virtual void status(const QString& texto, CorStatus cor) = 0;
+    virtual void spinner(Dispositivo dispositivo, const QString& texto, EstadoSpinner estado) = 0;
+    virtual void progresso(const QString& rotulo, int porcento) = 0;
+    virtual void linha_resultado(int linha, const QStringList& celulas) = 0;
+    // The start dialog under the OK countdown; true for OK, false for "Abortar" or closing.
+    virtual void mensagem_inicio(const QString& texto, std::function<void(bool ok)> resposta) = 0;
+    // The sensor (or indicator) dialog with its six data items.
+    virtual void pedir_sensor(
+        const QString& prompt, const QStringList& dados, std::function<void(bool ok)> resposta)
+        = 0;
+    // Asked after the number prompt was closed without a value: true to stop the run.
+    virtual bool abortar_sem_valor() = 0;
+    // The window the boxes, prompts and toasts belong to.
+    virtual QWidget* janela() = 0;
+    // Step 9 has finished: the certificates may be issued.
+    virtual void concluida() = 0;
+    // One second after an abort: the window closes.
+    virtual void fechar() = 0;
+};
+
+class ExecucaoMulticalibracao : public QObject {
+public:
+    ExecucaoMulticalibracao(const Ambiente& ambiente, ConfiguracaoExecucao configuracao, Painel& painel);
+    ~ExecucaoMulticalibracao() override;
+
+    // Resets the state and starts the connection loop.
+    void iniciar();
+    // "Abortar (Esc)" and every dialog's abort.
+    void abortar();
+
+    bool abortada() const { return abortado_; }
+    bool terminada() const { return terminada_; }
+    int etapa() const { return etapa_; }
+    int contador() const { return contador_; }
+    int casas() const { return casas_; }
+    const QStringList& set_points() const { return configuracao_.pontos; }
+    // The results rows: the point, the reference (with a reference sensor), one per instrument.
+    const QList<QStringList>& linhas() const { return linhas_; }
+    // The accepted process values of a "PV" run, one per point.
+    const QStringList& pontos_padrao_certificado() const { return pontos_padrao_; }
+
+private:
+    using Continuacao = std::function<void(double)>;
+
+    void estabelecer_conexao();
+    void conectar(Dispositivo dispositivo);
+    void continua();
+    void tick();
+
+    void mensagem_inicial();
+    void forno_troca_set_point();
+    void contagem_regressiva_troca_set_point();
+    void solicita_sensor_estabilizacao();
+    void le_valor_entrada();
+    void aguarda_estabilizacao();
+    void le_padrao();
+    void le_sensores();
+    void insere_resultados();
+    void forno_final();
+
+    // Configures the reading input for a sensor under test or the stabilisation sensor.
+    void configurar_entrada(const SensorExecucao& sensor, std::function<void()> depois);
+    // One reading of the stabilisation channel or the reference.
+    void ler_fonte(Continuacao continuar, int etapa_na_falha = -1);
+    // Sensors under test are never read through the Lumic probe input.
+    void ler_entrada(bool lumic, Continuacao continuar, int etapa_na_falha = -1);
+    void ler_indicador(const SensorExecucao& sensor);
+    void pedir_valor(const SensorExecucao& sensor);
+    void guardar_leitura(double valor);
+    void concluir();
+
+    // Every device exchange of a step: the success text on the device's spinner and
+    // ao_fim with the answer, or the failure path.
+    template <class Driver, class Operacao, class Fim>
+    void comando(TrabalhadorDispositivo<Driver>& trabalhador, Dispositivo d, Operacao operacao,
+        const QString& texto, Fim ao_fim, int etapa_na_falha);
+    template <class Operacao, class Fim>
+    void forno(Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha = -1);
+    template <class Operacao, class Fim>
+    void calibrador(Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha = -1);
+    void falhou(Dispositivo dispositivo, const FalhaComunicacao& falha, int etapa_na_falha);
+    void desconectar(Dispositivo dispositivo);
+
+    void mostrar(Campo c, const QString& texto);
+    QString texto(double valor, int decimais) const { return QString::number(valor, 'f', decimais); }
+    const SensorExecucao* sensor_estabilizacao() const;
+    bool canal_pv() const { return configuracao_.canal_estabilizacao == QStringLiteral("PV"); }
+
+    const Ambiente& amb_;
+    ConfiguracaoExecucao configuracao_;
+    Painel& painel_;
+    std::unique_ptr<TrabalhadorDispositivo<Forno_oderan>> forno_;
+    std::unique_ptr<TrabalhadorDispositivo<DriverCalibrador>> calibrador_;
+
+    int etapa_ = 0;
+    int contador_ = 0;
+    int contador2_ = 0;
+    int casas_ = 2;
+    QStringList resultados_;
+    QList<QStringList> linhas_;
+    QStringList pontos_padrao_;
+    double valor_inicial_entrada_ = 0;
+    QString pv_ = QStringLiteral("-");
+    QString set_point_ = QStringLiteral("-");
+    QString tempo_ = QStringLiteral("-");
+    bool abortado_ = false;
+    bool terminada_ = false;
+    bool forno_conectado_ = false;
+    bool calibrador_conectado_ = false;
+    bool conectando_ = false;
+    bool fechando_ = false;
+};
+
+} // namespace termovix::multical
