@@ -1,8 +1,10 @@
-// The temperature procedure windows with the product's own drivers against the
-// bench over a pseudo-terminal: the transmitter unattended with a corrupted reply
-// injected between two points, the indicator typed through its entry, closing
-// the window while it waits for a reading, and a pressure transmitter through its
-// four passes with a corrupted reading in the middle, up to its certificate table.
+// The procedure windows with the product's own drivers against the bench over a
+// pseudo-terminal: the temperature transmitter unattended with a corrupted reply or
+// a pulled cable between two points, the indicator typed through its entry,
+// closing the window while it waits for a reading, the gauge typed through its
+// four passes, and the pressure transmitter through its four passes with a
+// corrupted reading in the middle up to its certificate table, or aborted while
+// the calibrator is gone.
 #include "../comm/bancada.h"
 #include "calibration/indicador_pressao_protocol.h"
 #include "calibration/indicador_protocol.h"
@@ -43,6 +45,33 @@ ArgumentosProcedimento argumentos(const QString& porta)
     return a;
 }
 
+// A 0–10 bar instrument on the CP1 module, points 2.0 and 8.0 bar.
+ArgumentosProcedimento argumentos_pressao(
+    const QString& porta, const QString& endereco, const QStringList& tolerancias)
+{
+    ArgumentosProcedimento a = argumentos(porta);
+    a.canal_saida = { QStringLiteral("CP1"), QStringLiteral("bar") };
+    a.pontos = { QStringLiteral("2.0"), QStringLiteral("8.0") };
+    a.resolucoes = { QStringLiteral("0.1"), QStringLiteral("0.1") };
+    a.tolerancias = tolerancias;
+    a.unidade = QStringLiteral("bar");
+    a.valor_20ma = 10;
+    a.endereco = endereco;
+    a.incerteza_modulo = 0.02;
+    return a;
+}
+
+// "Despressurize o instrumento": OK is enabled after five seconds; the dialog goes.
+void despressurizar(AmbienteDeTeste& amb, Message_inicio* dialogo)
+{
+    QCOMPARE(dialogo->titulo->text(), QStringLiteral("Despressurize o instrumento"));
+    QPointer<Message_inicio> aberto(dialogo);
+    amb.tempo.avancar(5000);
+    QVERIFY(dialogo->btn_ok->isEnabled());
+    QTest::mouseClick(dialogo->btn_ok, Qt::LeftButton);
+    QTRY_VERIFY(!aberto);
+}
+
 } // namespace
 
 class TestProcedimentosBancada : public QObject {
@@ -64,26 +93,49 @@ class TestProcedimentosBancada : public QObject {
     }
 
 private slots:
-    void transmissor_com_resposta_corrompida_data()
+    // Between the two points either one corrupted reply, or the calibrator's cable
+    // pulled and put back: the port's name stays (a link, as a USB adapter comes
+    // back under its name) while the device behind it is a new one, and nothing is
+    // read while it is away.
+    void transmissor_com_falha_entre_pontos_data()
     {
         QTest::addColumn<QString>("modelo");
-        QTest::newRow("Kestro 100/200") << "kestro";
-        QTest::newRow("Kestro Vortal") << "vortal";
+        QTest::addColumn<bool>("cabo_puxado");
+        QTest::newRow("Kestro 100/200") << "kestro" << false;
+        QTest::newRow("Kestro Vortal") << "vortal" << false;
+        QTest::newRow("Kestro 100/200, cabo puxado") << "kestro" << true;
     }
-    void transmissor_com_resposta_corrompida()
+    void transmissor_com_falha_entre_pontos()
     {
         QFETCH(QString, modelo);
-        auto b = iniciar(
-            { "--instrumento", "transmissor", "--faixa", "0:400", "--erro-instrumento", "0.016" }, modelo);
+        QFETCH(bool, cabo_puxado);
+        const QStringList args { "--instrumento", "transmissor", "--faixa", "0:400", "--erro-instrumento",
+            "0.016" };
+        auto b = iniciar(args, modelo);
         QVERIFY(b->iniciou());
+        const QString porta = anuncios_.filePath(QStringLiteral("ttyUSB0"));
+        QFile::remove(porta);
+        QVERIFY(QFile::link(b->porta(), porta));
         AmbienteDeTeste amb;
         ligar_portas(amb);
-        auto a = argumentos(b->porta());
+        auto a = argumentos(porta);
         a.vortal = modelo == "vortal";
         Transmissor_protocol_ux janela(amb, a);
         auto& p = janela.procedimento();
         QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.correntes().size() == 1; }));
-        QCOMPARE(b->comando("falha checksum 1"), QStringLiteral("ok"));
+        if (cabo_puxado) {
+            b.reset();
+            QVERIFY(rodar_ate(amb.tempo, p, [&] { return !amb.toasts.toasts.isEmpty(); }));
+            amb.tempo.avancar(5000);
+            QCoreApplication::processEvents();
+            QCOMPARE(p.correntes().size(), 1);
+            b = iniciar(args, modelo);
+            QVERIFY(b->iniciou());
+            QVERIFY(QFile::remove(porta));
+            QVERIFY(QFile::link(b->porta(), porta));
+        } else {
+            QCOMPARE(b->comando("falha checksum 1"), QStringLiteral("ok"));
+        }
         QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.concluido(); }));
         QVERIFY(amb.toasts.contem(TipoToast::error, "Houve uma falha de comunicação com o Calibrador",
             "⏳ Aguarde, tentando reconectar..."));
@@ -98,39 +150,6 @@ private slots:
         QVERIFY(l[1].incerteza.calculada());
     }
 
-    // The calibrator's cable pulled after the first point and put back: the port's
-    // name stays (a link, as a USB adapter comes back under its name) while the
-    // device behind it is a new one. The notice, the reconnection, the second
-    // point measured once; nothing kept from the time it was away.
-    void transmissor_com_cabo_puxado()
-    {
-        const QStringList args { "--instrumento", "transmissor", "--faixa", "0:400", "--erro-instrumento", "0.016" };
-        auto b = iniciar(args);
-        QVERIFY(b->iniciou());
-        const QString porta = anuncios_.filePath(QStringLiteral("ttyUSB0"));
-        QVERIFY(QFile::link(b->porta(), porta));
-        AmbienteDeTeste amb;
-        ligar_portas(amb);
-        Transmissor_protocol_ux janela(amb, argumentos(porta));
-        auto& p = janela.procedimento();
-        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.correntes().size() == 1; }));
-        b.reset();
-        QVERIFY(rodar_ate(amb.tempo, p, [&] { return !amb.toasts.toasts.isEmpty(); }));
-        amb.tempo.avancar(5000);
-        QCoreApplication::processEvents();
-        QCOMPARE(p.correntes().size(), 1);
-        b = iniciar(args);
-        QVERIFY(b->iniciou());
-        QVERIFY(QFile::remove(porta));
-        QVERIFY(QFile::link(b->porta(), porta));
-        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.concluido(); }));
-        QVERIFY(amb.toasts.contem(TipoToast::error, "Houve uma falha de comunicação com o Calibrador",
-            "⏳ Aguarde, tentando reconectar..."));
-        QCOMPARE(p.correntes().size(), 2);
-        QVERIFY(std::abs(p.correntes()[0] - 8.016) < 0.002);
-        QVERIFY(std::abs(p.correntes()[1] - 16.016) < 0.002);
-    }
-
     // A digital gauge through its window: the module configured on CP1, each
     // reference read from the pressure the bench holds, the four passes typed.
     void manometro_digitado()
@@ -139,26 +158,13 @@ private slots:
         QVERIFY(b->iniciou());
         AmbienteDeTeste amb;
         ligar_portas(amb);
-        ArgumentosProcedimento a = argumentos(b->porta());
-        a.canal_saida = { QStringLiteral("CP1"), QStringLiteral("bar") };
-        a.pontos = { QStringLiteral("2.0"), QStringLiteral("8.0") };
-        a.resolucoes = { QStringLiteral("0.1"), QStringLiteral("0.1") };
-        a.tolerancias = { QStringLiteral("0.1"), QStringLiteral("0.1") };
-        a.unidade = QStringLiteral("bar");
-        a.valor_20ma = 10;
-        a.endereco = QStringLiteral("PRESS_02");
-        a.incerteza_modulo = 0.02;
-        Indicador_pressao_protocol_ux janela(amb, a);
+        Indicador_pressao_protocol_ux janela(
+            amb, argumentos_pressao(b->porta(), QStringLiteral("PRESS_02"), { "0.1", "0.1" }));
         auto& p = janela.procedimento();
         for (int i = 0; i < 8; ++i) {
             if (i == 4) {
-                // "Despressurize o instrumento": OK is enabled after five seconds.
                 QVERIFY(rodar_ate(amb.tempo, p, [&] { return janela.findChild<Message_inicio*>(); }));
-                Message_inicio* dialogo = janela.findChild<Message_inicio*>();
-                QCOMPARE(dialogo->titulo->text(), QStringLiteral("Despressurize o instrumento"));
-                amb.tempo.avancar(5000);
-                QVERIFY(dialogo->btn_ok->isEnabled());
-                QTest::mouseClick(dialogo->btn_ok, Qt::LeftButton);
+                despressurizar(amb, janela.findChild<Message_inicio*>());
             }
             QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.aguardando_leitura(); }));
             const QString ponto = janela.rotulo->text().section(QLatin1Char(' '), 1, 1);
@@ -184,27 +190,15 @@ private slots:
         QVERIFY(b->iniciou());
         AmbienteDeTeste amb;
         ligar_portas(amb);
-        ArgumentosProcedimento a = argumentos(b->porta());
-        a.canal_saida = { QStringLiteral("CP1"), QStringLiteral("bar") };
-        a.pontos = { QStringLiteral("2.0"), QStringLiteral("8.0") };
-        a.tolerancias = { QStringLiteral("0.2"), QStringLiteral("0.05") };
-        a.unidade = QStringLiteral("bar");
-        a.valor_20ma = 10;
-        a.endereco = QStringLiteral("PRESS_03");
-        a.incerteza_modulo = 0.02;
-        Transmissor_pressao_protocol_ux janela(amb, a);
+        Transmissor_pressao_protocol_ux janela(
+            amb, argumentos_pressao(b->porta(), QStringLiteral("PRESS_03"), { "0.2", "0.05" }));
         auto& p = janela.procedimento();
         QStringList pedidos;
         while (p.passes() < 4 && pedidos.size() < 12) {
-            QVERIFY(rodar_ate(amb.tempo, p, [&] {
-                return p.ponto_pronto() || p.passes() == 4 || janela.findChild<Message_inicio*>();
-            }));
+            QVERIFY(rodar_ate(amb.tempo, p,
+                [&] { return p.ponto_pronto() || p.passes() == 4 || janela.findChild<Message_inicio*>(); }));
             if (Message_inicio* dialogo = janela.findChild<Message_inicio*>()) {
-                QCOMPARE(dialogo->titulo->text(), QStringLiteral("Despressurize o instrumento"));
-                QPointer<Message_inicio> aberto(dialogo);
-                amb.tempo.avancar(5000);
-                QTest::mouseClick(dialogo->btn_ok, Qt::LeftButton);
-                QTRY_VERIFY(!aberto);
+                despressurizar(amb, dialogo);
                 continue;
             }
             if (p.passes() == 4)
@@ -252,11 +246,8 @@ private slots:
         QVERIFY(b->iniciou());
         AmbienteDeTeste amb;
         ligar_portas(amb);
-        ArgumentosProcedimento a = argumentos(b->porta());
-        a.canal_saida = { QStringLiteral("CP1"), QStringLiteral("bar") };
-        a.unidade = QStringLiteral("bar");
-        a.valor_20ma = 10;
-        auto* janela = new Transmissor_pressao_protocol_ux(amb, a);
+        auto* janela = new Transmissor_pressao_protocol_ux(
+            amb, argumentos_pressao(b->porta(), QStringLiteral("PRESS_03"), { "0.2", "0.2" }));
         janela->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<QWidget> vivo(janela);
         auto& p = janela->procedimento();
