@@ -1,9 +1,9 @@
 // The procedure windows with the product's own drivers against the bench over a
-// pseudo-terminal: the temperature transmitter unattended with a corrupted reply or
-// a pulled cable between two points, the indicator typed through its entry,
-// closing the window while it waits for a reading, the gauge typed through its
-// four passes, and the pressure transmitter through its four passes with a
-// corrupted reading in the middle up to its certificate table, or aborted while
+// pseudo-terminal: the temperature transmitter unattended with a corrupted reply
+// or a pulled cable between two points; the indicator typed through its entry,
+// with its cable pulled, and closed while it waits for a reading; the gauge typed
+// through its four passes; the pressure transmitter through its four passes with
+// a corrupted reading in the middle up to its certificate table, or aborted while
 // the calibrator is gone.
 #include "../comm/bancada.h"
 #include "calibration/indicador_pressao_protocol.h"
@@ -61,6 +61,13 @@ ArgumentosProcedimento argumentos_pressao(
     return a;
 }
 
+// The port's fixed name made to lead to the simulator now running.
+bool apontar(const QString& porta, const BancadaEmExecucao& b)
+{
+    QFile::remove(porta);
+    return QFile::link(b.porta(), porta);
+}
+
 // "Despressurize o instrumento": OK is enabled after five seconds; the dialog goes.
 void despressurizar(AmbienteDeTeste& amb, Message_inicio* dialogo)
 {
@@ -114,8 +121,7 @@ private slots:
         auto b = iniciar(args, modelo);
         QVERIFY(b->iniciou());
         const QString porta = anuncios_.filePath(QStringLiteral("ttyUSB0"));
-        QFile::remove(porta);
-        QVERIFY(QFile::link(b->porta(), porta));
+        QVERIFY(apontar(porta, *b));
         AmbienteDeTeste amb;
         ligar_portas(amb);
         auto a = argumentos(porta);
@@ -131,8 +137,7 @@ private slots:
             QCOMPARE(p.correntes().size(), 1);
             b = iniciar(args, modelo);
             QVERIFY(b->iniciou());
-            QVERIFY(QFile::remove(porta));
-            QVERIFY(QFile::link(b->porta(), porta));
+            QVERIFY(apontar(porta, *b));
         } else {
             QCOMPARE(b->comando("falha checksum 1"), QStringLiteral("ok"));
         }
@@ -266,6 +271,45 @@ private slots:
         QVERIFY(vivo);
         amb.tempo.avancar(1);
         QTRY_VERIFY(!vivo);
+    }
+
+    // The cable pulled while the indicator waits for its second reading: the typed
+    // value meets no calibrator and is not kept; once it is back the same point is
+    // written and asked again, and the value typed then is the one stored.
+    void indicador_com_cabo_puxado()
+    {
+        const QStringList args { "--instrumento", "indicador" };
+        auto b = iniciar(args);
+        QVERIFY(b->iniciou());
+        const QString porta = anuncios_.filePath(QStringLiteral("ttyUSB1"));
+        QVERIFY(apontar(porta, *b));
+        AmbienteDeTeste amb;
+        ligar_portas(amb);
+        Indicador_protocol_ux janela(amb, argumentos(porta));
+        auto& p = janela.procedimento();
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.aguardando_leitura(); }));
+        QTest::keyClicks(janela.leitura, QStringLiteral("100,3"));
+        QTest::mouseClick(janela.salvar, Qt::LeftButton);
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.leituras().size() == 1 && p.aguardando_leitura(); }));
+        b.reset();
+        QTest::keyClicks(janela.leitura, QStringLiteral("300,9"));
+        QTest::mouseClick(janela.salvar, Qt::LeftButton);
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return !amb.toasts.toasts.isEmpty(); }));
+        amb.tempo.avancar(5000);
+        QCoreApplication::processEvents();
+        QCOMPARE(p.leituras(), QList<double>({ 100.3 }));
+        QVERIFY(!janela.salvar->isEnabled());
+        b = iniciar(args);
+        QVERIFY(b->iniciou());
+        QVERIFY(apontar(porta, *b));
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.aguardando_leitura(); }));
+        QCOMPARE(janela.rotulo->text(), QStringLiteral("Ponto 300 °C"));
+        QVERIFY(janela.leitura->text().isEmpty());
+        QCOMPARE(b->comando("indicador"), QStringLiteral("300.00"));
+        QTest::keyClicks(janela.leitura, QStringLiteral("300,1"));
+        QTest::mouseClick(janela.salvar, Qt::LeftButton);
+        QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.concluido(); }));
+        QCOMPARE(p.leituras(), QList<double>({ 100.3, 300.1 }));
     }
 
     void indicador_digitado_e_fechado()
