@@ -374,7 +374,7 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
         d_->bloquear();
     }
     resize(size_width(900), size_height(680));
-    detalhes_ui::centralizar_depois(amb, this);
+    centralizar_depois(amb, this);
 }
 
 Instrumentos_tela_detalhes::~Instrumentos_tela_detalhes()

@@ -17,14 +17,12 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
@@ -491,16 +489,5 @@ QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& ti
     return abas;
 }
 
-void centralizar_depois(const Ambiente& amb, QWidget* janela)
-{
-    amb.depois(100, janela, [janela] {
-        const QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-        if (!tela)
-            return;
-        QRect r = janela->frameGeometry();
-        r.moveCenter(tela->availableGeometry().center());
-        janela->move(r.topLeft());
-    });
-}
 
 } // namespace termovix::detalhes_ui

@@ -188,8 +188,5 @@ QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& ti
 // The "Histórico" tab, last, for a recorded instrument (not while it is being registered).
 void aba_historico(Ambiente& amb, QTabWidget* abas, const AberturaDetalhes& a);
 
-// Centres the window over the screen 100 ms after it opens.
-void centralizar_depois(const Ambiente& amb, QWidget* janela);
-
 } // namespace detalhes_ui
 } // namespace termovix

@@ -378,7 +378,7 @@ Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
     else
         d_->bloquear();
     resize(size_width(760), size_height(620));
-    detalhes_ui::centralizar_depois(amb, this);
+    centralizar_depois(amb, this);
 }
 
 Instrumentos_tela_detalhes_sensores::~Instrumentos_tela_detalhes_sensores()

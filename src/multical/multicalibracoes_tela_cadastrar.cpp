@@ -627,6 +627,7 @@ void abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo, con
     }
     abrir_janela(janela, pai);
     janela->resize(size_width(1100), size_height(700));
+    centralizar_depois(amb, janela);
 }
 
 } // namespace termovix

@@ -3,6 +3,7 @@
 #include "multical/multicalibracoes_tela_cadastrar.h"
 #include "multical/regras.h"
 #include "multical/tabela_multical.h"
+#include "shell/widgets_comuns.h"
 #include "shell/estilo.h"
 
 #include <QButtonGroup>
@@ -24,22 +25,6 @@
 namespace termovix {
 
 namespace {
-
-QLineEdit* so_leitura(QWidget* pai)
-{
-    auto* c = new QLineEdit(pai);
-    c->setReadOnly(true);
-    return c;
-}
-
-QPushButton* link(QWidget* pai, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    estilo::cor_texto(b, estilo::primario);
-    return b;
-}
 
 // The top line of the three standard tabs: the caption and "Selecionar...".
 QPushButton* linha_selecionar(QVBoxLayout* raiz, QWidget* aba, const QString& legenda)
@@ -119,7 +104,7 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_instrumentos()
     topo->addWidget(new QLabel(variante_.titulo_tabela, aba));
     topo->addStretch();
     btn_adicionar = new QPushButton(variante_.botao_adicionar, aba);
-    lnk_cadastrar = link(aba, QStringLiteral("+ Cadastrar..."));
+    lnk_cadastrar = widgets::link(QStringLiteral("+ Cadastrar..."), aba);
     topo->addWidget(btn_adicionar);
     topo->addWidget(lnk_cadastrar);
     raiz->addLayout(topo);
@@ -133,9 +118,9 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_instrumentos()
 
     auto* sel = new QHBoxLayout;
     sel->addWidget(new QLabel(QStringLiteral("Selecionado:"), aba));
-    sel_codigo = so_leitura(aba);
+    sel_codigo = widgets::somente_leitura(aba);
     sel_codigo->setMaximumWidth(80);
-    sel_identificacao = so_leitura(aba);
+    sel_identificacao = widgets::somente_leitura(aba);
     sel->addWidget(sel_codigo);
     sel->addWidget(sel_identificacao, 1);
     btn_subir = setas(sel, aba, &btn_descer);
@@ -163,7 +148,7 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_instrumentos()
     unidade->addItems({ QStringLiteral("°C"), QStringLiteral("°F") });
     lc->addWidget(unidade);
     lc->addWidget(new QLabel(QStringLiteral("Sensor de estabilização"), criterio));
-    estabilizacao = so_leitura(criterio);
+    estabilizacao = widgets::somente_leitura(criterio);
     lc->addWidget(estabilizacao, 1);
     if (variante_.sem_padrao == multical::pv) {
         btn_remover_estabilizacao = new QPushButton(variante_.botao_remover, criterio);
@@ -191,11 +176,11 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_sensor_padrao()
     sp_selecionar = linha_selecionar(raiz, aba, QStringLiteral("Selecione o cadastro do sensor padrão"));
     auto* quadro = new QGroupBox(QStringLiteral("Dados do sensor padrão"), aba);
     auto* g = new QGridLayout(quadro);
-    sp_codigo = so_leitura(quadro);
-    sp_canal = so_leitura(quadro);
-    sp_conector = so_leitura(quadro);
+    sp_codigo = widgets::somente_leitura(quadro);
+    sp_canal = widgets::somente_leitura(quadro);
+    sp_conector = widgets::somente_leitura(quadro);
     sp_remover = botao_perigo(QStringLiteral("Remover padrão"), quadro);
-    auto* cadastrar = link(quadro, QStringLiteral("+ Cadastrar padrão..."));
+    auto* cadastrar = widgets::link(QStringLiteral("+ Cadastrar padrão..."), quadro);
     g->addWidget(new QLabel(QStringLiteral("Código"), quadro), 0, 0);
     g->addWidget(sp_codigo, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Canal"), quadro), 0, 2);
@@ -205,12 +190,12 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_sensor_padrao()
     g->addWidget(sp_remover, 0, 6);
     g->addWidget(cadastrar, 0, 7);
     auto* form = new QFormLayout;
-    sp_identificacao = so_leitura(quadro);
-    sp_modelo = so_leitura(quadro);
-    sp_tipo = so_leitura(quadro);
+    sp_identificacao = widgets::somente_leitura(quadro);
+    sp_modelo = widgets::somente_leitura(quadro);
+    sp_tipo = widgets::somente_leitura(quadro);
     sp_junta = new QComboBox(quadro);
-    sp_serie = so_leitura(quadro);
-    sp_descricao = so_leitura(quadro);
+    sp_serie = widgets::somente_leitura(quadro);
+    sp_descricao = widgets::somente_leitura(quadro);
     form->addRow(QStringLiteral("Identificação/Tag (*)"), sp_identificacao);
     form->addRow(QStringLiteral("Tipo de sensor"), sp_modelo);
     form->addRow(QStringLiteral("Tipo"), sp_tipo);
@@ -237,16 +222,16 @@ Multicalibracoes_tela_cadastrar::QuadroPadrao Multicalibracoes_tela_cadastrar::q
     q.selecionar = linha_selecionar(raiz, aba, legenda);
     auto* quadro = new QGroupBox(titulo, aba);
     auto* g = new QGridLayout(quadro);
-    q.codigo = so_leitura(quadro);
+    q.codigo = widgets::somente_leitura(quadro);
     q.remover = botao_perigo(QStringLiteral("Remover padrão"), quadro);
-    auto* cadastrar = link(quadro, QStringLiteral("+ Cadastrar padrão..."));
+    auto* cadastrar = widgets::link(QStringLiteral("+ Cadastrar padrão..."), quadro);
     g->addWidget(new QLabel(QStringLiteral("Código"), quadro), 0, 0);
     g->addWidget(q.codigo, 0, 1);
     g->addWidget(q.remover, 0, 2);
     g->addWidget(cadastrar, 0, 3);
     auto* form = new QFormLayout;
     for (const QString& rotulo : rotulos) {
-        q.campos.append(so_leitura(quadro));
+        q.campos.append(widgets::somente_leitura(quadro));
         form->addRow(rotulo, q.campos.last());
     }
     g->addLayout(form, 1, 0, 1, 4);
@@ -347,9 +332,9 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_pontos()
 
     auto* sel = new QHBoxLayout;
     sel->addWidget(new QLabel(QStringLiteral("Selecionado:"), aba));
-    sel_ordem = so_leitura(aba);
+    sel_ordem = widgets::somente_leitura(aba);
     sel_ordem->setMaximumWidth(60);
-    sel_ponto = so_leitura(aba);
+    sel_ponto = widgets::somente_leitura(aba);
     sel->addWidget(sel_ordem);
     sel->addWidget(sel_ponto, 1);
     btn_acao_pontos = new QPushButton(QStringLiteral("Ação"), aba);
@@ -424,7 +409,7 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_comunicacao()
         auto* q = new QGroupBox(titulo, aba);
         auto* l = new QHBoxLayout(q);
         l->addWidget(new QLabel(QStringLiteral("Porta:"), q));
-        *campo = so_leitura(q);
+        *campo = widgets::somente_leitura(q);
         l->addWidget(*campo, 1);
         auto* remover = botao_perigo(QStringLiteral("Remover"), q);
         l->addWidget(remover);

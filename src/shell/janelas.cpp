@@ -1,5 +1,7 @@
 #include "shell/janelas.h"
 
+#include "base/ambiente.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -72,6 +74,18 @@ void on_closing(QWidget* janela)
         opener->raise();
         opener->activateWindow();
     }
+}
+
+void centralizar_depois(const Ambiente& amb, QWidget* janela)
+{
+    amb.depois(100, janela, [janela] {
+        const QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+        if (!tela)
+            return;
+        QRect r = janela->frameGeometry();
+        r.moveCenter(tela->availableGeometry().center());
+        janela->move(r.topLeft());
+    });
 }
 
 } // namespace termovix

@@ -5,10 +5,15 @@ class QWidget;
 
 namespace termovix {
 
+struct Ambiente;
+
 // Makes janela a modal top-level window of pai, deleted when closed, and shows it.
 void abrir_janela(QWidget* janela, QWidget* pai);
 // Closes and destroys the window; the grab returns to its opener.
 void on_closing(QWidget* janela);
+// Centres the window over its screen 100 ms after it opens (once the window
+// system has placed and sized it).
+void centralizar_depois(const Ambiente& amb, QWidget* janela);
 
 // Scale a pixel size for screens smaller than 768 high / 1366 wide (always with real).
 int size_height(int pixels, bool real = false);

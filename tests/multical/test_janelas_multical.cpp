@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTreeView>
 
@@ -44,6 +45,12 @@ private slots:
         QVERIFY(s);
         QVERIFY(!qobject_cast<Multicalibracoes_indicadores_tela_cadastrar*>(s));
         QCOMPARE(s->windowTitle(), QStringLiteral("Multicalibrações"));
+        // Centred over its screen once the window system has placed it.
+        s->move(0, 0);
+        inst.tempo.avancar(100);
+        const QRect area = s->screen()->availableGeometry();
+        QVERIFY2((s->frameGeometry().center() - area.center()).manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2").arg(s->frameGeometry().center().x()).arg(s->frameGeometry().center().y())));
         s->close();
         descartar_fechadas();
         catalogo.abrir(entrada::multical_indicadores_nova, inst, sessao, &pai);
