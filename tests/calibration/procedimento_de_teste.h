@@ -270,6 +270,15 @@ inline bool rodar_ate(RelogioVirtual& tempo, const MotorProcedimento& m, const s
     return true;
 }
 
+// The text of one cell of a certificate table, block by block.
+inline QString celula(const ConteudoPronto& c, int bloco, int linha, int coluna)
+{
+    for (const auto& cel : c.at(bloco).tabela.celulas)
+        if (cel.linha == linha && cel.coluna == coluna)
+            return cel.texto;
+    return QStringLiteral("<nenhuma>");
+}
+
 inline void preparar_portas(AmbienteDeTeste& amb)
 {
     amb.portas.fabrica = [](const QString&) { return std::make_unique<LinhaMemoria>(); };

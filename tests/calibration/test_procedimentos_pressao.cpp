@@ -71,14 +71,6 @@ struct Montagem {
     QString ponto_pedido() const { return visao.rotulos.last().section(QLatin1Char(' '), 1, 1); }
 };
 
-QString celula(const ConteudoPronto& c, int bloco, int linha, int coluna)
-{
-    for (const auto& cel : c.at(bloco).tabela.celulas)
-        if (cel.linha == linha && cel.coluna == coluna)
-            return cel.texto;
-    return QStringLiteral("<nenhuma>");
-}
-
 // Waits for the point asked, pumps to it and types the indication.
 bool digitar(Montagem& m, Indicador_pressao_protocol& p, const QString& indicacao)
 {
