@@ -1,5 +1,6 @@
 #include "certificates/imagens_certificado.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -43,7 +44,12 @@ std::optional<Imagem> preparar_imagem(
         return std::nullopt;
     }
     rascunho.close();
-    QImageReader leitor(arquivo_rascunho);
+    // Read from the decoded bytes, not back from the scratch file: another issue on
+    // the same installation (a second workstation, a double start) writes and
+    // deletes the same scratch names at its own pace.
+    QBuffer decodificada;
+    decodificada.setData(bytes.decoded);
+    QImageReader leitor(&decodificada);
     QImage imagem = leitor.read();
     if (imagem.isNull()) {
         *erro = leitor.errorString();

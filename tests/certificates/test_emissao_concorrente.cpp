@@ -88,8 +88,8 @@ private slots:
         m.iniciar(b, 20);
         QVERIFY(a.waitForFinished(120000));
         QVERIFY(b.waitForFinished(120000));
-        QCOMPARE(a.exitCode(), 0);
-        QCOMPARE(b.exitCode(), 0);
+        QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());
+        QVERIFY2(b.exitCode() == 0, b.readAllStandardError().constData());
 
         QStringList todos = Montagem::numeros(a) + Montagem::numeros(b);
         QCOMPARE(todos.size(), 40);
