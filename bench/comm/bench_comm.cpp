@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -22,12 +21,15 @@ namespace {
 // measurements share one open port.
 class LinhaEmprestada : public LinhaSerial {
 public:
-    explicit LinhaEmprestada(LinhaSerial& l) : l_(l) {}
+    explicit LinhaEmprestada(LinhaSerial& l)
+        : l_(l)
+    {
+    }
     bool escrever(const QByteArray& d) override { return l_.escrever(d); }
     QByteArray ler(int n) override { return l_.ler(n); }
     int bytes_esperando() override { return l_.bytes_esperando(); }
     bool esperar_bytes(int ms) override { return l_.esperar_bytes(ms); }
-    void fechar() override {}
+    void fechar() override { }
 
 private:
     LinhaSerial& l_;
@@ -51,7 +53,7 @@ int main(int argc, char** argv)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TERMOVIX_BANCADA_DIR", anuncios.path());
     bancada.setProcessEnvironment(env);
-    bancada.start(BANCADA_EXE, {"kestro", "--semente", "1"});
+    bancada.start(BANCADA_EXE, { "kestro", "--semente", "1" });
     if (!bancada.waitForStarted() || !bancada.waitForReadyRead(5000)) {
         std::fprintf(stderr, "a bancada não iniciou\n");
         return 1;

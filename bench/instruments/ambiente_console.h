@@ -15,11 +15,17 @@ namespace termovix::console {
 
 class Caixas : public Mensagens {
 public:
-    void erro(QWidget*, const QString&, const QString& t) override { std::fprintf(stderr, "erro: %s\n", qPrintable(t)); }
+    void erro(QWidget*, const QString&, const QString& t) override
+    {
+        std::fprintf(stderr, "erro: %s\n", qPrintable(t));
+    }
     void info(QWidget*, const QString&, const QString&) override { }
     void aviso(QWidget*, const QString&, const QString&) override { }
     bool sim_nao(QWidget*, const QString&, const QString&) override { return false; }
-    Resposta sim_nao_cancelar(QWidget*, const QString&, const QString&) override { return Resposta::cancelar; }
+    Resposta sim_nao_cancelar(QWidget*, const QString&, const QString&) override
+    {
+        return Resposta::cancelar;
+    }
 };
 
 class Toasts : public termovix::Toasts {
@@ -32,7 +38,7 @@ public:
 
 class Dia : public Relogio {
 public:
-    QDate hoje() const override { return {2025, 3, 14}; }
+    QDate hoje() const override { return { 2025, 3, 14 }; }
     QDateTime agora() const override { return QDateTime(hoje(), QTime(10, 0)); }
 };
 
@@ -85,7 +91,8 @@ struct AmbienteConsole {
 inline QString copiar_banco_enviado(const QString& pasta, const QString& padrao)
 {
     const QString banco = pasta + QStringLiteral("/CalibracaoDB.db");
-    QFile::copy(qEnvironmentVariable("TERMOVIX_SHIPPED_DIR", padrao) + QStringLiteral("/CalibracaoDB.db"), banco);
+    QFile::copy(
+        qEnvironmentVariable("TERMOVIX_SHIPPED_DIR", padrao) + QStringLiteral("/CalibracaoDB.db"), banco);
     QFile::setPermissions(banco, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return pasta;
 }

@@ -4,10 +4,10 @@
 //
 //   bench_instrumentos [instruments] [runs]
 #include "ambiente_console.h"
+#include "base/ambiente.h"
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/lista_modelo.h"
 #include "instruments/lista_pesquisa.h"
-#include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 
 #include <QApplication>
@@ -221,7 +221,8 @@ int main(int argc, char** argv)
     const lista::Consulta q = lista::consulta_instrumentos(lista::Filtro {});
     qint64 linhas = 0;
     double puro_cpu = 0;
-    const double puro = medir(vezes, [&] { linhas = select_puro(banco, q); }, &puro_cpu);
+    const double puro = medir(
+        vezes, [&] { linhas = select_puro(banco, q); }, &puro_cpu);
 
     lista::Modelo modelo;
     std::size_t carregadas = 0;
@@ -273,11 +274,12 @@ int main(int argc, char** argv)
     std::printf("abrir a lista, consulta + modelo (mediana): %.1f ms  (%.2fx o SELECT pelo SQLite; limite "
                 "400 ms e 3x)\n",
         abrir, abrir / puro);
-    std::printf("tempo de CPU (mediana): SELECT pelo SQLite %.1f ms, abrir a lista %.1f ms (%.2fx)\n", puro_cpu,
-        abrir_cpu, abrir_cpu / puro_cpu);
+    std::printf("tempo de CPU (mediana): SELECT pelo SQLite %.1f ms, abrir a lista %.1f ms (%.2fx)\n",
+        puro_cpu, abrir_cpu, abrir_cpu / puro_cpu);
     std::printf("pesquisar pela janela, lista inteira (mediana): %.1f ms\n", janela_inteira);
     std::printf("busca com %d linhas (mediana): %.2f ms  (limite 50 ms)\n", achadas, busca);
-    std::printf("  dela, so consulta + modelo, %zu linhas (mediana): %.2f ms\n", achadas_consulta, busca_consulta);
+    std::printf(
+        "  dela, so consulta + modelo, %zu linhas (mediana): %.2f ms\n", achadas_consulta, busca_consulta);
     std::printf(
         "memoria residente: %.1f MB antes da janela, %.1f MB com a lista inteira mostrada (limite 250 MB)\n",
         antes_kb / 1024.0, com_lista_kb / 1024.0);

@@ -2,10 +2,10 @@
 // register: telas_instrumentos <folder>. Run it under a display (xvfb-run) to see
 // the windows as the laboratory does.
 #include "ambiente_console.h"
+#include "base/ambiente.h"
 #include "instruments/instrumentos_tela_detalhes.h"
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 #include "instruments/instrumentos_tela_principal.h"
-#include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
 #include "store/connector.h"

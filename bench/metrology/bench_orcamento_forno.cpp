@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -16,8 +15,7 @@ using termovix::metrologia::CALCULOPDINTERNO;
 
 namespace {
 
-template <typename F>
-double mediana_ms(int repeticoes, F&& trabalho)
+template <typename F> double mediana_ms(int repeticoes, F&& trabalho)
 {
     std::vector<double> tempos;
     tempos.reserve(std::size_t(repeticoes));
@@ -40,10 +38,13 @@ int main(int argc, char** argv)
                                    : QStringLiteral(TERMOVIX_SHIPPED_DIR "/LumicCertificadoDB.db");
     double soma = 0; // keeps the work observable
 
-    const double externo = mediana_ms(1001, [&] { soma += CALCULOPDEXTERNO(banco, "MT", "K", "Pt100 IEC", 275.5).inctz_expint; });
-    const double interno = mediana_ms(1001, [&] { soma += CALCULOPDINTERNO(banco, "MT", "K", 275.5).inctz_expint; });
+    const double externo = mediana_ms(
+        1001, [&] { soma += CALCULOPDEXTERNO(banco, "MT", "K", "Pt100 IEC", 275.5).inctz_expint; });
+    const double interno
+        = mediana_ms(1001, [&] { soma += CALCULOPDINTERNO(banco, "MT", "K", 275.5).inctz_expint; });
 
-    const QString tipos[12] = {"K", "J", "N", "E", "T", "S", "R", "Pt100 IEC", "Pt1000 IEC", "Pt100 JIS", "Ni120", "K"};
+    const QString tipos[12]
+        = { "K", "J", "N", "E", "T", "S", "R", "Pt100 IEC", "Pt1000 IEC", "Pt100 JIS", "Ni120", "K" };
     const double lote = mediana_ms(21, [&] {
         for (const QString& tipo : tipos)
             for (int p = 0; p < 10; ++p)

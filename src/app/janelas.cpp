@@ -8,9 +8,9 @@
 #include "multical/janelas_multical.h"
 #include "notifications/janelas_notifications.h"
 #include "registries/janelas_registries.h"
-#include "standards/janelas_standards.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/janelas_shell.h"
+#include "standards/janelas_standards.h"
 
 namespace termovix {
 

@@ -1,6 +1,6 @@
-#include "janelas.h"
 #include "backup/arquivos_backup.h"
 #include "certificates/emissao_pendente.h"
+#include "janelas.h"
 #include "shell/ambiente_padrao.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/inicializacao.h"

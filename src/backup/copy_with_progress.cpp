@@ -8,7 +8,8 @@
 namespace termovix {
 
 Copy_With_Progress::Copy_With_Progress(Ambiente& amb, CopiaBanco::Sentido sentido, const QString& origem,
-    const QString& destino, QProgressBar* gauge, const QList<QWidget*>& travar, QObject* pai, Terminou terminou)
+    const QString& destino, QProgressBar* gauge, const QList<QWidget*>& travar, QObject* pai,
+    Terminou terminou)
     : QObject(pai)
     , amb_(amb)
     , gauge_(gauge)

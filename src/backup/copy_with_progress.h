@@ -8,7 +8,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 #include <memory>
 
@@ -25,8 +24,9 @@ public:
     using Terminou = std::function<void(const CopiaBanco& copia)>;
 
     // Starts at once. Labels in travar are left as they are.
-    Copy_With_Progress(Ambiente& amb, CopiaBanco::Sentido sentido, const QString& origem, const QString& destino,
-        QProgressBar* gauge, const QList<QWidget*>& travar, QObject* pai, Terminou terminou);
+    Copy_With_Progress(Ambiente& amb, CopiaBanco::Sentido sentido, const QString& origem,
+        const QString& destino, QProgressBar* gauge, const QList<QWidget*>& travar, QObject* pai,
+        Terminou terminou);
     ~Copy_With_Progress() override;
 
     // True from the start until terminou has run; the windows refuse to close meanwhile.

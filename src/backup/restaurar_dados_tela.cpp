@@ -18,7 +18,6 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
 #include <utility>
 
 namespace termovix {
@@ -126,7 +125,8 @@ QWidget* Restaurar_dados_tela::construir_confirmacao()
     campos->addRow(QStringLiteral("Local: "), campo_local);
     layout->addLayout(campos);
     auto* nota = new QLabel(
-        QStringLiteral("Observação: Recomenda-se salvar os dados atuais antes de fazer uma restauração"), pagina);
+        QStringLiteral("Observação: Recomenda-se salvar os dados atuais antes de fazer uma restauração"),
+        pagina);
     nota->setWordWrap(true);
     layout->addWidget(nota);
     layout->addStretch(1);
@@ -236,8 +236,8 @@ void Restaurar_dados_tela::restaurar()
     tentar_novamente->hide();
     principal->setEnabled(false);
     const QString origem = QDir(pasta_).filePath(campo_descricao->text());
-    copia_ = new Copy_With_Progress(amb_, CopiaBanco::Sentido::restaurar, origem, amb_.instalacao.nome_banco(),
-        progresso, {}, this, [this](const CopiaBanco& c) { terminou(c); });
+    copia_ = new Copy_With_Progress(amb_, CopiaBanco::Sentido::restaurar, origem,
+        amb_.instalacao.nome_banco(), progresso, {}, this, [this](const CopiaBanco& c) { terminou(c); });
 }
 
 void Restaurar_dados_tela::terminou(const CopiaBanco& copia)

@@ -4,7 +4,6 @@
 #include "backup/arquivos_backup.h"
 
 #include <QWidget>
-
 #include <functional>
 
 class QLabel;
@@ -24,7 +23,8 @@ class Restaurar_dados_tela : public QWidget {
     Q_OBJECT
 public:
     // reiniciar rebuilds the login in the main window once the restored file is in place.
-    Restaurar_dados_tela(Ambiente& amb, const QString& pasta, std::function<void()> reiniciar, QWidget* pai = nullptr);
+    Restaurar_dados_tela(
+        Ambiente& amb, const QString& pasta, std::function<void()> reiniciar, QWidget* pai = nullptr);
 
     QLabel* icone;
     QLabel* titulo;

@@ -39,9 +39,8 @@ Connector Ambiente::conector_avisando(AvisoFalha aviso, std::function<QWidget*()
         });
     case AvisoFalha::caixa:
         exigir({ Servico::mensagens });
-        return Connector(instalacao.nome_banco(), [m = mensagens, dono](const QString& mensagem) {
-            m->erro(dono(), QString(), mensagem);
-        });
+        return Connector(instalacao.nome_banco(),
+            [m = mensagens, dono](const QString& mensagem) { m->erro(dono(), QString(), mensagem); });
     case AvisoFalha::nenhum:
         break;
     }

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -76,10 +75,12 @@ public:
 class Escolhas {
 public:
     virtual ~Escolhas() = default;
-    virtual QString abrir_arquivo(QWidget* pai, const QString& titulo, const QString& pasta,
-                                  const QString& filtro) = 0;
-    virtual QString salvar_arquivo(QWidget* pai, const QString& titulo, const QString& sugestao,
-                                   const QString& filtro) = 0;
+    virtual QString abrir_arquivo(
+        QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro)
+        = 0;
+    virtual QString salvar_arquivo(
+        QWidget* pai, const QString& titulo, const QString& sugestao, const QString& filtro)
+        = 0;
     virtual QString escolher_pasta(QWidget* pai, const QString& titulo, const QString& inicial) = 0;
     virtual void abrir_url(const QUrl& endereco) = 0;
     // False when the folder does not exist or the file browser could not open it.
@@ -91,10 +92,12 @@ public:
 class Prompts {
 public:
     virtual ~Prompts() = default;
-    virtual std::optional<QString> get_string(const QString& prompt, const QString& titulo,
-                                              const QString& inicial, QWidget* pai) = 0;
-    virtual std::optional<QString> get_float(const QString& prompt, const QString& titulo,
-                                             const QString& inicial, QWidget* pai) = 0;
+    virtual std::optional<QString> get_string(
+        const QString& prompt, const QString& titulo, const QString& inicial, QWidget* pai)
+        = 0;
+    virtual std::optional<QString> get_float(
+        const QString& prompt, const QString& titulo, const QString& inicial, QWidget* pai)
+        = 0;
     // The chosen text, "junta fria interna" or "junta fria externa".
     virtual std::optional<QString> junta_fria(QWidget* pai) = 0;
 };
@@ -112,7 +115,8 @@ public:
     virtual ~Http() = default;
     // Calls resposta on the interface thread with ok false when the page could not be read.
     virtual void get(const QUrl& endereco, QObject* contexto,
-                     std::function<void(bool ok, const QByteArray& corpo)> resposta) = 0;
+        std::function<void(bool ok, const QByteArray& corpo)> resposta)
+        = 0;
 };
 
 // In the order of the members of Ambiente.
@@ -148,8 +152,7 @@ struct Ambiente {
     // A Connector on the main database whose failures reach the user on pai as aviso
     // says, or on no window once pai is gone. A template so that this library needs no
     // widget: the window type is complete where a window asks for its Connector.
-    template <typename Janela>
-    Connector conector(Janela* pai, AvisoFalha aviso = AvisoFalha::toast) const
+    template <typename Janela> Connector conector(Janela* pai, AvisoFalha aviso = AvisoFalha::toast) const
     {
         return conector_avisando(aviso, [dono = QPointer<Janela>(pai)]() -> QWidget* { return dono.data(); });
     }

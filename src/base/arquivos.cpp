@@ -24,7 +24,7 @@ bool serve_como_nome_de_pasta(const QString& nome)
         if (c.category() == QChar::Other_Control)
             return false;
     static const QRegularExpression reservado(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
-                                              QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     return !reservado.match(limpo.trimmed()).hasMatch();
 }
 

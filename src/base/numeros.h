@@ -3,7 +3,6 @@
 // and printed on certificates with a comma.
 #include <QString>
 #include <QVariantMap>
-
 #include <optional>
 
 namespace termovix {

@@ -1,9 +1,9 @@
 #include "calibration/atualiza_datas.h"
 
+#include "base/ambiente.h"
 #include "calibration/resultados_calibracao.h"
 #include "certificates/application.h"
 #include "certificates/preferencias.h"
-#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace termovix {
@@ -33,7 +32,7 @@ struct Dados_instrumento {
 };
 
 // One field of every point, in the points' order.
-QStringList coluna_pontos(const Dados_instrumento& dados, QString Ponto_instrumento::* campo);
+QStringList coluna_pontos(const Dados_instrumento& dados, QString Ponto_instrumento::*campo);
 
 // Temperature: the points and the linked standard are optional (left joins), so a
 // sensor without points is still read. Pressure: the points, the calibrator parameter

@@ -8,15 +8,23 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <optional>
 
 namespace termovix::entrada {
 
 // Row layout: nominal value, then reference and reading of each pass.
-enum Coluna_pressao { col_nominal = 0, col_c1_padrao, col_c1_teste, col_d1_padrao, col_d1_teste, col_c2_padrao,
-                      col_c2_teste, col_d2_padrao, col_d2_teste };
+enum Coluna_pressao {
+    col_nominal = 0,
+    col_c1_padrao,
+    col_c1_teste,
+    col_d1_padrao,
+    col_d1_teste,
+    col_c2_padrao,
+    col_c2_teste,
+    col_d2_padrao,
+    col_d2_teste
+};
 QStringList colunas_pressao();
 QStringList unidades_pressao();
 
@@ -31,7 +39,7 @@ struct Parametros_pressao {
 };
 
 struct Calculo_pressao {
-    QList<QStringList> linhas;                  // the grid, the readable rows reformatted
+    QList<QStringList> linhas; // the grid, the readable rows reformatted
     std::optional<Resultados_pressao> resultados; // with a comma, decimals + 1
 };
 
@@ -59,8 +67,7 @@ QStringList classificar(const QList<QStringList>& linhas, const QStringList& tol
 // [linked standard, "KESTRO", identification], then the module used when the
 // standard has its traceability.
 QList<PadraoUsado> lista_ids_padroes_pressao(const QString& id_padrao, const QString& identificacao_padrao,
-                                                const QString& parametro1, const QString& chk_mod_cp1,
-                                                const QString& chk_mod_cp2);
+    const QString& parametro1, const QString& chk_mod_cp1, const QString& chk_mod_cp2);
 
 // The grid's nominal values as the certificate's rows; nothing when one is not a
 // number, with its text in ruim.

@@ -1,11 +1,11 @@
 #include "calibration/entrada_temperatura.h"
 
+#include "base/numeros.h"
 #include "metrology/corrente_4a20.h"
 #include "metrology/erro_metrologia.h"
 #include "metrology/incerteza_calibrador.h"
 #include "metrology/incerteza_indicador.h"
 #include "metrology/orcamento_forno.h"
-#include "base/numeros.h"
 #include "store/connector.h"
 
 #include <algorithm>
@@ -23,8 +23,8 @@ std::optional<double> celsius(double valor, const QString& unidade)
     return valor;
 }
 
-std::optional<double> incerteza_da_linha(double leitura, const Parametros_recalculo& p, const Orcamentos& orc,
-                                         int& falhas_sensor)
+std::optional<double> incerteza_da_linha(
+    double leitura, const Parametros_recalculo& p, const Orcamentos& orc, int& falhas_sensor)
 {
     const bool fahrenheit = p.unidade == QStringLiteral("°F");
     const double ponto_c = *celsius(leitura, p.unidade);
@@ -65,16 +65,16 @@ int casas_da_linha(const QString& resolucao, const QStringList& linha)
 {
     if (ler_numero(resolucao))
         return casas_decimais(resolucao);
-    return std::max({casas_decimais(linha[col_ponto]), casas_decimais(linha[col_padrao]),
-                     casas_decimais(linha[col_teste])});
+    return std::max({ casas_decimais(linha[col_ponto]), casas_decimais(linha[col_padrao]),
+        casas_decimais(linha[col_teste]) });
 }
 
 } // namespace
 
 QStringList colunas_temperatura(TipoInstrumento tipo)
 {
-    QStringList c{QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Teste"), QStringLiteral("Erro"),
-                  QStringLiteral("Incerteza")};
+    QStringList c { QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Teste"),
+        QStringLiteral("Erro"), QStringLiteral("Incerteza") };
     if (tipo == TipoInstrumento::Embutido::transmissor_temperatura)
         c << QStringLiteral("Corrente");
     return c;
@@ -95,25 +95,26 @@ Orcamentos Orcamentos::do_banco(Connector& banco, const QString& banco_parametro
 {
     Orcamentos o;
     o.sensor = [banco_parametros](const QString& bloco, const QString& faixa,
-                                  const std::optional<QString>& referencia, double ponto) {
+                   const std::optional<QString>& referencia, double ponto) {
         if (referencia)
-            return metrologia::CALCULOPDEXTERNO(banco_parametros, bloco, faixa, *referencia, ponto).inctz_expint;
+            return metrologia::CALCULOPDEXTERNO(banco_parametros, bloco, faixa, *referencia, ponto)
+                .inctz_expint;
         return metrologia::CALCULOPDINTERNO(banco_parametros, bloco, faixa, ponto).inctz_expint;
     };
     Connector* conector = &banco;
-    o.indicador = [conector](const QString& resolucao, const QString& faixa,
-                             double ponto) -> std::optional<double> {
-        const auto calibrador = metrologia::incerteza_resolucao_faixa_indicador(*conector, 3, QStringLiteral("°C"),
-                                                                                 faixa, ponto);
-        const metrologia::Calcula_incerteza_indicador orcamento(ler_numero(resolucao), calibrador.incerteza,
-                                                                calibrador.resolucao, 0.2);
+    o.indicador
+        = [conector](const QString& resolucao, const QString& faixa, double ponto) -> std::optional<double> {
+        const auto calibrador = metrologia::incerteza_resolucao_faixa_indicador(
+            *conector, 3, QStringLiteral("°C"), faixa, ponto);
+        const metrologia::Calcula_incerteza_indicador orcamento(
+            ler_numero(resolucao), calibrador.incerteza, calibrador.resolucao, 0.2);
         return orcamento.get_incerteza();
     };
     return o;
 }
 
-Resultado_recalculo recalcular(const QList<QStringList>& linhas, const Parametros_recalculo& p,
-                               const Orcamentos& orcamentos)
+Resultado_recalculo recalcular(
+    const QList<QStringList>& linhas, const Parametros_recalculo& p, const Orcamentos& orcamentos)
 {
     Resultado_recalculo r;
     r.linhas = linhas;
@@ -161,14 +162,14 @@ Resultado_recalculo recalcular(const QList<QStringList>& linhas, const Parametro
 QStringList blocos_do_forno(const QString& modelo_forno)
 {
     if (modelo_forno == QStringLiteral("BMT"))
-        return {QStringLiteral("BT"), QStringLiteral("MT")};
+        return { QStringLiteral("BT"), QStringLiteral("MT") };
     if (modelo_forno == QStringLiteral("MAT"))
-        return {QStringLiteral("MT"), QStringLiteral("AT")};
+        return { QStringLiteral("MT"), QStringLiteral("AT") };
     if (modelo_forno == QStringLiteral("BAT"))
-        return {QStringLiteral("BT"), QStringLiteral("AT")};
+        return { QStringLiteral("BT"), QStringLiteral("AT") };
     if (modelo_forno.isEmpty())
         return {};
-    return {modelo_forno};
+    return { modelo_forno };
 }
 
 QString nome_bloco(int indice)
@@ -180,11 +181,11 @@ Opcoes_junta correlacao_junta(const QString& descricao_modelo, const QString& co
 {
     if (descricao_modelo == termopar) {
         if (conector == QStringLiteral("Lumic"))
-            return {{QStringLiteral("-")}, QStringLiteral("-"), false};
-        return {{QStringLiteral("junta fria interna"), QStringLiteral("junta fria externa")},
-                QStringLiteral("junta fria interna"), true};
+            return { { QStringLiteral("-") }, QStringLiteral("-"), false };
+        return { { QStringLiteral("junta fria interna"), QStringLiteral("junta fria externa") },
+            QStringLiteral("junta fria interna"), true };
     }
-    return {{fios}, fios, false};
+    return { { fios }, fios, false };
 }
 
 QList<PadraoUsado> lista_ids_padroes(TipoInstrumento tipo, const Padroes_escolhidos& p)
@@ -207,8 +208,8 @@ QList<PadraoUsado> lista_ids_padroes(TipoInstrumento tipo, const Padroes_escolhi
     return lista;
 }
 
-std::optional<QString> verificar_emissao(TipoInstrumento tipo, bool algum_padrao, bool tem_forno,
-                                         const QList<QStringList>& linhas)
+std::optional<QString> verificar_emissao(
+    TipoInstrumento tipo, bool algum_padrao, bool tem_forno, const QList<QStringList>& linhas)
 {
     if (tipo.do_usuario() && !algum_padrao && !linhas.isEmpty())
         return QStringLiteral("Defina o(s) instrumento(s) padrão(ões) antes de emitir certificados.");
@@ -223,15 +224,15 @@ std::optional<QString> verificar_emissao(TipoInstrumento tipo, bool algum_padrao
     return std::nullopt;
 }
 
-std::optional<QList<LinhaResultado>> linhas_da_grade(const QList<QStringList>& linhas, TipoInstrumento tipo,
-                                                     QString* ruim)
+std::optional<QList<LinhaResultado>> linhas_da_grade(
+    const QList<QStringList>& linhas, TipoInstrumento tipo, QString* ruim)
 {
     const bool transmissor = tipo == TipoInstrumento::Embutido::transmissor_temperatura;
     QList<LinhaResultado> r;
     for (const QStringList& l : linhas) {
         // Only a transmitter's grid has the current column; an empty text gives no current.
         const auto linha = ler_linha(l.value(col_ponto), l.value(col_padrao), l.value(col_teste),
-                                     l.value(col_incerteza), transmissor ? l.value(col_corrente) : QString(), ruim);
+            l.value(col_incerteza), transmissor ? l.value(col_corrente) : QString(), ruim);
         if (!linha)
             return std::nullopt;
         r << *linha;

@@ -10,7 +10,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 
@@ -36,8 +35,8 @@ int casas_decimais(const QString& resolucao);
 // metrologia::Erro_metrologia on failure; the indicator budget answers nothing when
 // no uncertainty can be given.
 struct Orcamentos {
-    std::function<double(const QString& bloco, const QString& faixa, const std::optional<QString>& tipo_referencia,
-                         double ponto_celsius)>
+    std::function<double(const QString& bloco, const QString& faixa,
+        const std::optional<QString>& tipo_referencia, double ponto_celsius)>
         sensor;
     std::function<std::optional<double>(const QString& resolucao, const QString& faixa, double ponto_celsius)>
         indicador;
@@ -48,27 +47,27 @@ struct Orcamentos {
 
 struct Parametros_recalculo {
     TipoInstrumento tipo;
-    QString unidade;   // "°C" or "°F"
+    QString unidade; // "°C" or "°F"
     QString resolucao; // as typed
-    QString faixa;     // range parameter (calibrator's spelling or the sensor's type)
+    QString faixa; // range parameter (calibrator's spelling or the sensor's type)
     bool calcular_incerteza = true;
     bool tem_forno = false;
-    QString bloco;                              // "BT", "MT" or "AT"
+    QString bloco; // "BT", "MT" or "AT"
     std::optional<QString> tipo_sensor_referencia; // chosen reference sensor's type
-    QString quatro_ma, vinte_ma;                // transmitter: temperatures at 4 and 20 mA
+    QString quatro_ma, vinte_ma; // transmitter: temperatures at 4 and 20 mA
 };
 
 struct Resultado_recalculo {
-    QList<QStringList> linhas;  // the grid after the recalculation
-    bool esvaziada = false;     // a sensor without furnace: every row was removed
+    QList<QStringList> linhas; // the grid after the recalculation
+    bool esvaziada = false; // a sensor without furnace: every row was removed
     int falhas_orcamento_sensor = 0; // each is one "Erro cálculo de incertezas" box
 };
 
 // calcula_erro_incerteza (or calcula_erro with the switch off) over the grid rows.
 // Cells take the resolution's decimals; without a readable resolution a row keeps
 // the most decimals typed in it.
-Resultado_recalculo recalcular(const QList<QStringList>& linhas, const Parametros_recalculo& p,
-                               const Orcamentos& orcamentos);
+Resultado_recalculo recalcular(
+    const QList<QStringList>& linhas, const Parametros_recalculo& p, const Orcamentos& orcamentos);
 
 // The blocks "Lado:" offers for a furnace model; empty for an empty model.
 QStringList blocos_do_forno(const QString& modelo_forno);
@@ -96,12 +95,12 @@ QList<PadraoUsado> lista_ids_padroes(TipoInstrumento tipo, const Padroes_escolhi
 
 // The first issuing check that fails, as the primary toast's text; nothing when the
 // grid may be issued.
-std::optional<QString> verificar_emissao(TipoInstrumento tipo, bool algum_padrao, bool tem_forno,
-                                         const QList<QStringList>& linhas);
+std::optional<QString> verificar_emissao(
+    TipoInstrumento tipo, bool algum_padrao, bool tem_forno, const QList<QStringList>& linhas);
 
 // The grid's rows as the certificate receives them; nothing when a cell is not a
 // number, with its text in ruim.
-std::optional<QList<LinhaResultado>> linhas_da_grade(const QList<QStringList>& linhas, TipoInstrumento tipo,
-                                                     QString* ruim);
+std::optional<QList<LinhaResultado>> linhas_da_grade(
+    const QList<QStringList>& linhas, TipoInstrumento tipo, QString* ruim);
 
 } // namespace termovix::entrada

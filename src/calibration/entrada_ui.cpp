@@ -1,8 +1,8 @@
 #include "calibration/entrada_ui.h"
-#include "shell/widgets_comuns.h"
 
 #include "base/ambiente.h"
 #include "calibration/power_table.h"
+#include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,7 @@ QString prompt_numero()
 
 CamposInstrumento campos_instrumento(QWidget* pai, const Opcoes_entrada& op, const QStringList& unidades)
 {
-    CamposInstrumento c{};
+    CamposInstrumento c {};
     c.codigo = widgets::somente_leitura(pai);
     c.codigo->setText(QString::number(op.instrumento_id));
     c.identificacao = widgets::somente_leitura(pai);
@@ -38,7 +38,7 @@ CamposInstrumento campos_instrumento(QWidget* pai, const Opcoes_entrada& op, con
     c.unidade->setCurrentText(op.unidade);
     c.resolucao = new QComboBox(pai);
     c.resolucao->setEditable(true);
-    c.resolucao->addItems({QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001")});
+    c.resolucao->addItems({ QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001") });
     c.resolucao->setCurrentText(op.resolucao);
     c.chave = new QCheckBox(QStringLiteral("Habilitar cálculo de incertezas"), pai);
     c.chave->setChecked(true);
@@ -48,9 +48,9 @@ CamposInstrumento campos_instrumento(QWidget* pai, const Opcoes_entrada& op, con
 QGridLayout* grade_campos(QWidget* pai, const CamposInstrumento& c)
 {
     auto* grade = new QGridLayout;
-    const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag"), QStringLiteral("Faixa"),
-                              QStringLiteral("Unidade"), QStringLiteral("Resolução")};
-    const QList<QWidget*> campos{c.codigo, c.identificacao, c.faixa, c.unidade, c.resolucao};
+    const QStringList rotulos { QStringLiteral("Código"), QStringLiteral("Identificação/Tag"),
+        QStringLiteral("Faixa"), QStringLiteral("Unidade"), QStringLiteral("Resolução") };
+    const QList<QWidget*> campos { c.codigo, c.identificacao, c.faixa, c.unidade, c.resolucao };
     for (int i = 0; i < campos.size(); ++i) {
         grade->addWidget(new QLabel(rotulos[i], pai), 0, i);
         grade->addWidget(campos[i], 1, i);
@@ -61,15 +61,15 @@ QGridLayout* grade_campos(QWidget* pai, const CamposInstrumento& c)
 
 BotoesEmissao botoes_emissao(QWidget* janela, const std::function<void()>& emitir)
 {
-    BotoesEmissao b{new QHBoxLayout, new QPushButton(QStringLiteral("Sair (Esc)"), janela),
-                    new QPushButton(QStringLiteral("Emitir certificados (F5)"), janela)};
+    BotoesEmissao b { new QHBoxLayout, new QPushButton(QStringLiteral("Sair (Esc)"), janela),
+        new QPushButton(QStringLiteral("Emitir certificados (F5)"), janela) };
     b.linha->addStretch(1);
     b.linha->addWidget(b.sair);
     b.linha->addWidget(b.emitir);
     QObject::connect(b.sair, &QPushButton::clicked, janela, &QWidget::close);
     QObject::connect(b.emitir, &QPushButton::clicked, janela, emitir);
-    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), janela), &QShortcut::activated, janela,
-                     &QWidget::close);
+    QObject::connect(
+        new QShortcut(QKeySequence(Qt::Key_Escape), janela), &QShortcut::activated, janela, &QWidget::close);
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_F5), janela), &QShortcut::activated, janela, emitir);
     return b;
 }

@@ -1,12 +1,12 @@
 #include "calibration/inserir_resultados.h"
 
-#include "calibration/entrada_consultas.h"
+#include "base/ambiente.h"
+#include "base/numeros.h"
 #include "calibration/atualiza_datas.h"
+#include "calibration/entrada_consultas.h"
 #include "calibration/entrada_ui.h"
 #include "calibration/power_table.h"
-#include "base/ambiente.h"
 #include "shell/janelas.h"
-#include "base/numeros.h"
 #include "shell/widgets_comuns.h"
 #include "standards/seletores_padroes.h"
 
@@ -29,8 +29,9 @@ namespace {
 
 QStringList titulos_grade(TipoInstrumento tipo, bool incerteza)
 {
-    QStringList t{QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Mensurando"),
-                  QStringLiteral("Erro (*)"), incerteza ? QStringLiteral("Incerteza (*)") : QStringLiteral("Incerteza")};
+    QStringList t { QStringLiteral("Ponto"), QStringLiteral("Padrão"), QStringLiteral("Mensurando"),
+        QStringLiteral("Erro (*)"),
+        incerteza ? QStringLiteral("Incerteza (*)") : QStringLiteral("Incerteza") };
     if (tipo == TipoInstrumento::Embutido::transmissor_temperatura)
         t << QStringLiteral("Corrente (*)");
     return t;
@@ -39,8 +40,11 @@ QStringList titulos_grade(TipoInstrumento tipo, bool incerteza)
 } // namespace
 
 Inserir_resultados::Inserir_resultados(Ambiente& amb, const entrada::Opcoes_entrada& opcoes, QWidget* pai)
-    : QWidget(pai), amb_(amb), op_(opcoes), faixa_parametro_(opcoes.canal_saida),
-      tipo_(TipoInstrumento::da_descricao(opcoes.tipo))
+    : QWidget(pai)
+    , amb_(amb)
+    , op_(opcoes)
+    , faixa_parametro_(opcoes.canal_saida)
+    , tipo_(TipoInstrumento::da_descricao(opcoes.tipo))
 {
     if (op_.unidade.isEmpty())
         op_.unidade = QStringLiteral("°C");
@@ -63,7 +67,7 @@ QWidget* Inserir_resultados::criar_aba_resultados()
 {
     auto* aba = new QWidget(this);
     const entrada::CamposInstrumento instrumento
-        = entrada::campos_instrumento(aba, op_, {QStringLiteral("°C"), QStringLiteral("°F")});
+        = entrada::campos_instrumento(aba, op_, { QStringLiteral("°C"), QStringLiteral("°F") });
     codigo_ = instrumento.codigo;
     identificacao_ = instrumento.identificacao;
     faixa_ = instrumento.faixa;
@@ -72,11 +76,13 @@ QWidget* Inserir_resultados::criar_aba_resultados()
     resolucao_ = instrumento.resolucao;
     chave_ = instrumento.chave;
 
-    grade_ = new PowerTable(amb_, entrada::colunas_temperatura(tipo_), validate_float, entrada::prompt_numero(),
-                            [this] {
-                                digitacao_.digitou();
-                                calcula_erro_incerteza(true);
-                            }, aba);
+    grade_ = new PowerTable(
+        amb_, entrada::colunas_temperatura(tipo_), validate_float, entrada::prompt_numero(),
+        [this] {
+            digitacao_.digitou();
+            calcula_erro_incerteza(true);
+        },
+        aba);
     grade_->set_titulos(titulos_grade(tipo_, true));
 
     auto* layout = new QVBoxLayout(aba);
@@ -136,7 +142,8 @@ QWidget* Inserir_resultados::criar_aba_sensor()
     auto* layout = new QVBoxLayout(aba);
     layout->addLayout(topo);
     layout->addWidget(quadro);
-    layout->addWidget(new QLabel(QStringLiteral("Observação: Deixe em branco para utilizar o sensor interno como padrão"), aba));
+    layout->addWidget(new QLabel(
+        QStringLiteral("Observação: Deixe em branco para utilizar o sensor interno como padrão"), aba));
     layout->addStretch(1);
 
     connect(sel_sensor_, &QPushButton::clicked, this, [this] {
@@ -162,9 +169,8 @@ QWidget* Inserir_resultados::criar_aba_forno()
         campos_forno_ << widgets::somente_leitura(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
-    const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
-                              QStringLiteral("Modelo do forno"), QStringLiteral("Versão"),
-                              QStringLiteral("Número de série")};
+    const QStringList rotulos { QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
+        QStringLiteral("Modelo do forno"), QStringLiteral("Versão"), QStringLiteral("Número de série") };
     g->addWidget(new QLabel(rotulos[0], quadro), 0, 0);
     g->addWidget(campos_forno_[0], 1, 0);
     g->addWidget(remover, 1, 1);
@@ -184,8 +190,9 @@ QWidget* Inserir_resultados::criar_aba_forno()
     layout->addStretch(1);
 
     connect(sel_forno_, &QPushButton::clicked, this, [this] {
-        padroes::RestricaoEdicoes edicoes{{QStringLiteral("NIMBEL"), QStringLiteral("ODERAN"), QStringLiteral("PLUREX")},
-                                          QStringLiteral("Este modelo não pode ser utilizado em multicalibrações")};
+        padroes::RestricaoEdicoes edicoes { { QStringLiteral("NIMBEL"), QStringLiteral("ODERAN"),
+                                                QStringLiteral("PLUREX") },
+            QStringLiteral("Este modelo não pode ser utilizado em multicalibrações") };
         auto* picker = new padroes::Forno_tela_busca(
             amb_, [this](qlonglong id) { define_forno_padrao(QString::number(id)); }, edicoes, {}, this);
         abrir_janela(picker, this);
@@ -209,9 +216,8 @@ QWidget* Inserir_resultados::criar_aba_calibrador()
         campos_calibrador_ << widgets::somente_leitura(quadro);
     auto* remover = new QPushButton(QStringLiteral("Remover padrão"), quadro);
     auto* g = new QGridLayout(quadro);
-    const QStringList rotulos{QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
-                              QStringLiteral("Tipo/Modelo"), QStringLiteral("Fabricante"),
-                              QStringLiteral("Número de série")};
+    const QStringList rotulos { QStringLiteral("Código"), QStringLiteral("Identificação/Tag (*)"),
+        QStringLiteral("Tipo/Modelo"), QStringLiteral("Fabricante"), QStringLiteral("Número de série") };
     g->addWidget(new QLabel(rotulos[0], quadro), 0, 0);
     g->addWidget(campos_calibrador_[0], 1, 0);
     g->addWidget(remover, 1, 1);
@@ -222,8 +228,8 @@ QWidget* Inserir_resultados::criar_aba_calibrador()
     auto* layout = new QVBoxLayout(aba);
     layout->addLayout(topo);
     layout->addWidget(quadro);
-    layout->addWidget(new QLabel(
-        QStringLiteral("Observação: No forno versão Oderan, deixe em branco para utilizar a chave seletora como padrão de leitura"),
+    layout->addWidget(new QLabel(QStringLiteral("Observação: No forno versão Oderan, deixe em branco para "
+                                                "utilizar a chave seletora como padrão de leitura"),
         aba));
     layout->addStretch(1);
 
@@ -253,7 +259,7 @@ void Inserir_resultados::carregar_dados()
     QString resolucao_sensor;
     if (dados) {
         for (const auto& p : dados->pontos) {
-            QStringList linha{p.valor, p.valor};
+            QStringList linha { p.valor, p.valor };
             while (linha.size() < grade_->colunas().size())
                 linha << QString();
             grade_->adicionar_linha(linha);
@@ -263,7 +269,8 @@ void Inserir_resultados::carregar_dados()
         if (!dados->parametro_calibrador.isEmpty())
             faixa_parametro_ = dados->parametro_calibrador;
         if (!dados->id_padrao.isEmpty())
-            padrao_instrumento_ = PadraoUsado{dados->id_padrao.toLongLong(), {}, dados->identificacao_padrao};
+            padrao_instrumento_
+                = PadraoUsado { dados->id_padrao.toLongLong(), {}, dados->identificacao_padrao };
         quatro_ma_ = dados->quatro_ma;
         vinte_ma_ = dados->vinte_ma;
         tipo_ = TipoInstrumento(dados->id_tipo);
@@ -310,7 +317,8 @@ void Inserir_resultados::calcula_erro_incerteza(bool da_grade)
     if (r.esvaziada) {
         grade_->limpar();
         if (da_grade)
-            amb_.toast(TipoToast::primary, this, QString(), QStringLiteral("Defina os padrões antes de inserir pontos"));
+            amb_.toast(TipoToast::primary, this, QString(),
+                QStringLiteral("Defina os padrões antes de inserir pontos"));
         return;
     }
     for (int i = 0; i < r.linhas.size() && i < grade_->linhas(); ++i)
@@ -322,7 +330,7 @@ void Inserir_resultados::calcula_erro_incerteza(bool da_grade)
 void Inserir_resultados::titulo_incerteza()
 {
     grade_->set_titulo(entrada::col_incerteza,
-                       chave_->isChecked() ? QStringLiteral("Incerteza (*)") : QStringLiteral("Incerteza"));
+        chave_->isChecked() ? QStringLiteral("Incerteza (*)") : QStringLiteral("Incerteza"));
 }
 
 void Inserir_resultados::preencher(const QList<QLineEdit*>& campos, const QStringList& valores)
@@ -339,8 +347,9 @@ void Inserir_resultados::define_calibrador_padrao(const QString& codigo)
         return;
     calibrador_ = r;
     if (calibrador_)
-        preencher(campos_calibrador_, {QString::number(r->padrao.id), r->padrao.identificacao, r->padrao.modelo,
-                                       r->fabricante, r->n_serie});
+        preencher(campos_calibrador_,
+            { QString::number(r->padrao.id), r->padrao.identificacao, r->padrao.modelo, r->fabricante,
+                r->n_serie });
     else
         preencher(campos_calibrador_, {});
     calcula_erro_incerteza();
@@ -354,8 +363,9 @@ void Inserir_resultados::define_forno_padrao(const QString& codigo)
         return;
     forno_ = r;
     if (forno_)
-        preencher(campos_forno_, {QString::number(r->padrao.id), r->padrao.identificacao, r->padrao.modelo, r->edicao,
-                                  r->n_serie});
+        preencher(campos_forno_,
+            { QString::number(r->padrao.id), r->padrao.identificacao, r->padrao.modelo, r->edicao,
+                r->n_serie });
     else
         preencher(campos_forno_, {});
     correlacao_forno();
@@ -375,8 +385,9 @@ void Inserir_resultados::define_sensor_padrao(const QString& codigo)
         conector_->clear();
         canal_referencia_.clear();
     } else {
-        preencher(campos_sensor_, {QString::number(r->padrao.id), r->padrao.identificacao, r->padrao.modelo, r->tipo,
-                                   r->n_serie, r->descricao});
+        preencher(campos_sensor_,
+            { QString::number(r->padrao.id), r->padrao.identificacao, r->padrao.modelo, r->tipo, r->n_serie,
+                r->descricao });
         conector_->setText(r->probe);
         canal_referencia_ = QStringLiteral("0");
         canal_->setText(canal_referencia_);
@@ -473,7 +484,7 @@ void Inserir_resultados::emitir_certificados()
     const auto resultados = entrada::linhas_da_grade(linhas, tipo_, &ruim);
     if (!resultados) {
         amb_.toast(TipoToast::primary, this, QString(),
-                   QStringLiteral("Valor não numérico na tabela de resultados: ") + ruim);
+            QStringLiteral("Valor não numérico na tabela de resultados: ") + ruim);
         return;
     }
     QString parte_sensor;
@@ -490,8 +501,9 @@ void Inserir_resultados::emitir_certificados()
     opcoes.master = this;
     opcoes.lista_ids_padroes = padroes(parte_sensor);
     opcoes.com_corrente = tipo_ == TipoInstrumento::Embutido::transmissor_temperatura;
-    const auto emissao = atualiza_datas(amb_, op_.instrumento_id, *resultados, op_.nome_usuario,
-                                        unidade_->currentText(), [](bool) {}, nullptr, opcoes);
+    const auto emissao = atualiza_datas(
+        amb_, op_.instrumento_id, *resultados, op_.nome_usuario, unidade_->currentText(), [](bool) {},
+        nullptr, opcoes);
     if (emissao && emissao->falha == certificado::Falha::nenhuma)
         digitacao_.emitido();
 }

@@ -5,8 +5,8 @@
 // certificate through atualiza_datas.
 #include "calibration/entrada_consultas.h"
 #include "calibration/entrada_opcoes.h"
-#include "calibration/entrada_ui.h"
 #include "calibration/entrada_temperatura.h"
+#include "calibration/entrada_ui.h"
 
 #include <QWidget>
 

@@ -1,5 +1,7 @@
 #include "calibration/inserir_resultados_pressao.h"
 
+#include "base/ambiente.h"
+#include "base/numeros.h"
 #include "calibration/atualiza_datas.h"
 #include "calibration/entrada_consultas.h"
 #include "calibration/entrada_temperatura.h"
@@ -7,9 +9,7 @@
 #include "calibration/power_table.h"
 #include "calibration/resultados_calibracao_pressao.h"
 #include "metrology/calculadora_4_20_ma_ux.h"
-#include "base/ambiente.h"
 #include "shell/janelas.h"
-#include "base/numeros.h"
 #include "shell/widgets_comuns.h"
 #include "vocabulary/tipo_instrumento.h"
 
@@ -28,21 +28,24 @@ namespace termovix {
 
 namespace {
 
-const std::array<QString, 4> nomes_resultado{QStringLiteral("Incerteza de Medição"), QStringLiteral("Repetibilidade"),
-                                             QStringLiteral("Erro Fiducial"), QStringLiteral("Histerese")};
+const std::array<QString, 4> nomes_resultado { QStringLiteral("Incerteza de Medição"),
+    QStringLiteral("Repetibilidade"), QStringLiteral("Erro Fiducial"), QStringLiteral("Histerese") };
 
 } // namespace
 
-Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entrada::Opcoes_entrada& opcoes,
-                                                       QWidget* pai)
-    : QWidget(pai), amb_(amb), op_(opcoes)
+Inserir_resultados_pressao::Inserir_resultados_pressao(
+    Ambiente& amb, const entrada::Opcoes_entrada& opcoes, QWidget* pai)
+    : QWidget(pai)
+    , amb_(amb)
+    , op_(opcoes)
 {
     if (op_.unidade.isEmpty())
         op_.unidade = QStringLiteral("mbar");
     setWindowTitle(QStringLiteral("Inserir Resultados [%1]").arg(op_.tipo));
 
     auto* aba = new QWidget(this);
-    const entrada::CamposInstrumento instrumento = entrada::campos_instrumento(aba, op_, entrada::unidades_pressao());
+    const entrada::CamposInstrumento instrumento
+        = entrada::campos_instrumento(aba, op_, entrada::unidades_pressao());
     codigo_ = instrumento.codigo;
     identificacao_ = instrumento.identificacao;
     faixa_ = instrumento.faixa;
@@ -52,11 +55,13 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
     calculadora_ = new QPushButton(QStringLiteral("\u2211 Calculadora 4-20mA (F7)"), aba);
     calculadora_->hide();
 
-    grade_ = new PowerTable(amb_, entrada::colunas_pressao(), validate_float, entrada::prompt_numero(),
-                            [this] {
-                                digitacao_.digitou();
-                                calcula_incertezas();
-                            }, aba);
+    grade_ = new PowerTable(
+        amb_, entrada::colunas_pressao(), validate_float, entrada::prompt_numero(),
+        [this] {
+            digitacao_.digitou();
+            calcula_incertezas();
+        },
+        aba);
 
     QGridLayout* campos = entrada::grade_campos(aba, instrumento);
     campos->addWidget(calculadora_, 1, 6);
@@ -92,7 +97,8 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(Ambiente& amb, const entr
     });
     connect(unidade_, &QComboBox::activated, this, &Inserir_resultados_pressao::calcula_incertezas);
     connect(resolucao_, &QComboBox::activated, this, &Inserir_resultados_pressao::calcula_incertezas);
-    connect(resolucao_->lineEdit(), &QLineEdit::editingFinished, this, &Inserir_resultados_pressao::calcula_incertezas);
+    connect(resolucao_->lineEdit(), &QLineEdit::editingFinished, this,
+        &Inserir_resultados_pressao::calcula_incertezas);
     unidade_->installEventFilter(this);
     faixa_->installEventFilter(this);
     connect(chave_, &QCheckBox::toggled, this, &Inserir_resultados_pressao::alternar_chave);
@@ -122,7 +128,7 @@ void Inserir_resultados_pressao::carregar_dados()
         return;
     }
     for (const auto& p : dados->pontos) {
-        QStringList linha{p.valor};
+        QStringList linha { p.valor };
         while (linha.size() < 9)
             linha << QString();
         grade_->adicionar_linha(linha);
@@ -181,7 +187,7 @@ void Inserir_resultados_pressao::calcula_incertezas()
 
 entrada::Resultados_pressao Inserir_resultados_pressao::resultados() const
 {
-    return {resultados_[0]->text(), resultados_[1]->text(), resultados_[2]->text(), resultados_[3]->text()};
+    return { resultados_[0]->text(), resultados_[1]->text(), resultados_[2]->text(), resultados_[3]->text() };
 }
 
 void Inserir_resultados_pressao::emitir_certificados()
@@ -197,7 +203,7 @@ void Inserir_resultados_pressao::emitir_certificados()
     const auto nominais = entrada::linhas_nominais(linhas, &ruim);
     if (!nominais) {
         amb_.toast(TipoToast::primary, this, QString(),
-                   QStringLiteral("Valor não numérico na tabela de resultados: ") + ruim);
+            QStringLiteral("Valor não numérico na tabela de resultados: ") + ruim);
         return;
     }
     const QString unidade = unidade_->currentText();
@@ -205,8 +211,8 @@ void Inserir_resultados_pressao::emitir_certificados()
 
     OpcoesAtualizaDatas opcoes;
     opcoes.master = this;
-    opcoes.lista_ids_padroes = entrada::lista_ids_padroes_pressao(id_padrao_, identificacao_padrao_, parametro1_,
-                                                                  chk_mod_cp1_, chk_mod_cp2_);
+    opcoes.lista_ids_padroes = entrada::lista_ids_padroes_pressao(
+        id_padrao_, identificacao_padrao_, parametro1_, chk_mod_cp1_, chk_mod_cp2_);
     entrada::Dados_tabela_pressao d;
     d.unidade = unidade;
     d.casas = casas;
@@ -224,14 +230,14 @@ void Inserir_resultados_pressao::emitir_certificados()
         QStringList com_ponto;
         for (const auto& c : campos)
             com_ponto << QString(c).replace(QLatin1Char(','), QLatin1Char('.'));
-        auto* visao = new Resultados_calibracao_pressao(amb_, valores, entrada::classificar(linhas, tolerancias_),
-                                                        com_ponto);
+        auto* visao = new Resultados_calibracao_pressao(
+            amb_, valores, entrada::classificar(linhas, tolerancias_), com_ponto);
         abrir_janela(visao, this);
         opcoes.master = visao;
     }
 
-    const auto emissao
-        = atualiza_datas(amb_, op_.instrumento_id, *nominais, op_.nome_usuario, unidade, [](bool) {}, nullptr, opcoes);
+    const auto emissao = atualiza_datas(
+        amb_, op_.instrumento_id, *nominais, op_.nome_usuario, unidade, [](bool) {}, nullptr, opcoes);
     if (emissao && emissao->falha == certificado::Falha::nenhuma)
         digitacao_.emitido();
 }
@@ -239,7 +245,7 @@ void Inserir_resultados_pressao::emitir_certificados()
 void Inserir_resultados_pressao::abrir_calculadora()
 {
     auto* calc = new Calculadora_4_20_ma_ux(amb_, quatro_ma_, fundo_texto_, unidade_->currentText(),
-                                            entrada::casas_decimais(resolucao_->currentText()), this);
+        entrada::casas_decimais(resolucao_->currentText()), this);
     abrir_janela(calc, this);
 }
 

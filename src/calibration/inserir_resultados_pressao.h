@@ -4,11 +4,10 @@
 // grid is edited, shows the summary against the tolerances and issues the
 // certificate with its own results table.
 #include "calibration/entrada_opcoes.h"
-#include "calibration/entrada_ui.h"
 #include "calibration/entrada_pressao.h"
+#include "calibration/entrada_ui.h"
 
 #include <QWidget>
-
 #include <array>
 
 class QCheckBox;
@@ -71,8 +70,8 @@ private:
     QCheckBox* chave_;
     QPushButton* calculadora_;
     PowerTable* grade_;
-    std::array<QLineEdit*, 4> resultados_{};
-    std::array<QLabel*, 4> rotulos_{};
+    std::array<QLineEdit*, 4> resultados_ {};
+    std::array<QLabel*, 4> rotulos_ {};
     QPushButton* sair_;
     QPushButton* emitir_;
 };

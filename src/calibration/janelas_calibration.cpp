@@ -1,12 +1,12 @@
 #include "calibration/janelas_calibration.h"
 
 #include "base/ambiente.h"
-#include "calibration/inserir_resultados.h"
 #include "calibration/execucao_calibracao.h"
+#include "calibration/inserir_resultados.h"
 #include "calibration/inserir_resultados_pressao.h"
+#include "calibration/procedimento_automatico.h"
 #include "calibration/procedimentos_pressao.h"
 #include "calibration/procedimentos_temperatura.h"
-#include "calibration/procedimento_automatico.h"
 #include "calibration/tela_calibracao.h"
 #include "instruments/instrumento_ligacoes.h"
 #include "shell/catalogo_janelas.h"
@@ -47,16 +47,17 @@ void registrar_janelas_calibration(CatalogoJanelas& catalogo)
     registrar_procedimentos_temperatura(procedimentos);
     registrar_procedimentos_pressao(procedimentos);
     const CatalogoProcedimentos* cp = &procedimentos;
-    lig.tela_calibracao = [cp](Ambiente& amb, QWidget* pai, const QString& id_instrumento, const QString& id_tipo,
-                              const QString& usuario, std::function<void()> atualizar) {
-        OpcoesTelaCalibracao opcoes;
-        opcoes.usuario = usuario;
-        opcoes.id_instrumento = id_instrumento;
-        opcoes.id_tipo = id_tipo;
-        opcoes.procedimentos = cp;
-        opcoes.btn_atualizar = std::move(atualizar);
-        Tela_calibracao::abrir(amb, pai, std::move(opcoes));
-    };
+    lig.tela_calibracao
+        = [cp](Ambiente& amb, QWidget* pai, const QString& id_instrumento, const QString& id_tipo,
+              const QString& usuario, std::function<void()> atualizar) {
+              OpcoesTelaCalibracao opcoes;
+              opcoes.usuario = usuario;
+              opcoes.id_instrumento = id_instrumento;
+              opcoes.id_tipo = id_tipo;
+              opcoes.procedimentos = cp;
+              opcoes.btn_atualizar = std::move(atualizar);
+              Tela_calibracao::abrir(amb, pai, std::move(opcoes));
+          };
     lig.calibracao_automatica_pronta = [cp](Ambiente& amb, QWidget* pai, int id_tipo) {
         Connector banco = amb.conector(pai);
         return execucao_calibracao::calibracao_pronta(banco, *cp, id_tipo);

@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -27,9 +26,13 @@ constexpr int margem_cabecalho = 6;
 } // namespace
 
 PowerTable::PowerTable(const Ambiente& amb, const QStringList& colunas, Validacao validacao,
-                       const QString& prompt_erro, std::function<void()> exec_func, QWidget* pai)
-    : QWidget(pai), amb_(amb), colunas_(colunas), validacao_(std::move(validacao)), prompt_erro_(prompt_erro),
-      exec_func_(std::move(exec_func))
+    const QString& prompt_erro, std::function<void()> exec_func, QWidget* pai)
+    : QWidget(pai)
+    , amb_(amb)
+    , colunas_(colunas)
+    , validacao_(std::move(validacao))
+    , prompt_erro_(prompt_erro)
+    , exec_func_(std::move(exec_func))
 {
     tabela_ = new QTableWidget(0, int(colunas_.size()), this);
     tabela_->setHorizontalHeaderLabels(colunas_);
@@ -42,7 +45,8 @@ PowerTable::PowerTable(const Ambiente& amb, const QStringList& colunas, Validaca
     // Nine headings such as "2° Descarga - Padrão" share the width of the window: a
     // heading wider than its column breaks into lines instead of being cut.
     tabela_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    connect(tabela_->horizontalHeader(), &QHeaderView::sectionResized, this, &PowerTable::ajustar_altura_cabecalho);
+    connect(tabela_->horizontalHeader(), &QHeaderView::sectionResized, this,
+        &PowerTable::ajustar_altura_cabecalho);
     tabela_->verticalHeader()->setVisible(false);
 
     editor_ = new QLineEdit(tabela_->viewport());
@@ -93,7 +97,8 @@ void PowerTable::ajustar_altura_cabecalho()
         if (!item)
             continue;
         const int largura = std::max(1, cabecalho->sectionSize(c) - 2 * margem_cabecalho);
-        const QRect ocupado = metricas.boundingRect(QRect(0, 0, largura, 10000), Qt::TextWordWrap, item->text());
+        const QRect ocupado
+            = metricas.boundingRect(QRect(0, 0, largura, 10000), Qt::TextWordWrap, item->text());
         linhas = std::max(linhas, (ocupado.height() + metricas.lineSpacing() - 1) / metricas.lineSpacing());
     }
     cabecalho->setMinimumHeight(linhas * metricas.lineSpacing() + 2 * margem_cabecalho);
@@ -177,13 +182,13 @@ QList<QStringList> PowerTable::get_values(const QString& coluna, const QString& 
     if (coluna == todas && linha == todas)
         return get_matrix();
     if (coluna != todas && linha == todas)
-        return {this->coluna(coluna)};
+        return { this->coluna(coluna) };
     if (coluna == todas) {
         bool ok = false;
         const int r = linha.toInt(&ok);
         if (!ok || r < 0 || r >= tabela_->rowCount())
             throw std::invalid_argument("linha inexistente: " + linha.toStdString());
-        return {get_matrix().at(r)};
+        return { get_matrix().at(r) };
     }
     throw std::invalid_argument("informe uma coluna ou uma linha, não ambas");
 }
@@ -343,7 +348,7 @@ bool PowerTable::eventFilter(QObject* alvo, QEvent* evento)
         if (evento->type() == QEvent::Resize) {
             fechar_editor();
         } else if (evento->type() == QEvent::KeyPress
-                   && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+            && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
             deletar_selecionados();
             return true;
         }

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 
 class QLabel;
@@ -26,8 +25,8 @@ public:
     using Validacao = std::function<bool(const QString&)>;
 
     // The names of get_values; the headings start equal to them.
-    PowerTable(const Ambiente& amb, const QStringList& colunas, Validacao validacao, const QString& prompt_erro,
-               std::function<void()> exec_func, QWidget* pai = nullptr);
+    PowerTable(const Ambiente& amb, const QStringList& colunas, Validacao validacao,
+        const QString& prompt_erro, std::function<void()> exec_func, QWidget* pai = nullptr);
 
     inline static const QString todas = QStringLiteral("all");
 

@@ -11,7 +11,6 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 class QWidget;
@@ -23,9 +22,9 @@ struct Ambiente;
 // In the order the window tests the kinds.
 enum class TipoProcedimento {
     transmissor_temperatura, // type description "Transmissor de temperatura"
-    transmissor_pressao,     // endereco "PRESS_03"
-    indicador_temperatura,   // type description "Indicador de temperatura"
-    indicador_pressao,       // endereco "PRESS_01" or "PRESS_02"
+    transmissor_pressao, // endereco "PRESS_03"
+    indicador_temperatura, // type description "Indicador de temperatura"
+    indicador_pressao, // endereco "PRESS_01" or "PRESS_02"
 };
 
 struct ArgumentosProcedimento {
@@ -55,8 +54,8 @@ struct ArgumentosProcedimento {
     double valor_4ma = 0;
     double valor_20ma = 0;
 
-    QString endereco;             // pressure kinds: "PRESS_01", "PRESS_02", "PRESS_03"
-    double incerteza_modulo = 0;  // pressure kinds: the module's uncertainty
+    QString endereco; // pressure kinds: "PRESS_01", "PRESS_02", "PRESS_03"
+    double incerteza_modulo = 0; // pressure kinds: the module's uncertainty
 
     // The opener's refresh after the certificate (its list's search); may be empty.
     std::function<void()> atualizar;

@@ -119,7 +119,8 @@ std::optional<Rastreabilidade> carregar_rastreabilidade(Connector& banco, const 
         const qsizetype citados_antes = r.citados.size();
         const auto citar_sem_registro = [&] {
             if (r.citados.size() == citados_antes)
-                r.citados.append({ p.id, p.modulo_pressao() ? p.modulo : p.codigo_parte, identificacao, {}, {}, {} });
+                r.citados.append(
+                    { p.id, p.modulo_pressao() ? p.modulo : p.codigo_parte, identificacao, {}, {}, {} });
         };
 
         if (p.modulo_pressao()) {

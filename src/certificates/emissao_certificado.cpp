@@ -1,5 +1,7 @@
 #include "certificates/emissao_certificado.h"
 
+#include "base/arquivos.h"
+#include "base/datas.h"
 #include "certificates/dados_certificado.h"
 #include "certificates/documento_certificado.h"
 #include "certificates/emissao_pendente.h"
@@ -7,8 +9,6 @@
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
 #include "certificates/registro_emissao.h"
-#include "base/arquivos.h"
-#include "base/datas.h"
 #include "store/connector.h"
 #include "store/preferencias_certificado.h"
 #include "store/verifica_integridade.h"

@@ -47,8 +47,8 @@ bool nome_livre(Transacao& t, const QString& arquivo)
                .isEmpty();
 }
 
-void registrar_emissao(
-    Transacao& t, const QString& rascunho, const QString& arquivo, const historico::RegistroCalibracao& registro)
+void registrar_emissao(Transacao& t, const QString& rascunho, const QString& arquivo,
+    const historico::RegistroCalibracao& registro)
 {
     t.executar(QStringLiteral("INSERT INTO emissao_pendente (rascunho, arquivo) VALUES (?, ?)"),
         { rascunho, arquivo });

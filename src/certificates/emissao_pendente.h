@@ -31,8 +31,8 @@ bool nome_livre(Transacao& t, const QString& arquivo);
 
 // Everything the issue commits together with its number: the pending row and the
 // certificate's record. Throws sqlite::Erro.
-void registrar_emissao(
-    Transacao& t, const QString& rascunho, const QString& arquivo, const historico::RegistroCalibracao& registro);
+void registrar_emissao(Transacao& t, const QString& rascunho, const QString& arquivo,
+    const historico::RegistroCalibracao& registro);
 
 // Renames a committed scratch file to arquivo, or to arquivo with "_1", "_2"... when
 // a file of that name appeared meanwhile; never over an existing file. Answers the

@@ -1,7 +1,7 @@
 #include "certificates/imagem_tela.h"
 
-#include "certificates/preferencias.h"
 #include "base/ambiente.h"
+#include "certificates/preferencias.h"
 #include "shell/janelas.h"
 
 #include <QBuffer>

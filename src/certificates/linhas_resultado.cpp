@@ -48,7 +48,8 @@ LinhasResultado montar_linhas(const RequisicaoCertificado& req, const QString& o
         }
         // precisao rounds the exact difference to nearest, ties to even, as the
         // certificates always printed it.
-        QStringList linha { ponto, referencia, precisao(l.leitura, d), precisao(l.leitura - l.referencia.valor, d) };
+        QStringList linha { ponto, referencia, precisao(l.leitura, d),
+            precisao(l.leitura - l.referencia.valor, d) };
         if (r.com_corrente)
             linha << (l.corrente ? precisao(*l.corrente, 4) : QString());
         if (l.incerteza.calculada())

@@ -1,7 +1,7 @@
 #include "certificates/numero_certificado_tela.h"
 
-#include "certificates/preferencias.h"
 #include "base/ambiente.h"
+#include "certificates/preferencias.h"
 #include "shell/campos.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"

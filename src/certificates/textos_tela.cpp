@@ -1,9 +1,9 @@
 #include "certificates/textos_tela.h"
 
 #include "base/ambiente.h"
-#include "vocabulary/tipo_instrumento.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -48,7 +48,7 @@ ListaPortas ler(const QString& pasta)
 {
     ListaPortas portas;
     const QDir dir(pasta);
-    for (const QString& nome : dir.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+    for (const QString& nome : dir.entryList({ "*.json" }, QDir::Files, QDir::Name)) {
         QFile f(dir.filePath(nome));
         if (!f.open(QIODevice::ReadOnly))
             continue;
@@ -57,7 +57,7 @@ ListaPortas ler(const QString& pasta)
         // pseudo-terminal is gone with it.
         if (!a || !QFileInfo::exists(a->porta))
             continue;
-        portas.append({a->porta, a->hwid, a->numero_serie, "Simulador: " + a->modelo});
+        portas.append({ a->porta, a->hwid, a->numero_serie, "Simulador: " + a->modelo });
     }
     return portas;
 }

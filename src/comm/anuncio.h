@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 namespace termovix::anuncio {
@@ -17,10 +16,10 @@ inline constexpr char variavel_pasta[] = "TERMOVIX_BANCADA_DIR";
 QString pasta();
 
 struct Anuncio {
-    QString porta;         // "/dev/pts/7"
-    QString hwid;          // as the port catalogue builds it for real ports
-    QString numero_serie;  // USB serial number, empty for Bluetooth links
-    QString modelo;        // "Kestro 100/200", "Forno Termovix Lumic Oderan", …
+    QString porta; // "/dev/pts/7"
+    QString hwid; // as the port catalogue builds it for real ports
+    QString numero_serie; // USB serial number, empty for Bluetooth links
+    QString modelo; // "Kestro 100/200", "Forno Termovix Lumic Oderan", …
     qint64 pid = 0;
 };
 

@@ -7,7 +7,10 @@
 
 namespace termovix {
 
-Calibrador::Calibrador(std::unique_ptr<LinhaSerial> linha) : linha_(std::move(linha)) {}
+Calibrador::Calibrador(std::unique_ptr<LinhaSerial> linha)
+    : linha_(std::move(linha))
+{
+}
 
 Calibrador::~Calibrador() = default;
 
@@ -79,8 +82,8 @@ double Calibrador::ler_valor_canal_saida()
 void Calibrador::escrever_valor_canal_saida(double valor)
 {
     trocar(kestro::comando(kestro::escrita, kestro::canal_saida, kestro::item_valor,
-                           pacote::float_be(static_cast<float>(valor))),
-           false);
+               pacote::float_be(static_cast<float>(valor))),
+        false);
 }
 
 void Calibrador::escrever_valor_canal_saida(const QString& valor)

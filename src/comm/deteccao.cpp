@@ -19,8 +19,8 @@ std::optional<quint64> endereco_bluetooth(const QString& hwid)
 
 std::optional<QString> modelo_por_numero_serie(const QString& numero_serie)
 {
-    static const QList<std::pair<QString, QString>> prefixos{
-        {"18091997", plurex}, {"18111929", oderan}, {"13072022", nimbel}, {"20051840", vortal}};
+    static const QList<std::pair<QString, QString>> prefixos { { "18091997", plurex }, { "18111929", oderan },
+        { "13072022", nimbel }, { "20051840", vortal } };
     for (const auto& [prefixo, modelo] : prefixos)
         if (numero_serie.startsWith(prefixo))
             return modelo;
@@ -38,13 +38,13 @@ QList<Dispositivo> get_com_ports(const ListaPortas& portas)
     for (const PortaInfo& p : portas) {
         const auto endereco = endereco_bluetooth(p.hwid);
         if (endereco && *endereco != 0)
-            dispositivos.append({kestro, p.nome});
+            dispositivos.append({ kestro, p.nome });
     }
     for (const PortaInfo& p : portas) {
         if (!conversor_usb(p.hwid))
             continue;
         if (const auto modelo = modelo_por_numero_serie(p.numero_serie))
-            dispositivos.append({*modelo, p.nome});
+            dispositivos.append({ *modelo, p.nome });
     }
     return dispositivos;
 }

@@ -8,8 +8,8 @@
 namespace termovix {
 
 struct ConfiguracaoCanal {
-    QString tipo;  // type name, e.g. "TC K", "Pt100 IEC", "mA"
-    QString rjch;  // mode name, e.g. "junta fria interna °C", "Ativo", "não usado"
+    QString tipo; // type name, e.g. "TC K", "Pt100 IEC", "mA"
+    QString rjch; // mode name, e.g. "junta fria interna °C", "Ativo", "não usado"
     bool operator==(const ConfiguracaoCanal&) const = default;
 };
 

@@ -12,11 +12,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-#define TERMOVIX_ERRO_COMM(Nome, texto)                                                  \
-    class Nome : public ErroComunicacao {                                                \
-    public:                                                                              \
-        Nome() : ErroComunicacao(texto) {}                                               \
-        explicit Nome(const std::string& detalhe) : ErroComunicacao(detalhe) {}          \
+#define TERMOVIX_ERRO_COMM(Nome, texto)                                                                      \
+    class Nome : public ErroComunicacao {                                                                    \
+    public:                                                                                                  \
+        Nome()                                                                                               \
+            : ErroComunicacao(texto)                                                                         \
+        {                                                                                                    \
+        }                                                                                                    \
+        explicit Nome(const std::string& detalhe)                                                            \
+            : ErroComunicacao(detalhe)                                                                       \
+        {                                                                                                    \
+        }                                                                                                    \
     };
 
 // Kestro 100/200 and Kestro Vortal calibrators.

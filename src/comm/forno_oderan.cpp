@@ -7,7 +7,10 @@
 
 namespace termovix {
 
-Forno_oderan::Forno_oderan(std::unique_ptr<LinhaSerial> linha) : linha_(std::move(linha)) {}
+Forno_oderan::Forno_oderan(std::unique_ptr<LinhaSerial> linha)
+    : linha_(std::move(linha))
+{
+}
 
 Forno_oderan::~Forno_oderan() = default;
 
@@ -32,11 +35,11 @@ QByteArray Forno_oderan::trocar(const QByteArray& comando, bool eco)
     return resposta;
 }
 
-double Forno_oderan::ler_valor(const QString& forno, std::uint8_t objeto, forno::Marcadores marcadores,
-                               const QByteArray& dados)
+double Forno_oderan::ler_valor(
+    const QString& forno, std::uint8_t objeto, forno::Marcadores marcadores, const QByteArray& dados)
 {
-    const auto r = trocar(forno::comando(endereco(forno), forno::leitura, objeto, forno::item_valor, dados),
-                          false);
+    const auto r
+        = trocar(forno::comando(endereco(forno), forno::leitura, objeto, forno::item_valor, dados), false);
     return forno::decodifica_valor(r, marcadores);
 }
 
@@ -48,9 +51,9 @@ void Forno_oderan::configura_canal_entrada(const QString& forno, const QString& 
             QString("Configuração inválida para o forno: %1 / %2").arg(tipo, rjch).toStdString());
     QByteArray dados;
     dados.append(static_cast<char>(codigos->tipo)).append(static_cast<char>(codigos->modo));
-    trocar(forno::comando(endereco(forno), forno::escrita, forno::objeto_entrada, forno::item_configuracao,
-                          dados),
-           true);
+    trocar(forno::comando(
+               endereco(forno), forno::escrita, forno::objeto_entrada, forno::item_configuracao, dados),
+        true);
 }
 
 ConfiguracaoCanal Forno_oderan::ler_configuracao_canal_entrada(const QString& forno)
@@ -69,8 +72,8 @@ double Forno_oderan::ler_valor_canal_entrada(const QString& forno)
 void Forno_oderan::escrever_set_point(const QString& forno, double valor)
 {
     trocar(forno::comando(endereco(forno), forno::escrita, forno::objeto_set_point, forno::item_valor,
-                          pacote::float_be(static_cast<float>(valor))),
-           false);
+               pacote::float_be(static_cast<float>(valor))),
+        false);
 }
 
 void Forno_oderan::escrever_set_point(const QString& forno, const QString& valor)
@@ -79,9 +82,9 @@ void Forno_oderan::escrever_set_point(const QString& forno, const QString& valor
     // input configuration.
     const std::uint8_t e = endereco(forno);
     if (valor == "off") {
-        trocar(forno::comando(e, forno::escrita, forno::objeto_set_point, forno::item_valor,
-                              QByteArray(4, '\xFF')),
-               false);
+        trocar(forno::comando(
+                   e, forno::escrita, forno::objeto_set_point, forno::item_valor, QByteArray(4, '\xFF')),
+            false);
         return;
     }
     const auto numero = numero_de_texto(valor);

@@ -30,7 +30,7 @@ private:
     std::uint8_t endereco(const QString& forno) const;
     QByteArray trocar(const QByteArray& comando, bool eco);
     double ler_valor(const QString& forno, std::uint8_t objeto, forno::Marcadores marcadores,
-                     const QByteArray& dados = {});
+        const QByteArray& dados = {});
 
     std::unique_ptr<LinhaSerial> linha_;
 };

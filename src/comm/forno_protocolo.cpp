@@ -10,21 +10,44 @@ namespace termovix::forno {
 
 const Tabela& codigo_a()
 {
-    static const Tabela t{
-        {"J", 0}, {"K", 1}, {"N", 2}, {"E", 3}, {"T", 4}, {"R", 5}, {"S", 6}, {"B", 7},
-        {"TC J", 0}, {"TC K", 1}, {"TC N", 2}, {"TC E", 3}, {"TC T", 4}, {"TC R", 5},
-        {"TC S", 6}, {"TC B", 7},
-        {"Pt100 IEC", 8}, {"Pt100 JIS", 9}, {"Pt100 Sama", 10}, {"Pt1000 IEC", 11},
-        {"Cu10", 12}, {"Ni120", 13}, {"mA Passivo", 14}, {"mA Ativo", 15},
-        {"Probe 1", 16}, {"Probe 2", 17}, {"Probe 3", 18}, {"num_serie", 19}, {"unidade", 20},
+    static const Tabela t {
+        { "J", 0 },
+        { "K", 1 },
+        { "N", 2 },
+        { "E", 3 },
+        { "T", 4 },
+        { "R", 5 },
+        { "S", 6 },
+        { "B", 7 },
+        { "TC J", 0 },
+        { "TC K", 1 },
+        { "TC N", 2 },
+        { "TC E", 3 },
+        { "TC T", 4 },
+        { "TC R", 5 },
+        { "TC S", 6 },
+        { "TC B", 7 },
+        { "Pt100 IEC", 8 },
+        { "Pt100 JIS", 9 },
+        { "Pt100 Sama", 10 },
+        { "Pt1000 IEC", 11 },
+        { "Cu10", 12 },
+        { "Ni120", 13 },
+        { "mA Passivo", 14 },
+        { "mA Ativo", 15 },
+        { "Probe 1", 16 },
+        { "Probe 2", 17 },
+        { "Probe 3", 18 },
+        { "num_serie", 19 },
+        { "unidade", 20 },
     };
     return t;
 }
 
 const Tabela& codigo_b()
 {
-    static const Tabela t{{"não usado", 0}, {"junta fria interna", 1}, {"junta fria externa", 2},
-                          {"3 fios", 1}, {"4 fios", 2}, {"°C", 1}, {"°F", 2}};
+    static const Tabela t { { "não usado", 0 }, { "junta fria interna", 1 }, { "junta fria externa", 2 },
+        { "3 fios", 1 }, { "4 fios", 2 }, { "°C", 1 }, { "°F", 2 } };
     return t;
 }
 
@@ -33,12 +56,12 @@ namespace {
 QStringList modos_aceitos(int codigo_tipo)
 {
     if (codigo_tipo <= 7)
-        return {"junta fria interna", "junta fria externa"};
+        return { "junta fria interna", "junta fria externa" };
     if (codigo_tipo <= 13)
-        return {"3 fios", "4 fios"};
+        return { "3 fios", "4 fios" };
     if (codigo_tipo <= 19)
-        return {"não usado"};
-    return {"°C", "°F"};
+        return { "não usado" };
+    return { "°C", "°F" };
 }
 
 } // namespace
@@ -52,8 +75,8 @@ std::optional<std::uint8_t> endereco(const QString& forno)
     return std::nullopt;
 }
 
-QByteArray comando(std::uint8_t endereco, std::uint8_t operacao, std::uint8_t objeto,
-                   std::uint8_t item, const QByteArray& dados)
+QByteArray comando(std::uint8_t endereco, std::uint8_t operacao, std::uint8_t objeto, std::uint8_t item,
+    const QByteArray& dados)
 {
     return pacote::nove_bytes(endereco, operacao, objeto, item, dados);
 }
@@ -66,7 +89,7 @@ std::optional<Codigos> codigos_configuracao(const QString& tipo, const QString& 
     const auto codigo_modo = codigos::codigo(codigo_b(), rjch);
     if (!codigo_modo)
         return std::nullopt;
-    return Codigos{static_cast<std::uint8_t>(*codigo_tipo), static_cast<std::uint8_t>(*codigo_modo)};
+    return Codigos { static_cast<std::uint8_t>(*codigo_tipo), static_cast<std::uint8_t>(*codigo_modo) };
 }
 
 ConfiguracaoCanal decodifica_configuracao(std::uint8_t tipo, std::uint8_t modo)
@@ -83,7 +106,7 @@ ConfiguracaoCanal decodifica_configuracao(std::uint8_t tipo, std::uint8_t modo)
         m = "não usado";
     else
         m = modo == 1 ? "°C" : modo == 2 ? "°F" : "";
-    return {nome, m};
+    return { nome, m };
 }
 
 double decodifica_valor(const QByteArray& resposta, Marcadores marcadores)

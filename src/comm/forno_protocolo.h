@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -35,8 +34,8 @@ const Tabela& codigo_b();
 // 1 for "forno1", 2 for "forno2", nothing for any other block name.
 std::optional<std::uint8_t> endereco(const QString& forno);
 
-QByteArray comando(std::uint8_t endereco, std::uint8_t operacao, std::uint8_t objeto,
-                   std::uint8_t item, const QByteArray& dados = {});
+QByteArray comando(std::uint8_t endereco, std::uint8_t operacao, std::uint8_t objeto, std::uint8_t item,
+    const QByteArray& dados = {});
 
 struct Codigos {
     std::uint8_t tipo;

@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -32,8 +31,8 @@ const Tabela& codigo_a();
 const Tabela& codigo_b();
 
 // 01, operation, channel, item, the four data bytes (zeros when empty), XOR.
-QByteArray comando(std::uint8_t operacao, std::uint8_t canal, std::uint8_t item,
-                   const QByteArray& dados = {});
+QByteArray comando(
+    std::uint8_t operacao, std::uint8_t canal, std::uint8_t item, const QByteArray& dados = {});
 
 struct Codigos {
     std::uint8_t tipo;

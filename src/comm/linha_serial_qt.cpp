@@ -1,12 +1,15 @@
 #include "comm/linha_serial_qt.h"
 
 #include <QDeadlineTimer>
-
 #include <algorithm>
 
 namespace termovix {
 
-LinhaSerialQt::LinhaSerialQt(TemposLinha tempos) : porta_(std::make_unique<QSerialPort>()), tempos_(tempos) {}
+LinhaSerialQt::LinhaSerialQt(TemposLinha tempos)
+    : porta_(std::make_unique<QSerialPort>())
+    , tempos_(tempos)
+{
+}
 
 LinhaSerialQt::~LinhaSerialQt()
 {

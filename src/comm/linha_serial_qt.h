@@ -7,7 +7,6 @@
 #include "comm/linha_serial.h"
 
 #include <QSerialPort>
-
 #include <memory>
 
 class QDeadlineTimer;
@@ -25,8 +24,8 @@ public:
 
     // An open line on the port named nome ("COM5", "/dev/ttyUSB0", "/dev/pts/7"),
     // or nothing with the reason in erro.
-    static std::unique_ptr<LinhaSerialQt> abrir(const QString& nome, QString* erro = nullptr,
-                                                TemposLinha tempos = {});
+    static std::unique_ptr<LinhaSerialQt> abrir(
+        const QString& nome, QString* erro = nullptr, TemposLinha tempos = {});
 
     bool escrever(const QByteArray& dados) override;
     QByteArray ler(int n) override;

@@ -14,11 +14,23 @@ struct TipoSensor {
 };
 
 constexpr TipoSensor tipos_sensor[] = {
-    {0, "TC J", 100},       {1, "TC K", 100},       {2, "TC N", 100},        {3, "TC E", 100},
-    {4, "TC T", 100},       {5, "TC R", 10},        {6, "TC S", 10},         {7, "TC B", 10},
-    {10, "Pt100 IEC", 100}, {11, "Pt100 JIS", 100}, {12, "Pt100 SAMA", 100}, {13, "Pt1000 IEC", 100},
-    {14, "Cu10", 10},       {15, "Ni120", 100},     {70, "Probe 1", 0},      {71, "Probe 2", 0},
-    {72, "Probe 3", 0},
+    { 0, "TC J", 100 },
+    { 1, "TC K", 100 },
+    { 2, "TC N", 100 },
+    { 3, "TC E", 100 },
+    { 4, "TC T", 100 },
+    { 5, "TC R", 10 },
+    { 6, "TC S", 10 },
+    { 7, "TC B", 10 },
+    { 10, "Pt100 IEC", 100 },
+    { 11, "Pt100 JIS", 100 },
+    { 12, "Pt100 SAMA", 100 },
+    { 13, "Pt1000 IEC", 100 },
+    { 14, "Cu10", 10 },
+    { 15, "Ni120", 100 },
+    { 70, "Probe 1", 0 },
+    { 71, "Probe 2", 0 },
+    { 72, "Probe 3", 0 },
 };
 constexpr int codigo_nao_usado = 170;
 
@@ -27,7 +39,7 @@ struct TipoProbe {
     const char* texto;
     int divisor;
 };
-constexpr TipoProbe tipos_probe[] = {{" (Pt100 IEC)", 100}, {" (TC R)", 10}, {" (TC S)", 10}};
+constexpr TipoProbe tipos_probe[] = { { " (Pt100 IEC)", 100 }, { " (TC R)", 10 }, { " (TC S)", 10 } };
 
 constexpr int inicio_canais = 45;
 constexpr int tamanho_canal = 18;
@@ -100,10 +112,8 @@ CanalMemoria decodifica_canal(const QByteArray& bloco, int indice)
         if (t.codigo == codigo)
             tipo = &t;
     if (!tipo)
-        throw ErroDecodificacao(QString("Tipo de sensor desconhecido no canal %1: %2")
-                                    .arg(indice + 1)
-                                    .arg(codigo)
-                                    .toStdString());
+        throw ErroDecodificacao(
+            QString("Tipo de sensor desconhecido no canal %1: %2").arg(indice + 1).arg(codigo).toStdString());
 
     canal.tipo = tipo->texto;
     int divisor = tipo->divisor;
@@ -118,10 +128,10 @@ CanalMemoria decodifica_canal(const QByteArray& bloco, int indice)
     } else if (conexao > 2) {
         canal.tipo += " ()";
     } else if (canal.tipo.startsWith("TC")) {
-        static const char* juntas[] = {" (junta interna)", " (junta externa)", " ()"};
+        static const char* juntas[] = { " (junta interna)", " (junta externa)", " ()" };
         canal.tipo += juntas[conexao];
     } else {
-        static const char* fios[] = {" (3 fios)", " (4 fios)", " ()"};
+        static const char* fios[] = { " (3 fios)", " (4 fios)", " ()" };
         canal.tipo += fios[conexao];
     }
 
@@ -154,11 +164,13 @@ double converte_numero(const QByteArray& campo, int divisor)
 MemoriaForno decodifica_bloco(const QByteArray& bloco, bool fahrenheit)
 {
     if (bloco.size() < tamanho_bloco)
-        throw ErroDecodificacao(
-            QString("Bloco de dados incompleto: %1 de %2 bytes").arg(bloco.size()).arg(tamanho_bloco).toStdString());
+        throw ErroDecodificacao(QString("Bloco de dados incompleto: %1 de %2 bytes")
+                                    .arg(bloco.size())
+                                    .arg(tamanho_bloco)
+                                    .toStdString());
 
     MemoriaForno m;
-    static const char* blocos[] = {"BT", "MT", "AT"};
+    static const char* blocos[] = { "BT", "MT", "AT" };
     if (byte(bloco, 0) > 2)
         throw ErroDecodificacao(QString("Bloco do forno desconhecido: %1").arg(byte(bloco, 0)).toStdString());
     m.bloco = blocos[byte(bloco, 0)];
@@ -213,21 +225,25 @@ Descarga descarregar(LinhaSerial& linha)
     if (status.isEmpty())
         return terminar(Situacao::status_ignorado, {});
     switch (byte(status, 0)) {
-    case status_sem_dados: return terminar(Situacao::sem_dados, "Forno não tem dados para transmitir");
-    case status_em_calibracao: return terminar(Situacao::em_calibracao, "Forno está em calibração automática");
+    case status_sem_dados:
+        return terminar(Situacao::sem_dados, "Forno não tem dados para transmitir");
+    case status_em_calibracao:
+        return terminar(Situacao::em_calibracao, "Forno está em calibração automática");
     case status_celsius:
-    case status_fahrenheit: break;
-    default: return terminar(Situacao::status_ignorado, {});
+    case status_fahrenheit:
+        break;
+    default:
+        return terminar(Situacao::status_ignorado, {});
     }
     const QByteArray bloco = linha.ler(tamanho_bloco);
     if (bloco.size() < tamanho_bloco)
         return terminar(Situacao::bloco_incompleto,
-                        "Os dados do forno chegaram incompletos. Tente obter os dados novamente");
+            "Os dados do forno chegaram incompletos. Tente obter os dados novamente");
     try {
         d.memoria = decodifica_bloco(bloco, byte(status, 0) == status_fahrenheit);
     } catch (const ErroDecodificacao&) {
         return terminar(Situacao::dados_invalidos,
-                        "Os dados do forno contêm valores não reconhecidos e não foram carregados");
+            "Os dados do forno contêm valores não reconhecidos e não foram carregados");
     }
     return terminar(Situacao::dados, {});
 }

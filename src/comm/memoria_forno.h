@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -29,23 +28,23 @@ QByteArray requisicao();
 
 struct CanalMemoria {
     QString tag;
-    QString tipo;                          // "TC K (junta interna)", "Probe 1 (TC R)", "x"
-    std::array<QString, quantidade_pontos> leituras;  // "100.10", "x" or "erro"
+    QString tipo; // "TC K (junta interna)", "Probe 1 (TC R)", "x"
+    std::array<QString, quantidade_pontos> leituras; // "100.10", "x" or "erro"
 };
 
 struct MemoriaForno {
-    QString bloco;                   // "BT", "MT", "AT"
+    QString bloco; // "BT", "MT", "AT"
     QString numero_serie;
     QString certificado_forno;
-    QString validade_forno;          // DD/MM/YYYY
-    QString referencia;              // "Interno", "CH1" … "CH4"
-    QString certificado_referencia;  // empty when absent
-    QString validade_referencia;     // empty when absent
-    QString unidade;                 // "°C" or "°F"
-    QString tolerancia;              // "0.5 °C"
-    QString tempo_estabilizacao;     // "300 s"
-    std::array<QString, quantidade_pontos> set_points;  // "x" where there is none
-    QStringList lista_set_points;            // the set points that are not "x", in order
+    QString validade_forno; // DD/MM/YYYY
+    QString referencia; // "Interno", "CH1" … "CH4"
+    QString certificado_referencia; // empty when absent
+    QString validade_referencia; // empty when absent
+    QString unidade; // "°C" or "°F"
+    QString tolerancia; // "0.5 °C"
+    QString tempo_estabilizacao; // "300 s"
+    std::array<QString, quantidade_pontos> set_points; // "x" where there is none
+    QStringList lista_set_points; // the set points that are not "x", in order
     std::array<CanalMemoria, quantidade_canais> canais;
 };
 
@@ -57,18 +56,18 @@ MemoriaForno decodifica_bloco(const QByteArray& bloco, bool fahrenheit);
 double converte_numero(const QByteArray& campo, int divisor);
 
 enum class Situacao {
-    dados,             // memoria holds the download
-    nao_inicializado,  // no start byte
-    sem_dados,         // status 0xEE
-    em_calibracao,     // status 0xBB
-    status_ignorado,   // no status byte, or one outside the table: nothing to say
-    bloco_incompleto,  // the time-out cut the block short
-    dados_invalidos,   // a code outside the tables
+    dados, // memoria holds the download
+    nao_inicializado, // no start byte
+    sem_dados, // status 0xEE
+    em_calibracao, // status 0xBB
+    status_ignorado, // no status byte, or one outside the table: nothing to say
+    bloco_incompleto, // the time-out cut the block short
+    dados_invalidos, // a code outside the tables
 };
 
 struct Descarga {
     Situacao situacao = Situacao::status_ignorado;
-    QString mensagem;  // the text of the "Erro" toast; empty when nothing is to be shown
+    QString mensagem; // the text of the "Erro" toast; empty when nothing is to be shown
     std::optional<MemoriaForno> memoria;
 };
 

@@ -25,8 +25,8 @@ QByteArray com_checksum(QByteArray dados)
     return dados;
 }
 
-QByteArray nove_bytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
-                      const QByteArray& dados)
+QByteArray nove_bytes(
+    std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, const QByteArray& dados)
 {
     QByteArray p;
     p.append(static_cast<char>(b0)).append(static_cast<char>(b1));

@@ -4,7 +4,6 @@
 #include "comm/erros.h"
 
 #include <QByteArray>
-
 #include <cstdint>
 
 namespace termovix::pacote {
@@ -29,8 +28,8 @@ std::uint8_t byte(const QByteArray& dados, int pos);
 
 // The nine-byte packet of the calibrator and furnace protocols: four header bytes,
 // the data cut or padded with zeros to four bytes, and the XOR check byte.
-QByteArray nove_bytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
-                      const QByteArray& dados);
+QByteArray nove_bytes(
+    std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, const QByteArray& dados);
 
 // The reply check of the nine-byte protocols: nothing received, a short reply, or
 // a check byte that does not match. With eco the check byte must repeat the one of

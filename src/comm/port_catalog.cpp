@@ -8,9 +8,15 @@
 
 namespace termovix {
 
-PortCatalog::PortCatalog(QString pasta_anuncios) : pasta_anuncios_(std::move(pasta_anuncios)) {}
+PortCatalog::PortCatalog(QString pasta_anuncios)
+    : pasta_anuncios_(std::move(pasta_anuncios))
+{
+}
 
-PortCatalog::PortCatalog() : PortCatalog(anuncio::pasta()) {}
+PortCatalog::PortCatalog()
+    : PortCatalog(anuncio::pasta())
+{
+}
 
 ListaPortas PortCatalog::listar() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The serial ports of this computer as the device searches see them: the
 // system's ports, then the ports announced by running bench simulators.
-#include "comm/linha_serial_qt.h"  // abrir_linha_serial, to open what the catalogue lists
+#include "comm/linha_serial_qt.h" // abrir_linha_serial, to open what the catalogue lists
 #include "comm/porta_info.h"
 
 #include <QString>

@@ -4,7 +4,6 @@
 // for a code read back is the last one listed.
 #include <QList>
 #include <QString>
-
 #include <optional>
 #include <utility>
 

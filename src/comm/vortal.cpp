@@ -8,7 +8,8 @@
 namespace termovix {
 
 Vortal::Vortal(std::unique_ptr<LinhaSerial> linha, QString unidade)
-    : linha_(std::move(linha)), unidade_(std::move(unidade))
+    : linha_(std::move(linha))
+    , unidade_(std::move(unidade))
 {
 }
 
@@ -21,7 +22,8 @@ QByteArray Vortal::trocar(const QByteArray& comando, int tamanho)
     if (!linha_->escrever(comando))
         throw KestroTimeout();
     const QByteArray resposta = linha_->ler(tamanho);
-    pacote::confere_resposta<KestroExceptionVazio, KestroExceptionChecksum>(resposta, tamanho, comando, false);
+    pacote::confere_resposta<KestroExceptionVazio, KestroExceptionChecksum>(
+        resposta, tamanho, comando, false);
     return resposta;
 }
 
@@ -39,7 +41,7 @@ void Vortal::configurar(bool entrada, const QString& tipo, const QString& rjch)
 ConfiguracaoCanal Vortal::ler_configuracao(bool entrada)
 {
     const auto r = trocar(entrada ? vortal::ler_configuracao_entrada() : vortal::ler_configuracao_saida(),
-                          vortal::resposta_configuracao);
+        vortal::resposta_configuracao);
     return vortal::decodifica_configuracao(pacote::byte(r, 3), pacote::byte(r, 4), entrada, unidade_);
 }
 

@@ -5,7 +5,6 @@
 #include "comm/tabela_codigos.h"
 
 #include <QStringList>
-
 #include <cmath>
 #include <limits>
 
@@ -13,28 +12,59 @@ namespace termovix::vortal {
 
 const Tabela& tipos()
 {
-    static const Tabela t{
-        {"TC J", 1}, {"TC K", 2}, {"TC N", 3}, {"TC E", 4}, {"TC T", 5}, {"TC R", 6}, {"TC S", 7},
-        {"TC B", 8}, {"TC L", 9}, {"Pt100 IEC", 17}, {"Pt100 JIS", 18}, {"Pt100 Sama", 19},
-        {"Pt1000 IEC", 20}, {"Cu10", 21}, {"Ni120", 22}, {"mA Passivo", 32}, {"mA", 33},
-        {"200mV", 49}, {"2V", 50}, {"20V", 51}, {"Res 500ohms", 65}, {"Res 4K", 66},
-        {"Escala X1", 81}, {"Escala X2", 82}, {"Escala X3", 83}, {"Frequencia", 97}, {"Pulso", 112},
+    static const Tabela t {
+        { "TC J", 1 },
+        { "TC K", 2 },
+        { "TC N", 3 },
+        { "TC E", 4 },
+        { "TC T", 5 },
+        { "TC R", 6 },
+        { "TC S", 7 },
+        { "TC B", 8 },
+        { "TC L", 9 },
+        { "Pt100 IEC", 17 },
+        { "Pt100 JIS", 18 },
+        { "Pt100 Sama", 19 },
+        { "Pt1000 IEC", 20 },
+        { "Cu10", 21 },
+        { "Ni120", 22 },
+        { "mA Passivo", 32 },
+        { "mA", 33 },
+        { "200mV", 49 },
+        { "2V", 50 },
+        { "20V", 51 },
+        { "Res 500ohms", 65 },
+        { "Res 4K", 66 },
+        { "Escala X1", 81 },
+        { "Escala X2", 82 },
+        { "Escala X3", 83 },
+        { "Frequencia", 97 },
+        { "Pulso", 112 },
     };
     return t;
 }
 
 Tabela rjchs(const QString& unidade)
 {
-    return {{"junta fria interna " + unidade, 1}, {"junta fria externa " + unidade, 2},
-            {"3 fios " + unidade, 1}, {"4 fios " + unidade, 2},
-            {"Ativo", 1}, {"Passivo", 2}, {"não usado", 1}};
+    return { { "junta fria interna " + unidade, 1 }, { "junta fria externa " + unidade, 2 },
+        { "3 fios " + unidade, 1 }, { "4 fios " + unidade, 2 }, { "Ativo", 1 }, { "Passivo", 2 },
+        { "não usado", 1 } };
 }
 
 namespace {
 
-bool termopar(int codigo) { return codigo >= 1 && codigo <= 9; }
-bool termorresistencia(int codigo) { return codigo >= 17 && codigo <= 22; }
-bool corrente(int codigo) { return codigo == 32 || codigo == 33; }
+bool termopar(int codigo)
+{
+    return codigo >= 1 && codigo <= 9;
+}
+bool termorresistencia(int codigo)
+{
+    return codigo >= 17 && codigo <= 22;
+}
+bool corrente(int codigo)
+{
+    return codigo == 32 || codigo == 33;
+}
 
 } // namespace
 
@@ -46,10 +76,22 @@ QByteArray comando(std::uint8_t operacao, std::uint8_t grupo, std::uint8_t item,
     return pacote::com_checksum(p);
 }
 
-QByteArray ler_configuracao_entrada() { return comando(0x52, 0x02, 0x01); }
-QByteArray ler_configuracao_saida() { return comando(0x52, 0x02, 0x03); }
-QByteArray ler_valor_entrada() { return comando(0x52, 0x05, 0x05); }
-QByteArray ler_valor_saida() { return comando(0x52, 0x05, 0x0A); }
+QByteArray ler_configuracao_entrada()
+{
+    return comando(0x52, 0x02, 0x01);
+}
+QByteArray ler_configuracao_saida()
+{
+    return comando(0x52, 0x02, 0x03);
+}
+QByteArray ler_valor_entrada()
+{
+    return comando(0x52, 0x05, 0x05);
+}
+QByteArray ler_valor_saida()
+{
+    return comando(0x52, 0x05, 0x0A);
+}
 
 std::optional<Codigos> codigos_configuracao(const QString& tipo, const QString& rjch, const QString& unidade)
 {
@@ -58,7 +100,7 @@ std::optional<Codigos> codigos_configuracao(const QString& tipo, const QString& 
     const auto codigo_modo = codigos::codigo(rjchs(unidade), rjch);
     if (!codigo_tipo || !codigo_modo)
         return std::nullopt;
-    return Codigos{static_cast<std::uint8_t>(*codigo_tipo), static_cast<std::uint8_t>(*codigo_modo)};
+    return Codigos { static_cast<std::uint8_t>(*codigo_tipo), static_cast<std::uint8_t>(*codigo_modo) };
 }
 
 QByteArray configura(bool entrada, Codigos codigos)
@@ -68,19 +110,19 @@ QByteArray configura(bool entrada, Codigos codigos)
     return comando(0x57, 0x02, entrada ? 0x01 : 0x03, dados);
 }
 
-ConfiguracaoCanal decodifica_configuracao(std::uint8_t tipo, std::uint8_t modo, bool entrada,
-                                          const QString& unidade)
+ConfiguracaoCanal decodifica_configuracao(
+    std::uint8_t tipo, std::uint8_t modo, bool entrada, const QString& unidade)
 {
     const QString nome = codigos::nome(tipos(), tipo);
     if (nome.isEmpty())
         return {};
     if (termopar(tipo))
-        return {nome, (modo == 1 ? "junta fria interna " : "junta fria externa ") + unidade};
+        return { nome, (modo == 1 ? "junta fria interna " : "junta fria externa ") + unidade };
     if (corrente(tipo))
-        return {"mA", tipo == 32 ? "Passivo" : "Ativo"};
+        return { "mA", tipo == 32 ? "Passivo" : "Ativo" };
     if (termorresistencia(tipo))
-        return {nome, (entrada && modo != 1 ? "4 fios " : "3 fios ") + unidade};
-    return {nome, "não usado"};
+        return { nome, (entrada && modo != 1 ? "4 fios " : "3 fios ") + unidade };
+    return { nome, "não usado" };
 }
 
 double decodifica_valor(const QByteArray& resposta)
@@ -88,26 +130,41 @@ double decodifica_valor(const QByteArray& resposta)
     if (pacote::byte(resposta, 3) == 0x7F)
         throw ErroValorForaLimites();
     const std::uint32_t n = pacote::le_uint32_be(resposta, 3);
-    const double bruto = pacote::byte(resposta, 3) == 0xFF ? static_cast<double>(n) - 4294967296.0
-                                                           : static_cast<double>(n);
+    const double bruto
+        = pacote::byte(resposta, 3) == 0xFF ? static_cast<double>(n) - 4294967296.0 : static_cast<double>(n);
     double divisor = 0;
     switch (pacote::byte(resposta, 7)) {
-    case 8: divisor = 1; break;
-    case 7: divisor = 10; break;
-    case 6: divisor = 100; break;
-    case 5: divisor = 1000; break;
-    case 4: divisor = 10000; break;
-    case 3: divisor = 100000; break;
-    case 253: divisor = 10000; break;
-    default: throw ErroDecodificacao("Código de casas decimais desconhecido na resposta do calibrador");
+    case 8:
+        divisor = 1;
+        break;
+    case 7:
+        divisor = 10;
+        break;
+    case 6:
+        divisor = 100;
+        break;
+    case 5:
+        divisor = 1000;
+        break;
+    case 4:
+        divisor = 10000;
+        break;
+    case 3:
+        divisor = 100000;
+        break;
+    case 253:
+        divisor = 10000;
+        break;
+    default:
+        throw ErroDecodificacao("Código de casas decimais desconhecido na resposta do calibrador");
     }
     return bruto / divisor;
 }
 
 int escala_saida(const QString& tipo)
 {
-    static const QStringList por_100{"TC J", "TC K", "TC N", "TC E", "TC T", "TC L", "Pt100 IEC",
-                                     "Pt100 JIS", "Pt100 Sama", "Pt1000 IEC", "Ni120", "2V", "Res 4K"};
+    static const QStringList por_100 { "TC J", "TC K", "TC N", "TC E", "TC T", "TC L", "Pt100 IEC",
+        "Pt100 JIS", "Pt100 Sama", "Pt1000 IEC", "Ni120", "2V", "Res 4K" };
     if (tipo == "mA" || tipo == "mA Passivo" || tipo == "20V")
         return 10000;
     if (tipo == "200mV" || tipo == "Res 500ohms")

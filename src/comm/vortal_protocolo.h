@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -21,7 +20,8 @@ const Tabela& tipos();
 Tabela rjchs(const QString& unidade);
 
 // 01, operation, group, item, data, XOR of everything before it.
-QByteArray comando(std::uint8_t operacao, std::uint8_t grupo, std::uint8_t item, const QByteArray& dados = {});
+QByteArray comando(
+    std::uint8_t operacao, std::uint8_t grupo, std::uint8_t item, const QByteArray& dados = {});
 
 inline constexpr int resposta_escrita = 4;
 inline constexpr int resposta_configuracao = 6;
@@ -42,8 +42,8 @@ std::optional<Codigos> codigos_configuracao(const QString& tipo, const QString& 
 QByteArray configura(bool entrada, Codigos codigos);
 
 // Bytes 3 and 4 of a configuration reply; ("", "") for an unknown type.
-ConfiguracaoCanal decodifica_configuracao(std::uint8_t tipo, std::uint8_t modo, bool entrada,
-                                          const QString& unidade);
+ConfiguracaoCanal decodifica_configuracao(
+    std::uint8_t tipo, std::uint8_t modo, bool entrada, const QString& unidade);
 
 // Bytes 3 to 7 of a value reply; ErroValorForaLimites on the 0x7F marker,
 // ErroDecodificacao on an unknown decimal code.

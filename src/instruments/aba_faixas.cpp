@@ -1,5 +1,6 @@
 #include "instruments/aba_faixas.h"
 
+#include "base/ambiente.h"
 #include "instruments/distribuir_pontos_ux.h"
 #include "instruments/faixas_consultas.h"
 #include "instruments/faixas_regras.h"
@@ -10,14 +11,13 @@
 #include "instruments/instrumentos_tela_transmissor_pressao.h"
 #include "registries/faixa_tela_cadastrar.h"
 #include "registries/unidades.h"
-#include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
-#include "vocabulary/tipo_instrumento.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "shell/widgets_comuns.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -377,8 +377,8 @@ void Aba_faixas::escolher_faixa(int linha)
 
 void Aba_faixas::mostrar_faixa()
 {
-    mostrar(faixa_selecionada,
-        faixa_.id ? QStringLiteral("%1 - %2").arg(faixa_.id).arg(faixa_.nome) : QString());
+    mostrar(
+        faixa_selecionada, faixa_.id ? QStringLiteral("%1 - %2").arg(faixa_.id).arg(faixa_.nome) : QString());
     mostrar(campo_parametro1, parametro1_);
     if (campo_parametro2)
         mostrar(campo_parametro2, parametro2_);

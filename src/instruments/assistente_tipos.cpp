@@ -17,11 +17,11 @@ QList<TipoOferecido> listar_tipos(Connector& banco, const QString& texto, Filtro
     for (const Linha& l : banco.select(sql, valores)) {
         // A flag that is neither 1 nor 0 belongs to neither filter, only to "Todos".
         const int automacao = l.value(3).toInt();
-        const bool aceito = filtro == Filtro::todos
-            || (filtro == Filtro::com_automacao && automacao == 1)
+        const bool aceito = filtro == Filtro::todos || (filtro == Filtro::com_automacao && automacao == 1)
             || (filtro == Filtro::sem_automacao && automacao == 0 && !l.value(3).isNull());
         if (aceito)
-            r.append({ l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toByteArray(), automacao == 1 });
+            r.append(
+                { l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toByteArray(), automacao == 1 });
     }
     return r;
 }

@@ -1,7 +1,7 @@
 #include "instruments/detalhes_registro.h"
 
-#include "instruments/instrumento_sql.h"
 #include "base/datas.h"
+#include "instruments/instrumento_sql.h"
 #include "vocabulary/tipo_instrumento.h"
 
 namespace termovix::detalhes {

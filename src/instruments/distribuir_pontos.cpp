@@ -1,9 +1,9 @@
 #include "instruments/distribuir_pontos.h"
 
+#include "base/numeros.h"
 #include "instruments/distribuicao_pontos.h"
 #include "instruments/faixas_regras.h"
 #include "metrology/corrente_4a20.h"
-#include "base/numeros.h"
 #include "vocabulary/tipo_instrumento.h"
 
 namespace termovix {

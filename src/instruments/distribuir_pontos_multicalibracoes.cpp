@@ -1,7 +1,7 @@
 #include "instruments/distribuir_pontos_multicalibracoes.h"
 
-#include "instruments/distribuicao_pontos.h"
 #include "base/numeros.h"
+#include "instruments/distribuicao_pontos.h"
 
 namespace termovix {
 

@@ -1,8 +1,8 @@
 #include "instruments/distribuir_pontos_multicalibracoes_ux.h"
 
+#include "base/ambiente.h"
 #include "instruments/distribuir_pontos_multicalibracoes.h"
 #include "instruments/faixas_ui.h"
-#include "base/ambiente.h"
 #include "shell/janelas.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"

@@ -1,7 +1,7 @@
 #include "instruments/distribuir_pontos_ux.h"
 
-#include "instruments/faixas_ui.h"
 #include "base/ambiente.h"
+#include "instruments/faixas_ui.h"
 #include "shell/campos.h"
 #include "shell/janelas.h"
 #include "shell/tamanho_campo.h"

@@ -1,8 +1,8 @@
 #include "instruments/instrumentos_cadastrar_ux.h"
 
+#include "base/ambiente.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "registries/tipo_instrumento_tela.h"
-#include "base/ambiente.h"
 #include "shell/entrada_placeholder.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
@@ -42,7 +42,8 @@ Instrumentos_cadastrar_ux::Instrumentos_cadastrar_ux(
     setWindowTitle(QStringLiteral("Cadastrar instrumento"));
     resize(560, 520);
     auto* raiz = new QVBoxLayout(this);
-    auto* legenda = widgets::negrito(QStringLiteral("Selecione o tipo do instrumento a ser cadastrado"), this);
+    auto* legenda
+        = widgets::negrito(QStringLiteral("Selecione o tipo do instrumento a ser cadastrado"), this);
     raiz->addWidget(legenda);
 
     auto* busca = new QHBoxLayout;

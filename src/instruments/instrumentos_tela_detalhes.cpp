@@ -1,18 +1,18 @@
 #include "instruments/instrumentos_tela_detalhes.h"
 
+#include "base/ambiente.h"
+#include "base/datas.h"
 #include "instruments/aba_faixas.h"
 #include "instruments/detalhes_consultas.h"
 #include "instruments/detalhes_registro.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
-#include "base/ambiente.h"
 #include "shell/campos.h"
-#include "base/datas.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
 #include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 #include "vocabulary/tipo_instrumento.h"
-#include "shell/tamanho_campo.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -81,7 +81,6 @@ struct Instrumentos_tela_detalhes::Impl : QObject {
     void salvar();
 };
 
-
 QWidget* Instrumentos_tela_detalhes::Impl::construir_cliente()
 {
     auto* aba = new QWidget;
@@ -108,8 +107,9 @@ QuadroCodigo* Instrumentos_tela_detalhes::Impl::quadro_calibrador(QWidget* pai, 
         cadastrar_padrao
             = widgets::link(QStringLiteral("+ Cadastrar padrão..."), calibrador, "cadastrar_padrao");
         calibrador->linha_codigo()->addWidget(cadastrar_padrao);
-        connect(cadastrar_padrao, &QPushButton::clicked, this,
-            [this] { detalhes_escolhas::abrir(Janela::novo_padrao, a.ligacoes, amb, janela, nullptr, a.usuario); });
+        connect(cadastrar_padrao, &QPushButton::clicked, this, [this] {
+            detalhes_escolhas::abrir(Janela::novo_padrao, a.ligacoes, amb, janela, nullptr, a.usuario);
+        });
     }
     calibrador->linha_codigo()->addStretch();
     return calibrador;
@@ -144,10 +144,11 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
         connect(selecionar_padrao, &QPushButton::clicked, this, [this] {
             aplicar_opcao(true);
             if (opcao_multical->isChecked())
-                detalhes_escolhas::abrir(
-                    Janela::multicalibracao_indicadores, a.ligacoes, amb, janela, multical.quadro->codigo(), a.usuario);
+                detalhes_escolhas::abrir(Janela::multicalibracao_indicadores, a.ligacoes, amb, janela,
+                    multical.quadro->codigo(), a.usuario);
             else
-                detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
+                detalhes_escolhas::abrir(
+                    Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
         aplicar_opcao(false);
     } else if (TipoInstrumento(tipo) == TipoInstrumento::Embutido::sensor_temperatura) {
@@ -171,10 +172,12 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
         raiz->addWidget(forno);
         raiz->addWidget(quadro_calibrador(aba, false));
         connect(remover_forno, &QPushButton::clicked, forno, &QuadroCodigo::limpar);
-        connect(acao_forno, &QAction::triggered, this,
-            [this] { detalhes_escolhas::abrir(Janela::forno, a.ligacoes, amb, janela, forno->codigo(), a.usuario); });
+        connect(acao_forno, &QAction::triggered, this, [this] {
+            detalhes_escolhas::abrir(Janela::forno, a.ligacoes, amb, janela, forno->codigo(), a.usuario);
+        });
         connect(acao_calibrador, &QAction::triggered, this, [this] {
-            detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
+            detalhes_escolhas::abrir(
+                Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
     } else {
         raiz->addWidget(widgets::negrito(QStringLiteral("Este instrumento pode ser calibrado com (*)"), aba));
@@ -184,7 +187,8 @@ QWidget* Instrumentos_tela_detalhes::Impl::construir_padroes()
         raiz->addWidget(selecionar_padrao, 0, Qt::AlignLeft);
         raiz->addWidget(quadro_calibrador(aba, true));
         connect(selecionar_padrao, &QPushButton::clicked, this, [this] {
-            detalhes_escolhas::abrir(Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
+            detalhes_escolhas::abrir(
+                Janela::calibrador, a.ligacoes, amb, janela, calibrador->codigo(), a.usuario);
         });
     }
     if (cadastrar_padrao)
@@ -203,7 +207,8 @@ void Instrumentos_tela_detalhes::Impl::aplicar_opcao(bool limpar)
     const Janela picker = usa_multical ? Janela::multicalibracao_indicadores : Janela::calibrador;
     // The button stays usable while either picker exists: it also switches the option.
     selecionar_padrao->setEnabled(editavel()
-        && (detalhes_escolhas::disponivel(picker, a.ligacoes) || detalhes_escolhas::disponivel(Janela::calibrador, a.ligacoes)
+        && (detalhes_escolhas::disponivel(picker, a.ligacoes)
+            || detalhes_escolhas::disponivel(Janela::calibrador, a.ligacoes)
             || detalhes_escolhas::disponivel(Janela::multicalibracao_indicadores, a.ligacoes)));
 }
 

@@ -1,9 +1,9 @@
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 
+#include "base/ambiente.h"
 #include "instruments/instrumento_ligacoes.h"
 #include "registries/cliente_tela_busca.h"
 #include "registries/cliente_tela_cadastro.h"
-#include "base/ambiente.h"
 #include "shell/janelas.h"
 #include "standards/calibrador_tela_busca.h"
 #include "standards/forno_tela_busca.h"

@@ -30,7 +30,8 @@ enum class Janela {
 
 bool disponivel(Janela janela, const LigacoesInstrumentos& ligacoes);
 // campo receives the chosen id (pickers only).
-void abrir(Janela janela, const LigacoesInstrumentos& ligacoes, Ambiente& amb, QWidget* pai, QLineEdit* campo, const QString& usuario);
+void abrir(Janela janela, const LigacoesInstrumentos& ligacoes, Ambiente& amb, QWidget* pai, QLineEdit* campo,
+    const QString& usuario);
 
 } // namespace detalhes_escolhas
 } // namespace termovix

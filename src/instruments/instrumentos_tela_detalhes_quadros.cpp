@@ -1,18 +1,18 @@
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
 
+#include "base/ambiente.h"
+#include "base/datas.h"
 #include "instruments/detalhes_consultas.h"
 #include "instruments/detalhes_datas.h"
-#include "base/ambiente.h"
-#include "shell/campos.h"
-#include "base/datas.h"
 #include "records/aba_historico.h"
+#include "shell/campos.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 #include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 #include "store/status_registro.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -441,16 +441,15 @@ QuadroMulticalibracao quadro_multicalibracao(Ambiente& amb, QWidget* janela, QWi
         { QStringLiteral("Nome") }, detalhes::dados_multicalibracao);
     m.quadro->setObjectName(QStringLiteral("multicalibracao"));
     m.remover = botao(m.quadro, QStringLiteral("Remover multicalibração"), "remover_multicalibracao");
-    m.cadastrar
-        = widgets::link(QStringLiteral("+ Cadastrar multicalibração..."), m.quadro, "cadastrar_multicalibracao");
+    m.cadastrar = widgets::link(
+        QStringLiteral("+ Cadastrar multicalibração..."), m.quadro, "cadastrar_multicalibracao");
     m.quadro->linha_codigo()->addWidget(m.remover);
     m.quadro->linha_codigo()->addWidget(m.cadastrar);
     m.quadro->linha_codigo()->addStretch();
     QObject::connect(m.remover, &QPushButton::clicked, m.quadro, &QuadroCodigo::limpar);
-    QObject::connect(m.cadastrar, &QPushButton::clicked, m.quadro,
-        [&amb, janela, nova, usuario, ligacoes] {
-            detalhes_escolhas::abrir(nova, ligacoes, amb, janela, nullptr, usuario);
-        });
+    QObject::connect(m.cadastrar, &QPushButton::clicked, m.quadro, [&amb, janela, nova, usuario, ligacoes] {
+        detalhes_escolhas::abrir(nova, ligacoes, amb, janela, nullptr, usuario);
+    });
     m.cadastrar->setEnabled(detalhes_escolhas::disponivel(nova, ligacoes));
     return m;
 }
@@ -488,6 +487,5 @@ QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& ti
     raiz->addWidget(abas, 1);
     return abas;
 }
-
 
 } // namespace termovix::detalhes_ui

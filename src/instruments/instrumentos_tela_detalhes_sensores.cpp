@@ -1,20 +1,20 @@
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 
+#include "base/ambiente.h"
+#include "base/datas.h"
 #include "instruments/detalhes_consultas.h"
 #include "instruments/instrumento_sql.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
 #include "instruments/sensor_registro.h"
-#include "base/ambiente.h"
 #include "shell/campos.h"
-#include "base/datas.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 #include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 #include "vocabulary/tipo_instrumento.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -189,7 +189,8 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_calibracao()
     raiz->addWidget(multical.quadro);
     raiz->addStretch();
     multical.remover->setEnabled(false);
-    selecionar_cadastro->setEnabled(detalhes_escolhas::disponivel(Janela::multicalibracao_sensores, a.ligacoes));
+    selecionar_cadastro->setEnabled(
+        detalhes_escolhas::disponivel(Janela::multicalibracao_sensores, a.ligacoes));
 
     connect(opcao_forno, &QRadioButton::toggled, this, &Impl::opcao_alterada);
     connect(selecionar_cadastro, &QPushButton::clicked, this, [this] {
@@ -318,8 +319,8 @@ void Instrumentos_tela_detalhes_sensores::Impl::salvar()
         Connector consulta = amb.conector(nullptr, AvisoFalha::nenhum);
         const std::optional<qlonglong> faixa = sensor::faixa_do_tipo(consulta, r.faixa_nome);
         if (!faixa) {
-            amb.mensagens->erro(
-                janela, QString(), consulta.falhou() ? consulta.falha() : QStringLiteral("Erro ao carregar as faixas"));
+            amb.mensagens->erro(janela, QString(),
+                consulta.falhou() ? consulta.falha() : QStringLiteral("Erro ao carregar as faixas"));
             return;
         }
         r.id_faixa = *faixa;

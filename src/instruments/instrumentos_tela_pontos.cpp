@@ -1,14 +1,14 @@
 #include "instruments/instrumentos_tela_pontos.h"
 
+#include "base/ambiente.h"
 #include "instruments/faixas_regras.h"
 #include "instruments/faixas_ui.h"
-#include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/janelas.h"
-#include "vocabulary/tipo_instrumento.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
 #include "shell/widgets_comuns.h"
+#include "vocabulary/tipo_instrumento.h"
 
 #include <QFormLayout>
 #include <QLabel>

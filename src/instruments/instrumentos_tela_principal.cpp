@@ -1,12 +1,12 @@
 #include "instruments/instrumentos_tela_principal.h"
 
+#include "base/ambiente.h"
 #include "instruments/destino_calibracao.h"
 #include "instruments/instrumento_ligacoes.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "instruments/lista_exclusao.h"
 #include "instruments/lista_modelo.h"
 #include "registries/acesso_instrumento.h"
-#include "base/ambiente.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
 #include "shell/widgets_comuns.h"
@@ -392,7 +392,8 @@ void Instrumentos_tela_principal::excluir()
 void Instrumentos_tela_principal::abrir_pasta()
 {
     Connector banco = d_->amb.conector(this);
-    const QString pasta = preferencias::ler_pasta(banco, preferencias::Pasta::certificados).value_or(QString());
+    const QString pasta
+        = preferencias::ler_pasta(banco, preferencias::Pasta::certificados).value_or(QString());
     const QString absoluta
         = pasta.isEmpty() ? QString() : QDir(d_->amb.instalacao.local_instalado).absoluteFilePath(pasta);
     if (absoluta.isEmpty() || !QDir(absoluta).exists()

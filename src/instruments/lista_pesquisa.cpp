@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace termovix::lista {
 
@@ -108,7 +108,10 @@ int chave_data_celula(const sqlite::Celulas& c, int coluna)
 // stops being remembered and gets one entry per cell.
 class Conversor {
 public:
-    Conversor() : textos_(std::make_shared<std::vector<QString>>(1)) { }
+    Conversor()
+        : textos_(std::make_shared<std::vector<QString>>(1))
+    {
+    }
 
     const std::shared_ptr<std::vector<QString>>& textos() const { return textos_; }
 
@@ -124,7 +127,8 @@ public:
             char digitos[24];
             const auto fim = std::to_chars(digitos, digitos + sizeof digitos, c.inteiro(i)).ptr;
             const std::string_view chave(digitos, size_t(fim - digitos));
-            return lembrado(i, chave, [&] { return QString::fromLatin1(chave.data(), qsizetype(chave.size())); });
+            return lembrado(
+                i, chave, [&] { return QString::fromLatin1(chave.data(), qsizetype(chave.size())); });
         }
         case sqlite::TipoCelula::texto:
         case sqlite::TipoCelula::blob: {
@@ -132,7 +136,8 @@ public:
             // Empty cells keep their exact kind of emptiness (a null blob is a null text).
             if (b.isEmpty())
                 return novo(c.valor(i).toString());
-            return lembrado(i, std::string_view(b.data(), size_t(b.size())), [&] { return QString::fromUtf8(b); });
+            return lembrado(
+                i, std::string_view(b.data(), size_t(b.size())), [&] { return QString::fromUtf8(b); });
         }
         }
         return 0;
@@ -228,8 +233,8 @@ Consulta consulta_instrumentos(const Filtro& filtro)
 Vencimento vencimento(
     const QString& proxima_notificacao, const QString& proxima_calibracao, const QDate& hoje)
 {
-    return vencimento_chave(chave_data_de(proxima_notificacao),
-        chave_data_de(proxima_calibracao), chave_data(hoje));
+    return vencimento_chave(
+        chave_data_de(proxima_notificacao), chave_data_de(proxima_calibracao), chave_data(hoje));
 }
 
 bool passa_filtro(Vencimento v, FiltroCalibracao filtro)
@@ -269,7 +274,7 @@ Resultado pesquisar(Connector& banco, const Filtro& filtro, const QDate& hoje)
         Linha& l = linhas.emplace_back();
         l.vencimento = v;
         l.id = c.tipo(col_codigo) == sqlite::TipoCelula::inteiro ? c.inteiro(col_codigo)
-                                                                  : c.valor(col_codigo).toLongLong();
+                                                                 : c.valor(col_codigo).toLongLong();
         l.id_tipo = c.valor(col_tipo_id).toInt();
         l.automacao = c.valor(col_automacao).toInt() == 1;
         l.textos = textos;

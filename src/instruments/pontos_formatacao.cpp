@@ -1,9 +1,9 @@
 #include "instruments/pontos_formatacao.h"
 
+#include "base/numeros.h"
 #include "instruments/faixas_regras.h"
 #include "metrology/corrente_4a20.h"
 #include "metrology/erro_metrologia.h"
-#include "base/numeros.h"
 #include "vocabulary/tipo_instrumento.h"
 
 #include <cmath>

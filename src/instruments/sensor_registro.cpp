@@ -1,7 +1,7 @@
 #include "instruments/sensor_registro.h"
 
-#include "instruments/instrumento_sql.h"
 #include "base/numeros.h"
+#include "instruments/instrumento_sql.h"
 #include "vocabulary/tipo_instrumento.h"
 
 namespace termovix::sensor {

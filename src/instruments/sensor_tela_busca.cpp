@@ -1,7 +1,7 @@
 #include "instruments/sensor_tela_busca.h"
 
-#include "instruments/indicador_tela_busca.h"
 #include "base/ambiente.h"
+#include "instruments/indicador_tela_busca.h"
 #include "shell/janelas.h"
 
 #include <QLineEdit>

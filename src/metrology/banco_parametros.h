@@ -6,7 +6,6 @@
 #include "store/sqlite_conexao.h"
 
 #include <QString>
-
 #include <cstddef>
 #include <vector>
 
@@ -37,12 +36,12 @@ class Banco_parametros {
 public:
     explicit Banco_parametros(const QString& caminho);
 
-    Lista_pontos pontos_bloco(int id_for);  // PARAM_MED: inctz, unif_radial, unif_axial
+    Lista_pontos pontos_bloco(int id_for); // PARAM_MED: inctz, unif_radial, unif_axial
     Lista_pontos pontos_canal(int id_faix); // FAIXA_TEMP: inctz
-    Lista_pontos pontos_sensor(int ids);    // SEN_PADRAO_PONTOS: inctz
+    Lista_pontos pontos_sensor(int ids); // SEN_PADRAO_PONTOS: inctz
 
-    Dados_indicacao bloco(int id);    // FORNO_PADRAO
-    Dados_indicacao canal(int id);    // FAIXA_TEMP_ER
+    Dados_indicacao bloco(int id); // FORNO_PADRAO
+    Dados_indicacao canal(int id); // FAIXA_TEMP_ER
     double erro_maximo_sensor(int id); // SEN_PADRAO
 
 private:

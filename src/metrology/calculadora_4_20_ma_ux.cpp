@@ -1,8 +1,8 @@
 #include "metrology/calculadora_4_20_ma_ux.h"
 
+#include "base/ambiente.h"
 #include "metrology/corrente_4a20.h"
 #include "metrology/valor_incerteza.h"
-#include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
@@ -30,9 +30,10 @@ const QString texto_copiado = QStringLiteral("\u2713 Copiar");
 } // namespace
 
 Calculadora_4_20_ma_ux::Calculadora_4_20_ma_ux(const Ambiente& amb, const QString& valor_4ma,
-                                               const QString& valor_20ma, const QString& unidade, int casas,
-                                               QWidget* pai)
-    : QWidget(pai, Qt::Window), amb_(amb), casas_(casas)
+    const QString& valor_20ma, const QString& unidade, int casas, QWidget* pai)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
+    , casas_(casas)
 {
     setWindowTitle(QStringLiteral("Calculadora 4-20mA"));
     setWindowModality(Qt::ApplicationModal);
@@ -74,7 +75,7 @@ Calculadora_4_20_ma_ux::Calculadora_4_20_ma_ux(const Ambiente& amb, const QStrin
     connect(calcular_, &QPushButton::clicked, this, &Calculadora_4_20_ma_ux::calcular);
     connect(copiar_, &QPushButton::clicked, this, &Calculadora_4_20_ma_ux::copiar);
     connect(convertido_, &QLineEdit::textChanged, copiar_,
-            [this](const QString& texto) { copiar_->setEnabled(!texto.isEmpty()); });
+        [this](const QString& texto) { copiar_->setEnabled(!texto.isEmpty()); });
     connect(fechar_, &QPushButton::clicked, this, [this] { on_closing(this); });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] { on_closing(this); });
@@ -105,8 +106,8 @@ void Calculadora_4_20_ma_ux::calcular()
     const QString reescrito = QString::number(*corrente, 'f', 4);
     entrada_->setText(reescrito);
     entrada_->setSelection(0, int(reescrito.size()));
-    const double valor = metrologia::calcula_temperatura_4a20mA(*corrente, metrologia::corrente_minima,
-                                                                metrologia::corrente_maxima, *p4, *p20);
+    const double valor = metrologia::calcula_temperatura_4a20mA(
+        *corrente, metrologia::corrente_minima, metrologia::corrente_maxima, *p4, *p20);
     convertido_->setText(QString::number(valor, 'f', casas_));
 }
 

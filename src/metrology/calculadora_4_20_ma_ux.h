@@ -18,7 +18,7 @@ public:
     // The process values at 4 mA and at 20 mA as the opener holds them (comma or
     // point), the unit of the range and the decimals of the converted value.
     Calculadora_4_20_ma_ux(const Ambiente& amb, const QString& valor_4ma, const QString& valor_20ma,
-                           const QString& unidade, int casas, QWidget* pai = nullptr);
+        const QString& unidade, int casas, QWidget* pai = nullptr);
 
     void calcular();
     void copiar();

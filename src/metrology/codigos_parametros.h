@@ -13,7 +13,7 @@ int codigo_bloco(const QString& mod);
 int codigo_faixa(const QString& faix);
 
 struct Codigo_referencia {
-    int canal = 1;  // FAIXA_TEMP_ER id of the channel that reads the reference sensor
+    int canal = 1; // FAIXA_TEMP_ER id of the channel that reads the reference sensor
     int sensor = 3; // SEN_PADRAO id of the reference sensor
 };
 

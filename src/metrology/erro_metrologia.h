@@ -3,7 +3,6 @@
 // trustworthy number. The message is Portuguese and may be shown to the user as is;
 // the window that started the computation decides how.
 #include <QString>
-
 #include <stdexcept>
 
 namespace termovix::metrologia {
@@ -11,7 +10,8 @@ namespace termovix::metrologia {
 class Erro_metrologia : public std::runtime_error {
 public:
     explicit Erro_metrologia(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem)
+        : std::runtime_error(mensagem.toStdString())
+        , mensagem_(mensagem)
     {
     }
     const QString& mensagem() const { return mensagem_; }

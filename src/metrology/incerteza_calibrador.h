@@ -4,7 +4,6 @@
 #include "metrology/valor_incerteza.h"
 
 #include <QString>
-
 #include <span>
 
 namespace termovix {
@@ -15,7 +14,7 @@ namespace termovix::metrologia {
 
 // One stored point of a calibrator range.
 struct Ponto_calibrador {
-    double vr = 0;        // reference value
+    double vr = 0; // reference value
     double resolucao = 0; // resolution of the point's range
     double incerteza = 0; // expanded uncertainty at the point
 };
@@ -41,7 +40,7 @@ struct Incerteza_resolucao {
 // resolution is that of the row with the largest reference value). No rows, or a
 // database error (reported by the connector's "Erro" toast), give the marker for
 // both. A stored value that is not a number fails (Erro_metrologia).
-Incerteza_resolucao incerteza_resolucao_faixa_indicador(Connector& banco, int id_modelo, const QString& unidade,
-                                                        const QString& faixa, double ponto);
+Incerteza_resolucao incerteza_resolucao_faixa_indicador(
+    Connector& banco, int id_modelo, const QString& unidade, const QString& faixa, double ponto);
 
 } // namespace termovix::metrologia

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace termovix::metrologia {
@@ -38,7 +37,7 @@ public:
     // Every caller passes 0.2 as the reference-temperature contribution. Fails
     // (Erro_metrologia) when every contribution with finite degrees of freedom is zero.
     Calcula_incerteza_indicador(Valor_incerteza resolucao_teste, Valor_incerteza incerteza_calibrador_padrao,
-                                Valor_incerteza resolucao_padrao, Valor_incerteza temperatura_referencia);
+        Valor_incerteza resolucao_padrao, Valor_incerteza temperatura_referencia);
 
     // The expanded uncertainty, or the marker when an argument was the marker.
     Valor_incerteza get_incerteza() const { return incerteza_expandida_; }

@@ -42,7 +42,7 @@ Vizinhos calculaproximo(std::span<const double> pontos, double valor)
 
 std::array<double, 10> divisor(const std::array<double, 10>& valores)
 {
-    std::array<double, 10> u{};
+    std::array<double, 10> u {};
     for (std::size_t i = 0; i < valores.size(); ++i)
         u[i] = valores[i] / divisores_forno[i];
     return u;

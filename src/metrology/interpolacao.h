@@ -22,14 +22,17 @@ struct Vizinhos {
 // takes B's value, without a greater one B takes A's. An empty list fails.
 Vizinhos calculaproximo(std::span<const double> pontos, double valor);
 
-inline double inctz_exp(double u, double k) { return u * k; }
+inline double inctz_exp(double u, double k)
+{
+    return u * k;
+}
 
 inline constexpr double raiz_3 = 1.7320508075688772;
 inline constexpr double raiz_12 = 3.4641016151377544;
 
 // Divisors of the ten input slots of the furnace budgets, in slot order.
-inline constexpr std::array<double, 10> divisores_forno = {2, raiz_3, 2, raiz_3, raiz_12,
-                                                           2, raiz_3, raiz_12, raiz_3, raiz_3};
+inline constexpr std::array<double, 10> divisores_forno
+    = { 2, raiz_3, 2, raiz_3, raiz_12, 2, raiz_3, raiz_12, raiz_3, raiz_3 };
 
 // Each slot value divided by its divisor: the standard uncertainties.
 std::array<double, 10> divisor(const std::array<double, 10>& valores);

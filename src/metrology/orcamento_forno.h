@@ -11,15 +11,14 @@
 // another temperature. The other failures are an unreadable database, a missing
 // table, an empty point list and a missing per-id row.
 #include <QString>
-
 #include <array>
 
 namespace termovix::metrologia {
 
 struct Orcamento_forno {
     // Input slots 0–9 after taking their magnitude, and the same divided by their divisors.
-    std::array<double, 10> entradas{};
-    std::array<double, 10> incertezas_padrao{};
+    std::array<double, 10> entradas {};
+    std::array<double, 10> incertezas_padrao {};
     double incerteza_combinada = 0;
     // Expanded uncertainty, coverage factor 2.
     double inctz_expint = 0;
@@ -35,8 +34,8 @@ public:
 
 class CALCULOPDEXTERNO : public Orcamento_forno {
 public:
-    CALCULOPDEXTERNO(const QString& banco_parametros, const QString& mod, const QString& faix, const QString& faix2,
-                     double valor);
+    CALCULOPDEXTERNO(const QString& banco_parametros, const QString& mod, const QString& faix,
+        const QString& faix2, double valor);
 };
 
 } // namespace termovix::metrologia

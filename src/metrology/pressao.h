@@ -4,7 +4,6 @@
 // of the full scale, and the conversion of pressure units to MPa. Failures (a zero
 // full scale, an empty series, a unit without conversion) raise Erro_metrologia.
 #include <QString>
-
 #include <span>
 #include <vector>
 
@@ -20,20 +19,20 @@ double valor_dominante(std::span<const double> serie);
 
 // Signed fiducial error from the four error series (readings − references).
 double erro_fiducial(double fundo_de_escala, std::span<const double> erro_carrego1,
-                     std::span<const double> erro_descarrego1, std::span<const double> erro_carrego2,
-                     std::span<const double> erro_descarrego2);
+    std::span<const double> erro_descarrego1, std::span<const double> erro_carrego2,
+    std::span<const double> erro_descarrego2);
 
 // From first loading − second loading and first unloading − second unloading.
 double repetibilidade(double fundo_de_escala, std::span<const double> diferenca_carrego,
-                      std::span<const double> diferenca_descarrego);
+    std::span<const double> diferenca_descarrego);
 
 // From first-cycle loading − unloading and second-cycle loading − unloading.
 double histerese(double fundo_de_escala, std::span<const double> diferenca_ciclo1,
-                 std::span<const double> diferenca_ciclo2);
+    std::span<const double> diferenca_ciclo2);
 
 // The largest per-point population standard deviation (divisor 4) of the four readings.
 double maior_desvio_pd(std::span<const double> carrego1, std::span<const double> descarrego1,
-                       std::span<const double> carrego2, std::span<const double> descarrego2);
+    std::span<const double> carrego2, std::span<const double> descarrego2);
 
 // resolução / √raiz; a root argument that is not positive fails.
 double calc_terceira_estimativa(double resolucao, double raiz);
@@ -55,8 +54,7 @@ struct Incerteza_pressao {
 // procedures and the manual entry. The largest standard deviation enters both by
 // itself and through the first estimate.
 Incerteza_pressao incerteza_expandida_pressao(double fundo_de_escala, double maior_desvio,
-                                              double incerteza_modulo, double resolucao,
-                                              const QString& endereco);
+    double incerteza_modulo, double resolucao, const QString& endereco);
 
 // One of the four results as printed: one decimal more than the reference values
 // carry, comma as decimal separator.

@@ -48,7 +48,8 @@ double numero_da_celula(const QVariant& celula, const QString& onde)
         break;
     }
     if (!ok || !std::isfinite(v))
-        throw Erro_metrologia(QStringLiteral("Valor não numérico em %1: \"%2\"").arg(onde, celula.toString()));
+        throw Erro_metrologia(
+            QStringLiteral("Valor não numérico em %1: \"%2\"").arg(onde, celula.toString()));
     return v;
 }
 

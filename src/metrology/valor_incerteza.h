@@ -3,7 +3,6 @@
 // wherever an uncertainty cannot be computed (no calibrator range, unreadable input).
 #include <QString>
 #include <QVariant>
-
 #include <optional>
 
 namespace termovix::metrologia {

@@ -13,10 +13,10 @@
 #include "multical/regras.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
-#include "standards/padroes_tela_cadastrar.h"
-#include "standards/seletores_padroes.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "standards/padroes_tela_cadastrar.h"
+#include "standards/seletores_padroes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "multical/multicalibracoes_tela_cadastrar.h"
 #include "multical/regras.h"
 #include "multical/tabela_multical.h"
-#include "shell/widgets_comuns.h"
 #include "shell/estilo.h"
+#include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "notifications/notificacoes.h"
 
+#include "base/ambiente.h"
 #include "instruments/destino_calibracao.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "notifications/notificacoes_ux.h"
-#include "base/ambiente.h"
 #include "standards/padrao_tela_detalhes.h"
 
 #include <QComboBox>
@@ -55,11 +55,12 @@ void Notificacoes::evento_selecionar()
     }
     calibrar_.id_instrumento = ux_.item(linha).id_instrumento.toLongLong();
     Connector banco = amb_.conector(&ux_);
-    const std::optional<InstrumentoParaAbrir> instrumento = instrumento_para_abrir(banco, calibrar_.id_instrumento);
+    const std::optional<InstrumentoParaAbrir> instrumento
+        = instrumento_para_abrir(banco, calibrar_.id_instrumento);
     if (instrumento) {
         calibrar_.id_tipo = instrumento->id_tipo;
-        calibrar_.alvo
-            = lista::alvo_calibracao(banco, calibrar_.id_instrumento, instrumento->id_tipo, instrumento->automacao);
+        calibrar_.alvo = lista::alvo_calibracao(
+            banco, calibrar_.id_instrumento, instrumento->id_tipo, instrumento->automacao);
     }
     if (calibrar_.alvo.destino == lista::Destino::descarregar_forno)
         ux_.lnk_calibrar->setText(QStringLiteral("Descarregar resultados"));

@@ -133,8 +133,8 @@ void Notificacoes_ux::mostrar_itens(const QList<ItemNotificacao>& itens)
 ItemNotificacao Notificacoes_ux::item(int linha) const
 {
     const QTableWidgetItem* codigo = tabela->item(linha, col_codigo);
-    return { codigo->text(), tabela->item(linha, col_mensagem)->text(), tabela->item(linha, col_parte)->text(),
-        codigo->data(papel_origem).toBool() };
+    return { codigo->text(), tabela->item(linha, col_mensagem)->text(),
+        tabela->item(linha, col_parte)->text(), codigo->data(papel_origem).toBool() };
 }
 
 bool Notificacoes_ux::marcada(int linha) const

@@ -19,9 +19,10 @@ QString texto_nivel(int nivel)
 
 std::optional<int> nivel_acesso_instrumento(Connector& banco, const QString& nome_usuario)
 {
-    const Linhas linhas = banco.select(QStringLiteral("SELECT a.nv_instrumento FROM acesso a "
-                                                      "JOIN usuario u ON u.id = a.id_usuario WHERE u.nome = ?"),
-                                       {nome_usuario});
+    const Linhas linhas
+        = banco.select(QStringLiteral("SELECT a.nv_instrumento FROM acesso a "
+                                      "JOIN usuario u ON u.id = a.id_usuario WHERE u.nome = ?"),
+            { nome_usuario });
     if (linhas.isEmpty())
         return std::nullopt;
     bool ok = false;

@@ -4,7 +4,6 @@
 #include "store/connector.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace termovix::acesso {

@@ -33,8 +33,8 @@ QWidget* criar_situacao(QWidget* pai, Modo modo, QRadioButton*& ativo, QRadioBut
     return situacao;
 }
 
-QHBoxLayout* criar_botoes(QWidget* janela, Modo modo, QPushButton*& sair, QPushButton*& salvar,
-                          std::function<void()> acao_salvar)
+QHBoxLayout* criar_botoes(
+    QWidget* janela, Modo modo, QPushButton*& sair, QPushButton*& salvar, std::function<void()> acao_salvar)
 {
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -43,8 +43,8 @@ QHBoxLayout* criar_botoes(QWidget* janela, Modo modo, QPushButton*& sair, QPushB
     QObject::connect(sair, &QPushButton::clicked, janela, [janela] { on_closing(janela); });
     atalho_janela(janela, QKeySequence(Qt::Key_Escape), [janela] { on_closing(janela); });
     if (modo != Modo::visualizar) {
-        salvar = new QPushButton(
-            modo == Modo::cadastrar ? QStringLiteral("Cadastrar (F5)") : QStringLiteral("Salvar alterações (F5)"),
+        salvar = new QPushButton(modo == Modo::cadastrar ? QStringLiteral("Cadastrar (F5)")
+                                                         : QStringLiteral("Salvar alterações (F5)"),
             janela);
         botoes->addWidget(salvar);
         QObject::connect(salvar, &QPushButton::clicked, janela, acao_salvar);

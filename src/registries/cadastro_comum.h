@@ -6,7 +6,6 @@
 #include "shell/janelas.h"
 
 #include <QList>
-
 #include <functional>
 
 class QHBoxLayout;
@@ -23,8 +22,8 @@ QWidget* criar_situacao(QWidget* pai, Modo modo, QRadioButton*& ativo, QRadioBut
 
 // "Sair (Esc)" and, outside "visualizar", "Cadastrar (F5)" or "Salvar alterações (F5)"
 // with their window keys; salvar stays null in "visualizar".
-QHBoxLayout* criar_botoes(QWidget* janela, Modo modo, QPushButton*& sair, QPushButton*& salvar,
-                          std::function<void()> acao_salvar);
+QHBoxLayout* criar_botoes(
+    QWidget* janela, Modo modo, QPushButton*& sair, QPushButton*& salvar, std::function<void()> acao_salvar);
 
 // Re-runs the opener's search and closes janela; returns the opener, which is where
 // the confirmation belongs once the window is gone.
@@ -47,8 +46,7 @@ auto carregar_registro(Ambiente& amb, QWidget* janela, const QString& nao_encont
 }
 
 // Shows janela over pai, or discards it when its record could not be loaded.
-template <class Janela>
-void abrir_se_carregou(Janela* janela, QWidget* pai)
+template <class Janela> void abrir_se_carregou(Janela* janela, QWidget* pai)
 {
     if (!janela->carregou()) {
         delete janela;

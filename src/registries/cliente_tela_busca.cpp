@@ -1,9 +1,9 @@
 #include "registries/cliente_tela_busca.h"
 
+#include "base/ambiente.h"
 #include "registries/clientes.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
-#include "base/ambiente.h"
 #include "shell/janelas.h"
 
 #include <QComboBox>
@@ -19,7 +19,9 @@
 namespace termovix {
 
 Cliente_tela_busca::Cliente_tela_busca(Ambiente& amb, std::function<void(qlonglong)> definir, QWidget* pai)
-    : QWidget(pai, Qt::Window), amb_(amb), definir_(std::move(definir))
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
+    , definir_(std::move(definir))
 {
     setWindowTitle(QString());
     auto* raiz = new QVBoxLayout(this);
@@ -28,7 +30,7 @@ Cliente_tela_busca::Cliente_tela_busca(Ambiente& amb, std::function<void(qlonglo
     auto* linha = new QHBoxLayout;
     linha->addWidget(new QLabel(QStringLiteral("Buscar por:"), this));
     buscar_por = new QComboBox(this);
-    buscar_por->addItems({QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF/CNPJ")});
+    buscar_por->addItems({ QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF/CNPJ") });
     buscar_por->setCurrentIndex(1);
     linha->addWidget(buscar_por);
     texto = new QLineEdit(this);
@@ -53,7 +55,7 @@ Cliente_tela_busca::Cliente_tela_busca(Ambiente& amb, std::function<void(qlonglo
     connect(btn_definir, &QPushButton::clicked, this, &Cliente_tela_busca::definir);
     connect(tabela, &QTableView::doubleClicked, this, &Cliente_tela_busca::definir);
     connect(tabela->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &Cliente_tela_busca::selecao_mudou);
+        &Cliente_tela_busca::selecao_mudou);
     registros::atalho_janela(this, QKeySequence(Qt::Key_Escape), [this] { on_closing(this); });
 
     buscar();
@@ -62,15 +64,15 @@ Cliente_tela_busca::Cliente_tela_busca(Ambiente& amb, std::function<void(qlonglo
 
 void Cliente_tela_busca::buscar()
 {
-    static const clientes::CampoBusca campos[] = {clientes::CampoBusca::codigo, clientes::CampoBusca::nome,
-                                                  clientes::CampoBusca::cpf_cnpj};
+    static const clientes::CampoBusca campos[]
+        = { clientes::CampoBusca::codigo, clientes::CampoBusca::nome, clientes::CampoBusca::cpf_cnpj };
     Connector banco = amb_.conector(this, AvisoFalha::caixa);
     QList<QStringList> linhas;
     for (const clientes::LinhaCliente& c :
-         clientes::buscar_para_escolha(banco, campos[std::max(0, buscar_por->currentIndex())], texto->text()))
-        linhas.append({QString::number(c.id), c.nome, c.cpf_cnpj});
-    registros::preencher(modelo, {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF/CNPJ")},
-                         linhas);
+        clientes::buscar_para_escolha(banco, campos[std::max(0, buscar_por->currentIndex())], texto->text()))
+        linhas.append({ QString::number(c.id), c.nome, c.cpf_cnpj });
+    registros::preencher(
+        modelo, { QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF/CNPJ") }, linhas);
     selecao_mudou();
 }
 

@@ -8,7 +8,6 @@
 //
 // Open it with abrir_janela(new Cliente_tela_busca(amb, definir), caller).
 #include <QWidget>
-
 #include <functional>
 
 class QComboBox;
@@ -24,7 +23,8 @@ struct Ambiente;
 class Cliente_tela_busca : public QWidget {
     Q_OBJECT
 public:
-    Cliente_tela_busca(Ambiente& amb, std::function<void(qlonglong id_cliente)> definir, QWidget* pai = nullptr);
+    Cliente_tela_busca(
+        Ambiente& amb, std::function<void(qlonglong id_cliente)> definir, QWidget* pai = nullptr);
 
     void buscar();
     void definir();

@@ -1,10 +1,10 @@
 #include "registries/cliente_tela_cadastro.h"
 
+#include "base/ambiente.h"
+#include "base/datas.h"
 #include "registries/cadastro_comum.h"
 #include "registries/tabela_lista.h"
-#include "base/ambiente.h"
 #include "shell/campos.h"
-#include "base/datas.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
 #include "shell/widgets_comuns.h"
@@ -22,9 +22,13 @@ namespace termovix {
 
 using registros::Modo;
 
-Cliente_tela_cadastro::Cliente_tela_cadastro(Ambiente& amb, Modo modo, qlonglong id, std::function<void()> ao_salvar,
-                                             QWidget* pai)
-    : QWidget(pai, Qt::Window), amb_(amb), modo_(modo), id_(id), ao_salvar_(std::move(ao_salvar))
+Cliente_tela_cadastro::Cliente_tela_cadastro(
+    Ambiente& amb, Modo modo, qlonglong id, std::function<void()> ao_salvar, QWidget* pai)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
+    , modo_(modo)
+    , id_(id)
+    , ao_salvar_(std::move(ao_salvar))
 {
     setWindowTitle(QStringLiteral("Tela de Cadastro - Cliente"));
     construir();
@@ -91,15 +95,14 @@ void Cliente_tela_cadastro::construir()
     raiz->addLayout(registros::criar_botoes(this, modo_, btn_sair, btn_salvar, [this] { salvar(); }));
 
     if (modo_ == Modo::visualizar)
-        muda_status_campos({nome, tipo, cpf_cnpj, rg, email, cep, endereco, telefone1, telefone2});
+        muda_status_campos({ nome, tipo, cpf_cnpj, rg, email, cep, endereco, telefone1, telefone2 });
 }
 
 bool Cliente_tela_cadastro::carregar()
 {
-    const std::optional<clientes::DadosCliente> d = registros::carregar_registro(
-        amb_, this, QStringLiteral("Cliente não encontrado"), [this](Connector& banco) {
-            return clientes::carregar(banco, id_);
-        });
+    const std::optional<clientes::DadosCliente> d
+        = registros::carregar_registro(amb_, this, QStringLiteral("Cliente não encontrado"),
+            [this](Connector& banco) { return clientes::carregar(banco, id_); });
     if (!d)
         return false;
     codigo->setText(QString::number(id_));
@@ -141,10 +144,12 @@ void Cliente_tela_cadastro::salvar()
     if (modo_ == Modo::visualizar)
         return;
     if (nome->text().isEmpty()) {
-        registros::mostrar_erro(verificacao, QStringLiteral("Todos os campos obrigatórios devem ser preenchidos"));
+        registros::mostrar_erro(
+            verificacao, QStringLiteral("Todos os campos obrigatórios devem ser preenchidos"));
         return;
     }
-    if (!registros::campos_cabem(verificacao, {nome, cpf_cnpj, rg, email, cep, endereco, telefone1, telefone2}))
+    if (!registros::campos_cabem(
+            verificacao, { nome, cpf_cnpj, rg, email, cep, endereco, telefone1, telefone2 }))
         return;
     verificacao->clear();
     Connector banco = amb_.conector(this, AvisoFalha::caixa);
@@ -161,7 +166,7 @@ void Cliente_tela_cadastro::salvar()
 
 void abrir_cliente(Ambiente& amb, Modo modo, qlonglong id, std::function<void()> ao_salvar, QWidget* pai)
 {
-        registros::abrir_se_carregou(new Cliente_tela_cadastro(amb, modo, id, std::move(ao_salvar)), pai);
+    registros::abrir_se_carregou(new Cliente_tela_cadastro(amb, modo, id, std::move(ao_salvar)), pai);
 }
 
 } // namespace termovix

@@ -4,7 +4,6 @@
 #include "registries/modo.h"
 
 #include <QWidget>
-
 #include <functional>
 
 class QComboBox;
@@ -21,7 +20,7 @@ class Cliente_tela_cadastro : public QWidget {
     Q_OBJECT
 public:
     Cliente_tela_cadastro(Ambiente& amb, registros::Modo modo, qlonglong id = 0,
-                          std::function<void()> ao_salvar = {}, QWidget* pai = nullptr);
+        std::function<void()> ao_salvar = {}, QWidget* pai = nullptr);
 
     // False when the customer could not be loaded: the window must not be shown.
     bool carregou() const { return carregou_; }
@@ -56,7 +55,7 @@ private:
     bool carregou_ = true;
 };
 
-void abrir_cliente(Ambiente& amb, registros::Modo modo, qlonglong id, std::function<void()> ao_salvar,
-                   QWidget* pai);
+void abrir_cliente(
+    Ambiente& amb, registros::Modo modo, qlonglong id, std::function<void()> ao_salvar, QWidget* pai);
 
 } // namespace termovix

@@ -1,10 +1,10 @@
 #include "registries/cliente_tela_principal.h"
 
+#include "base/ambiente.h"
 #include "registries/cliente_tela_cadastro.h"
 #include "registries/clientes.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
-#include "base/ambiente.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,7 +24,9 @@ namespace termovix {
 using registros::FiltroSituacao;
 using registros::Modo;
 
-Cliente_tela_principal::Cliente_tela_principal(Ambiente& amb, QWidget* pai) : QWidget(pai, Qt::Window), amb_(amb)
+Cliente_tela_principal::Cliente_tela_principal(Ambiente& amb, QWidget* pai)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
 {
     setWindowTitle(QStringLiteral("Clientes"));
     setWindowState(Qt::WindowMaximized);
@@ -41,10 +43,9 @@ void Cliente_tela_principal::construir()
     nome = new QLineEdit(busca);
     cpf_cnpj = new QLineEdit(busca);
     rg = new QLineEdit(busca);
-    const QList<QPair<QString, QLineEdit*>> entradas = {{QStringLiteral("Código"), codigo},
-                                                        {QStringLiteral("Nome"), nome},
-                                                        {QStringLiteral("CPF / CNPJ"), cpf_cnpj},
-                                                        {QStringLiteral("RG / Inscrição Estadual"), rg}};
+    const QList<QPair<QString, QLineEdit*>> entradas
+        = { { QStringLiteral("Código"), codigo }, { QStringLiteral("Nome"), nome },
+              { QStringLiteral("CPF / CNPJ"), cpf_cnpj }, { QStringLiteral("RG / Inscrição Estadual"), rg } };
     int coluna = 0;
     for (const auto& [rotulo, entrada] : entradas) {
         grade->addWidget(new QLabel(rotulo, busca), 0, coluna);
@@ -70,13 +71,13 @@ void Cliente_tela_principal::construir()
     auto* rodape = new QHBoxLayout;
     rodape->addStretch();
     registros::criar_acoes(this, rodape, tabela, btn_editar, btn_excluir, btn_visualizar,
-                           {[this] { editar(); }, [this] { excluir(); }, [this] { visualizar(); }});
+        { [this] { editar(); }, [this] { excluir(); }, [this] { visualizar(); } });
     raiz->addLayout(rodape);
 
     connect(btn_pesquisar, &QPushButton::clicked, this, &Cliente_tela_principal::pesquisar);
     connect(btn_limpar, &QPushButton::clicked, this, &Cliente_tela_principal::limpar);
     connect(tabela->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &Cliente_tela_principal::selecao_mudou);
+        &Cliente_tela_principal::selecao_mudou);
     selecao_mudou();
 }
 
@@ -91,13 +92,13 @@ void Cliente_tela_principal::carregar(bool todas_situacoes)
     Connector banco = amb_.conector(this, AvisoFalha::caixa);
     QList<QStringList> linhas;
     for (const clientes::LinhaCliente& c : clientes::buscar(banco, filtro))
-        linhas.append({QString::number(c.id), c.nome, c.cpf_cnpj, c.rg, c.email, c.telefone1, c.telefone2,
-                       c.situacao});
+        linhas.append({ QString::number(c.id), c.nome, c.cpf_cnpj, c.rg, c.email, c.telefone1, c.telefone2,
+            c.situacao });
     registros::preencher(modelo,
-                         {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF/CNPJ"),
-                          QStringLiteral("RG/Inscrição estadual"), QStringLiteral("E-mail"),
-                          QStringLiteral("Telefone 1"), QStringLiteral("Telefone 2"), QStringLiteral("Situação")},
-                         linhas);
+        { QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF/CNPJ"),
+            QStringLiteral("RG/Inscrição estadual"), QStringLiteral("E-mail"), QStringLiteral("Telefone 1"),
+            QStringLiteral("Telefone 2"), QStringLiteral("Situação") },
+        linhas);
     selecao_mudou();
     registros::selecionar_primeira(tabela);
 }
@@ -109,14 +110,14 @@ void Cliente_tela_principal::pesquisar()
 
 void Cliente_tela_principal::limpar()
 {
-    for (QLineEdit* e : {codigo, nome, cpf_cnpj, rg})
+    for (QLineEdit* e : { codigo, nome, cpf_cnpj, rg })
         e->clear();
 }
 
 void Cliente_tela_principal::selecao_mudou()
 {
     const bool tem = registros::linha_selecionada(tabela).has_value();
-    for (QPushButton* b : {btn_editar, btn_excluir, btn_visualizar})
+    for (QPushButton* b : { btn_editar, btn_excluir, btn_visualizar })
         b->setEnabled(tem);
 }
 
@@ -125,11 +126,13 @@ void Cliente_tela_principal::editar()
     if (!registros::linha_selecionada(tabela))
         return;
     QPointer<Cliente_tela_principal> eu(this);
-    abrir_cliente(amb_, Modo::editar, registros::id_selecionado(tabela), [eu] {
-        if (eu)
-            eu->pesquisar();
-    },
-                  this);
+    abrir_cliente(
+        amb_, Modo::editar, registros::id_selecionado(tabela),
+        [eu] {
+            if (eu)
+                eu->pesquisar();
+        },
+        this);
 }
 
 void Cliente_tela_principal::visualizar()

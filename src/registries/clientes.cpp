@@ -6,29 +6,30 @@ using registros::Condicoes;
 
 namespace {
 
-const QString colunas_lista = QStringLiteral(
-    "SELECT c.id, c.nome, c.cpf_cnpj, c.rg_inscricao_estadual, c.email, c.telefone1, c.telefone2, s.descricao "
-    "FROM cliente c LEFT JOIN situacao s ON s.id = c.id_situacao");
+const QString colunas_lista = QStringLiteral("SELECT c.id, c.nome, c.cpf_cnpj, c.rg_inscricao_estadual, "
+                                             "c.email, c.telefone1, c.telefone2, s.descricao "
+                                             "FROM cliente c LEFT JOIN situacao s ON s.id = c.id_situacao");
 
 QList<LinhaCliente> linhas_cliente(const Linhas& linhas)
 {
     QList<LinhaCliente> r;
     for (const Linha& l : linhas)
-        r.append({l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toString(), l.value(3).toString(),
-                  l.value(4).toString(), l.value(5).toString(), l.value(6).toString(), l.value(7).toString()});
+        r.append(
+            { l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toString(), l.value(3).toString(),
+                l.value(4).toString(), l.value(5).toString(), l.value(6).toString(), l.value(7).toString() });
     return r;
 }
 
 void contem(Condicoes& c, const QString& coluna, const QString& texto)
 {
     if (!texto.isEmpty())
-        c.adicionar(coluna + QStringLiteral(" LIKE ? ESCAPE '\\'"), {registros::padrao_contem(texto)});
+        c.adicionar(coluna + QStringLiteral(" LIKE ? ESCAPE '\\'"), { registros::padrao_contem(texto) });
 }
 
 QVariantList valores(const DadosCliente& d)
 {
-    return {d.id_situacao, d.nome,  d.data_cadastro, d.id_tipo_pessoa, d.cpf_cnpj,  d.rg_inscricao_estadual,
-            d.email,       d.cep,   d.endereco,      d.telefone1,      d.telefone2};
+    return { d.id_situacao, d.nome, d.data_cadastro, d.id_tipo_pessoa, d.cpf_cnpj, d.rg_inscricao_estadual,
+        d.email, d.cep, d.endereco, d.telefone1, d.telefone2 };
 }
 
 } // namespace
@@ -37,12 +38,13 @@ QList<LinhaCliente> buscar(Connector& banco, const FiltroClientes& filtro)
 {
     Condicoes c;
     if (!filtro.codigo.trimmed().isEmpty())
-        c.adicionar(QStringLiteral("c.id = ?"), {filtro.codigo.trimmed()});
+        c.adicionar(QStringLiteral("c.id = ?"), { filtro.codigo.trimmed() });
     contem(c, QStringLiteral("c.nome"), filtro.nome);
     contem(c, QStringLiteral("c.cpf_cnpj"), filtro.cpf_cnpj);
     contem(c, QStringLiteral("c.rg_inscricao_estadual"), filtro.rg);
     c.situacao(QStringLiteral("s.id"), filtro.situacao);
-    return linhas_cliente(banco.select(colunas_lista + c.where() + QStringLiteral(" ORDER BY c.id"), c.valores()));
+    return linhas_cliente(
+        banco.select(colunas_lista + c.where() + QStringLiteral(" ORDER BY c.id"), c.valores()));
 }
 
 QList<LinhaCliente> buscar_para_escolha(Connector& banco, CampoBusca campo, const QString& texto)
@@ -51,24 +53,26 @@ QList<LinhaCliente> buscar_para_escolha(Connector& banco, CampoBusca campo, cons
     if (!texto.isEmpty()) {
         switch (campo) {
         case CampoBusca::codigo:
-            c.adicionar(QStringLiteral("c.id = ?"), {texto.trimmed()});
+            c.adicionar(QStringLiteral("c.id = ?"), { texto.trimmed() });
             break;
         case CampoBusca::nome:
-            c.adicionar(QStringLiteral("c.nome LIKE ? ESCAPE '\\'"), {registros::padrao_prefixo(texto)});
+            c.adicionar(QStringLiteral("c.nome LIKE ? ESCAPE '\\'"), { registros::padrao_prefixo(texto) });
             break;
         case CampoBusca::cpf_cnpj:
-            c.adicionar(QStringLiteral("c.cpf_cnpj LIKE ? ESCAPE '\\'"), {registros::padrao_prefixo(texto)});
+            c.adicionar(
+                QStringLiteral("c.cpf_cnpj LIKE ? ESCAPE '\\'"), { registros::padrao_prefixo(texto) });
             break;
         }
     }
-    return linhas_cliente(banco.select(colunas_lista + c.where() + QStringLiteral(" ORDER BY c.id"), c.valores()));
+    return linhas_cliente(
+        banco.select(colunas_lista + c.where() + QStringLiteral(" ORDER BY c.id"), c.valores()));
 }
 
 QList<QPair<qlonglong, QString>> tipos_pessoa(Connector& banco)
 {
     QList<QPair<qlonglong, QString>> r;
     for (const Linha& l : banco.select(QStringLiteral("SELECT id, descricao FROM tipo_pessoa ORDER BY id")))
-        r.append({l.value(0).toLongLong(), l.value(1).toString()});
+        r.append({ l.value(0).toLongLong(), l.value(1).toString() });
     return r;
 }
 
@@ -78,7 +82,7 @@ std::optional<DadosCliente> carregar(Connector& banco, qlonglong id)
         QStringLiteral("SELECT c.id_situacao, c.nome, c.data_cadastro, c.id_tipo_pessoa, c.cpf_cnpj, "
                        "c.rg_inscricao_estadual, c.email, c.cep, c.endereco, c.telefone1, c.telefone2 "
                        "FROM cliente c LEFT JOIN tipo_pessoa t ON t.id = c.id_tipo_pessoa WHERE c.id = ?"),
-        {id});
+        { id });
     if (linhas.isEmpty())
         return std::nullopt;
     const Linha& l = linhas.first();
@@ -99,10 +103,11 @@ std::optional<DadosCliente> carregar(Connector& banco, qlonglong id)
 
 std::optional<qlonglong> cadastrar(Connector& banco, const DadosCliente& dados)
 {
-    if (!banco.insert(QStringLiteral("INSERT INTO cliente (id_situacao, nome, data_cadastro, id_tipo_pessoa, "
-                                     "cpf_cnpj, rg_inscricao_estadual, email, cep, endereco, telefone1, telefone2) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      valores(dados)))
+    if (!banco.insert(
+            QStringLiteral("INSERT INTO cliente (id_situacao, nome, data_cadastro, id_tipo_pessoa, "
+                           "cpf_cnpj, rg_inscricao_estadual, email, cep, endereco, telefone1, telefone2) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            valores(dados)))
         return std::nullopt;
     return banco.codigo_inserido;
 }
@@ -111,15 +116,16 @@ bool alterar(Connector& banco, qlonglong id, const DadosCliente& dados)
 {
     QVariantList v = valores(dados);
     v.append(id);
-    return banco.update(QStringLiteral("UPDATE cliente SET id_situacao = ?, nome = ?, data_cadastro = ?, "
-                                       "id_tipo_pessoa = ?, cpf_cnpj = ?, rg_inscricao_estadual = ?, email = ?, "
-                                       "cep = ?, endereco = ?, telefone1 = ?, telefone2 = ? WHERE id = ?"),
-                        v);
+    return banco.update(
+        QStringLiteral("UPDATE cliente SET id_situacao = ?, nome = ?, data_cadastro = ?, "
+                       "id_tipo_pessoa = ?, cpf_cnpj = ?, rg_inscricao_estadual = ?, email = ?, "
+                       "cep = ?, endereco = ?, telefone1 = ?, telefone2 = ? WHERE id = ?"),
+        v);
 }
 
 bool excluir(Connector& banco, qlonglong id)
 {
-    return banco.delete_(QStringLiteral("DELETE FROM cliente WHERE id = ?"), {id});
+    return banco.delete_(QStringLiteral("DELETE FROM cliente WHERE id = ?"), { id });
 }
 
 } // namespace termovix::clientes

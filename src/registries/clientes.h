@@ -6,16 +6,15 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-
 #include <optional>
 
 namespace termovix::clientes {
 
 struct FiltroClientes {
     QString codigo;
-    QString nome;     // contained
+    QString nome; // contained
     QString cpf_cnpj; // contained
-    QString rg;       // contained
+    QString rg; // contained
     registros::FiltroSituacao situacao = registros::FiltroSituacao::todos;
 };
 

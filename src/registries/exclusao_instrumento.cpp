@@ -13,7 +13,7 @@ void excluir_instrumento_em(Transacao& t, const QVariant& id_instrumento)
         "DELETE FROM multicalibracoes_sensores WHERE sensor_id = ?",
     };
     for (const char* sql : passos)
-        t.executar(QString::fromLatin1(sql), {id_instrumento});
+        t.executar(QString::fromLatin1(sql), { id_instrumento });
 }
 
 } // namespace termovix

@@ -24,22 +24,26 @@ FalhaNova cadastrar_faixa(Connector& banco, const NovaFaixa& f)
 
     FalhaNova falha = FalhaNova::nenhuma;
     const bool ok = banco.transacao([&](Transacao& t) {
-        const bool existe = !t.select(QStringLiteral("SELECT 1 FROM faixa fx JOIN unidade u ON u.id = fx.id_unidade "
-                                                     "WHERE fx.nome = ? AND u.nome = ?"),
-                                      {f.nome, f.unidade})
-                                 .isEmpty();
+        const bool existe
+            = !t.select(QStringLiteral("SELECT 1 FROM faixa fx JOIN unidade u ON u.id = fx.id_unidade "
+                                       "WHERE fx.nome = ? AND u.nome = ?"),
+                    { f.nome, f.unidade })
+                   .isEmpty();
         if (existe) {
             falha = FalhaNova::nome_existente;
             return false;
         }
-        const Linhas unidade = t.select(QStringLiteral("SELECT id FROM unidade WHERE nome = ?"), {f.unidade});
+        const Linhas unidade
+            = t.select(QStringLiteral("SELECT id FROM unidade WHERE nome = ?"), { f.unidade });
         if (unidade.isEmpty()) {
             falha = FalhaNova::unidade_nao_localizada;
             return false;
         }
         t.executar(
-            QStringLiteral("INSERT INTO faixa (nome, id_tipo, id_unidade, minimo, maximo) VALUES (?, ?, ?, ?, ?)"),
-            {f.nome, f.id_tipo, unidade.first().value(0), limite_com_ponto(f.minimo), limite_com_ponto(f.maximo)});
+            QStringLiteral(
+                "INSERT INTO faixa (nome, id_tipo, id_unidade, minimo, maximo) VALUES (?, ?, ?, ?, ?)"),
+            { f.nome, f.id_tipo, unidade.first().value(0), limite_com_ponto(f.minimo),
+                limite_com_ponto(f.maximo) });
         return true;
     });
     if (ok)

@@ -9,7 +9,7 @@ namespace termovix::faixas {
 
 struct NovaFaixa {
     QString unidade; // unit name
-    QString minimo;  // as typed
+    QString minimo; // as typed
     QString maximo;
     QString nome;
     qlonglong id_tipo = 0;
@@ -17,10 +17,10 @@ struct NovaFaixa {
 
 enum class FalhaNova {
     nenhuma,
-    numeros,         // a limit is not a number
-    minimo_maior,    // minimum >= maximum
+    numeros, // a limit is not a number
+    minimo_maior, // minimum >= maximum
     nome_vazio,
-    nome_existente,  // same name with the same unit
+    nome_existente, // same name with the same unit
     unidade_nao_localizada,
     erro_banco,
 };

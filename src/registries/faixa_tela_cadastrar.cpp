@@ -1,7 +1,7 @@
 #include "registries/faixa_tela_cadastrar.h"
 
-#include "registries/faixa_nova.h"
 #include "base/ambiente.h"
+#include "registries/faixa_nova.h"
 #include "shell/janelas.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
@@ -15,9 +15,12 @@
 
 namespace termovix {
 
-Faixa_tela_cadastrar::Faixa_tela_cadastrar(Ambiente& amb, const QStringList& unidades, const QString& preselecionada,
-                                           qlonglong id_tipo, std::function<void()> atualizar, QWidget* pai)
-    : QWidget(pai, Qt::Window), amb_(amb), id_tipo_(id_tipo), atualizar_(std::move(atualizar))
+Faixa_tela_cadastrar::Faixa_tela_cadastrar(Ambiente& amb, const QStringList& unidades,
+    const QString& preselecionada, qlonglong id_tipo, std::function<void()> atualizar, QWidget* pai)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
+    , id_tipo_(id_tipo)
+    , atualizar_(std::move(atualizar))
 {
     setWindowTitle(QStringLiteral("Cadastrar faixa"));
     auto* raiz = new QVBoxLayout(this);
@@ -61,7 +64,8 @@ void Faixa_tela_cadastrar::salvar()
         erro(*longo);
         return;
     }
-    const faixas::NovaFaixa nova{unidade->currentText(), minimo->text(), maximo->text(), nome->text(), id_tipo_};
+    const faixas::NovaFaixa nova { unidade->currentText(), minimo->text(), maximo->text(), nome->text(),
+        id_tipo_ };
     Connector banco = amb_.conector(this);
     const faixas::FalhaNova falha = faixas::cadastrar_faixa(banco, nova);
     if (falha != faixas::FalhaNova::numeros) {
@@ -96,7 +100,7 @@ void Faixa_tela_cadastrar::salvar()
     auto atualizar = atualizar_;
     const QString anuncio = QStringLiteral("%1 (%2 a %3 %4)")
                                 .arg(nova.nome, faixas::limite_com_ponto(nova.minimo),
-                                     faixas::limite_com_ponto(nova.maximo), nova.unidade);
+                                    faixas::limite_com_ponto(nova.maximo), nova.unidade);
     on_closing(this);
     amb.toast(TipoToast::success, opener, QStringLiteral("Faixa cadastrada com êxito"), anuncio);
     if (atualizar)

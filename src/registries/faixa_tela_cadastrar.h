@@ -3,7 +3,6 @@
 // user-created types: one new range of the handed type, then atualizar runs.
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 
 class QComboBox;
@@ -18,8 +17,8 @@ class Faixa_tela_cadastrar : public QWidget {
     Q_OBJECT
 public:
     // unidades: the unit names offered; unidade: the one preselected.
-    Faixa_tela_cadastrar(Ambiente& amb, const QStringList& unidades, const QString& unidade, qlonglong id_tipo,
-                         std::function<void()> atualizar, QWidget* pai = nullptr);
+    Faixa_tela_cadastrar(Ambiente& amb, const QStringList& unidades, const QString& unidade,
+        qlonglong id_tipo, std::function<void()> atualizar, QWidget* pai = nullptr);
 
     void salvar();
 

@@ -1,11 +1,10 @@
 #include "registries/faixas.h"
 
+#include "base/numeros.h"
 #include "registries/consulta.h"
 #include "registries/exclusao_instrumento.h"
-#include "base/numeros.h"
 
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace termovix::faixas {
@@ -14,23 +13,23 @@ using registros::Condicoes;
 
 namespace {
 
-const QString colunas = QStringLiteral(
-    "SELECT f.id, f.nome, t.descricao, u.nome, f.minimo, f.maximo FROM faixa f "
-    "LEFT JOIN tipo t ON t.id = f.id_tipo LEFT JOIN unidade u ON u.id = f.id_unidade");
+const QString colunas
+    = QStringLiteral("SELECT f.id, f.nome, t.descricao, u.nome, f.minimo, f.maximo FROM faixa f "
+                     "LEFT JOIN tipo t ON t.id = f.id_tipo LEFT JOIN unidade u ON u.id = f.id_unidade");
 
 QList<Faixa> para_lista(const Linhas& linhas)
 {
     QList<Faixa> r;
     for (const Linha& l : linhas)
-        r.append({l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toString(), l.value(3).toString(),
-                  l.value(4).toString(), l.value(5).toString()});
+        r.append({ l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toString(),
+            l.value(3).toString(), l.value(4).toString(), l.value(5).toString() });
     return r;
 }
 
 void visao(Condicoes& c, Visao v)
 {
     if (v == Visao::criadas_pelo_usuario)
-        c.adicionar(QStringLiteral("f.id > ?"), {ultima_embutida});
+        c.adicionar(QStringLiteral("f.id > ?"), { ultima_embutida });
 }
 
 QStringList descricoes(const Linhas& linhas)
@@ -67,7 +66,7 @@ QString decimal_curto(double v)
 
 std::optional<qlonglong> id_por(Connector& banco, const QString& sql, const QString& valor)
 {
-    const Linhas l = banco.select(sql, {valor});
+    const Linhas l = banco.select(sql, { valor });
     if (l.isEmpty())
         return std::nullopt;
     return l.first().value(0).toLongLong();
@@ -89,16 +88,16 @@ QList<Faixa> listar(Connector& banco, Visao v)
 
 QStringList tipos_do_usuario(Connector& banco)
 {
-    return descricoes(banco.select(QStringLiteral("SELECT descricao FROM tipo WHERE id > ? ORDER BY id"),
-                                   {ultimo_tipo_embutido}));
+    return descricoes(banco.select(
+        QStringLiteral("SELECT descricao FROM tipo WHERE id > ? ORDER BY id"), { ultimo_tipo_embutido }));
 }
 
 QStringList tipos_para_busca(Connector& banco, Visao v)
 {
     if (v == Visao::criadas_pelo_usuario)
         return tipos_do_usuario(banco);
-    return descricoes(
-        banco.select(QStringLiteral("SELECT descricao FROM tipo WHERE id <> ? ORDER BY id"), {tipo_sensor_forno}));
+    return descricoes(banco.select(
+        QStringLiteral("SELECT descricao FROM tipo WHERE id <> ? ORDER BY id"), { tipo_sensor_forno }));
 }
 
 std::optional<QString> texto_limite(const QString& digitado)
@@ -130,8 +129,8 @@ Falha validar(Connector& banco, const Entrada& e, bool edicao, Valida* saida)
         if (ok && embutida(id))
             return Falha::bloqueada;
     }
-    if (e.nome.isEmpty() || e.minimo.isEmpty() || e.maximo.isEmpty() || e.unidade.isEmpty() || e.tipo.isEmpty()
-        || (edicao && e.id.isEmpty()))
+    if (e.nome.isEmpty() || e.minimo.isEmpty() || e.maximo.isEmpty() || e.unidade.isEmpty()
+        || e.tipo.isEmpty() || (edicao && e.id.isEmpty()))
         return Falha::faltam_parametros;
 
     const auto id_unidade = id_por(banco, QStringLiteral("SELECT id FROM unidade WHERE nome = ?"), e.unidade);
@@ -150,15 +149,16 @@ Falha validar(Connector& banco, const Entrada& e, bool edicao, Valida* saida)
     if (*ler_numero(*minimo) >= *ler_numero(*maximo))
         return Falha::minimo_maior;
 
-    *saida = {e.nome, *id_tipo, *id_unidade, *minimo, *maximo};
+    *saida = { e.nome, *id_tipo, *id_unidade, *minimo, *maximo };
     return Falha::nenhuma;
 }
 
 bool inserir(Connector& banco, const Valida& f)
 {
     return banco.insert(
-        QStringLiteral("INSERT INTO faixa (nome, id_tipo, id_unidade, minimo, maximo) VALUES (?, ?, ?, ?, ?)"),
-        {f.nome, f.id_tipo, f.id_unidade, f.minimo, f.maximo});
+        QStringLiteral(
+            "INSERT INTO faixa (nome, id_tipo, id_unidade, minimo, maximo) VALUES (?, ?, ?, ?, ?)"),
+        { f.nome, f.id_tipo, f.id_unidade, f.minimo, f.maximo });
 }
 
 bool alterar(Connector& banco, qlonglong id, const Valida& f)
@@ -166,8 +166,9 @@ bool alterar(Connector& banco, qlonglong id, const Valida& f)
     if (embutida(id))
         return false;
     return banco.update(
-        QStringLiteral("UPDATE faixa SET nome = ?, id_tipo = ?, id_unidade = ?, minimo = ?, maximo = ? WHERE id = ?"),
-        {f.nome, f.id_tipo, f.id_unidade, f.minimo, f.maximo, id});
+        QStringLiteral(
+            "UPDATE faixa SET nome = ?, id_tipo = ?, id_unidade = ?, minimo = ?, maximo = ? WHERE id = ?"),
+        { f.nome, f.id_tipo, f.id_unidade, f.minimo, f.maximo, id });
 }
 
 bool excluir_com_instrumentos(Connector& banco, qlonglong id)
@@ -175,12 +176,13 @@ bool excluir_com_instrumentos(Connector& banco, qlonglong id)
     if (embutida(id))
         return false;
     return banco.transacao([id](Transacao& t) {
-        const Linhas instrumentos = t.select(QStringLiteral("SELECT id FROM instrumento WHERE id_faixa = ?"), {id});
+        const Linhas instrumentos
+            = t.select(QStringLiteral("SELECT id FROM instrumento WHERE id_faixa = ?"), { id });
         for (const Linha& l : instrumentos)
             excluir_instrumento_em(t, l.value(0));
         // The calibrator code belongs to the range alone; left behind it would be an orphan.
-        t.executar(QStringLiteral("DELETE FROM codigo_a WHERE id_faixa = ?"), {id});
-        t.executar(QStringLiteral("DELETE FROM faixa WHERE id = ?"), {id});
+        t.executar(QStringLiteral("DELETE FROM codigo_a WHERE id_faixa = ?"), { id });
+        t.executar(QStringLiteral("DELETE FROM faixa WHERE id = ?"), { id });
         return true;
     });
 }
@@ -189,15 +191,15 @@ QList<Faixa> pesquisar(Connector& banco, const Filtro& filtro, Visao v)
 {
     Condicoes c;
     if (!filtro.nome.isEmpty())
-        c.adicionar(QStringLiteral("f.nome LIKE ? ESCAPE '\\'"), {registros::padrao_contem(filtro.nome)});
+        c.adicionar(QStringLiteral("f.nome LIKE ? ESCAPE '\\'"), { registros::padrao_contem(filtro.nome) });
     if (!filtro.unidade.isEmpty())
-        c.adicionar(QStringLiteral("u.nome = ?"), {filtro.unidade});
+        c.adicionar(QStringLiteral("u.nome = ?"), { filtro.unidade });
     if (!filtro.tipo.isEmpty())
-        c.adicionar(QStringLiteral("t.descricao = ?"), {filtro.tipo});
+        c.adicionar(QStringLiteral("t.descricao = ?"), { filtro.tipo });
     if (filtro.minimo)
-        c.adicionar(QStringLiteral("CAST(f.minimo AS REAL) >= ?"), {*filtro.minimo});
+        c.adicionar(QStringLiteral("CAST(f.minimo AS REAL) >= ?"), { *filtro.minimo });
     if (filtro.maximo)
-        c.adicionar(QStringLiteral("CAST(f.maximo AS REAL) <= ?"), {*filtro.maximo});
+        c.adicionar(QStringLiteral("CAST(f.maximo AS REAL) <= ?"), { *filtro.maximo });
     visao(c, v);
     return para_lista(banco.select(colunas + c.where() + QStringLiteral(" ORDER BY f.id"), c.valores()));
 }

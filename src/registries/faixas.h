@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace termovix::faixas {
@@ -23,9 +22,9 @@ enum class Visao { todas, criadas_pelo_usuario };
 struct Faixa {
     qlonglong id = 0;
     QString nome;
-    QString tipo;    // type description
+    QString tipo; // type description
     QString unidade; // unit name
-    QString minimo;  // as stored
+    QString minimo; // as stored
     QString maximo;
 };
 
@@ -67,11 +66,11 @@ enum class Falha {
     nenhuma,
     faltam_parametros,
     bloqueada,
-    unidade,        // "Houve um erro ao carregar a unidade"
-    tipo,           // "Houve um erro ao carregar o tipo de instrumento"
-    minimo,         // not a number
-    maximo,         // not a number
-    minimo_maior,   // minimum >= maximum
+    unidade, // "Houve um erro ao carregar a unidade"
+    tipo, // "Houve um erro ao carregar o tipo de instrumento"
+    minimo, // not a number
+    maximo, // not a number
+    minimo_maior, // minimum >= maximum
     erro_banco,
 };
 
@@ -87,8 +86,8 @@ bool alterar(Connector& banco, qlonglong id, const Valida& faixa);
 bool excluir_com_instrumentos(Connector& banco, qlonglong id);
 
 struct Filtro {
-    QString nome;    // contained
-    QString tipo;    // equals the description
+    QString nome; // contained
+    QString tipo; // equals the description
     QString unidade; // equals the name
     std::optional<double> minimo; // stored minimum >= this
     std::optional<double> maximo; // stored maximum <= this

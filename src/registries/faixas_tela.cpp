@@ -1,10 +1,10 @@
 #include "registries/faixas_tela.h"
 
+#include "base/ambiente.h"
+#include "base/numeros.h"
 #include "registries/tabela_lista.h"
 #include "registries/tipos_instrumento.h"
 #include "registries/unidades.h"
-#include "base/ambiente.h"
-#include "base/numeros.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
 #include "shell/widgets_comuns.h"
@@ -24,8 +24,8 @@ namespace termovix {
 
 namespace {
 
-const QString texto_bloqueada =
-    QStringLiteral("Não é possível alterar/excluir essa faixa, pois está bloqueado para edição.");
+const QString texto_bloqueada
+    = QStringLiteral("Não é possível alterar/excluir essa faixa, pois está bloqueado para edição.");
 
 // Refills a choice list with an empty first entry (no choice), keeping the current
 // text when the new list still has it.
@@ -40,7 +40,8 @@ void recarregar(QComboBox* combo, const QStringList& itens)
 
 } // namespace
 
-Faixas_tela::Faixas_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, QStringLiteral("Faixas"), pai)
+Faixas_tela::Faixas_tela(Ambiente& amb, QWidget* pai)
+    : Tela_registro(amb, QStringLiteral("Faixas"), pai)
 {
     numero = widgets::somente_leitura(this);
     numero->setMaximumWidth(80);
@@ -93,7 +94,7 @@ Faixas_tela::Faixas_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, QStri
 
 QList<QWidget*> Faixas_tela::campos_editaveis() const
 {
-    return {nome, tipo, unidade, minimo, maximo};
+    return { nome, tipo, unidade, minimo, maximo };
 }
 
 QWidget* Faixas_tela::campo_nome() const
@@ -108,7 +109,7 @@ faixas::Visao Faixas_tela::visao() const
 
 void Faixas_tela::limpar_campos()
 {
-    for (QLineEdit* e : {numero, nome, minimo, maximo})
+    for (QLineEdit* e : { numero, nome, minimo, maximo })
         e->clear();
     tipo->setCurrentIndex(0);
     unidade->setCurrentIndex(0);
@@ -132,12 +133,12 @@ void Faixas_tela::mostrar(const QList<faixas::Faixa>& lista)
     mostradas_ = lista;
     QList<QStringList> linhas;
     for (const faixas::Faixa& f : lista)
-        linhas.append({QString::number(f.id), f.nome, f.tipo, f.unidade, faixas::exibir_limite(f.minimo),
-                       faixas::exibir_limite(f.maximo)});
+        linhas.append({ QString::number(f.id), f.nome, f.tipo, f.unidade, faixas::exibir_limite(f.minimo),
+            faixas::exibir_limite(f.maximo) });
     registros::preencher(modelo,
-                         {QStringLiteral("N°"), QStringLiteral("Nome"), QStringLiteral("Tipo de Instrumento"),
-                          QStringLiteral("Unidade"), QStringLiteral("Valor Mínimo"), QStringLiteral("Valor Máximo")},
-                         linhas);
+        { QStringLiteral("N°"), QStringLiteral("Nome"), QStringLiteral("Tipo de Instrumento"),
+            QStringLiteral("Unidade"), QStringLiteral("Valor Mínimo"), QStringLiteral("Valor Máximo") },
+        linhas);
 }
 
 void Faixas_tela::carregar_lista()
@@ -170,8 +171,8 @@ void Faixas_tela::preparar_modo(Modo modo)
 
 faixas::Entrada Faixas_tela::entrada() const
 {
-    return {numero->text(), nome->text(), tipo->currentText(), unidade->currentText(), minimo->text(),
-            maximo->text()};
+    return { numero->text(), nome->text(), tipo->currentText(), unidade->currentText(), minimo->text(),
+        maximo->text() };
 }
 
 bool Faixas_tela::aceitar(faixas::Falha falha, bool edicao)
@@ -180,7 +181,8 @@ bool Faixas_tela::aceitar(faixas::Falha falha, bool edicao)
     case faixas::Falha::nenhuma:
         return true;
     case faixas::Falha::faltam_parametros:
-        erro(QStringLiteral("Faltam parâmetros a serem preenchidos"), edicao ? QStringLiteral("Erro") : QString());
+        erro(QStringLiteral("Faltam parâmetros a serem preenchidos"),
+            edicao ? QStringLiteral("Erro") : QString());
         break;
     case faixas::Falha::bloqueada:
         erro(texto_bloqueada);
@@ -269,8 +271,8 @@ void Faixas_tela::deletar_registro(int linha)
         return;
     }
     if (amb_.mensagens->sim_nao_cancelar(this, QString(),
-                                         QStringLiteral("Ao excluir essa faixa, também excluirá os instrumentos "
-                                                        "associados.\nTem certeza que deseja deletar o registro?"))
+            QStringLiteral("Ao excluir essa faixa, também excluirá os instrumentos "
+                           "associados.\nTem certeza que deseja deletar o registro?"))
         != Mensagens::Resposta::sim)
         return;
     Connector b = banco();

@@ -20,7 +20,7 @@ public:
     QComboBox* unidade = nullptr;
     QLineEdit* minimo = nullptr;
     QLineEdit* maximo = nullptr;
-    QRadioButton* todas = nullptr;    // "Todas as faixas"
+    QRadioButton* todas = nullptr; // "Todas as faixas"
     QRadioButton* do_usuario = nullptr; // "Criadas pelo usuário"
 
 protected:

@@ -21,23 +21,21 @@ void registrar_janelas_registries(CatalogoJanelas& catalogo)
         abrir_usuario(amb, Modo::cadastrar, 0, {}, usuarios::Origem::programa, pai, sessao.id_usuario);
     });
     catalogo.registrar(entrada::usuarios_editar_meu, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
-        abrir_usuario(amb, Modo::editar, sessao.id_usuario, {}, usuarios::Origem::programa, pai, sessao.id_usuario);
+        abrir_usuario(
+            amb, Modo::editar, sessao.id_usuario, {}, usuarios::Origem::programa, pai, sessao.id_usuario);
     });
     catalogo.registrar(entrada::usuarios_ver, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
         abrir_janela(new Usuario_tela_principal(amb, sessao.id_usuario), pai);
     });
-    catalogo.registrar(entrada::clientes_cadastrar, [](Ambiente& amb, const Sessao&, QWidget* pai) {
-        abrir_cliente(amb, Modo::cadastrar, 0, {}, pai);
-    });
+    catalogo.registrar(entrada::clientes_cadastrar,
+        [](Ambiente& amb, const Sessao&, QWidget* pai) { abrir_cliente(amb, Modo::cadastrar, 0, {}, pai); });
     catalogo.registrar(entrada::clientes_ver, [](Ambiente& amb, const Sessao&, QWidget* pai) {
         abrir_janela(new Cliente_tela_principal(amb), pai);
     });
-    catalogo.registrar(entrada::unidades, [](Ambiente& amb, const Sessao&, QWidget* pai) {
-        abrir_janela(new Unidades_tela(amb), pai);
-    });
-    catalogo.registrar(entrada::faixas, [](Ambiente& amb, const Sessao&, QWidget* pai) {
-        abrir_janela(new Faixas_tela(amb), pai);
-    });
+    catalogo.registrar(entrada::unidades,
+        [](Ambiente& amb, const Sessao&, QWidget* pai) { abrir_janela(new Unidades_tela(amb), pai); });
+    catalogo.registrar(entrada::faixas,
+        [](Ambiente& amb, const Sessao&, QWidget* pai) { abrir_janela(new Faixas_tela(amb), pai); });
 }
 
 } // namespace termovix

@@ -1,7 +1,7 @@
 #include "registries/lista_comum.h"
 
-#include "registries/tabela_lista.h"
 #include "base/ambiente.h"
+#include "registries/tabela_lista.h"
 #include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
@@ -9,14 +9,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 namespace termovix::registros {
 
-QGroupBox* criar_filtro_situacao(QWidget* pai, QRadioButton*& todos, QRadioButton*& ativo,
-                                 QRadioButton*& inativo)
+QGroupBox* criar_filtro_situacao(
+    QWidget* pai, QRadioButton*& todos, QRadioButton*& ativo, QRadioButton*& inativo)
 {
     auto* situacao = new QGroupBox(QStringLiteral("Situação"), pai);
     auto* linha_situacao = new QHBoxLayout(situacao);
@@ -24,7 +24,7 @@ QGroupBox* criar_filtro_situacao(QWidget* pai, QRadioButton*& todos, QRadioButto
     ativo = new QRadioButton(QStringLiteral("Ativo"), situacao);
     inativo = new QRadioButton(QStringLiteral("Inativo"), situacao);
     auto* grupo = new QButtonGroup(situacao);
-    for (QRadioButton* r : {todos, ativo, inativo}) {
+    for (QRadioButton* r : { todos, ativo, inativo }) {
         grupo->addButton(r);
         linha_situacao->addWidget(r);
     }
@@ -34,9 +34,9 @@ QGroupBox* criar_filtro_situacao(QWidget* pai, QRadioButton*& todos, QRadioButto
 
 FiltroSituacao filtro_marcado(const QRadioButton* todos, const QRadioButton* inativo)
 {
-    return todos->isChecked()     ? FiltroSituacao::todos
-           : inativo->isChecked() ? FiltroSituacao::inativo
-                                  : FiltroSituacao::ativo;
+    return todos->isChecked()  ? FiltroSituacao::todos
+        : inativo->isChecked() ? FiltroSituacao::inativo
+                               : FiltroSituacao::ativo;
 }
 
 void criar_selecionado(QWidget* pai, QHBoxLayout* linha, QLineEdit*& id, QLineEdit*& nome)
@@ -58,7 +58,7 @@ std::optional<int> mostrar_selecionado(const QTableView* tabela, QLineEdit* id, 
 }
 
 void criar_acoes(QWidget* janela, QHBoxLayout* rodape, QTableView* tabela, QPushButton*& editar,
-                 QPushButton*& excluir, QPushButton*& visualizar, Acoes acoes)
+    QPushButton*& excluir, QPushButton*& visualizar, Acoes acoes)
 {
     editar = new QPushButton(QStringLiteral("Editar"), janela);
     excluir = new QPushButton(QStringLiteral("Excluir"), janela);

@@ -5,7 +5,6 @@
 #include "registries/consulta.h"
 
 #include <QtGlobal>
-
 #include <functional>
 #include <optional>
 
@@ -24,8 +23,8 @@ struct Ambiente;
 namespace registros {
 
 // "Todos", "Ativo" (checked) and "Inativo" in the "Situação" group.
-QGroupBox* criar_filtro_situacao(QWidget* pai, QRadioButton*& todos, QRadioButton*& ativo,
-                                 QRadioButton*& inativo);
+QGroupBox* criar_filtro_situacao(
+    QWidget* pai, QRadioButton*& todos, QRadioButton*& ativo, QRadioButton*& inativo);
 FiltroSituacao filtro_marcado(const QRadioButton* todos, const QRadioButton* inativo);
 
 // "Selecionado: " with the read-only id and name of the selected row, added to linha.
@@ -41,7 +40,7 @@ struct Acoes {
 // "Editar", "Excluir" and "Visualizar" added to rodape; a double click on the table
 // views the row and Delete on the table deletes it.
 void criar_acoes(QWidget* janela, QHBoxLayout* rodape, QTableView* tabela, QPushButton*& editar,
-                 QPushButton*& excluir, QPushButton*& visualizar, Acoes acoes);
+    QPushButton*& excluir, QPushButton*& visualizar, Acoes acoes);
 
 // The id in column 0 of the selected row; 0 without a selection.
 qlonglong id_selecionado(const QTableView* tabela);

@@ -1,7 +1,7 @@
 #include "registries/tela_registro.h"
 
-#include "registries/tabela_lista.h"
 #include "base/ambiente.h"
+#include "registries/tabela_lista.h"
 #include "shell/janelas.h"
 #include "shell/tamanho_campo.h"
 
@@ -19,7 +19,8 @@
 namespace termovix {
 
 Tela_registro::Tela_registro(Ambiente& amb, const QString& titulo, QWidget* pai)
-    : QWidget(pai, Qt::Window), amb_(amb)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
 {
     setWindowTitle(titulo);
     auto* raiz = new QVBoxLayout(this);
@@ -63,7 +64,8 @@ Tela_registro::Tela_registro(Ambiente& amb, const QString& titulo, QWidget* pai)
         if (modo_ == Modo::navegar)
             deletar();
     });
-    connect(tabela->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Tela_registro::selecao_mudou);
+    connect(tabela->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &Tela_registro::selecao_mudou);
 }
 
 void Tela_registro::iniciar()
@@ -101,7 +103,7 @@ void Tela_registro::entrar_modo(Modo modo)
         else
             campo->setEnabled(!navegar);
     }
-    for (QPushButton* b : {btn_resetar, btn_alterar, btn_deletar, btn_procurar, btn_novo})
+    for (QPushButton* b : { btn_resetar, btn_alterar, btn_deletar, btn_procurar, btn_novo })
         b->setEnabled(navegar);
     btn_executar->setEnabled(!navegar);
     btn_cancelar->setEnabled(!navegar);

@@ -4,7 +4,6 @@
 // four modes. A register fills in its fields and its actions; the modes, buttons and
 // keys live here once.
 #include <QWidget>
-
 #include <optional>
 
 class QGridLayout;
@@ -58,7 +57,7 @@ protected:
     virtual void preencher_campos(int linha) = 0;
     virtual void carregar_lista() = 0;
     // Before entering a mode (choice lists that depend on it).
-    virtual void preparar_modo(Modo) {}
+    virtual void preparar_modo(Modo) { }
     // Each returns true when the action is complete and the window goes back to browse.
     virtual bool adicionar_registro() = 0;
     virtual bool alterar_registro() = 0;

@@ -1,8 +1,8 @@
 #include "registries/tipo_instrumento_tela.h"
 
+#include "base/ambiente.h"
 #include "registries/icone.h"
 #include "registries/tipos_instrumento.h"
-#include "base/ambiente.h"
 #include "shell/janelas.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
@@ -19,9 +19,13 @@ namespace termovix {
 
 using registros::Modo;
 
-Tipo_instrumento_tela::Tipo_instrumento_tela(Ambiente& amb, Modo modo, std::function<void()> atualizar,
-                                             qlonglong id_tipo, QWidget* pai)
-    : QWidget(pai, Qt::Window), amb_(amb), modo_(modo), atualizar_(std::move(atualizar)), id_(id_tipo)
+Tipo_instrumento_tela::Tipo_instrumento_tela(
+    Ambiente& amb, Modo modo, std::function<void()> atualizar, qlonglong id_tipo, QWidget* pai)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
+    , modo_(modo)
+    , atualizar_(std::move(atualizar))
+    , id_(id_tipo)
 {
     amb.exigir({ Servico::escolhas });
     setWindowTitle(QStringLiteral("Tipo de instrumento"));
@@ -51,8 +55,8 @@ Tipo_instrumento_tela::Tipo_instrumento_tela(Ambiente& amb, Modo modo, std::func
 
     auto* pe = new QHBoxLayout;
     pe->addStretch();
-    btn_submeter = new QPushButton(modo_ == Modo::editar ? QStringLiteral("Salvar alterações") : QStringLiteral("Criar"),
-                                   this);
+    btn_submeter = new QPushButton(
+        modo_ == Modo::editar ? QStringLiteral("Salvar alterações") : QStringLiteral("Criar"), this);
     btn_sair = new QPushButton(QStringLiteral("Sair"), this);
     pe->addWidget(btn_submeter);
     pe->addWidget(btn_sair);
@@ -88,8 +92,8 @@ void Tipo_instrumento_tela::mostrar_icone()
 
 void Tipo_instrumento_tela::adicionar_icone()
 {
-    const QString arquivo = amb_.escolhas->abrir_arquivo(this, QStringLiteral("Selecione a imagem"), QString(),
-                                                         QStringLiteral("Imagens PNG (*.png)"));
+    const QString arquivo = amb_.escolhas->abrir_arquivo(
+        this, QStringLiteral("Selecione a imagem"), QString(), QStringLiteral("Imagens PNG (*.png)"));
     if (arquivo.isEmpty())
         return;
     QString erro;
@@ -112,10 +116,11 @@ bool Tipo_instrumento_tela::criar()
 {
     Connector banco = amb_.conector(this);
     if (tipos::existe(banco, nome->text())) {
-        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), QStringLiteral("Esse tipo de instrumento já existe"));
+        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"),
+            QStringLiteral("Esse tipo de instrumento já existe"));
         return false;
     }
-    return tipos::criar(banco, {nome->text(), icone_}).has_value();
+    return tipos::criar(banco, { nome->text(), icone_ }).has_value();
 }
 
 bool Tipo_instrumento_tela::salvar()
@@ -123,17 +128,18 @@ bool Tipo_instrumento_tela::salvar()
     Connector banco = amb_.conector(this);
     // Two types with one description could not be told apart in the wizard.
     if (tipos::existe(banco, nome->text(), id_)) {
-        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), QStringLiteral("Esse tipo de instrumento já existe"));
+        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"),
+            QStringLiteral("Esse tipo de instrumento já existe"));
         return false;
     }
-    return tipos::atualizar(banco, id_, {nome->text(), icone_});
+    return tipos::atualizar(banco, id_, { nome->text(), icone_ });
 }
 
 void Tipo_instrumento_tela::submeter()
 {
     if (nome->text().trimmed().isEmpty()) {
         amb_.toast(TipoToast::error, this, QStringLiteral("Erro"),
-                   QStringLiteral("Informe o nome do tipo de instrumento"));
+            QStringLiteral("Informe o nome do tipo de instrumento"));
         if (atualizar_)
             atualizar_();
         return;
@@ -152,12 +158,13 @@ void Tipo_instrumento_tela::submeter()
     Ambiente& amb = amb_;
     on_closing(this);
     amb.toast(TipoToast::success, opener,
-              criando ? QStringLiteral("Tipo de instrumento cadastrado com êxito")
-                      : QStringLiteral("Tipo de instrumento atualizado com êxito"),
-              QString());
+        criando ? QStringLiteral("Tipo de instrumento cadastrado com êxito")
+                : QStringLiteral("Tipo de instrumento atualizado com êxito"),
+        QString());
 }
 
-void abrir_tipo_instrumento(Ambiente& amb, Modo modo, std::function<void()> atualizar, qlonglong id_tipo, QWidget* pai)
+void abrir_tipo_instrumento(
+    Ambiente& amb, Modo modo, std::function<void()> atualizar, qlonglong id_tipo, QWidget* pai)
 {
     auto* janela = new Tipo_instrumento_tela(amb, modo, std::move(atualizar), id_tipo);
     if (!janela->carregou()) {

@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QWidget>
-
 #include <functional>
 
 class QLabel;
@@ -22,7 +21,7 @@ class Tipo_instrumento_tela : public QWidget {
 public:
     // modo is cadastrar or editar; id_tipo is the type to edit.
     Tipo_instrumento_tela(Ambiente& amb, registros::Modo modo, std::function<void()> atualizar,
-                          qlonglong id_tipo = 0, QWidget* pai = nullptr);
+        qlonglong id_tipo = 0, QWidget* pai = nullptr);
 
     // False when the type to edit does not exist: the window must not be shown.
     bool carregou() const { return carregou_; }
@@ -54,7 +53,7 @@ private:
 
 // Opens the window over pai; in "editar" mode a type that does not exist shows the
 // error toast "Erro" with an empty message instead.
-void abrir_tipo_instrumento(Ambiente& amb, registros::Modo modo, std::function<void()> atualizar, qlonglong id_tipo,
-                            QWidget* pai);
+void abrir_tipo_instrumento(
+    Ambiente& amb, registros::Modo modo, std::function<void()> atualizar, qlonglong id_tipo, QWidget* pai);
 
 } // namespace termovix

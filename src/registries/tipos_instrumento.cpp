@@ -15,10 +15,11 @@ QVariant imagem(const QByteArray& base64)
 
 std::optional<DadosTipo> carregar(Connector& banco, qlonglong id)
 {
-    const Linhas l = banco.select(QStringLiteral("SELECT descricao, img_base64 FROM tipo WHERE id = ?"), {id});
+    const Linhas l
+        = banco.select(QStringLiteral("SELECT descricao, img_base64 FROM tipo WHERE id = ?"), { id });
     if (l.isEmpty())
         return std::nullopt;
-    return DadosTipo{l.first().value(0).toString(), l.first().value(1).toByteArray()};
+    return DadosTipo { l.first().value(0).toString(), l.first().value(1).toByteArray() };
 }
 
 QStringList descricoes(Connector& banco)
@@ -31,7 +32,9 @@ QStringList descricoes(Connector& banco)
 
 bool existe(Connector& banco, const QString& descricao, qlonglong exceto_id)
 {
-    return !banco.select(QStringLiteral("SELECT 1 FROM tipo WHERE descricao = ? AND id <> ?"), {descricao, exceto_id})
+    return !banco
+                .select(QStringLiteral("SELECT 1 FROM tipo WHERE descricao = ? AND id <> ?"),
+                    { descricao, exceto_id })
                 .isEmpty();
 }
 
@@ -40,12 +43,14 @@ std::optional<qlonglong> criar(Connector& banco, const DadosTipo& dados)
     qlonglong id = 0;
     const bool ok = banco.transacao([&](Transacao& t) {
         t.executar(QStringLiteral("INSERT INTO tipo (descricao, automacao, endereco) VALUES (?, 0, '')"),
-                   {dados.descricao});
+            { dados.descricao });
         id = t.ultimo_id();
-        t.executar(QStringLiteral("UPDATE tipo SET img_base64 = ? WHERE id = ?"), {imagem(dados.img_base64), id});
-        t.executar(QStringLiteral("INSERT INTO textos (id_tipo, proc_scrl, res_scrl, res2_scrl, res3_scrl, not_ent) "
-                                  "VALUES (?, '', '', '', '', '')"),
-                   {id});
+        t.executar(
+            QStringLiteral("UPDATE tipo SET img_base64 = ? WHERE id = ?"), { imagem(dados.img_base64), id });
+        t.executar(
+            QStringLiteral("INSERT INTO textos (id_tipo, proc_scrl, res_scrl, res2_scrl, res3_scrl, not_ent) "
+                           "VALUES (?, '', '', '', '', '')"),
+            { id });
         return true;
     });
     if (!ok)
@@ -56,8 +61,9 @@ std::optional<qlonglong> criar(Connector& banco, const DadosTipo& dados)
 bool atualizar(Connector& banco, qlonglong id, const DadosTipo& dados)
 {
     return banco.transacao([&](Transacao& t) {
-        t.executar(QStringLiteral("UPDATE tipo SET descricao = ? WHERE id = ?"), {dados.descricao, id});
-        t.executar(QStringLiteral("UPDATE tipo SET img_base64 = ? WHERE id = ?"), {imagem(dados.img_base64), id});
+        t.executar(QStringLiteral("UPDATE tipo SET descricao = ? WHERE id = ?"), { dados.descricao, id });
+        t.executar(
+            QStringLiteral("UPDATE tipo SET img_base64 = ? WHERE id = ?"), { imagem(dados.img_base64), id });
         return true;
     });
 }

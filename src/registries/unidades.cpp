@@ -10,7 +10,7 @@ QList<Unidade> para_lista(const Linhas& linhas)
 {
     QList<Unidade> r;
     for (const Linha& l : linhas)
-        r.append({l.value(0).toLongLong(), l.value(1).toString()});
+        r.append({ l.value(0).toLongLong(), l.value(1).toString() });
     return r;
 }
 
@@ -18,8 +18,8 @@ QList<Unidade> para_lista(const Linhas& linhas)
 // checking first gives a clear message instead of SQLite's.
 bool nome_existe(Connector& banco, const QString& nome, qlonglong exceto_id, bool* erro)
 {
-    const Linhas l = banco.select(QStringLiteral("SELECT COUNT(*) FROM unidade WHERE nome = ? AND id <> ?"),
-                                  {nome, exceto_id});
+    const Linhas l = banco.select(
+        QStringLiteral("SELECT COUNT(*) FROM unidade WHERE nome = ? AND id <> ?"), { nome, exceto_id });
     *erro = l.isEmpty();
     return !l.isEmpty() && l.first().value(0).toLongLong() > 0;
 }
@@ -33,9 +33,9 @@ QList<Unidade> listar(Connector& banco)
 
 QList<Unidade> pesquisar(Connector& banco, const QString& texto)
 {
-    return para_lista(banco.select(
-        QStringLiteral("SELECT id, nome FROM unidade WHERE nome LIKE ? ESCAPE '\\' ORDER BY id"),
-        {registros::padrao_contem(texto)}));
+    return para_lista(
+        banco.select(QStringLiteral("SELECT id, nome FROM unidade WHERE nome LIKE ? ESCAPE '\\' ORDER BY id"),
+            { registros::padrao_contem(texto) }));
 }
 
 QStringList nomes(Connector& banco)
@@ -60,8 +60,9 @@ Resultado adicionar(Connector& banco, const QString& nome)
         return Resultado::nome_existente;
     if (erro)
         return Resultado::erro_banco;
-    return banco.insert(QStringLiteral("INSERT INTO unidade (nome) VALUES (?)"), {nome}) ? Resultado::ok
-                                                                                       : Resultado::erro_banco;
+    return banco.insert(QStringLiteral("INSERT INTO unidade (nome) VALUES (?)"), { nome })
+        ? Resultado::ok
+        : Resultado::erro_banco;
 }
 
 Resultado alterar(Connector& banco, qlonglong id, const QString& nome)
@@ -75,16 +76,16 @@ Resultado alterar(Connector& banco, qlonglong id, const QString& nome)
         return Resultado::nome_existente;
     if (erro)
         return Resultado::erro_banco;
-    return banco.update(QStringLiteral("UPDATE unidade SET nome = ? WHERE id = ?"), {nome, id})
-               ? Resultado::ok
-               : Resultado::erro_banco;
+    return banco.update(QStringLiteral("UPDATE unidade SET nome = ? WHERE id = ?"), { nome, id })
+        ? Resultado::ok
+        : Resultado::erro_banco;
 }
 
 Resultado pode_excluir(Connector& banco, qlonglong id)
 {
     if (embutida(id))
         return Resultado::bloqueada;
-    const Linhas l = banco.select(QStringLiteral("SELECT COUNT(*) FROM faixa WHERE id_unidade = ?"), {id});
+    const Linhas l = banco.select(QStringLiteral("SELECT COUNT(*) FROM faixa WHERE id_unidade = ?"), { id });
     if (l.isEmpty())
         return Resultado::erro_banco;
     return l.first().value(0).toLongLong() > 0 ? Resultado::em_uso : Resultado::ok;
@@ -96,14 +97,14 @@ Resultado excluir(Connector& banco, qlonglong id)
         return Resultado::bloqueada;
     bool em_uso = false;
     const bool ok = banco.transacao([&](Transacao& t) {
-        em_uso = t.select(QStringLiteral("SELECT COUNT(*) FROM faixa WHERE id_unidade = ?"), {id})
+        em_uso = t.select(QStringLiteral("SELECT COUNT(*) FROM faixa WHERE id_unidade = ?"), { id })
                      .first()
                      .value(0)
                      .toLongLong()
-                 > 0;
+            > 0;
         if (em_uso)
             return false;
-        t.executar(QStringLiteral("DELETE FROM unidade WHERE id = ?"), {id});
+        t.executar(QStringLiteral("DELETE FROM unidade WHERE id = ?"), { id });
         return true;
     });
     if (em_uso)

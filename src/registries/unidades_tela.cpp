@@ -1,8 +1,8 @@
 #include "registries/unidades_tela.h"
 
+#include "base/ambiente.h"
 #include "registries/tabela_lista.h"
 #include "registries/unidades.h"
-#include "base/ambiente.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
 #include "shell/widgets_comuns.h"
@@ -17,8 +17,8 @@ namespace termovix {
 
 namespace {
 
-const QString texto_bloqueada =
-    QStringLiteral("Não é possível alterar/excluir essa unidade, pois está bloqueado para edição.");
+const QString texto_bloqueada
+    = QStringLiteral("Não é possível alterar/excluir essa unidade, pois está bloqueado para edição.");
 const QString texto_faltam = QStringLiteral("Faltam parâmetros a serem preenchidos");
 const QString texto_nome_existente = QStringLiteral("Já existe uma unidade com esse nome");
 const QString texto_em_uso = QStringLiteral("Não é possível excluir essa unidade, pois há faixas vinculadas");
@@ -27,13 +27,14 @@ void mostrar_lista(QStandardItemModel* modelo, const QList<unidades::Unidade>& l
 {
     QList<QStringList> linhas;
     for (const unidades::Unidade& u : lista)
-        linhas.append({QString::number(u.id), u.nome});
-    registros::preencher(modelo, {QStringLiteral("N°"), QStringLiteral("Nome")}, linhas);
+        linhas.append({ QString::number(u.id), u.nome });
+    registros::preencher(modelo, { QStringLiteral("N°"), QStringLiteral("Nome") }, linhas);
 }
 
 } // namespace
 
-Unidades_tela::Unidades_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, QStringLiteral("Unidades"), pai)
+Unidades_tela::Unidades_tela(Ambiente& amb, QWidget* pai)
+    : Tela_registro(amb, QStringLiteral("Unidades"), pai)
 {
     numero = widgets::somente_leitura(this);
     numero->setMaximumWidth(80);
@@ -49,7 +50,7 @@ Unidades_tela::Unidades_tela(Ambiente& amb, QWidget* pai) : Tela_registro(amb, Q
 
 QList<QWidget*> Unidades_tela::campos_editaveis() const
 {
-    return {nome};
+    return { nome };
 }
 
 QWidget* Unidades_tela::campo_nome() const
@@ -144,7 +145,8 @@ void Unidades_tela::deletar_registro(int linha)
     default:
         return;
     }
-    if (amb_.mensagens->sim_nao_cancelar(this, QString(), QStringLiteral("Tem certeza que deseja deletar o registro?"))
+    if (amb_.mensagens->sim_nao_cancelar(
+            this, QString(), QStringLiteral("Tem certeza que deseja deletar o registro?"))
         != Mensagens::Resposta::sim)
         return;
     switch (unidades::excluir(b, id)) {

@@ -1,9 +1,9 @@
 #include "registries/usuario_tela_cadastro.h"
 
+#include "base/ambiente.h"
 #include "registries/acesso_instrumento.h"
 #include "registries/cadastro_comum.h"
 #include "registries/tabela_lista.h"
-#include "base/ambiente.h"
 #include "shell/campos.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
@@ -24,9 +24,13 @@ namespace termovix {
 using registros::Modo;
 
 Usuario_tela_cadastro::Usuario_tela_cadastro(Ambiente& amb, Modo modo, qlonglong id,
-                                             std::function<void()> ao_salvar, usuarios::Origem origem,
-                                             QWidget* pai, qlonglong id_ator)
-    : QWidget(pai, Qt::Window), amb_(amb), modo_(modo), id_(id), ao_salvar_(std::move(ao_salvar)), origem_(origem)
+    std::function<void()> ao_salvar, usuarios::Origem origem, QWidget* pai, qlonglong id_ator)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
+    , modo_(modo)
+    , id_(id)
+    , ao_salvar_(std::move(ao_salvar))
+    , origem_(origem)
 {
     setWindowTitle(QStringLiteral("Usuário"));
     {
@@ -47,7 +51,7 @@ Usuario_tela_cadastro::Usuario_tela_cadastro(Ambiente& amb, Modo modo, qlonglong
         carregou_ = carregar();
     }
     if (modo_ != Modo::visualizar)
-        for (QLineEdit* campo : {usuario, senha, nome_completo})
+        for (QLineEdit* campo : { usuario, senha, nome_completo })
             if (campo != senha || modo_ == Modo::cadastrar)
                 vigiar_obrigatorio(campo);
 }
@@ -72,7 +76,7 @@ void Usuario_tela_cadastro::construir()
     senha->setEchoMode(QLineEdit::Password);
     nome_completo = new QLineEdit(geral);
     cargo = new QLineEdit(geral);
-    for (QLineEdit* e : {usuario, senha, nome_completo, cargo})
+    for (QLineEdit* e : { usuario, senha, nome_completo, cargo })
         e->setMinimumWidth(280);
     limitar_campo(amb_, usuario, QStringLiteral("Usuário"), tamanho::usuario);
     limitar_campo(amb_, senha, QStringLiteral("Senha"), tamanho::senha);
@@ -83,12 +87,13 @@ void Usuario_tela_cadastro::construir()
     form->addRow(rotulo_obrigatorio(QStringLiteral("Nome completo")), nome_completo);
     form->addRow(QStringLiteral("Cargo"), cargo);
 
-    notificar = new QCheckBox(QStringLiteral("Receber notificações sobre os instrumentos cadastrados"), geral);
+    notificar
+        = new QCheckBox(QStringLiteral("Receber notificações sobre os instrumentos cadastrados"), geral);
     notificar->setChecked(true);
     form->addRow(notificar);
     if (ator_.administrador) {
         nivel = new QComboBox(geral);
-        for (int n : {acesso::total, acesso::visualizar_editar, acesso::visualizar, acesso::nenhum})
+        for (int n : { acesso::total, acesso::visualizar_editar, acesso::visualizar, acesso::nenhum })
             nivel->addItem(acesso::texto_nivel(n), n);
         form->addRow(QStringLiteral("Nível de acesso a instrumentos"), nivel);
     }
@@ -99,7 +104,7 @@ void Usuario_tela_cadastro::construir()
     raiz->addLayout(registros::criar_botoes(this, modo_, btn_sair, btn_salvar, [this] { salvar(); }));
 
     if (modo_ == Modo::visualizar)
-        muda_status_campos({usuario, senha, nome_completo, cargo, notificar});
+        muda_status_campos({ usuario, senha, nome_completo, cargo, notificar });
     // Nobody changes their own situation or level, so an installation always keeps
     // the administrator who is working in it.
     const bool proprio = modo_ != Modo::cadastrar && id_ == ator_.id;
@@ -120,10 +125,9 @@ bool Usuario_tela_cadastro::permitido()
 
 bool Usuario_tela_cadastro::carregar()
 {
-    const std::optional<usuarios::DadosUsuario> d = registros::carregar_registro(
-        amb_, this, QStringLiteral("Usuário não encontrado"), [this](Connector& banco) {
-            return usuarios::carregar(banco, id_);
-        });
+    const std::optional<usuarios::DadosUsuario> d
+        = registros::carregar_registro(amb_, this, QStringLiteral("Usuário não encontrado"),
+            [this](Connector& banco) { return usuarios::carregar(banco, id_); });
     if (!d)
         return false;
     codigo->setText(QString::number(id_));
@@ -156,10 +160,11 @@ void Usuario_tela_cadastro::salvar()
         return;
     const usuarios::DadosUsuario d = dados();
     if (!usuarios::obrigatorios_preenchidos(d, modo_ == Modo::cadastrar)) {
-        registros::mostrar_erro(verificacao, QStringLiteral("Todos os campos obrigatórios devem ser preenchidos"));
+        registros::mostrar_erro(
+            verificacao, QStringLiteral("Todos os campos obrigatórios devem ser preenchidos"));
         return;
     }
-    if (!registros::campos_cabem(verificacao, {usuario, senha, nome_completo, cargo}))
+    if (!registros::campos_cabem(verificacao, { usuario, senha, nome_completo, cargo }))
         return;
     verificacao->clear();
     // A name in use is told in the window's own words; a database that could not be
@@ -185,7 +190,7 @@ void Usuario_tela_cadastro::salvar()
         Ambiente& amb = amb_;
         QWidget* opener = registros::fechar_apos_salvar(this, ao_salvar_);
         amb.mensagens->info(opener, QString(),
-                             QStringLiteral("Usuário cadastrado com êxito. Aguarde a ativação por um usuário ativo."));
+            QStringLiteral("Usuário cadastrado com êxito. Aguarde a ativação por um usuário ativo."));
         return;
     }
     concluir(QStringLiteral("Usuário cadastrado com êxito"));
@@ -198,8 +203,8 @@ void Usuario_tela_cadastro::concluir(const QString& toast)
     amb.toast(TipoToast::info, opener, toast, QString());
 }
 
-void abrir_usuario(Ambiente& amb, Modo modo, qlonglong id, std::function<void()> ao_salvar, usuarios::Origem origem,
-                   QWidget* pai, qlonglong id_ator)
+void abrir_usuario(Ambiente& amb, Modo modo, qlonglong id, std::function<void()> ao_salvar,
+    usuarios::Origem origem, QWidget* pai, qlonglong id_ator)
 {
     registros::abrir_se_carregou(
         new Usuario_tela_cadastro(amb, modo, id, std::move(ao_salvar), origem, nullptr, id_ator), pai);

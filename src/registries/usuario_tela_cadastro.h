@@ -4,7 +4,6 @@
 #include "registries/usuarios.h"
 
 #include <QWidget>
-
 #include <functional>
 
 class QCheckBox;
@@ -26,9 +25,8 @@ public:
     // screen from an account created inside the program; id_ator is the logged-in
     // user (0 at the login screen), whose access decides what the window allows.
     Usuario_tela_cadastro(Ambiente& amb, registros::Modo modo, qlonglong id = 0,
-                          std::function<void()> ao_salvar = {},
-                          usuarios::Origem origem = usuarios::Origem::programa, QWidget* pai = nullptr,
-                          qlonglong id_ator = 0);
+        std::function<void()> ao_salvar = {}, usuarios::Origem origem = usuarios::Origem::programa,
+        QWidget* pai = nullptr, qlonglong id_ator = 0);
 
     // False when the user could not be loaded, or the logged-in user may not create
     // or change that account: the window must not be shown.
@@ -66,6 +64,6 @@ private:
 
 // Opens the window over pai unless loading failed (then it is discarded).
 void abrir_usuario(Ambiente& amb, registros::Modo modo, qlonglong id, std::function<void()> ao_salvar,
-                   usuarios::Origem origem, QWidget* pai, qlonglong id_ator);
+    usuarios::Origem origem, QWidget* pai, qlonglong id_ator);
 
 } // namespace termovix

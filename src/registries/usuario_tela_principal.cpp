@@ -1,10 +1,10 @@
 #include "registries/usuario_tela_principal.h"
 
+#include "base/ambiente.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
 #include "registries/usuario_tela_cadastro.h"
 #include "registries/usuarios.h"
-#include "base/ambiente.h"
 #include "shell/acesso_total.h"
 
 #include <QGridLayout>
@@ -25,7 +25,9 @@ namespace termovix {
 using registros::Modo;
 
 Usuario_tela_principal::Usuario_tela_principal(Ambiente& amb, qlonglong id_ator, QWidget* pai)
-    : QWidget(pai, Qt::Window), amb_(amb), id_ator_(id_ator)
+    : QWidget(pai, Qt::Window)
+    , amb_(amb)
+    , id_ator_(id_ator)
 {
     setWindowTitle(QStringLiteral("Usuários"));
     setWindowState(Qt::WindowMaximized);
@@ -67,7 +69,7 @@ void Usuario_tela_principal::construir()
     auto* rodape = new QHBoxLayout;
     registros::criar_selecionado(this, rodape, selecionado_id, selecionado_nome);
     registros::criar_acoes(this, rodape, tabela, btn_editar, btn_excluir, btn_visualizar,
-                           {[this] { editar(); }, [this] { excluir(); }, [this] { visualizar(); }});
+        { [this] { editar(); }, [this] { excluir(); }, [this] { visualizar(); } });
     raiz->addLayout(rodape);
 
     connect(btn_pesquisar, &QPushButton::clicked, this, &Usuario_tela_principal::pesquisar);
@@ -75,7 +77,7 @@ void Usuario_tela_principal::construir()
     connect(codigo, &QLineEdit::returnPressed, this, &Usuario_tela_principal::pesquisar);
     connect(usuario, &QLineEdit::returnPressed, this, &Usuario_tela_principal::pesquisar);
     connect(tabela->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &Usuario_tela_principal::selecao_mudou);
+        &Usuario_tela_principal::selecao_mudou);
     selecao_mudou();
 }
 
@@ -88,9 +90,9 @@ void Usuario_tela_principal::pesquisar()
     Connector banco = amb_.conector(this, AvisoFalha::caixa);
     QList<QStringList> linhas;
     for (const usuarios::LinhaUsuario& u : usuarios::buscar(banco, filtro))
-        linhas.append({QString::number(u.id), u.nome, u.situacao});
-    registros::preencher(modelo, {QStringLiteral("Código"), QStringLiteral("Usuário"), QStringLiteral("Situação")},
-                         linhas);
+        linhas.append({ QString::number(u.id), u.nome, u.situacao });
+    registros::preencher(
+        modelo, { QStringLiteral("Código"), QStringLiteral("Usuário"), QStringLiteral("Situação") }, linhas);
     selecao_mudou();
     registros::selecionar_primeira(tabela);
 }
@@ -105,7 +107,7 @@ void Usuario_tela_principal::selecao_mudou()
 {
     const std::optional<int> linha = registros::mostrar_selecionado(tabela, selecionado_id, selecionado_nome);
     btn_visualizar->setEnabled(linha.has_value());
-    for (QPushButton* b : {btn_editar, btn_excluir})
+    for (QPushButton* b : { btn_editar, btn_excluir })
         b->setEnabled(linha.has_value() && administrador_);
 }
 
@@ -114,19 +116,21 @@ void Usuario_tela_principal::editar()
     if (!administrador_ || !registros::linha_selecionada(tabela))
         return;
     QPointer<Usuario_tela_principal> eu(this);
-    abrir_usuario(amb_, Modo::editar, registros::id_selecionado(tabela), [eu] {
-        if (eu)
-            eu->pesquisar();
-    },
-                  usuarios::Origem::programa, this, id_ator_);
+    abrir_usuario(
+        amb_, Modo::editar, registros::id_selecionado(tabela),
+        [eu] {
+            if (eu)
+                eu->pesquisar();
+        },
+        usuarios::Origem::programa, this, id_ator_);
 }
 
 void Usuario_tela_principal::visualizar()
 {
     if (!registros::linha_selecionada(tabela))
         return;
-    abrir_usuario(amb_, Modo::visualizar, registros::id_selecionado(tabela), {}, usuarios::Origem::programa, this,
-                  id_ator_);
+    abrir_usuario(amb_, Modo::visualizar, registros::id_selecionado(tabela), {}, usuarios::Origem::programa,
+        this, id_ator_);
 }
 
 void Usuario_tela_principal::excluir()

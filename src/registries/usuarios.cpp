@@ -13,29 +13,29 @@ QList<LinhaUsuario> buscar(Connector& banco, const FiltroUsuarios& filtro)
 {
     Condicoes c;
     if (!filtro.codigo.trimmed().isEmpty())
-        c.adicionar(QStringLiteral("u.id = ?"), {filtro.codigo.trimmed()});
+        c.adicionar(QStringLiteral("u.id = ?"), { filtro.codigo.trimmed() });
     if (!filtro.nome.isEmpty())
-        c.adicionar(QStringLiteral("u.nome LIKE ? ESCAPE '\\'"), {registros::padrao_contem(filtro.nome)});
+        c.adicionar(QStringLiteral("u.nome LIKE ? ESCAPE '\\'"), { registros::padrao_contem(filtro.nome) });
     c.situacao(QStringLiteral("s.id"), filtro.situacao);
 
-    const Linhas linhas = banco.select(
-        QStringLiteral("SELECT u.id, u.nome, s.descricao FROM usuario u "
-                       "LEFT JOIN situacao s ON s.id = u.id_situacao")
+    const Linhas linhas = banco.select(QStringLiteral("SELECT u.id, u.nome, s.descricao FROM usuario u "
+                                                      "LEFT JOIN situacao s ON s.id = u.id_situacao")
             + c.where() + QStringLiteral(" ORDER BY u.id"),
         c.valores());
     QList<LinhaUsuario> r;
     for (const Linha& l : linhas)
-        r.append({l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toString()});
+        r.append({ l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toString() });
     return r;
 }
 
 std::optional<DadosUsuario> carregar(Connector& banco, qlonglong id)
 {
     const Linhas linhas = banco.select(
-        QStringLiteral("SELECT u.id_situacao, u.nome, u.nome_completo, u.cargo, u.notificar, a.nv_instrumento "
-                       "FROM usuario u "
-                       "LEFT JOIN acesso a ON a.id_usuario = u.id WHERE u.id = ?"),
-        {id});
+        QStringLiteral(
+            "SELECT u.id_situacao, u.nome, u.nome_completo, u.cargo, u.notificar, a.nv_instrumento "
+            "FROM usuario u "
+            "LEFT JOIN acesso a ON a.id_usuario = u.id WHERE u.id = ?"),
+        { id });
     if (linhas.isEmpty())
         return std::nullopt;
     const Linha& l = linhas.first();
@@ -52,7 +52,7 @@ std::optional<DadosUsuario> carregar(Connector& banco, qlonglong id)
 
 Ator ator(Connector& banco, qlonglong id_usuario)
 {
-    return {id_usuario, id_usuario != 0 && acesso_total(banco, id_usuario)};
+    return { id_usuario, id_usuario != 0 && acesso_total(banco, id_usuario) };
 }
 
 QString texto_recusa(Recusa recusa)
@@ -61,8 +61,9 @@ QString texto_recusa(Recusa recusa)
     case Recusa::nenhuma:
         return {};
     case Recusa::sem_permissao:
-        return QStringLiteral("Apenas um usuário com acesso total pode cadastrar, alterar, ativar ou excluir outros "
-                              "usuários");
+        return QStringLiteral(
+            "Apenas um usuário com acesso total pode cadastrar, alterar, ativar ou excluir outros "
+            "usuários");
     case Recusa::ultimo_administrador:
         return QStringLiteral("É necessário manter ao menos um usuário ativo com acesso total");
     case Recusa::nome_em_uso:
@@ -81,7 +82,7 @@ QString flag(bool v)
 
 bool nome_em_uso(Transacao& t, const QString& nome, qlonglong exceto_id)
 {
-    return !t.select(QStringLiteral("SELECT 1 FROM usuario WHERE nome = ? AND id <> ?"), {nome, exceto_id})
+    return !t.select(QStringLiteral("SELECT 1 FROM usuario WHERE nome = ? AND id <> ?"), { nome, exceto_id })
                 .isEmpty();
 }
 
@@ -97,8 +98,9 @@ const QString contar_usuarios = QStringLiteral("SELECT COUNT(*) FROM usuario");
 
 qlonglong administradores_ativos(Transacao& t)
 {
-    return t.select(QStringLiteral("SELECT COUNT(*) FROM usuario u JOIN acesso a ON a.id_usuario = u.id "
-                                   "WHERE u.id_situacao = 1 AND a.nv_instrumento = 1"))
+    return t
+        .select(QStringLiteral("SELECT COUNT(*) FROM usuario u JOIN acesso a ON a.id_usuario = u.id "
+                               "WHERE u.id_situacao = 1 AND a.nv_instrumento = 1"))
         .value(0)
         .value(0)
         .toLongLong();
@@ -140,12 +142,14 @@ std::optional<Cadastrado> cadastrar(Connector& banco, const DadosUsuario& dados,
         r.id_situacao = situacao_para(t.select(contar_usuarios), origem);
         if (nome_em_uso(t, dados.nome, -1))
             return false;
-        t.executar(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo, cargo) "
-                                  "VALUES (?, ?, ?, ?, ?, ?)"),
-                   {r.id_situacao, dados.nome, senha, flag(dados.notificar), dados.nome_completo, dados.cargo});
+        t.executar(
+            QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo, cargo) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            { r.id_situacao, dados.nome, senha, flag(dados.notificar), dados.nome_completo, dados.cargo });
         r.id = t.ultimo_id();
         const int nivel = origem == Origem::programa ? dados.nivel : 1;
-        t.executar(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"), {r.id, nivel});
+        t.executar(
+            QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"), { r.id, nivel });
         return true;
     });
     if (!ok)
@@ -164,16 +168,18 @@ Recusa alterar(Connector& banco, const Ator& ator, qlonglong id, const DadosUsua
             return Recusa::nome_em_uso;
         t.executar(QStringLiteral("UPDATE usuario SET nome = ?, notificar = ?, nome_completo = ?, cargo = ? "
                                   "WHERE id = ?"),
-                   {dados.nome, flag(dados.notificar), dados.nome_completo, dados.cargo, id});
+            { dados.nome, flag(dados.notificar), dados.nome_completo, dados.cargo, id });
         if (!senha.isEmpty())
-            t.executar(QStringLiteral("UPDATE usuario SET senha = ? WHERE id = ?"), {senha, id});
+            t.executar(QStringLiteral("UPDATE usuario SET senha = ? WHERE id = ?"), { senha, id });
         // One's own situation and level stay as stored, whatever the window sent.
         if (!proprio) {
-            t.executar(QStringLiteral("UPDATE usuario SET id_situacao = ? WHERE id = ?"), {dados.id_situacao, id});
-            t.executar(QStringLiteral("UPDATE acesso SET nv_instrumento = ? WHERE id_usuario = ?"), {dados.nivel, id});
-            if (t.select(QStringLiteral("SELECT 1 FROM acesso WHERE id_usuario = ?"), {id}).isEmpty())
+            t.executar(
+                QStringLiteral("UPDATE usuario SET id_situacao = ? WHERE id = ?"), { dados.id_situacao, id });
+            t.executar(QStringLiteral("UPDATE acesso SET nv_instrumento = ? WHERE id_usuario = ?"),
+                { dados.nivel, id });
+            if (t.select(QStringLiteral("SELECT 1 FROM acesso WHERE id_usuario = ?"), { id }).isEmpty())
                 t.executar(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"),
-                           {id, dados.nivel});
+                    { id, dados.nivel });
         }
         return Recusa::nenhuma;
     });
@@ -184,8 +190,8 @@ Recusa excluir(Connector& banco, const Ator& ator, qlonglong id)
     if (!ator.administrador)
         return Recusa::sem_permissao;
     return mudar_preservando_administrador(banco, [id](Transacao& t) {
-        t.executar(QStringLiteral("DELETE FROM usuario WHERE id = ?"), {id});
-        t.executar(QStringLiteral("DELETE FROM acesso WHERE id_usuario = ?"), {id});
+        t.executar(QStringLiteral("DELETE FROM usuario WHERE id = ?"), { id });
+        t.executar(QStringLiteral("DELETE FROM acesso WHERE id_usuario = ?"), { id });
         return Recusa::nenhuma;
     });
 }

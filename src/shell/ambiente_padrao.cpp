@@ -1,13 +1,12 @@
 #include "shell/ambiente_padrao.h"
 
-#include "shell/portas_padrao.h"
-
 #include "shell/dialogos.h"
+#include "shell/portas_padrao.h"
 #include "shell/toast.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QMessageBox>
 #include <QNetworkAccessManager>

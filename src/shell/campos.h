@@ -2,7 +2,6 @@
 // Field-state helpers shared by every record and list window.
 #include <QList>
 #include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -38,15 +37,15 @@ void clear_frame(QWidget* recipiente);
 void timer_botao(const Ambiente& amb, const QList<QAbstractButton*>& botoes, int segundos);
 // Focus-out handler: not a whole number → lower bound (or "0"); clamps to the bounds.
 void validate_integer(QLineEdit* campo, std::optional<qlonglong> minimo = std::nullopt,
-                      std::optional<qlonglong> maximo = std::nullopt);
+    std::optional<qlonglong> maximo = std::nullopt);
 // Installs validate_integer on the field's focus-out.
 void vigiar_inteiro(QLineEdit* campo, std::optional<qlonglong> minimo = std::nullopt,
-                    std::optional<qlonglong> maximo = std::nullopt);
+    std::optional<qlonglong> maximo = std::nullopt);
 
 // Mandatory-field conventions of the record windows.
 QString rotulo_obrigatorio(const QString& texto); // texto + " (*)"
 QString sem_marca_obrigatorio(const QString& rotulo); // the label without " (*)"
-QLabel* legenda_obrigatorio(QWidget* pai);        // "(*) - Preenchimento obrigatório"
-QLabel* linha_verificacao(QWidget* pai);          // the red verification line, empty
+QLabel* legenda_obrigatorio(QWidget* pai); // "(*) - Preenchimento obrigatório"
+QLabel* linha_verificacao(QWidget* pai); // the red verification line, empty
 
 } // namespace termovix

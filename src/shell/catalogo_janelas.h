@@ -4,7 +4,6 @@
 // window registered stays disabled.
 #include <QMap>
 #include <QString>
-
 #include <any>
 #include <functional>
 #include <map>
@@ -70,16 +69,14 @@ public:
     // instrument list opening the manual entry, say): one record of openers per
     // kind, which the later subsystem fills when it registers its windows. A record
     // nobody filled is empty, and the controls it would serve stay disabled.
-    template <typename Ligacoes>
-    Ligacoes& ligacoes()
+    template <typename Ligacoes> Ligacoes& ligacoes()
     {
         std::any& registro = ligacoes_[typeid(Ligacoes)];
         if (!registro.has_value())
             registro = Ligacoes {};
         return std::any_cast<Ligacoes&>(registro);
     }
-    template <typename Ligacoes>
-    Ligacoes ligacoes() const
+    template <typename Ligacoes> Ligacoes ligacoes() const
     {
         const auto it = ligacoes_.find(typeid(Ligacoes));
         return it == ligacoes_.end() ? Ligacoes {} : std::any_cast<const Ligacoes&>(it->second);

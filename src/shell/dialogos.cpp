@@ -1,7 +1,7 @@
 #include "shell/dialogos.h"
 
-#include "shell/estilo.h"
 #include "base/numeros.h"
+#include "shell/estilo.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "shell/senha.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace termovix {
 
@@ -71,8 +71,8 @@ std::optional<qlonglong> verifica_dados(
     const Linhas linhas = banco.select(
         QStringLiteral("SELECT id, nome, senha, id_situacao FROM usuario WHERE nome = ?"), { nome });
     // The column may carry a case-insensitive collation in an older database.
-    const auto usuario = std::find_if(linhas.cbegin(), linhas.cend(),
-        [&nome](const Linha& l) { return l.value(1).toString() == nome; });
+    const auto usuario = std::find_if(
+        linhas.cbegin(), linhas.cend(), [&nome](const Linha& l) { return l.value(1).toString() == nome; });
     const QString armazenada = usuario != linhas.cend() ? usuario->value(2).toString() : QString();
     const bool hash = e_hash_senha(armazenada);
     const bool confere = verificar(senha, hash ? armazenada : hash_ficticio()) && hash;

@@ -1,10 +1,10 @@
 #include "shell/login_ux.h"
 
 #include "base/ambiente.h"
+#include "base/validacao.h"
 #include "shell/inicializacao.h"
 #include "shell/login.h"
 #include "shell/principal_ux.h"
-#include "base/validacao.h"
 #include "shell/validacao_campos.h"
 #include "shell/widgets_comuns.h"
 

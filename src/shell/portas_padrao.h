@@ -1,8 +1,8 @@
 #pragma once
 // The production serial ports: the system's ports plus the bench simulators that
 // announce themselves, opened as QSerialPort lines.
-#include "comm/port_catalog.h"
 #include "base/ambiente.h"
+#include "comm/port_catalog.h"
 
 namespace termovix {
 

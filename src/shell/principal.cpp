@@ -52,9 +52,9 @@ void Principal::abrir_pasta_backup()
 void Principal::abrir_pasta_da_coluna(bool backup)
 {
     Connector banco = amb_.conector(&ux_);
-    const QString pasta
-        = preferencias::ler_pasta(banco, backup ? preferencias::Pasta::backup : preferencias::Pasta::certificados)
-              .value_or(QString());
+    const QString pasta = preferencias::ler_pasta(
+        banco, backup ? preferencias::Pasta::backup : preferencias::Pasta::certificados)
+                              .value_or(QString());
     if (pasta.isEmpty() || !amb_.escolhas->abrir_pasta(QFileInfo(pasta).absoluteFilePath()))
         amb_.toast(TipoToast::error, &ux_, QStringLiteral("Erro ao tentar abrir a pasta"), QString());
 }

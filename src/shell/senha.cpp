@@ -1,7 +1,6 @@
 #include "shell/senha.h"
 
 #include <sodium.h>
-
 #include <stdexcept>
 
 namespace termovix {
@@ -22,7 +21,7 @@ QString hash_senha(const QString& senha)
     char saida[crypto_pwhash_STRBYTES];
     // Interactive limits: well under a second on a workstation, as a login should be.
     if (crypto_pwhash_str(saida, texto.constData(), quint64(texto.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+            crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(saida);
@@ -30,7 +29,8 @@ QString hash_senha(const QString& senha)
 
 bool e_hash_senha(const QString& armazenada)
 {
-    return armazenada.startsWith(QLatin1String("$argon2id$")) || armazenada.startsWith(QLatin1String("$argon2i$"));
+    return armazenada.startsWith(QLatin1String("$argon2id$"))
+        || armazenada.startsWith(QLatin1String("$argon2i$"));
 }
 
 bool verifica_senha(const QString& digitada, const QString& armazenada)

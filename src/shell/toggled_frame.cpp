@@ -31,7 +31,8 @@ protected:
         initStyleOption(&opcao);
         opcao.text.clear();
         p.drawComplexControl(QStyle::CC_ToolButton, opcao);
-        const QRectF r = QRectF(rect()).adjusted(width() * 0.3, height() * 0.3, -width() * 0.3, -height() * 0.3);
+        const QRectF r
+            = QRectF(rect()).adjusted(width() * 0.3, height() * 0.3, -width() * 0.3, -height() * 0.3);
         QPolygonF triangulo;
         if (text() == glifo_aberto)
             triangulo << r.topLeft() << r.topRight() << QPointF(r.center().x(), r.bottom());
@@ -39,7 +40,8 @@ protected:
             triangulo << r.topLeft() << QPointF(r.right(), r.center().y()) << r.bottomLeft();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.setBrush(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         p.drawPolygon(triangulo);
     }
 };

@@ -232,7 +232,7 @@ QList<ModeloPadrao> modelos_de_padrao(Connector& banco)
 {
     QList<ModeloPadrao> modelos;
     for (const Linha& m : banco.select(QStringLiteral("SELECT id, descricao FROM modelo ORDER BY descricao")))
-        modelos.append({m[0].toInt(), m[1].toString()});
+        modelos.append({ m[0].toInt(), m[1].toString() });
     return modelos;
 }
 

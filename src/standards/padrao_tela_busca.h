@@ -17,7 +17,6 @@ struct Ambiente;
 
 namespace termovix::padroes {
 
-
 class Padrao_tela_busca : public QWidget {
     Q_OBJECT
 public:

@@ -1,20 +1,20 @@
 #include "standards/padrao_tela_detalhes.h"
 
 #include "base/ambiente.h"
-#include "shell/campos.h"
 #include "base/datas.h"
-#include "shell/janelas.h"
 #include "base/validacao.h"
+#include "shell/campos.h"
+#include "shell/janelas.h"
+#include "shell/tamanho_campo.h"
+#include "shell/tamanhos_campos.h"
 #include "shell/validacao_campos.h"
 #include "shell/widgets_comuns.h"
 #include "standards/campo_data.h"
 #include "standards/gravacao_padrao.h"
-#include "store/status_registro.h"
 #include "standards/modelos_padrao.h"
 #include "standards/quadro_rastreabilidade.h"
 #include "standards/verificacao_padrao.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
+#include "store/status_registro.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 
 #include "base/ambiente.h"
 #include "records/padrao_tela_instrumentos_calibrados.h"
-#include "shell/janelas.h"
 #include "shell/estilo.h"
+#include "shell/janelas.h"
+#include "shell/widgets_comuns.h"
 #include "standards/icones.h"
 #include "standards/modelo_lista_padroes.h"
 #include "standards/padrao_tela_detalhes.h"
-#include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -25,7 +25,8 @@ class Padroes_tela_principal : public QWidget {
 public:
     // usuario is the logged-in user's name, whose access level to the instruments
     // governs the list of instruments calibrated with a standard.
-    explicit Padroes_tela_principal(Ambiente& amb, const QString& usuario = QString(), QWidget* pai = nullptr);
+    explicit Padroes_tela_principal(
+        Ambiente& amb, const QString& usuario = QString(), QWidget* pai = nullptr);
     ~Padroes_tela_principal() override;
 
     void pesquisar();

@@ -1,9 +1,9 @@
 #include "standards/quadro_rastreabilidade.h"
 
 #include "shell/campos.h"
-#include "standards/campo_data.h"
 #include "shell/tamanho_campo.h"
 #include "shell/tamanhos_campos.h"
+#include "standards/campo_data.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

@@ -5,7 +5,8 @@
 namespace termovix {
 
 Connector::Connector(QString caminho_banco, AoErro ao_erro)
-    : caminho_(std::move(caminho_banco)), ao_erro_(std::move(ao_erro))
+    : caminho_(std::move(caminho_banco))
+    , ao_erro_(std::move(ao_erro))
 {
 }
 

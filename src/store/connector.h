@@ -71,7 +71,10 @@ private:
 // Connector::transacao turns into a rollback and one error report.
 class Transacao {
 public:
-    explicit Transacao(sqlite::Conexao& conexao) : conexao_(conexao) {}
+    explicit Transacao(sqlite::Conexao& conexao)
+        : conexao_(conexao)
+    {
+    }
     Linhas select(const QString& sql, const QVariantList& valores = {});
     void executar(const QString& sql, const QVariantList& valores = {});
     qint64 ultimo_id() const { return conexao_.ultimo_id(); }

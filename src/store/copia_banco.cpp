@@ -2,13 +2,11 @@
 
 #include "store/verifica_integridade.h"
 
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QFile>
-
 #include <filesystem>
 #include <memory>
+#include <sqlite3.h>
 #include <system_error>
 
 namespace termovix {
@@ -169,7 +167,8 @@ void CopiaBanco::executar()
     if (rc != SQLITE_OK) {
         falhar(restaurando ? FalhaCopia::banco_invalido : FalhaCopia::origem,
             restaurando ? texto_banco_invalido
-                        : QStringLiteral("Não foi possível ler o banco de dados: ") + mensagem_sqlite(origem.get(), rc));
+                        : QStringLiteral("Não foi possível ler o banco de dados: ")
+                    + mensagem_sqlite(origem.get(), rc));
         return;
     }
     Conexao destino = abrir(temporario, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &rc);

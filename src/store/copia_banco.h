@@ -9,7 +9,6 @@
 // locks and journal, so a busy database is refused and an interrupted restore is
 // rolled back: the main database is always either the old one or the restored one.
 #include <QString>
-
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -23,10 +22,10 @@ enum class EstadoCopia { copiando, concluida, falhou };
 // Why a copy failed, so the window can tell "try again" apart from "wrong file".
 enum class FalhaCopia {
     nenhuma,
-    origem,      // the file to copy from cannot be read
+    origem, // the file to copy from cannot be read
     banco_invalido, // the backup chosen is not a database of this program
-    em_uso,      // the main database could not be replaced
-    gravacao,    // writing the copy failed (disk full, folder removed)
+    em_uso, // the main database could not be replaced
+    gravacao, // writing the copy failed (disk full, folder removed)
 };
 
 class CopiaBanco {

@@ -14,8 +14,8 @@ QVariant coluna(sqlite3_stmt* c, int i)
     case SQLITE_FLOAT:
         return sqlite3_column_double(c, i);
     case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, i)),
-                                 sqlite3_column_bytes(c, i));
+        return QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(c, i)), sqlite3_column_bytes(c, i));
     case SQLITE_BLOB: {
         const auto* dados = static_cast<const char*>(sqlite3_column_blob(c, i));
         return QByteArray(dados, sqlite3_column_bytes(c, i));
@@ -29,8 +29,8 @@ QVariant coluna(sqlite3_stmt* c, int i)
 
 Conexao::Conexao(const QString& caminho, Modo modo, int espera_ms)
 {
-    const int flags = (modo == Modo::SomenteLeitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
-        | SQLITE_OPEN_NOMUTEX;
+    const int flags
+        = (modo == Modo::SomenteLeitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -71,8 +71,8 @@ void vincular(sqlite3_stmt* comando, int posicao, const QVariant& valor)
     }
     default: {
         const QByteArray t = valor.toString().toUtf8();
-        sqlite3_bind_text64(comando, posicao, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT,
-                            SQLITE_UTF8);
+        sqlite3_bind_text64(
+            comando, posicao, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
         break;
     }
     }

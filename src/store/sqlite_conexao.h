@@ -2,11 +2,10 @@
 // The thin RAII layer over the SQLite C API: one connection, one prepared
 // statement at a time, values always bound. Connector and the parameter-database
 // readers are built on it; nothing else in the program talks to sqlite3 directly.
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
-#include <QByteArrayView>
 #include <QVariant>
-
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -24,7 +23,11 @@ using Linhas = QList<QVariantList>;
 // codigo is SQLite's primary result code, 0 for the program's own errors.
 class Erro : public std::runtime_error {
 public:
-    explicit Erro(const std::string& mensagem, int codigo = 0) : std::runtime_error(mensagem), codigo_(codigo) {}
+    explicit Erro(const std::string& mensagem, int codigo = 0)
+        : std::runtime_error(mensagem)
+        , codigo_(codigo)
+    {
+    }
     QString mensagem() const { return QString::fromUtf8(what()); }
     int codigo() const { return codigo_; }
 
@@ -43,7 +46,11 @@ enum class TipoCelula { nulo, inteiro, real, texto, blob };
 // callback that receives it, so a caller converts just the cells it needs, as it needs them.
 class Celulas {
 public:
-    Celulas(sqlite3_stmt* comando, int quantidade) : comando_(comando), quantidade_(quantidade) {}
+    Celulas(sqlite3_stmt* comando, int quantidade)
+        : comando_(comando)
+        , quantidade_(quantidade)
+    {
+    }
     int quantidade() const { return quantidade_; }
     TipoCelula tipo(int i) const;
     qlonglong inteiro(int i) const;

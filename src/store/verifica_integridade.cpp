@@ -47,7 +47,8 @@ Estrutura ler_estrutura(sqlite::Conexao& conexao)
     for (const Linha& t : tabelas) {
         const QString tabela = t.value(0).toString();
         QStringList& colunas = estrutura[tabela];
-        for (const Linha& c : conexao.executar(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabela}))
+        for (const Linha& c :
+            conexao.executar(QStringLiteral("SELECT name FROM pragma_table_info(?)"), { tabela }))
             colunas << c.value(0).toString();
     }
     return estrutura;
@@ -106,11 +107,12 @@ bool gravavel(const QFileInfo& info)
 
 } // namespace
 
-void add_column_if_not_exists(const QString& banco, const QString& tabela, const QString& coluna,
-                              const QString& tipo)
+void add_column_if_not_exists(
+    const QString& banco, const QString& tabela, const QString& coluna, const QString& tipo)
 {
     sqlite::Conexao conexao(banco);
-    const Linhas colunas = conexao.executar(QStringLiteral("PRAGMA table_info(%1)").arg(identificador(tabela)));
+    const Linhas colunas
+        = conexao.executar(QStringLiteral("PRAGMA table_info(%1)").arg(identificador(tabela)));
     for (const Linha& c : colunas)
         if (c.value(1).toString() == coluna)
             return;
@@ -122,14 +124,14 @@ void add_column_if_not_exists(const QString& banco, const QString& tabela, const
 }
 
 void add_line_if_not_exists(const QString& banco, const QString& tabela, const QString& coluna_chave,
-                            const QStringList& colunas, const QVariant& valor_chave,
-                            const QVariantList& valores, const AoErroBanco& ao_erro)
+    const QStringList& colunas, const QVariant& valor_chave, const QVariantList& valores,
+    const AoErroBanco& ao_erro)
 {
     try {
         sqlite::Conexao conexao(banco);
-        const Linhas existe = conexao.executar(
-            QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(identificador(tabela), identificador(coluna_chave)),
-            {valor_chave});
+        const Linhas existe = conexao.executar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                                                   .arg(identificador(tabela), identificador(coluna_chave)),
+            { valor_chave });
         if (!existe.isEmpty())
             return;
         QStringList nomes, marcas;
@@ -139,8 +141,8 @@ void add_line_if_not_exists(const QString& banco, const QString& tabela, const Q
         }
         conexao.executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                              .arg(identificador(tabela), nomes.join(QStringLiteral(", ")),
-                                  marcas.join(QStringLiteral(", "))),
-                         valores);
+                                 marcas.join(QStringLiteral(", "))),
+            valores);
     } catch (const sqlite::Erro& e) {
         if (ao_erro)
             ao_erro(e.mensagem());
@@ -162,8 +164,8 @@ void verifica_integridade(const QString& banco, const AoErroBanco& ao_erro)
             conexao.executar(sql);
     }
 
-    add_column_if_not_exists(banco, QStringLiteral("multicalibracoes"), QStringLiteral("tipo_multicalibracao"),
-                             QStringLiteral("INTEGER DEFAULT 0"));
+    add_column_if_not_exists(banco, QStringLiteral("multicalibracoes"),
+        QStringLiteral("tipo_multicalibracao"), QStringLiteral("INTEGER DEFAULT 0"));
 
     struct FaixaNova {
         int id;
@@ -173,19 +175,18 @@ void verifica_integridade(const QString& banco, const AoErroBanco& ao_erro)
         const char* maximo;
     };
     static const FaixaNova faixas[] = {
-        {799, "NTC °C", 1, "-200.00", "850.00"},
-        {800, "NTC °F", 20, "-328.00", "1562.00"},
-        {801, "PTC °C", 1, "-200.00", "850.00"},
-        {802, "PTC °F", 20, "-328.00", "1562.00"},
+        { 799, "NTC °C", 1, "-200.00", "850.00" },
+        { 800, "NTC °F", 20, "-328.00", "1562.00" },
+        { 801, "PTC °C", 1, "-200.00", "850.00" },
+        { 802, "PTC °F", 20, "-328.00", "1562.00" },
     };
-    const QStringList colunas = {QStringLiteral("id"),         QStringLiteral("nome"),
-                                 QStringLiteral("id_tipo"),    QStringLiteral("id_unidade"),
-                                 QStringLiteral("minimo"),     QStringLiteral("maximo")};
+    const QStringList colunas = { QStringLiteral("id"), QStringLiteral("nome"), QStringLiteral("id_tipo"),
+        QStringLiteral("id_unidade"), QStringLiteral("minimo"), QStringLiteral("maximo") };
     for (const FaixaNova& f : faixas)
         add_line_if_not_exists(banco, QStringLiteral("faixa"), QStringLiteral("id"), colunas, f.id,
-                               {f.id, QString::fromUtf8(f.nome), 2, f.id_unidade, QString::fromUtf8(f.minimo),
-                                QString::fromUtf8(f.maximo)},
-                               ao_erro);
+            { f.id, QString::fromUtf8(f.nome), 2, f.id_unidade, QString::fromUtf8(f.minimo),
+                QString::fromUtf8(f.maximo) },
+            ao_erro);
 }
 
 std::optional<QString> problema_banco(const QString& banco)
@@ -223,7 +224,7 @@ std::optional<QString> problema_paginas(const QString& banco)
         QStringList achados;
         for (const Linha& l : conexao.executar(QStringLiteral("PRAGMA quick_check")))
             achados << l.value(0).toString();
-        if (achados == QStringList{QStringLiteral("ok")})
+        if (achados == QStringList { QStringLiteral("ok") })
             return std::nullopt;
         return achados.join(QLatin1Char('\n'));
     } catch (const sqlite::Erro& e) {

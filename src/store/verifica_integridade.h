@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-
 #include <functional>
 #include <optional>
 
@@ -14,14 +13,14 @@ using AoErroBanco = std::function<void(const QString& mensagem)>;
 
 // Adds the column when the table has none of that name. Table, column and type are
 // the program's own constants, never user text.
-void add_column_if_not_exists(const QString& banco, const QString& tabela, const QString& coluna,
-                              const QString& tipo);
+void add_column_if_not_exists(
+    const QString& banco, const QString& tabela, const QString& coluna, const QString& tipo);
 
 // Inserts the row when no row has the key value. A failing existence query is
 // reported through ao_erro and the row is skipped.
 void add_line_if_not_exists(const QString& banco, const QString& tabela, const QString& coluna_chave,
-                            const QStringList& colunas, const QVariant& valor_chave,
-                            const QVariantList& valores, const AoErroBanco& ao_erro);
+    const QStringList& colunas, const QVariant& valor_chave, const QVariantList& valores,
+    const AoErroBanco& ao_erro);
 
 // The pending certificate issues: an issue writes its row in the same
 // transaction that takes the number, and deletes it once the file has its final

@@ -1,28 +1,27 @@
+#include "ambiente_de_teste.h"
 #include "backup/arquivos_backup.h"
-#include "backup_de_teste.h"
 #include "backup/copy_with_progress.h"
 #include "backup/janelas_backup.h"
 #include "backup/restaurar_dados_tela.h"
 #include "backup/salvar_dados_tela.h"
+#include "backup_de_teste.h"
 #include "base/ambiente.h"
 #include "shell/login_ux.h"
 #include "shell/principal_ux.h"
 #include "store/sqlite_conexao.h"
 #include "store/verifica_integridade.h"
-#include "ambiente_de_teste.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
-
 #include <memory>
 
 using namespace termovix;
@@ -69,7 +68,8 @@ class TestBackupJanelas : public QObject {
 
     Restaurar_dados_tela* abrir_assistente(int* reinicios)
     {
-        auto* tela = new Restaurar_dados_tela(*t, pasta, [reinicios] { ++*reinicios; }, pai.get());
+        auto* tela = new Restaurar_dados_tela(
+            *t, pasta, [reinicios] { ++*reinicios; }, pai.get());
         tela->setAttribute(Qt::WA_DeleteOnClose);
         tela->show();
         return tela;
@@ -102,7 +102,8 @@ private slots:
     {
         gravar_pasta_backup(banco(), t->pasta() + QStringLiteral("nao_existe"));
         salvar_dados_na_pasta(*t, pai.get());
-        QVERIFY(t->toasts.contem(TipoToast::error, QStringLiteral("Erro ao tentar abrir a pasta"), QString()));
+        QVERIFY(
+            t->toasts.contem(TipoToast::error, QStringLiteral("Erro ao tentar abrir a pasta"), QString()));
         QVERIFY(t->escolhas.titulos.isEmpty());
         QVERIFY(!pai->findChild<Salvar_dados_tela*>());
     }
@@ -172,7 +173,8 @@ private slots:
         QCOMPARE(tela->texto->text(), QStringLiteral("Não foi possível salvar o arquivo de backup"));
         QCOMPARE(t->toasts.toasts.size(), 1);
         QCOMPARE(t->toasts.toasts.first().titulo, QStringLiteral("Erro"));
-        QVERIFY(t->toasts.toasts.first().mensagem.startsWith(QStringLiteral("Não foi possível gravar a cópia")));
+        QVERIFY(
+            t->toasts.toasts.first().mensagem.startsWith(QStringLiteral("Não foi possível gravar a cópia")));
         QVERIFY(tela->close());
     }
 
@@ -183,7 +185,8 @@ private slots:
         escrever(pasta + QStringLiteral("/notas.txt"), "x");
         QFile arquivo(pasta + QStringLiteral("/a.qbckp"));
         QVERIFY(arquivo.open(QIODevice::ReadWrite));
-        QVERIFY(arquivo.setFileTime(QDateTime(QDate(2025, 2, 1), QTime(8, 30, 5)), QFileDevice::FileModificationTime));
+        QVERIFY(arquivo.setFileTime(
+            QDateTime(QDate(2025, 2, 1), QTime(8, 30, 5)), QFileDevice::FileModificationTime));
         arquivo.close();
 
         int reinicios = 0;
@@ -244,7 +247,8 @@ private slots:
         QCOMPARE(tela->titulo->text(), QStringLiteral("Confirme a restauração de dados"));
         QCOMPARE(tela->campo_descricao->text(), QStringLiteral("b.qbckp"));
         QCOMPARE(tela->campo_tamanho->text(),
-            QString::number(QFileInfo(pasta + QStringLiteral("/b.qbckp")).size() / 1024) + QStringLiteral(" KB"));
+            QString::number(QFileInfo(pasta + QStringLiteral("/b.qbckp")).size() / 1024)
+                + QStringLiteral(" KB"));
         QCOMPARE(tela->campo_local->text(), pasta);
         QVERIFY(tela->campo_data->isReadOnly());
         QCOMPARE(tela->principal->text(), QStringLiteral("Finalizar"));
@@ -302,7 +306,8 @@ private slots:
         QCOMPARE(t->mensagens.caixas.size(), 1);
         QCOMPARE(t->mensagens.caixas.first().tipo, QStringLiteral("info"));
         QCOMPARE(t->mensagens.caixas.first().titulo, QString());
-        QCOMPARE(t->mensagens.caixas.first().texto, QStringLiteral("O Software será reiniciado para aplicar as alterações"));
+        QCOMPARE(t->mensagens.caixas.first().texto,
+            QStringLiteral("O Software será reiniciado para aplicar as alterações"));
         QCOMPARE(reinicios, 1);
     }
 
@@ -433,7 +438,8 @@ private slots:
 
         // The frame's close box, not "Fechar".
         QVERIFY(tela->close());
-        QCOMPARE(t->mensagens.textos(), QStringList { QStringLiteral("O Software será reiniciado para aplicar as alterações") });
+        QCOMPARE(t->mensagens.textos(),
+            QStringList { QStringLiteral("O Software será reiniciado para aplicar as alterações") });
         QVERIFY(qobject_cast<Login_ux*>(janela.centralWidget()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela.findChild<Restaurar_dados_tela*>());

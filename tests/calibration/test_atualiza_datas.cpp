@@ -141,7 +141,8 @@ private slots:
         o.master = &master;
         o.lista_ids_padroes = { { i.padrao, QStringLiteral("KESTRO"), QStringLiteral("CAL-1") } };
         o.btn_atualizar = [&atualizacoes] { ++atualizacoes; };
-        const auto r = atualiza_datas(t, i.id, duas_linhas(), QStringLiteral("ana"), QStringLiteral("°C"),
+        const auto r = atualiza_datas(
+            t, i.id, duas_linhas(), QStringLiteral("ana"), QStringLiteral("°C"),
             [&chamadas](bool v) { chamadas << v; }, &emitir, o);
         QVERIFY(r);
         QCOMPARE(int(r->falha), int(certificado::Falha::nenhuma));
@@ -198,7 +199,8 @@ private slots:
         OpcoesAtualizaDatas o;
         o.master = &master;
         o.lista_ids_padroes = { { i.padrao, QStringLiteral("KESTRO"), QStringLiteral("CAL-1") } };
-        const auto r = atualiza_datas(t, i.id, duas_linhas(), QStringLiteral("ana"), QStringLiteral("°C"),
+        const auto r = atualiza_datas(
+            t, i.id, duas_linhas(), QStringLiteral("ana"), QStringLiteral("°C"),
             [&chamadas](bool) { ++chamadas; }, &emitir, o);
 
         QCOMPARE(t.mensagens.textos(),
@@ -209,13 +211,17 @@ private slots:
         QCOMPARE(bool(r), emitido);
         QCOMPARE(chamadas, emitido ? 1 : 0);
         QCOMPARE(emitir.isEnabled(), !emitido);
-        QCOMPARE(banco.select(QStringLiteral("SELECT ultima_calibracao FROM instrumento WHERE id = ?"), { i.id })
-                     .first()[0]
-                     .toString(),
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT ultima_calibracao FROM instrumento WHERE id = ?"), { i.id })
+                .first()[0]
+                .toString(),
             emitido ? t.relogio.data.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("01/01/2023"));
-        QCOMPARE(banco.select(QStringLiteral("SELECT contador FROM preferencias_certificado")).first()[0].toInt(),
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT contador FROM preferencias_certificado")).first()[0].toInt(),
             emitido ? 10 : 9);
-        QCOMPARE(banco.select(QStringLiteral("SELECT count(*) FROM notificacoes WHERE id_instrumento = ?"), { i.id })
+        QCOMPARE(banco
+                     .select(QStringLiteral("SELECT count(*) FROM notificacoes WHERE id_instrumento = ?"),
+                         { i.id })
                      .first()[0]
                      .toInt(),
             emitido ? 0 : 2);
@@ -232,8 +238,9 @@ private slots:
         l.nominal = { 1, 0 };
         l.referencia = l.nominal;
         l.leitura = 1.0;
-        QVERIFY(!atualiza_datas(t, 4242, { l }, QStringLiteral("ana"), QStringLiteral("°C"),
-            [&chamado](bool) { chamado = true; }, nullptr, o));
+        QVERIFY(!atualiza_datas(
+            t, 4242, { l }, QStringLiteral("ana"), QStringLiteral("°C"), [&chamado](bool) { chamado = true; },
+            nullptr, o));
         QVERIFY(!chamado);
         QVERIFY(QDir(t.pasta()).entryList({ QStringLiteral("*.pdf") }, QDir::Files).isEmpty());
     }

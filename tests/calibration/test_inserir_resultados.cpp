@@ -5,7 +5,6 @@
 #include "metrology/erro_metrologia.h"
 
 #include <QTest>
-
 #include <cmath>
 
 using namespace termovix;
@@ -22,8 +21,8 @@ struct Chamadas {
 Orcamentos falsos(Chamadas& c, double valor = 0.2141, bool falhar_sensor = false)
 {
     Orcamentos o;
-    o.sensor = [&c, valor, falhar_sensor](const QString& bloco, const QString&, const std::optional<QString>& ref,
-                                          double ponto) {
+    o.sensor = [&c, valor, falhar_sensor](
+                   const QString& bloco, const QString&, const std::optional<QString>& ref, double ponto) {
         c.pontos << ponto;
         c.referencias << ref;
         c.blocos << bloco;
@@ -76,9 +75,10 @@ private slots:
     void erro_com_as_casas_da_resolucao()
     {
         Chamadas c;
-        const auto r = recalcular({{"100", "100", "100.123", "", ""}}, indicador(QStringLiteral("0.01")), falsos(c));
-        QCOMPARE(r.linhas.first(), (QStringList{"100.00", "100.00", "100.12", "0.12", "0.21"}));
-        QCOMPARE(c.pontos, (QList<double>{100.123}));
+        const auto r = recalcular(
+            { { "100", "100", "100.123", "", "" } }, indicador(QStringLiteral("0.01")), falsos(c));
+        QCOMPARE(r.linhas.first(), (QStringList { "100.00", "100.00", "100.12", "0.12", "0.21" }));
+        QCOMPARE(c.pontos, (QList<double> { 100.123 }));
     }
 
     // A resolution that was never loaded (or is not a number) must not round away
@@ -88,10 +88,10 @@ private slots:
         QTest::addColumn<QString>("resolucao");
         QTest::addColumn<QStringList>("linha");
         QTest::addColumn<QStringList>("esperada");
-        QTest::newRow("vazia") << "" << QStringList{"100", "100", "100.6", "", ""}
-                               << QStringList{"100.0", "100.0", "100.6", "0.6", "0.2"};
-        QTest::newRow("ilegível") << "x" << QStringList{"100", "99,95", "100.6", "", ""}
-                                  << QStringList{"100.00", "99.95", "100.60", "0.65", "0.21"};
+        QTest::newRow("vazia") << "" << QStringList { "100", "100", "100.6", "", "" }
+                               << QStringList { "100.0", "100.0", "100.6", "0.6", "0.2" };
+        QTest::newRow("ilegível") << "x" << QStringList { "100", "99,95", "100.6", "", "" }
+                                  << QStringList { "100.00", "99.95", "100.60", "0.65", "0.21" };
     }
     void sem_resolucao_guarda_as_casas_digitadas()
     {
@@ -99,15 +99,16 @@ private slots:
         QFETCH(QStringList, linha);
         QFETCH(QStringList, esperada);
         Chamadas c;
-        const auto r = recalcular({linha}, indicador(resolucao), falsos(c));
+        const auto r = recalcular({ linha }, indicador(resolucao), falsos(c));
         QCOMPARE(r.linhas.first(), esperada);
     }
 
     void resolucao_com_virgula_da_tres_casas()
     {
         Chamadas c;
-        const auto r = recalcular({{"50", "50", "50,0456", "", ""}}, indicador(QStringLiteral("0,010")), falsos(c));
-        QCOMPARE(r.linhas.first(), (QStringList{"50.000", "50.000", "50.046", "0.046", "0.214"}));
+        const auto r = recalcular(
+            { { "50", "50", "50,0456", "", "" } }, indicador(QStringLiteral("0,010")), falsos(c));
+        QCOMPARE(r.linhas.first(), (QStringList { "50.000", "50.000", "50.046", "0.046", "0.214" }));
     }
 
     void transmissor_em_fahrenheit_orcado_em_celsius()
@@ -118,25 +119,28 @@ private slots:
         p.unidade = QStringLiteral("°F");
         p.quatro_ma = QStringLiteral("32");
         p.vinte_ma = QStringLiteral("392");
-        const auto r = recalcular({{"212", "212", "212", "", "", ""}}, p, falsos(c, 0.25));
+        const auto r = recalcular({ { "212", "212", "212", "", "", "" } }, p, falsos(c, 0.25));
         QCOMPARE(c.pontos.size(), 1);
         QVERIFY(std::abs(c.pontos.first() - 100.0) < 1e-9);
         // The budget's °C result is brought back to °F: 0.25 · 1.8.
-        QCOMPARE(r.linhas.first(), (QStringList{"212.0", "212.0", "212.0", "0.0", "0.5", "12.0000"}));
+        QCOMPARE(r.linhas.first(), (QStringList { "212.0", "212.0", "212.0", "0.0", "0.5", "12.0000" }));
     }
 
     void incerteza_indisponivel_fica_vazia()
     {
         Orcamentos o;
-        o.indicador = [](const QString&, const QString&, double) -> std::optional<double> { return std::nullopt; };
-        const auto r = recalcular({{"10", "10", "10.2", "0.9", "0.9"}}, indicador(QStringLiteral("0.1")), o);
-        QCOMPARE(r.linhas.first(), (QStringList{"10.0", "10.0", "10.2", "0.2", ""}));
+        o.indicador
+            = [](const QString&, const QString&, double) -> std::optional<double> { return std::nullopt; };
+        const auto r
+            = recalcular({ { "10", "10", "10.2", "0.9", "0.9" } }, indicador(QStringLiteral("0.1")), o);
+        QCOMPARE(r.linhas.first(), (QStringList { "10.0", "10.0", "10.2", "0.2", "" }));
     }
 
     void linha_ilegivel_para_o_recalculo()
     {
         Chamadas c;
-        const QList<QStringList> linhas{{"1", "1", "1.1", "", ""}, {"2", "2", "", "", ""}, {"3", "3", "3.3", "", ""}};
+        const QList<QStringList> linhas { { "1", "1", "1.1", "", "" }, { "2", "2", "", "", "" },
+            { "3", "3", "3.3", "", "" } };
         const auto r = recalcular(linhas, indicador(QStringLiteral("0.1")), falsos(c));
         QCOMPARE(r.linhas[0][col_erro], QStringLiteral("0.1"));
         QCOMPARE(r.linhas[1], linhas[1]);
@@ -148,8 +152,9 @@ private slots:
         Chamadas c;
         Parametros_recalculo p = indicador(QStringLiteral("0.1"));
         p.calcular_incerteza = false;
-        const auto r = recalcular({{"10", "10", "10.04", "", "0,05"}, {"20", "20", "20", "", ""}}, p, falsos(c));
-        QCOMPARE(r.linhas[0], (QStringList{"10.0", "10.0", "10.0", "0.0", "0.1"}));
+        const auto r
+            = recalcular({ { "10", "10", "10.04", "", "0,05" }, { "20", "20", "20", "", "" } }, p, falsos(c));
+        QCOMPARE(r.linhas[0], (QStringList { "10.0", "10.0", "10.0", "0.0", "0.1" }));
         QCOMPARE(r.linhas[1][col_incerteza], QString());
         QVERIFY(c.pontos.isEmpty());
     }
@@ -159,7 +164,7 @@ private slots:
         Chamadas c;
         Parametros_recalculo p = indicador(QStringLiteral("0.01"));
         p.tipo = TipoInstrumento::Embutido::termopar;
-        const auto r = recalcular({{"100", "100", "", "", ""}}, p, falsos(c));
+        const auto r = recalcular({ { "100", "100", "", "", "" } }, p, falsos(c));
         QVERIFY(r.esvaziada);
         QVERIFY(r.linhas.isEmpty());
         QVERIFY(!recalcular({}, p, falsos(c)).esvaziada);
@@ -174,7 +179,7 @@ private slots:
         p.tem_forno = true;
         p.bloco = QStringLiteral("AT");
         p.tipo_sensor_referencia = QStringLiteral("K");
-        const auto r = recalcular({{"392", "392", "392", "", ""}}, p, falsos(c, 0.5));
+        const auto r = recalcular({ { "392", "392", "392", "", "" } }, p, falsos(c, 0.5));
         QVERIFY(std::abs(c.pontos.first() - 200.0) < 1e-9);
         QCOMPARE(c.blocos.first(), QStringLiteral("AT"));
         QCOMPARE(c.referencias.first(), std::optional<QString>(QStringLiteral("K")));
@@ -188,7 +193,8 @@ private slots:
         p.tipo = TipoInstrumento::Embutido::termopar;
         p.tem_forno = true;
         p.bloco = QStringLiteral("BT");
-        const auto r = recalcular({{"1", "1", "1", "", ""}, {"2", "2", "2", "", ""}}, p, falsos(c, 0, true));
+        const auto r
+            = recalcular({ { "1", "1", "1", "", "" }, { "2", "2", "2", "", "" } }, p, falsos(c, 0, true));
         QCOMPARE(r.falhas_orcamento_sensor, 2);
         QCOMPARE(r.linhas[0][col_incerteza], QString());
         QCOMPARE(r.linhas[0][col_erro], QStringLiteral("0.0"));
@@ -198,11 +204,11 @@ private slots:
     {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<QStringList>("blocos");
-        QTest::newRow("BMT") << "BMT" << QStringList{"BT", "MT"};
-        QTest::newRow("MAT") << "MAT" << QStringList{"MT", "AT"};
-        QTest::newRow("BAT") << "BAT" << QStringList{"BT", "AT"};
-        QTest::newRow("MT") << "MT" << QStringList{"MT"};
-        QTest::newRow("vazio") << "" << QStringList{};
+        QTest::newRow("BMT") << "BMT" << QStringList { "BT", "MT" };
+        QTest::newRow("MAT") << "MAT" << QStringList { "MT", "AT" };
+        QTest::newRow("BAT") << "BAT" << QStringList { "BT", "AT" };
+        QTest::newRow("MT") << "MT" << QStringList { "MT" };
+        QTest::newRow("vazio") << "" << QStringList {};
     }
     void blocos_do_forno()
     {
@@ -213,14 +219,17 @@ private slots:
 
     void juntas()
     {
-        const auto tp = correlacao_junta(QStringLiteral("Termopar"), QStringLiteral("-"), QStringLiteral("-"));
-        QCOMPARE(tp.opcoes, (QStringList{"junta fria interna", "junta fria externa"}));
+        const auto tp
+            = correlacao_junta(QStringLiteral("Termopar"), QStringLiteral("-"), QStringLiteral("-"));
+        QCOMPARE(tp.opcoes, (QStringList { "junta fria interna", "junta fria externa" }));
         QCOMPARE(tp.atual, QStringLiteral("junta fria interna"));
         QVERIFY(tp.escolher);
-        const auto lumic = correlacao_junta(QStringLiteral("Termopar"), QStringLiteral("Lumic"), QStringLiteral("-"));
+        const auto lumic
+            = correlacao_junta(QStringLiteral("Termopar"), QStringLiteral("Lumic"), QStringLiteral("-"));
         QCOMPARE(lumic.atual, QStringLiteral("-"));
         QVERIFY(!lumic.escolher);
-        const auto pt = correlacao_junta(QStringLiteral("Termorresistência"), QStringLiteral("-"), QStringLiteral("4 fios"));
+        const auto pt = correlacao_junta(
+            QStringLiteral("Termorresistência"), QStringLiteral("-"), QStringLiteral("4 fios"));
         QCOMPARE(pt.atual, QStringLiteral("4 fios"));
         QVERIFY(!pt.escolher);
     }
@@ -228,33 +237,35 @@ private slots:
     void lista_de_padroes_na_ordem()
     {
         Padroes_escolhidos p;
-        p.padrao_instrumento = PadraoUsado{3, {}, "KST-1"};
-        p.calibrador = PadraoUsado{4, {}, "CAL", "Kestro 200"};
-        p.forno = PadraoUsado{5, {}, "FOR", "BAT"};
+        p.padrao_instrumento = PadraoUsado { 3, {}, "KST-1" };
+        p.calibrador = PadraoUsado { 4, {}, "CAL", "Kestro 200" };
+        p.forno = PadraoUsado { 5, {}, "FOR", "BAT" };
         p.bloco = QStringLiteral("at");
-        p.sensor = PadraoUsado{6, {}, "SP"};
+        p.sensor = PadraoUsado { 6, {}, "SP" };
         p.codigo_parte_sensor = QStringLiteral("TP");
 
-        const QList<PadraoUsado> sensor{{4, "KESTRO", "CAL", "Kestro 200"}, {5, "AT", "FOR", "BAT"}, {6, "TP", "SP"}};
+        const QList<PadraoUsado> sensor { { 4, "KESTRO", "CAL", "Kestro 200" }, { 5, "AT", "FOR", "BAT" },
+            { 6, "TP", "SP" } };
         const TipoInstrumento indicador = TipoInstrumento::Embutido::indicador_temperatura;
         QCOMPARE(lista_ids_padroes(TipoInstrumento::Embutido::termopar, p), sensor);
-        QCOMPARE(lista_ids_padroes(indicador, p).first(), (PadraoUsado{3, "KESTRO", "KST-1"}));
+        QCOMPARE(lista_ids_padroes(indicador, p).first(), (PadraoUsado { 3, "KESTRO", "KST-1" }));
         QCOMPARE(lista_ids_padroes(indicador, p).size(), 4);
         QCOMPARE(lista_ids_padroes(TipoInstrumento(9), p), sensor);
     }
 
     void verificacoes_de_emissao()
     {
-        const QList<QStringList> cheia{{"1", "1", "1", "0", "0.1"}};
-        const QList<QStringList> vazia{{"1", "1", "", "", ""}};
+        const QList<QStringList> cheia { { "1", "1", "1", "0", "0.1" } };
+        const QList<QStringList> vazia { { "1", "1", "", "", "" } };
         const TipoInstrumento indicador = TipoInstrumento::Embutido::indicador_temperatura;
         const TipoInstrumento termopar = TipoInstrumento::Embutido::termopar;
         QCOMPARE(verificar_emissao(TipoInstrumento(9), false, false, cheia),
-                 std::optional<QString>(QStringLiteral("Defina o(s) instrumento(s) padrão(ões) antes de emitir certificados.")));
+            std::optional<QString>(
+                QStringLiteral("Defina o(s) instrumento(s) padrão(ões) antes de emitir certificados.")));
         QCOMPARE(verificar_emissao(indicador, false, false, vazia),
-                 std::optional<QString>(QStringLiteral("Preencha todas as células da tabela")));
+            std::optional<QString>(QStringLiteral("Preencha todas as células da tabela")));
         QCOMPARE(verificar_emissao(termopar, false, false, {}),
-                 std::optional<QString>(QStringLiteral("Defina os padrões antes de inserir pontos")));
+            std::optional<QString>(QStringLiteral("Defina os padrões antes de inserir pontos")));
         QCOMPARE(verificar_emissao(indicador, false, false, cheia), std::nullopt);
         QCOMPARE(verificar_emissao(termopar, true, true, cheia), std::nullopt);
     }

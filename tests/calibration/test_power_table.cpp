@@ -1,9 +1,9 @@
 // The results grid: the in-place editor's gestures, deleting and adding rows, and
 // reading the cells back.
 #include "ambiente_de_teste.h"
+#include "base/numeros.h"
 #include "calibration/entrada_pressao.h"
 #include "calibration/power_table.h"
-#include "base/numeros.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
-
 #include <stdexcept>
 
 using namespace termovix;
@@ -26,13 +25,13 @@ const QString prompt = QStringLiteral("\u26A0 Informe apenas números e um separ
 struct Grade {
     AmbienteDeTeste t;
     int execucoes = 0;
-    PowerTable tabela{t, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, validate_float, prompt,
-                      [this] { ++execucoes; }};
+    PowerTable tabela { t, { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") }, validate_float,
+        prompt, [this] { ++execucoes; } };
 
     Grade()
     {
-        tabela.adicionar_linha({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-        tabela.adicionar_linha({QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+        tabela.adicionar_linha({ QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") });
+        tabela.adicionar_linha({ QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6") });
         tabela.resize(500, 300);
         tabela.show();
         tabela.activateWindow();
@@ -88,7 +87,7 @@ private slots:
         g.digitar(QStringLiteral("8"), Qt::Key_Return);
         g.digitar(QStringLiteral("9"), Qt::Key_Return);
         QVERIFY(!g.tabela.editor());
-        QCOMPARE(g.tabela.get_matrix().first(), (QStringList{"7,5", "8", "9"}));
+        QCOMPARE(g.tabela.get_matrix().first(), (QStringList { "7,5", "8", "9" }));
         QCOMPARE(g.execucoes, 3);
     }
 
@@ -148,13 +147,13 @@ private slots:
     void deletar_selecionados_remove_e_zera_a_contagem()
     {
         Grade g;
-        g.tabela.adicionar_linha({QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")});
+        g.tabela.adicionar_linha({ QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9") });
         g.tabela.tabela()->selectRow(0);
-        g.tabela.tabela()->selectionModel()->select(g.tabela.tabela()->model()->index(2, 0),
-                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        g.tabela.tabela()->selectionModel()->select(
+            g.tabela.tabela()->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QCOMPARE(g.tabela.rotulo_selecionados()->text(), QStringLiteral("Selecionado(s): 2"));
         g.tabela.botao_deletar()->click();
-        QCOMPARE(g.tabela.get_matrix(), (QList<QStringList>{{"4", "5", "6"}}));
+        QCOMPARE(g.tabela.get_matrix(), (QList<QStringList> { { "4", "5", "6" } }));
         QCOMPARE(g.tabela.rotulo_selecionados()->text(), QStringLiteral("Selecionado(s): 0"));
 
         g.tabela.tabela()->selectRow(0);
@@ -169,7 +168,7 @@ private slots:
         g.tabela.tabela()->selectRow(0);
         g.tabela.botao_adicionar()->click();
         QCOMPARE(g.tabela.linhas(), 3);
-        QCOMPARE(g.tabela.get_matrix().at(1), (QStringList{"", "", ""}));
+        QCOMPARE(g.tabela.get_matrix().at(1), (QStringList { "", "", "" }));
         QCOMPARE(g.tabela.tabela()->selectionModel()->selectedRows().first().row(), 1);
         QVERIFY(!g.tabela.editor());
         g.t.tempo.avancar(10);
@@ -180,17 +179,21 @@ private slots:
         g.tabela.tabela()->clearSelection();
         g.tabela.botao_adicionar()->click();
         QCOMPARE(g.tabela.linhas(), 4);
-        QCOMPARE(g.tabela.get_matrix().last(), (QStringList{"", "", ""}));
+        QCOMPARE(g.tabela.get_matrix().last(), (QStringList { "", "", "" }));
     }
 
     void get_values()
     {
         Grade g;
         QCOMPARE(g.tabela.get_values(PowerTable::todas, PowerTable::todas), g.tabela.get_matrix());
-        QCOMPARE(g.tabela.get_values(QStringLiteral("B"), PowerTable::todas), (QList<QStringList>{{"2", "5"}}));
-        QCOMPARE(g.tabela.get_values(PowerTable::todas, QStringLiteral("1")), (QList<QStringList>{{"4", "5", "6"}}));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.tabela.get_values(QStringLiteral("B"), QStringLiteral("1")));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.tabela.get_values(QStringLiteral("Z"), PowerTable::todas));
+        QCOMPARE(g.tabela.get_values(QStringLiteral("B"), PowerTable::todas),
+            (QList<QStringList> { { "2", "5" } }));
+        QCOMPARE(g.tabela.get_values(PowerTable::todas, QStringLiteral("1")),
+            (QList<QStringList> { { "4", "5", "6" } }));
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument, g.tabela.get_values(QStringLiteral("B"), QStringLiteral("1")));
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument, g.tabela.get_values(QStringLiteral("Z"), PowerTable::todas));
     }
 
     // The nine pressure headings in a window narrower than a 1366-pixel screen: each reads
@@ -198,7 +201,7 @@ private slots:
     void cabecalhos_longos_legiveis()
     {
         AmbienteDeTeste t;
-        PowerTable tabela{t, entrada::colunas_pressao(), validate_float, prompt, [] {}};
+        PowerTable tabela { t, entrada::colunas_pressao(), validate_float, prompt, [] {} };
         tabela.resize(1000, 400);
         tabela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tabela));
@@ -207,8 +210,8 @@ private slots:
         const QStringList colunas = entrada::colunas_pressao();
         for (int c = 0; c < colunas.size(); ++c) {
             const int largura = cabecalho->sectionSize(c) - 2 * 6;
-            const QRect ocupado
-                = metricas.boundingRect(QRect(0, 0, largura, 1000), Qt::AlignCenter | Qt::TextWordWrap, colunas[c]);
+            const QRect ocupado = metricas.boundingRect(
+                QRect(0, 0, largura, 1000), Qt::AlignCenter | Qt::TextWordWrap, colunas[c]);
             QVERIFY2(ocupado.width() <= largura, qPrintable(colunas[c]));
             QVERIFY2(ocupado.height() <= cabecalho->height(), qPrintable(colunas[c]));
         }

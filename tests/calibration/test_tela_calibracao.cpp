@@ -720,7 +720,8 @@ void TestTelaCalibracao::message_falha_espera_dois_segundos()
     AmbienteDeTeste t;
     auto pai = std::make_unique<QWidget>();
     int reconexoes = 0;
-    Message_falha(t, pai.get(), pai.get(), QStringLiteral("Falha de comunicação"), [&reconexoes] { ++reconexoes; });
+    Message_falha(
+        t, pai.get(), pai.get(), QStringLiteral("Falha de comunicação"), [&reconexoes] { ++reconexoes; });
     QVERIFY(t.toasts.contem(TipoToast::error, QStringLiteral("Falha de comunicação"),
         QStringLiteral("⏳ Aguarde, tentando reconectar...")));
     t.tempo.avancar(1999);

@@ -1,4 +1,5 @@
 #include "cenario_certificado.h"
+
 #include "linhas_de_teste.h"
 
 #include <QBuffer>
@@ -28,11 +29,11 @@ namespace {
 
 qlonglong instrumento(Connector& banco, const QVariantList& valores)
 {
-    static const QStringList nomes{"identificacao", "fabricante", "n_serie",  "id_tipo",  "id_cliente", "id_faixa",
-                                   "quatro_ma",     "vinte_ma",   "parametro1", "comprimento", "diametro", "resolucao_sensor"};
+    static const QStringList nomes { "identificacao", "fabricante", "n_serie", "id_tipo", "id_cliente",
+        "id_faixa", "quatro_ma", "vinte_ma", "parametro1", "comprimento", "diametro", "resolucao_sensor" };
     teste::Colunas colunas;
     for (int i = 0; i < nomes.size(); ++i)
-        colunas.append({nomes[i], valores.value(i)});
+        colunas.append({ nomes[i], valores.value(i) });
     return teste::inserir_instrumento(banco, colunas);
 }
 
@@ -139,8 +140,8 @@ Cenario preparar_cenario(Connector& banco, const QString& pasta, bool com_imagen
     return c;
 }
 
-LinhaResultado linha(const QString& nominal, const QString& referencia, double leitura, const QString& incerteza,
-    std::optional<double> corrente)
+LinhaResultado linha(const QString& nominal, const QString& referencia, double leitura,
+    const QString& incerteza, std::optional<double> corrente)
 {
     LinhaResultado l;
     l.nominal = *Decimal::ler(nominal);

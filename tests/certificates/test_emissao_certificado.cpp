@@ -3,10 +3,10 @@
 // every failure with what the user sees and what remains.
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
-#include "montagem_certificado.h"
-#include "pdf_de_teste.h"
 #include "certificates/application.h"
 #include "certificates/emissao_certificado.h"
+#include "montagem_certificado.h"
+#include "pdf_de_teste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -178,12 +178,14 @@ private slots:
         QTest::newRow("sem fontes") << "fontes"
                                     << "Erro"
                                     << "";
-        const QString sem_nome = QStringLiteral("A identificação do instrumento não pode ser usada como nome de arquivo: ");
-        QTest::newRow("identificação longa demais") << "id:" + QString(256, QLatin1Char('A')) << "Erro"
-                                                    << sem_nome + QString(256, QLatin1Char('A'));
+        const QString sem_nome
+            = QStringLiteral("A identificação do instrumento não pode ser usada como nome de arquivo: ");
+        QTest::newRow("identificação longa demais")
+            << "id:" + QString(256, QLatin1Char('A')) << "Erro" << sem_nome + QString(256, QLatin1Char('A'));
         QTest::newRow("identificação com NUL") << QStringLiteral("id:TT%101").arg(QChar(0)) << "Erro"
                                                << sem_nome + QStringLiteral("TT%101").arg(QChar(0));
-        QTest::newRow("nome reservado do Windows") << "id:com1.pdf" << "Erro" << sem_nome + "com1.pdf";
+        QTest::newRow("nome reservado do Windows") << "id:com1.pdf"
+                                                   << "Erro" << sem_nome + "com1.pdf";
     }
 
     void falhas()

@@ -3,10 +3,10 @@
 // two files one number nor skip a number.
 #include "ambiente_de_teste.h"
 #include "cenario_certificado.h"
-#include "montagem_certificado.h"
-#include "pdf_de_teste.h"
 #include "certificates/emissao_certificado.h"
 #include "certificates/emissao_pendente.h"
+#include "montagem_certificado.h"
+#include "pdf_de_teste.h"
 #include "store/verifica_integridade.h"
 
 #include <QDir>
@@ -66,8 +66,9 @@ std::optional<QStringList> numeros_impressos(const QString& pasta, const QString
         return std::nullopt;
     QStringList lista;
     for (const QString& a : arquivos) {
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("N° (LAB-\\d+/25)"))
-                                              .match(texto_pdf(pasta + QLatin1Char('/') + a, Disposicao::fluxo));
+        const QRegularExpressionMatch m
+            = QRegularExpression(QStringLiteral("N° (LAB-\\d+/25)"))
+                  .match(texto_pdf(pasta + QLatin1Char('/') + a, Disposicao::fluxo));
         lista << m.captured(1);
     }
     lista.sort();

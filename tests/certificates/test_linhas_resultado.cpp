@@ -1,11 +1,11 @@
 // The results table as printed (decimals, comma, columns), the match of the stored
 // points, the classification, the inline markup of database texts and the sizes
 // of the printed pictures.
+#include "cenario_certificado.h"
 #include "certificates/emissao_certificado.h"
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
 #include "certificates/marcacao_texto.h"
-#include "cenario_certificado.h"
 
 #include <QTest>
 
@@ -44,8 +44,8 @@ private slots:
             << QStringLiteral("100") << 100.04 << QStringLiteral("0.123")
             << QStringList { "100,0", "100", "100,0", "0,0", "0,1" };
         QTest::newRow("ponto inteiro")
-            << QStringLiteral("Indicador de temperatura") << 3 << QStringLiteral("50")
-            << QStringLiteral("50") << 50.6 << QStringLiteral("erro_incerteza")
+            << QStringLiteral("Indicador de temperatura") << 3 << QStringLiteral("50") << QStringLiteral("50")
+            << 50.6 << QStringLiteral("erro_incerteza")
             << QStringList { "50", "50", "51", "1", "erro_incerteza" };
         QTest::newRow("ponto com vírgula")
             << QStringLiteral("Transmissor de temperatura") << 0 << QStringLiteral("20,50")
@@ -53,15 +53,13 @@ private slots:
             << QStringList { "20,50", "20,5", "20,56", "0,06", "0,05" };
         QTest::newRow("termopar usa a resolução do sensor")
             << QStringLiteral("Termopar") << 2 << QStringLiteral("100") << QStringLiteral("100.1") << 99.987
-            << QStringLiteral("0.4")
-            << QStringList { "100,00", "100,10", "99,99", "-0,11", "0,40" };
+            << QStringLiteral("0.4") << QStringList { "100,00", "100,10", "99,99", "-0,11", "0,40" };
         QTest::newRow("termorresistência sem decimais no sensor")
-            << QStringLiteral("Termorresistência") << 0 << QStringLiteral("0.5") << QStringLiteral("0.4") << 1.2
-            << QString() << QStringList { "0", "0", "1", "1", "" };
+            << QStringLiteral("Termorresistência") << 0 << QStringLiteral("0.5") << QStringLiteral("0.4")
+            << 1.2 << QString() << QStringList { "0", "0", "1", "1", "" };
         QTest::newRow("pressão formata a referência")
-            << QStringLiteral("Transmissor de pressão") << 0 << QStringLiteral("2.00")
-            << QStringLiteral("2") << 2.0049 << QString()
-            << QStringList { "2,00", "2,00", "2,00", "0,00", "" };
+            << QStringLiteral("Transmissor de pressão") << 0 << QStringLiteral("2.00") << QStringLiteral("2")
+            << 2.0049 << QString() << QStringList { "2,00", "2,00", "2,00", "0,00", "" };
         QTest::newRow("erro negativo pequeno")
             << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("10.00")
             << QStringLiteral("10.00") << 9.999 << QString()
@@ -77,7 +75,8 @@ private slots:
         QFETCH(double, teste);
         QFETCH(QString, incerteza);
         QFETCH(QStringList, esperado);
-        const LinhasResultado l = montar_linhas(pedido({ linha(ponto, padrao, teste, incerteza) }), objeto, casas_sensor);
+        const LinhasResultado l
+            = montar_linhas(pedido({ linha(ponto, padrao, teste, incerteza) }), objeto, casas_sensor);
         QCOMPARE(l.linhas.size(), 1);
         QCOMPARE(l.linhas.first(), esperado);
         QCOMPARE(l.cabecalhos,
@@ -87,8 +86,8 @@ private slots:
 
     void correntes_em_seis_colunas()
     {
-        RequisicaoCertificado r
-            = pedido({ linha("0", "0", 0.2, QString(), 4.008), linha("200", "200", 199.6, QString(), 11.984) });
+        RequisicaoCertificado r = pedido(
+            { linha("0", "0", 0.2, QString(), 4.008), linha("200", "200", 199.6, QString(), 11.984) });
         r.com_corrente = true;
         const LinhasResultado l = montar_linhas(r, QStringLiteral("Transmissor de temperatura"), 0);
         QCOMPARE(l.cabecalhos,

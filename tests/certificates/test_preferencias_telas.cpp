@@ -131,7 +131,8 @@ private slots:
         j->salvar_e_fechar();
         QCOMPARE(preferencia(banco, QStringLiteral("logo_base64")).toByteArray(), bytes.toBase64());
         // Kept as text, as the column is declared, never as a blob.
-        QCOMPARE(preferencia(banco, QStringLiteral("typeof(logo_base64)")).toString(), QStringLiteral("text"));
+        QCOMPARE(
+            preferencia(banco, QStringLiteral("typeof(logo_base64)")).toString(), QStringLiteral("text"));
 
         // "Remover logo" then "Salvar" stores an empty logo.
         j = abrir(new Imagem_tela(t, Imagem_tela::Tipo::logo, 0), &pai);

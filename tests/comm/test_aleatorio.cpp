@@ -8,7 +8,6 @@
 #include "linha_memoria.h"
 
 #include <QTest>
-
 #include <random>
 
 using namespace termovix;
@@ -18,16 +17,20 @@ namespace {
 // Bytes drawn with a bias toward the values the decoders treat specially.
 class Gerador {
 public:
-    explicit Gerador(unsigned semente) : g_(semente) {}
+    explicit Gerador(unsigned semente)
+        : g_(semente)
+    {
+    }
 
     char byte()
     {
-        static const int especiais[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x0E, 0x13,
-                                        0x14, 0x16, 0x17, 0x1D, 0x20, 0x21, 0x46, 0x47, 0x48, 0x7E, 0x7F,
-                                        0xAA, 0xAB, 0xAA, 0xBB, 0xEE, 0xEE, 0xFD, 0xFF, 0xFF};
+        static const int especiais[] = { 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x0E, 0x13,
+            0x14, 0x16, 0x17, 0x1D, 0x20, 0x21, 0x46, 0x47, 0x48, 0x7E, 0x7F, 0xAA, 0xAB, 0xAA, 0xBB, 0xEE,
+            0xEE, 0xFD, 0xFF, 0xFF };
         if (std::uniform_int_distribution<int>(0, 2)(g_) == 0)
             return static_cast<char>(std::uniform_int_distribution<int>(0, 255)(g_));
-        return static_cast<char>(especiais[std::uniform_int_distribution<int>(0, std::size(especiais) - 1)(g_)]);
+        return static_cast<char>(
+            especiais[std::uniform_int_distribution<int>(0, std::size(especiais) - 1)(g_)]);
     }
     QByteArray bytes(int minimo, int maximo)
     {
@@ -54,8 +57,7 @@ private:
     std::mt19937 g_;
 };
 
-template <class Operacao>
-void tenta(Operacao&& op)
+template <class Operacao> void tenta(Operacao&& op)
 {
     try {
         op();
@@ -73,17 +75,36 @@ private slots:
         Gerador g(20240607);
         for (int i = 0; i < 20000; ++i) {
             const QByteArray resposta = g.resposta(0, 12);
-            auto linha = [&] { return std::make_unique<LinhaMemoria>([resposta](const QByteArray&) { return resposta; }); };
+            auto linha = [&] {
+                return std::make_unique<LinhaMemoria>([resposta](const QByteArray&) { return resposta; });
+            };
             Calibrador k(linha());
             Vortal v(linha(), "°C");
             Forno_oderan f(linha());
             switch (g.inteiro(6)) {
-            case 0: tenta([&] { k.ler_configuracao_canal_entrada(); }); tenta([&] { v.ler_configuracao_canal_saida(); }); break;
-            case 1: tenta([&] { k.ler_valor_canal_entrada(); }); tenta([&] { v.ler_valor_canal_entrada(); }); break;
-            case 2: tenta([&] { k.configura_canal_saida("mA", "Ativo"); }); tenta([&] { v.escrever_valor_canal_saida(12.5); }); break;
-            case 3: tenta([&] { f.ler_configuracao_canal_entrada("forno2"); }); break;
-            case 4: tenta([&] { f.ler_valor_probe_auxiliar("forno1"); }); tenta([&] { f.ler_numero_serie("forno1"); }); break;
-            default: tenta([&] { f.configura_canal_entrada("forno1", "unidade", "°F"); }); tenta([&] { k.ler_valor_canal_saida(); }); break;
+            case 0:
+                tenta([&] { k.ler_configuracao_canal_entrada(); });
+                tenta([&] { v.ler_configuracao_canal_saida(); });
+                break;
+            case 1:
+                tenta([&] { k.ler_valor_canal_entrada(); });
+                tenta([&] { v.ler_valor_canal_entrada(); });
+                break;
+            case 2:
+                tenta([&] { k.configura_canal_saida("mA", "Ativo"); });
+                tenta([&] { v.escrever_valor_canal_saida(12.5); });
+                break;
+            case 3:
+                tenta([&] { f.ler_configuracao_canal_entrada("forno2"); });
+                break;
+            case 4:
+                tenta([&] { f.ler_valor_probe_auxiliar("forno1"); });
+                tenta([&] { f.ler_numero_serie("forno1"); });
+                break;
+            default:
+                tenta([&] { f.configura_canal_entrada("forno1", "unidade", "°F"); });
+                tenta([&] { k.ler_valor_canal_saida(); });
+                break;
             }
         }
     }
@@ -95,7 +116,7 @@ private slots:
             QByteArray bloco = g.bytes(0, 320);
             // Most blocks get valid type codes, so the deeper fields are reached too.
             if (bloco.size() >= memoria_forno::tamanho_bloco && g.inteiro(4) != 0) {
-                static const char tipos[] = {0, 1, 5, 7, 10, 14, 15, 70, 71, 72, char(170)};
+                static const char tipos[] = { 0, 1, 5, 7, 10, 14, 15, 70, 71, 72, char(170) };
                 bloco[0] = static_cast<char>(g.inteiro(3));
                 bloco[25] = static_cast<char>(g.inteiro(5));
                 for (int c = 0; c < 4; ++c) {

@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
 #include <cmath>
 #include <functional>
 
@@ -36,8 +35,7 @@ std::unique_ptr<LinhaSerial> abrir(const BancadaEmExecucao& b)
 }
 
 // Which error an operation raised: its type's name, or "nenhum".
-template <class Op>
-QString erro_de(Op&& op)
+template <class Op> QString erro_de(Op&& op)
 {
     try {
         op();
@@ -72,7 +70,7 @@ class TestBancada : public QObject {
 
     BancadaEmExecucao* iniciar(const QStringList& args)
     {
-        auto* b = new BancadaEmExecucao(args + QStringList{"--semente", "1"}, pasta_.path());
+        auto* b = new BancadaEmExecucao(args + QStringList { "--semente", "1" }, pasta_.path());
         if (!b->iniciou())
             qWarning() << "a bancada não iniciou:" << args;
         return b;
@@ -81,15 +79,15 @@ class TestBancada : public QObject {
 private slots:
     void kestro_configuracao_e_valores()
     {
-        std::unique_ptr<BancadaEmExecucao> b(iniciar({"kestro"}));
+        std::unique_ptr<BancadaEmExecucao> b(iniciar({ "kestro" }));
         QVERIFY(b->iniciou());
         Calibrador k(abrir(*b));
         k.configura_canal_entrada("Pt100 IEC", "4 fios °C");
-        QCOMPARE(k.ler_configuracao_canal_entrada(), (ConfiguracaoCanal{"Pt100 IEC", "4 fios °C"}));
+        QCOMPARE(k.ler_configuracao_canal_entrada(), (ConfiguracaoCanal { "Pt100 IEC", "4 fios °C" }));
         k.configura_canal_saida("J", "junta fria externa °F");
-        QCOMPARE(k.ler_configuracao_canal_saida(), (ConfiguracaoCanal{"TC J", "junta fria externa °F"}));
+        QCOMPARE(k.ler_configuracao_canal_saida(), (ConfiguracaoCanal { "TC J", "junta fria externa °F" }));
         k.configura_canal_saida("mA", "Ativo");
-        QCOMPARE(k.ler_configuracao_canal_saida(), (ConfiguracaoCanal{"mA", "Ativo"}));
+        QCOMPARE(k.ler_configuracao_canal_saida(), (ConfiguracaoCanal { "mA", "Ativo" }));
         k.escrever_valor_canal_saida(123.5);
         QCOMPARE(k.ler_valor_canal_saida(), 123.5);
 
@@ -101,7 +99,8 @@ private slots:
 
     void kestro_transmissor()
     {
-        std::unique_ptr<BancadaEmExecucao> b(iniciar({"kestro", "--instrumento", "transmissor", "--faixa", "0:150"}));
+        std::unique_ptr<BancadaEmExecucao> b(
+            iniciar({ "kestro", "--instrumento", "transmissor", "--faixa", "0:150" }));
         QVERIFY(b->iniciou());
         Calibrador k(abrir(*b));
         k.configura_canal_saida("K", "junta fria interna °C");
@@ -114,7 +113,7 @@ private slots:
 
     void kestro_modulo_de_pressao()
     {
-        std::unique_ptr<BancadaEmExecucao> b(iniciar({"kestro", "--ruido", "0"}));
+        std::unique_ptr<BancadaEmExecucao> b(iniciar({ "kestro", "--ruido", "0" }));
         QVERIFY(b->iniciou());
         Calibrador k(abrir(*b));
         k.configura_canal_entrada("CP1", "bar");
@@ -126,17 +125,22 @@ private slots:
     {
         QTest::addColumn<QString>("falha");
         QTest::addColumn<QString>("erro");
-        QTest::newRow("checksum") << "checksum" << "KestroExceptionChecksum";
-        QTest::newRow("curta") << "curta" << "KestroExceptionChecksum";
-        QTest::newRow("fora dos limites") << "fora_limites" << "ErroValorForaLimites";
-        QTest::newRow("sem probe") << "sonda" << "KestroExceptionProbe";
-        QTest::newRow("sem resposta") << "sem_resposta" << "KestroExceptionVazio";
+        QTest::newRow("checksum") << "checksum"
+                                  << "KestroExceptionChecksum";
+        QTest::newRow("curta") << "curta"
+                               << "KestroExceptionChecksum";
+        QTest::newRow("fora dos limites") << "fora_limites"
+                                          << "ErroValorForaLimites";
+        QTest::newRow("sem probe") << "sonda"
+                                   << "KestroExceptionProbe";
+        QTest::newRow("sem resposta") << "sem_resposta"
+                                      << "KestroExceptionVazio";
     }
     void kestro_falhas()
     {
         QFETCH(QString, falha);
         QFETCH(QString, erro);
-        std::unique_ptr<BancadaEmExecucao> b(iniciar({"kestro"}));
+        std::unique_ptr<BancadaEmExecucao> b(iniciar({ "kestro" }));
         QVERIFY(b->iniciou());
         Calibrador k(abrir(*b));
         k.configura_canal_entrada("Probe aux", "não usado");
@@ -152,24 +156,24 @@ private slots:
 
     void vortal_configuracao_e_valores()
     {
-        std::unique_ptr<BancadaEmExecucao> b(iniciar({"vortal"}));
+        std::unique_ptr<BancadaEmExecucao> b(iniciar({ "vortal" }));
         QVERIFY(b->iniciou());
         Vortal v(abrir(*b), "°C");
         v.configura_canal_entrada("K", "junta fria interna °C");
-        QCOMPARE(v.ler_configuracao_canal_entrada(), (ConfiguracaoCanal{"TC K", "junta fria interna °C"}));
+        QCOMPARE(v.ler_configuracao_canal_entrada(), (ConfiguracaoCanal { "TC K", "junta fria interna °C" }));
         v.configura_canal_saida("Pt100 IEC", "3 fios °C");
         v.escrever_valor_canal_saida(100.0);
         QCOMPARE(v.ler_valor_canal_saida(), 100.0);
         v.escrever_valor_canal_saida(QString("-12,34"));
         QCOMPARE(v.ler_valor_canal_saida(), -12.34);
         v.configura_canal_saida("mA", "Passivo");
-        QCOMPARE(v.ler_configuracao_canal_saida(), (ConfiguracaoCanal{"mA", "Ativo"}));
+        QCOMPARE(v.ler_configuracao_canal_saida(), (ConfiguracaoCanal { "mA", "Ativo" }));
         QCOMPARE(b->comando("temperatura -20"), "ok");
         QVERIFY(std::abs(v.ler_valor_canal_entrada() + 20) < 0.5);
 
-        for (const auto& [falha, erro] : {std::pair{"fora_limites", "ErroValorForaLimites"},
-                                          std::pair{"checksum", "KestroExceptionChecksum"},
-                                          std::pair{"sem_resposta", "KestroExceptionVazio"}}) {
+        for (const auto& [falha, erro] : { std::pair { "fora_limites", "ErroValorForaLimites" },
+                 std::pair { "checksum", "KestroExceptionChecksum" },
+                 std::pair { "sem_resposta", "KestroExceptionVazio" } }) {
             QCOMPARE(b->comando(QString("falha ") + falha + " 1"), "ok");
             QElapsedTimer t;
             t.start();
@@ -180,20 +184,22 @@ private slots:
 
     void forno_bloco_segue_o_set_point()
     {
-        std::unique_ptr<BancadaEmExecucao> b(
-            iniciar({"forno", "--edicao", "oderan", "--modelo", "BMT", "--escala-tempo", "1000", "--tau", "20"}));
+        std::unique_ptr<BancadaEmExecucao> b(iniciar(
+            { "forno", "--edicao", "oderan", "--modelo", "BMT", "--escala-tempo", "1000", "--tau", "20" }));
         QVERIFY(b->iniciou());
         Forno_oderan f(abrir(*b));
         f.configura_canal_entrada("forno1", "unidade", "°C");
-        QCOMPARE(f.ler_configuracao_canal_entrada("forno1"), (ConfiguracaoCanal{"TC K", "junta fria interna"}));
+        QCOMPARE(
+            f.ler_configuracao_canal_entrada("forno1"), (ConfiguracaoCanal { "TC K", "junta fria interna" }));
         f.configura_canal_entrada("forno1", "Pt100 IEC", "3 fios");
-        QCOMPARE(f.ler_configuracao_canal_entrada("forno1"), (ConfiguracaoCanal{"Pt100 IEC", "3 fios"}));
+        QCOMPARE(f.ler_configuracao_canal_entrada("forno1"), (ConfiguracaoCanal { "Pt100 IEC", "3 fios" }));
         f.escrever_set_point("forno1", 100.0);
         QCOMPARE(f.ler_valor_set_point("forno1"), 100.0);
         const double inicio = f.ler_valor_pv("forno1");
-        QThread::msleep(400);  // 400 s of furnace time, twenty time constants
+        QThread::msleep(400); // 400 s of furnace time, twenty time constants
         const double pv = f.ler_valor_pv("forno1");
-        QVERIFY2(inicio < 90 && std::abs(pv - 100) < 0.01, qPrintable(QString("%1 -> %2").arg(inicio).arg(pv)));
+        QVERIFY2(
+            inicio < 90 && std::abs(pv - 100) < 0.01, qPrintable(QString("%1 -> %2").arg(inicio).arg(pv)));
         QVERIFY(std::abs(f.ler_valor_canal_entrada("forno1") - 100) < 0.5);
         QVERIFY(std::abs(f.ler_valor_probe_auxiliar("forno1") - 100) < 0.5);
         QCOMPARE(f.ler_numero_serie("forno1"), 1234.0);
@@ -212,43 +218,57 @@ private slots:
         QTest::addColumn<QString>("falha");
         QTest::addColumn<QString>("operacao");
         QTest::addColumn<QString>("erro");
-        QTest::newRow("sem probe") << "sonda" << "probe" << "FornoExceptionProbe";
-        QTest::newRow("probe fora dos limites") << "fora_limites" << "probe" << "ErroValorForaLimites";
-        QTest::newRow("entrada fora dos limites") << "fora_limites" << "entrada" << "ErroValorForaLimites";
-        QTest::newRow("checksum") << "checksum" << "pv" << "FornoExceptionChecksum";
-        QTest::newRow("curta") << "curta" << "pv" << "FornoExceptionChecksum";
-        QTest::newRow("sem resposta") << "sem_resposta" << "pv" << "FornoExceptionVazio";
-        QTest::newRow("bloco que não existe") << "nenhuma" << "forno2" << "FornoExceptionVazio";
+        QTest::newRow("sem probe") << "sonda"
+                                   << "probe"
+                                   << "FornoExceptionProbe";
+        QTest::newRow("probe fora dos limites") << "fora_limites"
+                                                << "probe"
+                                                << "ErroValorForaLimites";
+        QTest::newRow("entrada fora dos limites") << "fora_limites"
+                                                  << "entrada"
+                                                  << "ErroValorForaLimites";
+        QTest::newRow("checksum") << "checksum"
+                                  << "pv"
+                                  << "FornoExceptionChecksum";
+        QTest::newRow("curta") << "curta"
+                               << "pv"
+                               << "FornoExceptionChecksum";
+        QTest::newRow("sem resposta") << "sem_resposta"
+                                      << "pv"
+                                      << "FornoExceptionVazio";
+        QTest::newRow("bloco que não existe") << "nenhuma"
+                                              << "forno2"
+                                              << "FornoExceptionVazio";
     }
     void forno_falhas()
     {
         QFETCH(QString, falha);
         QFETCH(QString, operacao);
         QFETCH(QString, erro);
-        std::unique_ptr<BancadaEmExecucao> b(iniciar({"forno", "--edicao", "nimbel", "--modelo", "AT"}));
+        std::unique_ptr<BancadaEmExecucao> b(iniciar({ "forno", "--edicao", "nimbel", "--modelo", "AT" }));
         QVERIFY(b->iniciou());
         Forno_oderan f(abrir(*b));
         QCOMPARE(b->comando("falha " + falha + " 1"), "ok");
         QElapsedTimer t;
         t.start();
         QCOMPARE(erro_de([&] {
-                     if (operacao == "probe")
-                         f.ler_valor_probe_auxiliar("forno1");
-                     else if (operacao == "entrada")
-                         f.ler_valor_canal_entrada("forno1");
-                     else if (operacao == "forno2")
-                         f.ler_valor_pv("forno2");
-                     else
-                         f.ler_valor_pv("forno1");
-                 }),
-                 erro);
+            if (operacao == "probe")
+                f.ler_valor_probe_auxiliar("forno1");
+            else if (operacao == "entrada")
+                f.ler_valor_canal_entrada("forno1");
+            else if (operacao == "forno2")
+                f.ler_valor_pv("forno2");
+            else
+                f.ler_valor_pv("forno1");
+        }),
+            erro);
         QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(erro_de([&] { f.ler_valor_pv("forno1"); }), "nenhum");
     }
 
     void plurex_teste_gerado()
     {
-        std::unique_ptr<BancadaEmExecucao> b(iniciar({"plurex", "--modelo", "MT"}));
+        std::unique_ptr<BancadaEmExecucao> b(iniciar({ "plurex", "--modelo", "MT" }));
         QVERIFY(b->iniciou());
         auto linha = abrir(*b);
         const auto d = memoria_forno::descarregar(*linha);
@@ -257,7 +277,7 @@ private slots:
         QCOMPARE(m.bloco, "MT");
         QCOMPARE(m.numero_serie, "PLX2024001");
         QCOMPARE(m.referencia, "Interno");
-        QCOMPARE(m.lista_set_points, (QStringList{"100.00", "300.00", "500.00"}));
+        QCOMPARE(m.lista_set_points, (QStringList { "100.00", "300.00", "500.00" }));
         QCOMPARE(m.canais[0].tipo, "TC K (junta interna)");
         QCOMPARE(m.canais[0].tag, "TK-0001");
         QCOMPARE(m.canais[1].tipo, "Pt100 IEC (4 fios)");
@@ -282,7 +302,7 @@ private slots:
                     "canais": [{"tipo": "TC S", "conexao": 0, "tag": "S-1", "leituras": [1100.5, "erro"]},
                                {"tipo": "Probe 2", "conexao": 1, "tag": "REF", "leituras": [1100.1, 1499.9]}]})");
         f.close();
-        std::unique_ptr<BancadaEmExecucao> b(iniciar({"plurex", "--teste", f.fileName()}));
+        std::unique_ptr<BancadaEmExecucao> b(iniciar({ "plurex", "--teste", f.fileName() }));
         QVERIFY(b->iniciou());
         auto linha = abrir(*b);
         const auto d = memoria_forno::descarregar(*linha);
@@ -296,7 +316,7 @@ private slots:
         QCOMPARE(m.validade_referencia, "01/07/2025");
         QCOMPARE(m.tolerancia, "1.0 °F");
         QCOMPARE(m.tempo_estabilizacao, "261 s");
-        QCOMPARE(m.lista_set_points, (QStringList{"1100.20", "1500.00"}));
+        QCOMPARE(m.lista_set_points, (QStringList { "1100.20", "1500.00" }));
         QCOMPARE(m.canais[0].leituras[0], "1100.50");
         QCOMPARE(m.canais[0].leituras[1], "erro");
         QCOMPARE(m.canais[1].tipo, "Probe 2 (TC R)");
@@ -317,7 +337,7 @@ private slots:
     {
         QFETCH(QString, falha);
         QFETCH(int, situacao);
-        std::unique_ptr<BancadaEmExecucao> b(iniciar({"plurex"}));
+        std::unique_ptr<BancadaEmExecucao> b(iniciar({ "plurex" }));
         QVERIFY(b->iniciou());
         QCOMPARE(b->comando("falha " + falha + " 1"), "ok");
         auto linha = abrir(*b);
@@ -334,9 +354,10 @@ private slots:
         QTemporaryDir dir;
         QFile f(dir.filePath("teste.json"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(R"({"bloco": "BT", "set_points": [50], "canais": [{"tipo": 99, "tag": "X", "leituras": [50]}]})");
+        f.write(
+            R"({"bloco": "BT", "set_points": [50], "canais": [{"tipo": 99, "tag": "X", "leituras": [50]}]})");
         f.close();
-        std::unique_ptr<BancadaEmExecucao> b(iniciar({"plurex"}));
+        std::unique_ptr<BancadaEmExecucao> b(iniciar({ "plurex" }));
         QVERIFY(b->iniciou());
         QCOMPARE(b->comando("carregar " + f.fileName()), "ok");
         auto linha = abrir(*b);
@@ -348,24 +369,27 @@ private slots:
     void anuncios_no_catalogo()
     {
         QTemporaryDir pasta;
-        auto kestro = std::make_unique<BancadaEmExecucao>(QStringList{"kestro"}, pasta.path());
-        auto nimbel = std::make_unique<BancadaEmExecucao>(QStringList{"forno", "--edicao", "nimbel"}, pasta.path());
-        auto vortal = std::make_unique<BancadaEmExecucao>(QStringList{"vortal", "--serie", "99999999"}, pasta.path());
+        auto kestro = std::make_unique<BancadaEmExecucao>(QStringList { "kestro" }, pasta.path());
+        auto nimbel = std::make_unique<BancadaEmExecucao>(
+            QStringList { "forno", "--edicao", "nimbel" }, pasta.path());
+        auto vortal = std::make_unique<BancadaEmExecucao>(
+            QStringList { "vortal", "--serie", "99999999" }, pasta.path());
         QVERIFY(kestro->iniciou() && nimbel->iniciou() && vortal->iniciou());
 
         const ListaPortas portas = PortCatalog(pasta.path()).listar();
         const auto dispositivos = deteccao::get_com_ports(portas);
-        QVERIFY(dispositivos.contains((deteccao::Dispositivo{"Kestro 100/200", kestro->porta()})));
-        QVERIFY(dispositivos.contains((deteccao::Dispositivo{"Forno Termovix Lumic Nimbel", nimbel->porta()})));
+        QVERIFY(dispositivos.contains((deteccao::Dispositivo { "Kestro 100/200", kestro->porta() })));
+        QVERIFY(dispositivos.contains(
+            (deteccao::Dispositivo { "Forno Termovix Lumic Nimbel", nimbel->porta() })));
         // An adapter with a serial number of no known prefix is not one of ours.
         QVERIFY(std::none_of(dispositivos.begin(), dispositivos.end(),
-                             [&](const auto& d) { return d.porta == vortal->porta(); }));
+            [&](const auto& d) { return d.porta == vortal->porta(); }));
         QVERIFY(PortCatalog::pode_abrir(nimbel->porta()));
 
         kestro->parar();
         nimbel->parar();
         vortal->parar();
-        QVERIFY(QDir(pasta.path()).entryList({"*.json"}, QDir::Files).isEmpty());
+        QVERIFY(QDir(pasta.path()).entryList({ "*.json" }, QDir::Files).isEmpty());
         QVERIFY(anuncio::ler(pasta.path()).isEmpty());
     }
 };

@@ -11,8 +11,10 @@
 using namespace termovix;
 
 namespace {
-const QString bt_zero = "BTHENUM\\{00001101-0000-1000-8000-00805F9B34FB}_LOCALMFG&0000\\7&2D5C7F1&0&000000000000_00000000";
-const QString bt_kestro = "BTHENUM\\{00001101-0000-1000-8000-00805F9B34FB}_LOCALMFG&0002\\7&2D5C7F1&0&98D331F5A2B1_C00000000";
+const QString bt_zero
+    = "BTHENUM\\{00001101-0000-1000-8000-00805F9B34FB}_LOCALMFG&0000\\7&2D5C7F1&0&000000000000_00000000";
+const QString bt_kestro
+    = "BTHENUM\\{00001101-0000-1000-8000-00805F9B34FB}_LOCALMFG&0002\\7&2D5C7F1&0&98D331F5A2B1_C00000000";
 } // namespace
 
 class TestCatalogo : public QObject {
@@ -21,7 +23,7 @@ private slots:
     void endereco_bluetooth_data()
     {
         QTest::addColumn<QString>("hwid");
-        QTest::addColumn<qint64>("endereco");  // -1: none
+        QTest::addColumn<qint64>("endereco"); // -1: none
         QTest::newRow("kestro") << bt_kestro << qint64(0x98D331F5A2B1);
         QTest::newRow("zeros") << bt_zero << qint64(0);
         QTest::newRow("gerado") << hwid::bluetooth("001122AABBCC") << qint64(0x001122AABBCC);
@@ -41,12 +43,18 @@ private slots:
     {
         QTest::addColumn<QString>("serie");
         QTest::addColumn<QString>("modelo");
-        QTest::newRow("Plurex") << "18091997X" << "Forno Termovix Lumic Plurex";
-        QTest::newRow("Oderan") << "18111929" << "Forno Termovix Lumic Oderan";
-        QTest::newRow("Nimbel") << "13072022A1" << "Forno Termovix Lumic Nimbel";
-        QTest::newRow("Vortal") << "20051840Q7" << "Kestro Vortal";
-        QTest::newRow("outro") << "A5069RR4" << "";
-        QTest::newRow("prefixo no meio") << "X13072022" << "";
+        QTest::newRow("Plurex") << "18091997X"
+                                << "Forno Termovix Lumic Plurex";
+        QTest::newRow("Oderan") << "18111929"
+                                << "Forno Termovix Lumic Oderan";
+        QTest::newRow("Nimbel") << "13072022A1"
+                                << "Forno Termovix Lumic Nimbel";
+        QTest::newRow("Vortal") << "20051840Q7"
+                                << "Kestro Vortal";
+        QTest::newRow("outro") << "A5069RR4"
+                               << "";
+        QTest::newRow("prefixo no meio") << "X13072022"
+                                         << "";
     }
     void modelo_por_numero_serie()
     {
@@ -57,19 +65,18 @@ private slots:
 
     void get_com_ports()
     {
-        const ListaPortas portas{
-            {"COM3", "USB VID:PID=0403:6001 SER=18111929B2", "18111929B2", ""},
-            {"COM4", bt_zero, "", ""},
-            {"COM5", "USB VID:PID=0403:6001 SER=13072022A1", "13072022A1", ""},
-            {"COM6", bt_kestro, "", ""},
-            {"COM7", "USB VID:PID=0403:6001 SER=A5069RR4", "A5069RR4", ""},
-            {"COM8", "USB VID:PID=067B:2303 SER=20051840A1", "20051840A1", ""},
-            {"COM9", "", "", ""},
+        const ListaPortas portas {
+            { "COM3", "USB VID:PID=0403:6001 SER=18111929B2", "18111929B2", "" },
+            { "COM4", bt_zero, "", "" },
+            { "COM5", "USB VID:PID=0403:6001 SER=13072022A1", "13072022A1", "" },
+            { "COM6", bt_kestro, "", "" },
+            { "COM7", "USB VID:PID=0403:6001 SER=A5069RR4", "A5069RR4", "" },
+            { "COM8", "USB VID:PID=067B:2303 SER=20051840A1", "20051840A1", "" },
+            { "COM9", "", "", "" },
         };
         const auto d = deteccao::get_com_ports(portas);
-        const QList<deteccao::Dispositivo> esperados{{"Kestro 100/200", "COM6"},
-                                                     {"Forno Termovix Lumic Oderan", "COM3"},
-                                                     {"Forno Termovix Lumic Nimbel", "COM5"}};
+        const QList<deteccao::Dispositivo> esperados { { "Kestro 100/200", "COM6" },
+            { "Forno Termovix Lumic Oderan", "COM3" }, { "Forno Termovix Lumic Nimbel", "COM5" } };
         QCOMPARE(d, esperados);
         QCOMPARE(d.at(2).texto(), "Forno Termovix Lumic Nimbel em COM5");
     }
@@ -77,10 +84,9 @@ private slots:
     void porta_do_conversor()
     {
         QCOMPARE(deteccao::porta_conversor_usb({}), std::nullopt);
-        const ListaPortas portas{{"COM3", hwid::usb(0x0403, 0x6001, "A"), "A", ""},
-                                 {"COM4", bt_kestro, "", ""},
-                                 {"COM7", hwid::usb(0x0403, 0x6001, ""), "", ""},
-                                 {"COM8", hwid::usb(0x067B, 0x2303, ""), "", ""}};
+        const ListaPortas portas { { "COM3", hwid::usb(0x0403, 0x6001, "A"), "A", "" },
+            { "COM4", bt_kestro, "", "" }, { "COM7", hwid::usb(0x0403, 0x6001, ""), "", "" },
+            { "COM8", hwid::usb(0x067B, 0x2303, ""), "", "" } };
         QCOMPARE(deteccao::porta_conversor_usb(portas).value_or(""), "COM7");
     }
 
@@ -101,7 +107,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(conteudo);
         };
-        anuncio::Anuncio a{porta, hwid::usb(0x0403, 0x6001, "13072022A1"), "13072022A1", "Forno Termovix Lumic Nimbel", 42};
+        anuncio::Anuncio a { porta, hwid::usb(0x0403, 0x6001, "13072022A1"), "13072022A1",
+            "Forno Termovix Lumic Nimbel", 42 };
         grava("bancada-1.json", anuncio::para_json(a));
         a.porta = portas.filePath("ja-encerrado");
         grava("bancada-2.json", anuncio::para_json(a));
@@ -116,7 +123,8 @@ private slots:
         // Announced ports come after the system's and follow the same rules.
         const ListaPortas todas = PortCatalog(pasta.path()).listar();
         QCOMPARE(todas.last().nome, porta);
-        QCOMPARE(deteccao::get_com_ports(todas).last(), (deteccao::Dispositivo{"Forno Termovix Lumic Nimbel", porta}));
+        QCOMPARE(deteccao::get_com_ports(todas).last(),
+            (deteccao::Dispositivo { "Forno Termovix Lumic Nimbel", porta }));
     }
 
     void porta_inexistente()

@@ -57,10 +57,7 @@ struct Bloco {
 class TestMemoriaForno : public QObject {
     Q_OBJECT
 private slots:
-    void requisicao_fixa()
-    {
-        QCOMPARE(em_hex(requisicao()), "02 CC 03 CD");
-    }
+    void requisicao_fixa() { QCOMPARE(em_hex(requisicao()), "02 CC 03 CD"); }
 
     void campos_gerais()
     {
@@ -105,12 +102,18 @@ private slots:
         QTest::addColumn<int>("bloco");
         QTest::addColumn<QString>("bytes");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("AT divide por 10") << 2 << "00 00 2A FA" << "1100.20";
-        QTest::newRow("BT divide por 100") << 0 << "00 00 2A FA" << "110.02";
-        QTest::newRow("MT divide por 100") << 1 << "00 00 27 10" << "100.00";
-        QTest::newRow("negativo") << 0 << "FF FF FC 18" << "-10.00";
-        QTest::newRow("byte vazio no BT divide por 10") << 0 << "00 00 EE 10" << "6094.40";
-        QTest::newRow("sem ponto") << 0 << "EE EE EE EE" << "x";
+        QTest::newRow("AT divide por 10") << 2 << "00 00 2A FA"
+                                          << "1100.20";
+        QTest::newRow("BT divide por 100") << 0 << "00 00 2A FA"
+                                           << "110.02";
+        QTest::newRow("MT divide por 100") << 1 << "00 00 27 10"
+                                           << "100.00";
+        QTest::newRow("negativo") << 0 << "FF FF FC 18"
+                                  << "-10.00";
+        QTest::newRow("byte vazio no BT divide por 10") << 0 << "00 00 EE 10"
+                                                        << "6094.40";
+        QTest::newRow("sem ponto") << 0 << "EE EE EE EE"
+                                   << "x";
     }
     void set_points()
     {
@@ -121,7 +124,8 @@ private slots:
         bl.byte(0, bloco).set_point(0, "00 00 13 88").set_point(1, bytes.toLatin1().constData());
         const auto m = decodifica_bloco(bl.b, false);
         QCOMPARE(m.set_points[1], texto);
-        const QStringList esperada = texto == "x" ? QStringList{m.set_points[0]} : QStringList{m.set_points[0], texto};
+        const QStringList esperada
+            = texto == "x" ? QStringList { m.set_points[0] } : QStringList { m.set_points[0], texto };
         QCOMPARE(m.lista_set_points, esperada);
     }
 
@@ -132,20 +136,48 @@ private slots:
         QTest::addColumn<QString>("bytes");
         QTest::addColumn<QString>("texto_tipo");
         QTest::addColumn<QString>("leitura");
-        QTest::newRow("K negativo") << 1 << 0 << "FF FF FF 9C" << "TC K (junta interna)" << "-1.00";
-        QTest::newRow("K 100.10") << 1 << 1 << "00 00 27 1A" << "TC K (junta externa)" << "100.10";
-        QTest::newRow("S divide por 10") << 6 << 0 << "00 00 27 1A" << "TC S (junta interna)" << "1001.00";
-        QTest::newRow("TC conexão 2") << 0 << 2 << "00 00 00 64" << "TC J ()" << "1.00";
-        QTest::newRow("Pt100 3 fios") << 10 << 0 << "00 00 27 10" << "Pt100 IEC (3 fios)" << "100.00";
-        QTest::newRow("Pt100 SAMA 4 fios") << 12 << 1 << "00 00 27 10" << "Pt100 SAMA (4 fios)" << "100.00";
-        QTest::newRow("Cu10 divide por 10") << 14 << 0 << "00 00 03 E8" << "Cu10 (3 fios)" << "100.00";
-        QTest::newRow("conexão desconhecida") << 15 << 7 << "00 00 27 10" << "Ni120 ()" << "100.00";
-        QTest::newRow("Probe Pt100") << 70 << 0 << "00 00 27 10" << "Probe 1 (Pt100 IEC)" << "100.00";
-        QTest::newRow("Probe TC R") << 71 << 1 << "00 00 27 10" << "Probe 2 (TC R)" << "1000.00";
-        QTest::newRow("Probe TC S") << 72 << 2 << "00 00 27 10" << "Probe 3 (TC S)" << "1000.00";
-        QTest::newRow("erro de medição") << 1 << 0 << "7F 00 00 00" << "TC K (junta interna)" << "erro";
-        QTest::newRow("sem leitura") << 1 << 0 << "EE EE EE EE" << "TC K (junta interna)" << "x";
-        QTest::newRow("parte vazia divide por 10") << 1 << 0 << "00 00 EE 10" << "TC K (junta interna)" << "6094.40";
+        QTest::newRow("K negativo") << 1 << 0 << "FF FF FF 9C"
+                                    << "TC K (junta interna)"
+                                    << "-1.00";
+        QTest::newRow("K 100.10") << 1 << 1 << "00 00 27 1A"
+                                  << "TC K (junta externa)"
+                                  << "100.10";
+        QTest::newRow("S divide por 10") << 6 << 0 << "00 00 27 1A"
+                                         << "TC S (junta interna)"
+                                         << "1001.00";
+        QTest::newRow("TC conexão 2") << 0 << 2 << "00 00 00 64"
+                                      << "TC J ()"
+                                      << "1.00";
+        QTest::newRow("Pt100 3 fios") << 10 << 0 << "00 00 27 10"
+                                      << "Pt100 IEC (3 fios)"
+                                      << "100.00";
+        QTest::newRow("Pt100 SAMA 4 fios") << 12 << 1 << "00 00 27 10"
+                                           << "Pt100 SAMA (4 fios)"
+                                           << "100.00";
+        QTest::newRow("Cu10 divide por 10") << 14 << 0 << "00 00 03 E8"
+                                            << "Cu10 (3 fios)"
+                                            << "100.00";
+        QTest::newRow("conexão desconhecida") << 15 << 7 << "00 00 27 10"
+                                              << "Ni120 ()"
+                                              << "100.00";
+        QTest::newRow("Probe Pt100") << 70 << 0 << "00 00 27 10"
+                                     << "Probe 1 (Pt100 IEC)"
+                                     << "100.00";
+        QTest::newRow("Probe TC R") << 71 << 1 << "00 00 27 10"
+                                    << "Probe 2 (TC R)"
+                                    << "1000.00";
+        QTest::newRow("Probe TC S") << 72 << 2 << "00 00 27 10"
+                                    << "Probe 3 (TC S)"
+                                    << "1000.00";
+        QTest::newRow("erro de medição") << 1 << 0 << "7F 00 00 00"
+                                         << "TC K (junta interna)"
+                                         << "erro";
+        QTest::newRow("sem leitura") << 1 << 0 << "EE EE EE EE"
+                                     << "TC K (junta interna)"
+                                     << "x";
+        QTest::newRow("parte vazia divide por 10") << 1 << 0 << "00 00 EE 10"
+                                                   << "TC K (junta interna)"
+                                                   << "6094.40";
     }
     void canais()
     {
@@ -200,16 +232,18 @@ private slots:
         const QByteArray dados = QByteArray("\x02\xAA", 2) + Bloco().b;
         QTest::newRow("dados") << dados << int(Situacao::dados) << "";
         QTest::newRow("nada") << QByteArray() << int(Situacao::nao_inicializado) << "Forno não inicializado";
-        QTest::newRow("sem dados") << hex("02 EE") << int(Situacao::sem_dados) << "Forno não tem dados para transmitir";
-        QTest::newRow("em calibração") << hex("02 BB") << int(Situacao::em_calibracao)
-                                       << "Forno está em calibração automática";
+        QTest::newRow("sem dados") << hex("02 EE") << int(Situacao::sem_dados)
+                                   << "Forno não tem dados para transmitir";
+        QTest::newRow("em calibração")
+            << hex("02 BB") << int(Situacao::em_calibracao) << "Forno está em calibração automática";
         QTest::newRow("status desconhecido") << hex("02 11") << int(Situacao::status_ignorado) << "";
         QTest::newRow("só o início") << hex("02") << int(Situacao::status_ignorado) << "";
-        QTest::newRow("bloco curto") << dados.left(200) << int(Situacao::bloco_incompleto)
-                                     << "Os dados do forno chegaram incompletos. Tente obter os dados novamente";
-        QTest::newRow("sensor desconhecido") << QByteArray("\x02\xAB", 2) + Bloco().canal(0, 99, 0, "T").b
-                                             << int(Situacao::dados_invalidos)
-                                             << "Os dados do forno contêm valores não reconhecidos e não foram carregados";
+        QTest::newRow("bloco curto")
+            << dados.left(200) << int(Situacao::bloco_incompleto)
+            << "Os dados do forno chegaram incompletos. Tente obter os dados novamente";
+        QTest::newRow("sensor desconhecido")
+            << QByteArray("\x02\xAB", 2) + Bloco().canal(0, 99, 0, "T").b << int(Situacao::dados_invalidos)
+            << "Os dados do forno contêm valores não reconhecidos e não foram carregados";
     }
     void troca()
     {

@@ -1,13 +1,13 @@
 // The new-instrument wizard and the sensor and indicator pickers, on a fresh copy of
 // the shipped database with a few instruments of their own.
 #include "ambiente_de_teste.h"
-#include "linhas_de_teste.h"
-#include "janelas_de_teste.h"
 #include "instruments/indicador_tela_busca.h"
 #include "instruments/instrumentos_cadastrar_ux.h"
 #include "instruments/instrumentos_tela_detalhes.h"
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 #include "instruments/sensor_tela_busca.h"
+#include "janelas_de_teste.h"
+#include "linhas_de_teste.h"
 #include "registries/tipo_instrumento_tela.h"
 #include "shell/entrada_placeholder.h"
 
@@ -30,9 +30,10 @@ void instrumento(Connector& banco, int id, int tipo, int faixa, const QString& t
     const QString& parametro1, int conector = 0)
 {
     teste::inserir(banco, QStringLiteral("instrumento"),
-        { { QStringLiteral("id"), id }, { QStringLiteral("identificacao"), tag }, { QStringLiteral("id_tipo"), tipo },
-            { QStringLiteral("id_faixa"), faixa }, { QStringLiteral("tipo_sensor"), descricao },
-            { QStringLiteral("parametro1"), parametro1 }, { QStringLiteral("probe_auxiliar"), conector },
+        { { QStringLiteral("id"), id }, { QStringLiteral("identificacao"), tag },
+            { QStringLiteral("id_tipo"), tipo }, { QStringLiteral("id_faixa"), faixa },
+            { QStringLiteral("tipo_sensor"), descricao }, { QStringLiteral("parametro1"), parametro1 },
+            { QStringLiteral("probe_auxiliar"), conector },
             { QStringLiteral("modelo"), QStringLiteral("DX-100") },
             { QStringLiteral("n_serie"), QStringLiteral("S%1").arg(id) } });
 }

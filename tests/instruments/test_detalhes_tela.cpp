@@ -2,13 +2,13 @@
 // created through the form, viewed, edited after a calibration moved its dates, and
 // deleted from the list with everything that hangs on it.
 #include "ambiente_de_teste.h"
-#include "linhas_de_teste.h"
 #include "instruments/aba_faixas.h"
 #include "instruments/faixas_tela_intervalo.h"
 #include "instruments/instrumentos_tela_detalhes.h"
 #include "instruments/instrumentos_tela_pontos.h"
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/lista_pesquisa.h"
+#include "linhas_de_teste.h"
 #include "shell/catalogo_janelas.h"
 
 #include <QApplication>
@@ -115,9 +115,11 @@ void definir_faixa_e_ponto(const Janela& j, const QString& ponto)
 qlonglong padrao(Connector& b, int modelo, const QString& ident)
 {
     return teste::inserir_padrao(b,
-        { { QStringLiteral("identificacao"), ident }, { QStringLiteral("fabricante"), QStringLiteral("Quelmar") },
+        { { QStringLiteral("identificacao"), ident },
+            { QStringLiteral("fabricante"), QStringLiteral("Quelmar") },
             { QStringLiteral("n_serie"), QStringLiteral("NS-9") }, { QStringLiteral("id_modelo"), modelo },
-            { QStringLiteral("mod_for"), QStringLiteral("BT") }, { QStringLiteral("ver_for"), QStringLiteral("Oderan") } });
+            { QStringLiteral("mod_for"), QStringLiteral("BT") },
+            { QStringLiteral("ver_for"), QStringLiteral("Oderan") } });
 }
 
 int contar(Connector& b, const QString& sql, qlonglong id)

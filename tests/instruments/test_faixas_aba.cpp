@@ -2,13 +2,13 @@
 // with its questions and parameter carry-over, the range dialogs, the points table and
 // the unit registration.
 #include "ambiente_de_teste.h"
-#include "janelas_de_teste.h"
 #include "instruments/aba_faixas.h"
 #include "instruments/faixas_ui.h"
 #include "instruments/instrumentos_tela_indicador_pressao.h"
 #include "instruments/instrumentos_tela_parametros.h"
 #include "instruments/instrumentos_tela_pontos.h"
 #include "instruments/instrumentos_tela_transmissor.h"
+#include "janelas_de_teste.h"
 
 #include <QApplication>
 #include <QComboBox>

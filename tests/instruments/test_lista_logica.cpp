@@ -77,9 +77,9 @@ void TestListaLogica::vencimento_data()
     QTest::newRow("ano de dois dígitos") << ""
                                          << "01/03/25" << int(Vencimento::dentro);
     QTest::newRow("dia e mês de um dígito, vencido") << ""
-                                                   << "1/3/2025" << int(Vencimento::vencido);
+                                                     << "1/3/2025" << int(Vencimento::vencido);
     QTest::newRow("dia e mês de um dígito, a vencer") << "9/3/2025"
-                                                    << "20/3/2025" << int(Vencimento::avencer);
+                                                      << "20/3/2025" << int(Vencimento::avencer);
     QTest::newRow("data que não existe") << ""
                                          << "31/02/2025" << int(Vencimento::dentro);
     QTest::newRow("ano de cinco dígitos") << ""

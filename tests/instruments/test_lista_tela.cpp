@@ -1,11 +1,11 @@
 // The instrument list window: access levels for the window's whole life, the due
 // colours, the search controls, the delete question and cascade, and the actions.
 #include "ambiente_de_teste.h"
-#include "linhas_de_teste.h"
 #include "instruments/instrumento_ligacoes.h"
-#include "instruments/janelas_instruments.h"
 #include "instruments/instrumentos_tela_principal.h"
+#include "instruments/janelas_instruments.h"
 #include "instruments/lista_pesquisa.h"
+#include "linhas_de_teste.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/estilo.h"
 
@@ -99,7 +99,8 @@ struct Janela {
 
 Janela abrir(teste::AmbienteDeTeste& t, const QString& nome, LigacoesInstrumentos ligacoes = {})
 {
-    Janela j { std::make_unique<Instrumentos_tela_principal>(t.ambiente(), Sessao { nome, 0 }, std::move(ligacoes)) };
+    Janela j { std::make_unique<Instrumentos_tela_principal>(
+        t.ambiente(), Sessao { nome, 0 }, std::move(ligacoes)) };
     j->show();
     return j;
 }

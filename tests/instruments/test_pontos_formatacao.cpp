@@ -92,8 +92,9 @@ private slots:
         QFETCH(QString, ponto);
         QFETCH(QString, tolerancia);
         QFETCH(QString, resolucao);
-        const ResultadoPonto r = confirmar_ponto(
-            faixa_de_teste(2, QStringLiteral("-200"), QStringLiteral("1300")), { ponto, tolerancia, resolucao });
+        const ResultadoPonto r
+            = confirmar_ponto(faixa_de_teste(2, QStringLiteral("-200"), QStringLiteral("1300")),
+                { ponto, tolerancia, resolucao });
         QCOMPARE(r.erro, QString());
         QTEST(r.linha.valor, "valor");
         QTEST(r.linha.tolerancia, "tolerancia_escrita");
@@ -158,9 +159,10 @@ private slots:
 
     void transmissor_guarda_a_corrente()
     {
-        const ResultadoPonto r = confirmar_ponto(faixa_de_teste(3, QStringLiteral("-200"), QStringLiteral("1300"),
-                                                     QStringLiteral("0"), QStringLiteral("100")),
-            { QStringLiteral("25"), QString(), QStringLiteral("0.1") });
+        const ResultadoPonto r
+            = confirmar_ponto(faixa_de_teste(3, QStringLiteral("-200"), QStringLiteral("1300"),
+                                  QStringLiteral("0"), QStringLiteral("100")),
+                { QStringLiteral("25"), QString(), QStringLiteral("0.1") });
         QCOMPARE(r.erro, QString());
         QCOMPARE(r.linha.valor, QStringLiteral("25.0"));
         QCOMPARE(r.linha.corrente, QStringLiteral("8.0"));

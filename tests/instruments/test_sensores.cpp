@@ -49,7 +49,8 @@ struct Janela {
 };
 
 void abrir(Janela& j, teste::AmbienteDeTeste& t, ModoInstrumento modo, int tipo,
-    std::optional<qlonglong> id = {}, std::function<void()> atualizar = {}, LigacoesInstrumentos ligacoes = {})
+    std::optional<qlonglong> id = {}, std::function<void()> atualizar = {},
+    LigacoesInstrumentos ligacoes = {})
 {
     AberturaDetalhes a;
     a.ligacoes = std::move(ligacoes);
@@ -286,11 +287,11 @@ void TestSensores::selecionar_cadastro_escolhe_a_multicalibracao()
     Janela j;
     LigacoesInstrumentos ligacoes;
     ligacoes.escolher_multicalibracao = [&](Ambiente&, QWidget*, const QString&, QLineEdit* campo, int tipo) {
-              ++listas;
-              QCOMPARE(tipo, 0);
-              opcao_ao_abrir = j.achar<QRadioButton>("opcao_multicalibracao")->isChecked();
-              campo->setText(QStringLiteral("5"));
-          };
+        ++listas;
+        QCOMPARE(tipo, 0);
+        opcao_ao_abrir = j.achar<QRadioButton>("opcao_multicalibracao")->isChecked();
+        campo->setText(QStringLiteral("5"));
+    };
     abrir(j, t, ModoInstrumento::cadastrar, 6, {}, {}, ligacoes);
     QVERIFY(j.achar<QRadioButton>("opcao_forno")->isChecked());
     QVERIFY(j.botao("selecionar_cadastro")->isEnabled());
@@ -319,13 +320,14 @@ void TestSensores::editar_reescreve_multicalibracao_e_mantem_notificacoes()
     b.insert(QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, 1)"), { id });
     LigacoesInstrumentos ligacoes;
     ligacoes.escolher_multicalibracao = [](Ambiente&, QWidget*, const QString&, QLineEdit* campo, int tipo) {
-              QCOMPARE(tipo, 0);
-              campo->setText(QStringLiteral("6"));
-          };
+        QCOMPARE(tipo, 0);
+        campo->setText(QStringLiteral("6"));
+    };
 
     int atualizou = 0;
     Janela j;
-    abrir(j, t, ModoInstrumento::editar, 7, id, [&atualizou] { ++atualizou; }, ligacoes);
+    abrir(
+        j, t, ModoInstrumento::editar, 7, id, [&atualizou] { ++atualizou; }, ligacoes);
     QVERIFY(j.achar<QRadioButton>("opcao_multicalibracao")->isChecked());
     auto* quadro = j.w->findChild<QWidget*>(QStringLiteral("multicalibracao"));
     QCOMPARE(quadro->findChild<QLineEdit*>(QStringLiteral("codigo"))->text(), QStringLiteral("5"));

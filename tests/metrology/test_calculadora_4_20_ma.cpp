@@ -57,10 +57,18 @@ private slots:
         QTest::addColumn<QString>("corrente");
         QTest::addColumn<QString>("reescrita");
         QTest::addColumn<QString>("valor");
-        QTest::newRow("meio da faixa") << "12" << "12.0000" << "5.00";
-        QTest::newRow("4 mA") << "4" << "4.0000" << "0.00";
-        QTest::newRow("20 mA") << "20" << "20.0000" << "10.00";
-        QTest::newRow("vírgula") << "7,2" << "7.2000" << "2.00";
+        QTest::newRow("meio da faixa") << "12"
+                                       << "12.0000"
+                                       << "5.00";
+        QTest::newRow("4 mA") << "4"
+                              << "4.0000"
+                              << "0.00";
+        QTest::newRow("20 mA") << "20"
+                               << "20.0000"
+                               << "10.00";
+        QTest::newRow("vírgula") << "7,2"
+                                 << "7.2000"
+                                 << "2.00";
     }
 
     void converte()
@@ -81,10 +89,14 @@ private slots:
     {
         QTest::addColumn<QString>("corrente");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("abaixo de 4") << "3,99" << "Valor informado está fora do range de 4-20mA";
-        QTest::newRow("acima de 20") << "20,01" << "Valor informado está fora do range de 4-20mA";
-        QTest::newRow("não numérico") << "12a" << "Informe apenas números e um separador decimal";
-        QTest::newRow("vazio") << "" << "Informe apenas números e um separador decimal";
+        QTest::newRow("abaixo de 4") << "3,99"
+                                     << "Valor informado está fora do range de 4-20mA";
+        QTest::newRow("acima de 20") << "20,01"
+                                     << "Valor informado está fora do range de 4-20mA";
+        QTest::newRow("não numérico") << "12a"
+                                      << "Informe apenas números e um separador decimal";
+        QTest::newRow("vazio") << ""
+                               << "Informe apenas números e um separador decimal";
     }
 
     void recusa()
@@ -110,7 +122,8 @@ private slots:
         abrir_janela(outra, nullptr);
         outra->entrada()->setText("12");
         QTest::mouseClick(outra->botao_calcular(), Qt::LeftButton);
-        QCOMPARE(outra->linha_erro()->text(), QStringLiteral("\u26A0 Informe apenas números e um separador decimal"));
+        QCOMPARE(outra->linha_erro()->text(),
+            QStringLiteral("\u26A0 Informe apenas números e um separador decimal"));
         delete outra;
     }
 

@@ -6,7 +6,6 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <cmath>
 
 using namespace termovix;
@@ -19,7 +18,8 @@ namespace {
 const QStringList fixture = {
     "CREATE TABLE unidade (id INTEGER PRIMARY KEY, nome TEXT)",
     "CREATE TABLE in_out (id INTEGER PRIMARY KEY, descricao TEXT)",
-    "CREATE TABLE faixa_pad_cal_sg (id INTEGER PRIMARY KEY AUTOINCREMENT, id_modelo INTEGER, desc_faixa TEXT, "
+    "CREATE TABLE faixa_pad_cal_sg (id INTEGER PRIMARY KEY AUTOINCREMENT, id_modelo INTEGER, desc_faixa "
+    "TEXT, "
     "id_unidade INTEGER, resolucao TEXT, minimo TEXT, maximo TEXT, id_in_out INTEGER)",
     "CREATE TABLE ponto_pad_cal_sg (id INTEGER PRIMARY KEY AUTOINCREMENT, vr TEXT, vi TEXT, erro TEXT, "
     "incerteza TEXT, veff TEXT, fator_k TEXT, id_faixa_pad_cal_sg INTEGER)",
@@ -115,12 +115,17 @@ private slots:
         QTest::addColumn<int>("grupo");
         QTest::addColumn<QString>("unidade");
         QTest::addColumn<QString>("faixa");
-        QTest::newRow("grupo sem faixas") << 1 << "°C" << "Pt100 IEC";
-        QTest::newRow("unidade sem faixas") << 3 << "°F" << "Pt100 IEC";
-        QTest::newRow("nome que não começa assim") << 3 << "°C" << "IEC";
-        QTest::newRow("só do lado de entrada") << 3 << "°C" << "Pt100 IEC entrada";
+        QTest::newRow("grupo sem faixas") << 1 << "°C"
+                                          << "Pt100 IEC";
+        QTest::newRow("unidade sem faixas") << 3 << "°F"
+                                            << "Pt100 IEC";
+        QTest::newRow("nome que não começa assim") << 3 << "°C"
+                                                   << "IEC";
+        QTest::newRow("só do lado de entrada") << 3 << "°C"
+                                               << "Pt100 IEC entrada";
         // "_" in the searched text is an underscore, not a wildcard.
-        QTest::newRow("sublinhado literal") << 3 << "°C" << "Pt100_IEC";
+        QTest::newRow("sublinhado literal") << 3 << "°C"
+                                            << "Pt100_IEC";
     }
 
     void sem_linhas()
@@ -152,7 +157,8 @@ private slots:
     void valor_nao_numerico_falha()
     {
         Connector banco = conector(banco_);
-        QVERIFY_THROWS_EXCEPTION(Erro_metrologia, incerteza_resolucao_faixa_indicador(banco, 3, "°C", "Defeituosa", 50));
+        QVERIFY_THROWS_EXCEPTION(
+            Erro_metrologia, incerteza_resolucao_faixa_indicador(banco, 3, "°C", "Defeituosa", 50));
     }
 };
 

@@ -3,7 +3,6 @@
 #include "metrology/incerteza_indicador.h"
 
 #include <QtTest>
-
 #include <cmath>
 
 using namespace termovix::metrologia;
@@ -30,7 +29,7 @@ private slots:
         QCOMPARE(t.size(), 9);
         QCOMPARE(t[0].grandeza, QStringLiteral("Determinação de DT"));
         QVERIFY(!t[0].valor);
-        const QStringList simbolos = {"", "uTX2", "uVR2", "uVR3", "uVR4", "uVR6", "uVR8", "Uc", "U"};
+        const QStringList simbolos = { "", "uTX2", "uVR2", "uVR3", "uVR4", "uVR6", "uVR8", "Uc", "U" };
         for (int i = 0; i < 9; ++i)
             QCOMPARE(t[i].simbolo, simbolos[i]);
         QCOMPARE(t[2].grandeza, QStringLiteral("Calibração do Kestro 100/200 (incerteza do certificado)"));
@@ -55,7 +54,7 @@ private slots:
     void marcador()
     {
         QFETCH(int, posicao);
-        Valor_incerteza a[4] = {0.1, 0.05, 0.01, 0.2};
+        Valor_incerteza a[4] = { 0.1, 0.05, 0.01, 0.2 };
         a[posicao] = ler_valor_incerteza("erro_incerteza");
         const Calcula_incerteza_indicador orcamento(a[0], a[1], a[2], a[3]);
         QVERIFY(!orcamento.get_incerteza());

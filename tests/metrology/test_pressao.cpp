@@ -3,7 +3,6 @@
 #include "metrology/pressao.h"
 
 #include <QtTest>
-
 #include <cmath>
 #include <limits>
 
@@ -16,11 +15,11 @@ bool perto(double a, double b, double tol)
     return std::fabs(a - b) <= tol;
 }
 
-const Serie nominais = {0, 35, 70, 105, 140, 175, 210, 245, 280, 315, 350};
-const Serie carrego1 = {0, 35.02, 70.02, 105.02, 140.03, 175.03, 210.03, 245.03, 280.03, 315.04, 350.04};
-const Serie descarrego1 = {0, 35, 70.01, 105.02, 140.02, 175.02, 210.01, 245.01, 280.02, 315.03, 350.04};
-const Serie carrego2 = {0, 35, 70, 104.99, 140.01, 175.01, 210.01, 245.01, 280.01, 315.02, 350.01};
-const Serie descarrego2 = {0, 35, 70, 105, 140, 175, 210, 245, 280, 315.01, 350.01};
+const Serie nominais = { 0, 35, 70, 105, 140, 175, 210, 245, 280, 315, 350 };
+const Serie carrego1 = { 0, 35.02, 70.02, 105.02, 140.03, 175.03, 210.03, 245.03, 280.03, 315.04, 350.04 };
+const Serie descarrego1 = { 0, 35, 70.01, 105.02, 140.02, 175.02, 210.01, 245.01, 280.02, 315.03, 350.04 };
+const Serie carrego2 = { 0, 35, 70, 104.99, 140.01, 175.01, 210.01, 245.01, 280.01, 315.02, 350.01 };
+const Serie descarrego2 = { 0, 35, 70, 105, 140, 175, 210, 245, 280, 315.01, 350.01 };
 
 } // namespace
 
@@ -32,10 +31,12 @@ private slots:
     {
         const double fe = 350;
         const double fiducial = erro_fiducial(fe, erro(carrego1, nominais), erro(descarrego1, nominais),
-                                              erro(carrego2, nominais), erro(descarrego2, nominais));
+            erro(carrego2, nominais), erro(descarrego2, nominais));
         QVERIFY(perto(fiducial, 0.01143, 5e-6));
-        QVERIFY(perto(repetibilidade(fe, erro(carrego1, carrego2), erro(descarrego1, descarrego2)), 0.00857, 5e-6));
-        QVERIFY(perto(histerese(fe, erro(carrego1, descarrego1), erro(carrego2, descarrego2)), 0.00571, 5e-6));
+        QVERIFY(perto(
+            repetibilidade(fe, erro(carrego1, carrego2), erro(descarrego1, descarrego2)), 0.00857, 5e-6));
+        QVERIFY(
+            perto(histerese(fe, erro(carrego1, descarrego1), erro(carrego2, descarrego2)), 0.00571, 5e-6));
 
         const double s = maior_desvio_pd(carrego1, descarrego1, carrego2, descarrego2);
         QVERIFY(perto(s, 0.015, 1e-9));
@@ -55,7 +56,8 @@ private slots:
         QCOMPARE(raiz_terceira_estimativa("PRESS_01"), 6);
         QCOMPARE(raiz_terceira_estimativa("PRESS_02"), 3);
         QCOMPARE(raiz_terceira_estimativa("PRESS_03"), 3);
-        QCOMPARE(incerteza_expandida_pressao(100, 0, 0, 0.6, "PRESS_01").terceira_estimativa, 0.6 / std::sqrt(6.0));
+        QCOMPARE(incerteza_expandida_pressao(100, 0, 0, 0.6, "PRESS_01").terceira_estimativa,
+            0.6 / std::sqrt(6.0));
         QVERIFY_THROWS_EXCEPTION(Erro_metrologia, calc_terceira_estimativa(0.1, 0));
     }
 
@@ -63,10 +65,10 @@ private slots:
     {
         QTest::addColumn<Serie>("serie");
         QTest::addColumn<double>("dominante");
-        QTest::newRow("empate fica com o maior") << Serie{-0.03, 0.03} << 0.03;
-        QTest::newRow("menor tem magnitude maior") << Serie{0.01, -0.05, 0.02} << -0.05;
-        QTest::newRow("todos negativos") << Serie{-0.01, -0.02} << -0.02;
-        QTest::newRow("um valor") << Serie{0.4} << 0.4;
+        QTest::newRow("empate fica com o maior") << Serie { -0.03, 0.03 } << 0.03;
+        QTest::newRow("menor tem magnitude maior") << Serie { 0.01, -0.05, 0.02 } << -0.05;
+        QTest::newRow("todos negativos") << Serie { -0.01, -0.02 } << -0.02;
+        QTest::newRow("um valor") << Serie { 0.4 } << 0.4;
     }
 
     void dominante()
@@ -83,10 +85,14 @@ private slots:
         QTest::addColumn<Serie>("e3");
         QTest::addColumn<Serie>("e4");
         QTest::addColumn<double>("esperado");
-        QTest::newRow("todos negativos") << Serie{-0.1} << Serie{-0.5} << Serie{-0.2} << Serie{-0.3} << -0.5;
-        QTest::newRow("positivo vence") << Serie{0.4} << Serie{-0.3} << Serie{0.1} << Serie{0} << 0.4;
-        QTest::newRow("negativo vence") << Serie{0.2} << Serie{-0.3} << Serie{0.1} << Serie{0} << -0.3;
-        QTest::newRow("empate fica positivo") << Serie{0.3} << Serie{-0.3} << Serie{0} << Serie{0} << 0.3;
+        QTest::newRow("todos negativos")
+            << Serie { -0.1 } << Serie { -0.5 } << Serie { -0.2 } << Serie { -0.3 } << -0.5;
+        QTest::newRow("positivo vence")
+            << Serie { 0.4 } << Serie { -0.3 } << Serie { 0.1 } << Serie { 0 } << 0.4;
+        QTest::newRow("negativo vence")
+            << Serie { 0.2 } << Serie { -0.3 } << Serie { 0.1 } << Serie { 0 } << -0.3;
+        QTest::newRow("empate fica positivo")
+            << Serie { 0.3 } << Serie { -0.3 } << Serie { 0 } << Serie { 0 } << 0.3;
     }
 
     void sinal_fiducial()
@@ -102,26 +108,25 @@ private slots:
     void desvio_populacional()
     {
         // Divisor 4: readings 1, 2, 3, 4 give √1.25, not √(5/3).
-        QVERIFY(perto(maior_desvio_pd(Serie{1, 0}, Serie{2, 0}, Serie{3, 0}, Serie{4, 0}), std::sqrt(1.25), 1e-12));
+        QVERIFY(perto(maior_desvio_pd(Serie { 1, 0 }, Serie { 2, 0 }, Serie { 3, 0 }, Serie { 4, 0 }),
+            std::sqrt(1.25), 1e-12));
     }
 
-    void erro_no_menor_comprimento()
-    {
-        QCOMPARE(erro(Serie{5, 6, 7}, Serie{1, 1}), (Serie{4, 5}));
-    }
+    void erro_no_menor_comprimento() { QCOMPARE(erro(Serie { 5, 6, 7 }, Serie { 1, 1 }), (Serie { 4, 5 })); }
 
     void falhas()
     {
         const Serie vazia;
-        const Serie um = {1};
+        const Serie um = { 1 };
         QVERIFY_THROWS_EXCEPTION(Erro_metrologia, erro_fiducial(0, um, um, um, um));
         QVERIFY_THROWS_EXCEPTION(Erro_metrologia, repetibilidade(0, um, um));
         QVERIFY_THROWS_EXCEPTION(Erro_metrologia, histerese(0, um, um));
-        QVERIFY_THROWS_EXCEPTION(Erro_metrologia, incerteza_expandida_pressao(0, 0.01, 0.02, 0.01, "PRESS_02"));
+        QVERIFY_THROWS_EXCEPTION(
+            Erro_metrologia, incerteza_expandida_pressao(0, 0.01, 0.02, 0.01, "PRESS_02"));
         QVERIFY_THROWS_EXCEPTION(Erro_metrologia, erro_fiducial(100, um, vazia, um, um));
         QVERIFY_THROWS_EXCEPTION(Erro_metrologia, repetibilidade(100, vazia, um));
         QVERIFY_THROWS_EXCEPTION(Erro_metrologia, maior_desvio_pd(vazia, vazia, vazia, vazia));
-        const Serie invalida = {std::numeric_limits<double>::quiet_NaN()};
+        const Serie invalida = { std::numeric_limits<double>::quiet_NaN() };
         QVERIFY_THROWS_EXCEPTION(Erro_metrologia, histerese(100, invalida, um));
         QVERIFY_THROWS_EXCEPTION(Erro_metrologia, maior_desvio_pd(um, um, um, invalida));
     }

@@ -50,7 +50,9 @@ private slots:
         inst.tempo.avancar(100);
         const QRect area = s->screen()->availableGeometry();
         QVERIFY2((s->frameGeometry().center() - area.center()).manhattanLength() <= 2,
-            qPrintable(QStringLiteral("%1,%2").arg(s->frameGeometry().center().x()).arg(s->frameGeometry().center().y())));
+            qPrintable(QStringLiteral("%1,%2")
+                           .arg(s->frameGeometry().center().x())
+                           .arg(s->frameGeometry().center().y())));
         s->close();
         descartar_fechadas();
         catalogo.abrir(entrada::multical_indicadores_nova, inst, sessao, &pai);

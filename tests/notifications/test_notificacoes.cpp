@@ -6,11 +6,11 @@
 #include "notifications/janelas_notifications.h"
 #include "notifications/notificacoes_banco.h"
 #include "notifications/notificacoes_ux.h"
+#include "registros_de_teste.h"
 #include "shell/catalogo_janelas.h"
 #include "shell/principal.h"
 #include "shell/principal_ux.h"
 #include "standards/padrao_tela_detalhes.h"
-#include "registros_de_teste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -155,7 +155,8 @@ void TestNotificacoes::abre_com_instrumentos()
         j.codigos(), QStringList({ QString::number(lab.vencido), QString::number(lab.prestes_a_vencer) }));
     // Due today is overdue, never also about to fall due.
     QCOMPARE(j.mensagens(),
-        QStringList({ item_notificacao(QStringLiteral("IND-01"), vencida), item_notificacao(QStringLiteral("IND-02"), prestes) }));
+        QStringList({ item_notificacao(QStringLiteral("IND-01"), vencida),
+            item_notificacao(QStringLiteral("IND-02"), prestes) }));
     QCOMPARE(j.ux->tabela->horizontalHeaderItem(0)->text(), QStringLiteral("Código"));
     QCOMPARE(j.ux->tabela->horizontalHeaderItem(1)->text(), QStringLiteral("Mensagem"));
     QVERIFY(j.ux->tabela->isColumnHidden(2));
@@ -180,7 +181,8 @@ void TestNotificacoes::filtro_de_padroes()
             { QString::number(lab.calibrador), QString::number(lab.calibrador), QString::number(forno) }));
     QCOMPARE(j.mensagens(),
         QStringList({ item_notificacao(QStringLiteral("K-100 (KESTRO)"), vencida),
-            item_notificacao(QStringLiteral("K-100 (CP1)"), prestes), item_notificacao(QStringLiteral("F-1 (Termopar)"), vencida) }));
+            item_notificacao(QStringLiteral("K-100 (CP1)"), prestes),
+            item_notificacao(QStringLiteral("F-1 (Termopar)"), vencida) }));
     QCOMPARE(j.ux->tabela->item(0, 2)->text(), QStringLiteral("KESTRO"));
     QCOMPARE(j.ux->tabela->item(2, 2)->text(), QStringLiteral("TP"));
     // The rebuild lost the tick of the other filter.
@@ -323,9 +325,11 @@ void TestNotificacoes::parte_sem_codigo_e_de_padrao()
     AmbienteDeTeste t;
     Laboratorio lab(t);
     const qlonglong id = contar(lab.banco,
-        QStringLiteral("SELECT max((SELECT max(id) FROM instrumento), (SELECT max(id) FROM padrao_instrumentos)) + 1"));
-    lab.banco.insert(QStringLiteral("INSERT INTO padrao_instrumentos (id, identificacao, proxima_notificacao, "
-                                    "id_modelo, id_situacao, id_status) VALUES (?, 'P-SEM', ?, 1, 1, 1)"),
+        QStringLiteral(
+            "SELECT max((SELECT max(id) FROM instrumento), (SELECT max(id) FROM padrao_instrumentos)) + 1"));
+    lab.banco.insert(
+        QStringLiteral("INSERT INTO padrao_instrumentos (id, identificacao, proxima_notificacao, "
+                       "id_modelo, id_situacao, id_status) VALUES (?, 'P-SEM', ?, 1, 1, 1)"),
         { id, ano_que_vem });
     lab.banco.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, validade) "
                                     "VALUES (?, NULL, '', ?), (?, '', '', ?)"),
@@ -335,7 +339,8 @@ void TestNotificacoes::parte_sem_codigo_e_de_padrao()
 
     Janela j(t, QStringLiteral("ana"), lab.ana);
     QCOMPARE(j.codigos(),
-        QStringList({ QString::number(lab.vencido), QString::number(lab.prestes_a_vencer), QString::number(id) }));
+        QStringList(
+            { QString::number(lab.vencido), QString::number(lab.prestes_a_vencer), QString::number(id) }));
     QCOMPARE(j.mensagens().last(), item_notificacao(QStringLiteral("IND-MESMO-ID"), vencida));
 
     j.filtrar_padroes();
@@ -345,8 +350,9 @@ void TestNotificacoes::parte_sem_codigo_e_de_padrao()
     j.marcar(3);
     QTest::mouseClick(j.ux->btn_excluir, Qt::LeftButton);
     QCOMPARE(contar(lab.banco, QStringLiteral("SELECT count(*) FROM notificacoes")), 0);
-    QCOMPARE(contar(lab.banco, QStringLiteral("SELECT count(*) FROM notificacoes_padroes WHERE id_instrumento = ?"),
-                 { id }),
+    QCOMPARE(
+        contar(lab.banco,
+            QStringLiteral("SELECT count(*) FROM notificacoes_padroes WHERE id_instrumento = ?"), { id }),
         2);
     QTest::mouseClick(j.ux->lnk_atualizar, Qt::LeftButton);
     QCOMPARE(j.ux->tabela->rowCount(), 2);
@@ -369,10 +375,10 @@ void TestNotificacoes::linhas_mostram_as_duas_linhas()
         for (int i = 0; i < j.ux->tabela->rowCount(); ++i)
             QVERIFY2(j.ux->tabela->rowHeight(i) >= vista->sizeHintForRow(i),
                 qPrintable(QStringLiteral("%1: linha %2 com %3 px, pede %4")
-                        .arg(QLatin1String(quando))
-                        .arg(i)
-                        .arg(j.ux->tabela->rowHeight(i))
-                        .arg(vista->sizeHintForRow(i))));
+                               .arg(QLatin1String(quando))
+                               .arg(i)
+                               .arg(j.ux->tabela->rowHeight(i))
+                               .arg(vista->sizeHintForRow(i))));
     };
     confere("ao abrir");
     j.filtrar_padroes();
@@ -476,9 +482,11 @@ void TestNotificacoes::executar_calibracao_data()
     QTest::addColumn<bool>("habilitado");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("aberta");
-    QTest::newRow("indicador, procedimento pronto") << 2 << true << "Executar calibração" << "calibracao %1 2 ana 1";
+    QTest::newRow("indicador, procedimento pronto") << 2 << true << "Executar calibração"
+                                                    << "calibracao %1 2 ana 1";
     QTest::newRow("transmissor, procedimento ausente") << 3 << false << "Executar calibração" << QString();
-    QTest::newRow("termopar sem multicalibração") << 6 << true << "Descarregar resultados" << "forno ana";
+    QTest::newRow("termopar sem multicalibração") << 6 << true << "Descarregar resultados"
+                                                  << "forno ana";
     QTest::newRow("termorresistência, sem janela") << 7 << false << "Descarregar resultados" << QString();
 }
 
@@ -500,7 +508,8 @@ void TestNotificacoes::executar_calibracao()
         // Only the indicator's procedure is built.
         l.calibracao_automatica_pronta = [](Ambiente&, QWidget*, int id_tipo) { return id_tipo == 2; };
         if (tipo == 6)
-            l.descarregar_forno = [&abertas](Ambiente&, QWidget*, const QString& u) { abertas << "forno " + u; };
+            l.descarregar_forno
+                = [&abertas](Ambiente&, QWidget*, const QString& u) { abertas << "forno " + u; };
     });
     QVERIFY(!j.ux->lnk_calibrar->isEnabled());
     j.ux->tabela->setCurrentCell(2, 1);

@@ -19,7 +19,7 @@ public:
     InstalacaoDeTeste()
     {
         verifica_integridade(ambiente().instalacao.nome_banco(),
-                             [](const QString& m) { qFatal("upgrade: %s", qPrintable(m)); });
+            [](const QString& m) { qFatal("upgrade: %s", qPrintable(m)); });
     }
 };
 
@@ -36,16 +36,18 @@ inline QVariant valor(Connector& banco, const QString& sql, const QVariantList& 
 }
 
 inline qlonglong nova_faixa(Connector& banco, const QString& nome, qlonglong id_tipo, qlonglong id_unidade,
-                            const QString& minimo = QStringLiteral("0"), const QString& maximo = QStringLiteral("100"))
+    const QString& minimo = QStringLiteral("0"), const QString& maximo = QStringLiteral("100"))
 {
-    banco.insert(QStringLiteral("INSERT INTO faixa (nome, id_tipo, id_unidade, minimo, maximo) VALUES (?, ?, ?, ?, ?)"),
-                 {nome, id_tipo, id_unidade, minimo, maximo});
+    banco.insert(QStringLiteral(
+                     "INSERT INTO faixa (nome, id_tipo, id_unidade, minimo, maximo) VALUES (?, ?, ?, ?, ?)"),
+        { nome, id_tipo, id_unidade, minimo, maximo });
     return banco.codigo_inserido;
 }
 
 inline qlonglong novo_tipo(Connector& banco, const QString& descricao)
 {
-    banco.insert(QStringLiteral("INSERT INTO tipo (descricao, automacao, endereco) VALUES (?, 0, '')"), {descricao});
+    banco.insert(
+        QStringLiteral("INSERT INTO tipo (descricao, automacao, endereco) VALUES (?, 0, '')"), { descricao });
     return banco.codigo_inserido;
 }
 
@@ -65,27 +67,31 @@ inline QStringList coluna(const QStandardItemModel* m, int c)
 }
 
 // An instrument on the range with one row in every table that hangs on instruments.
-inline qlonglong novo_instrumento(Connector& banco, qlonglong id_faixa, qlonglong id_tipo,
-                                  const QVariant& id_cliente = QVariant())
+inline qlonglong novo_instrumento(
+    Connector& banco, qlonglong id_faixa, qlonglong id_tipo, const QVariant& id_cliente = QVariant())
 {
-    banco.insert(QStringLiteral("INSERT INTO instrumento (identificacao, id_faixa, id_tipo, id_cliente, id_situacao) "
-                                "VALUES ('TAG', ?, ?, ?, 1)"),
-                 {id_faixa, id_tipo, id_cliente});
+    banco.insert(
+        QStringLiteral("INSERT INTO instrumento (identificacao, id_faixa, id_tipo, id_cliente, id_situacao) "
+                       "VALUES ('TAG', ?, ?, ?, 1)"),
+        { id_faixa, id_tipo, id_cliente });
     const qlonglong id = banco.codigo_inserido;
-    banco.insert(QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, 1)"), {id});
+    banco.insert(
+        QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, 1)"), { id });
     banco.insert(QStringLiteral("INSERT INTO ponto (valor, tolerancia, resolucao, id_instrumento, id_faixa) "
                                 "VALUES ('10', '1', '0.1', ?, ?)"),
-                 {id, id_faixa});
+        { id, id_faixa });
     banco.insert(QStringLiteral("INSERT INTO ponto (valor, tolerancia, resolucao, id_instrumento, id_faixa) "
                                 "VALUES ('20', '1', '0.1', ?, ?)"),
-                 {id, id_faixa});
+        { id, id_faixa });
     banco.insert(QStringLiteral("INSERT INTO padrao_x_instrumento (id_padrao, id_instrumento, \"desc\") "
                                 "VALUES (1, ?, 'CALIBRADOR')"),
-                 {id});
-    banco.insert(QStringLiteral("INSERT INTO multicalibracao_x_sensor (id_padrao, id_sensor) VALUES (1, ?)"), {id});
-    banco.insert(QStringLiteral("INSERT INTO multicalibracoes_sensores (multicalibracoes_id, sensor_id, junta_fria, "
-                                "canal) VALUES (1, ?, 'junta fria interna', 1)"),
-                 {id});
+        { id });
+    banco.insert(
+        QStringLiteral("INSERT INTO multicalibracao_x_sensor (id_padrao, id_sensor) VALUES (1, ?)"), { id });
+    banco.insert(
+        QStringLiteral("INSERT INTO multicalibracoes_sensores (multicalibracoes_id, sensor_id, junta_fria, "
+                       "canal) VALUES (1, ?, 'junta fria interna', 1)"),
+        { id });
     return id;
 }
 

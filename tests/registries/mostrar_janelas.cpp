@@ -2,7 +2,6 @@
 // as a PNG in the folder given, to look at the layouts on a real display:
 //   TERMOVIX_SHIPPED_DIR=… TERMOVIX_ASSETS_DIR=… xvfb-run -a mostrar_janelas_registros pasta
 #include "apoio_registros.h"
-
 #include "registries/cliente_tela_busca.h"
 #include "registries/cliente_tela_cadastro.h"
 #include "registries/cliente_tela_principal.h"
@@ -31,7 +30,7 @@ namespace {
 
 void amostra(Connector& b)
 {
-    for (const QString& nome : {QStringLiteral("ana"), QStringLiteral("bruno"), QStringLiteral("carla")}) {
+    for (const QString& nome : { QStringLiteral("ana"), QStringLiteral("bruno"), QStringLiteral("carla") }) {
         usuarios::DadosUsuario d;
         d.nome = nome;
         d.senha = QStringLiteral("x");
@@ -40,8 +39,8 @@ void amostra(Connector& b)
         usuarios::cadastrar(b, d, usuarios::Origem::programa);
     }
     b.update(QStringLiteral("UPDATE usuario SET id_situacao = 2 WHERE nome = 'carla'"));
-    const QStringList nomes = {QStringLiteral("Ana Paula Metrologia"), QStringLiteral("Usina Boa Vista S.A."),
-                               QStringLiteral("Laticínios Serra Azul")};
+    const QStringList nomes = { QStringLiteral("Ana Paula Metrologia"),
+        QStringLiteral("Usina Boa Vista S.A."), QStringLiteral("Laticínios Serra Azul") };
     for (const QString& nome : nomes) {
         clientes::DadosCliente c;
         c.nome = nome;
@@ -114,11 +113,14 @@ int main(int argc, char** argv)
         QImage imagem(120, 60, QImage::Format_ARGB32);
         imagem.fill(QColor(0x0d, 0x6e, 0xfd));
         b.update(QStringLiteral("UPDATE tipo SET img_base64 = ? WHERE descricao = 'Torquímetro'"),
-                 {tipos::icone_base64(imagem)});
-        const qlonglong id = valor(b, QStringLiteral("SELECT id FROM tipo WHERE descricao = 'Torquímetro'")).toLongLong();
-        foto(new Tipo_instrumento_tela(amb, Modo::editar, {}, id), pasta, QStringLiteral("tipo_instrumento_editar"));
+            { tipos::icone_base64(imagem) });
+        const qlonglong id
+            = valor(b, QStringLiteral("SELECT id FROM tipo WHERE descricao = 'Torquímetro'")).toLongLong();
+        foto(new Tipo_instrumento_tela(amb, Modo::editar, {}, id), pasta,
+            QStringLiteral("tipo_instrumento_editar"));
     }
-    foto(new Faixa_tela_cadastrar(amb, {QStringLiteral("°C"), QStringLiteral("bar")}, QStringLiteral("bar"), 9, {}),
-         pasta, QStringLiteral("faixa_cadastrar"));
+    foto(new Faixa_tela_cadastrar(
+             amb, { QStringLiteral("°C"), QStringLiteral("bar") }, QStringLiteral("bar"), 9, {}),
+        pasta, QStringLiteral("faixa_cadastrar"));
     return 0;
 }

@@ -1,6 +1,5 @@
 // The customer list, the customer window in its three modes and the customer picker.
 #include "apoio_registros.h"
-
 #include "registries/cliente_tela_busca.h"
 #include "registries/cliente_tela_cadastro.h"
 #include "registries/cliente_tela_principal.h"
@@ -8,7 +7,9 @@
 #include "registries/janelas_registries.h"
 #include "shell/campos.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,8 +17,6 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QTest>
 
 using namespace termovix;
@@ -49,7 +48,7 @@ private slots:
         CatalogoJanelas catalogo;
         registrar_janelas_registries(catalogo);
         QWidget principal;
-        catalogo.abrir(entrada::clientes_cadastrar, amb, Sessao{QStringLiteral("ana"), 1}, &principal);
+        catalogo.abrir(entrada::clientes_cadastrar, amb, Sessao { QStringLiteral("ana"), 1 }, &principal);
         auto* j = principal.findChild<Cliente_tela_cadastro*>();
         QVERIFY(j);
         QCOMPARE(j->windowTitle(), QStringLiteral("Tela de Cadastro - Cliente"));
@@ -61,15 +60,18 @@ private slots:
         QVERIFY(campo_em_erro(j->nome));
 
         j->btn_salvar->click();
-        QCOMPARE(j->verificacao->text(), QStringLiteral("\u2716 Todos os campos obrigatórios devem ser preenchidos"));
+        QCOMPARE(j->verificacao->text(),
+            QStringLiteral("\u2716 Todos os campos obrigatórios devem ser preenchidos"));
         j->nome->setText(QStringLiteral("Laboratório \"Ômega\" 50% <b>A</b>"));
         j->tipo->setCurrentIndex(1);
         j->btn_salvar->click();
-        QVERIFY(amb.toasts.contem(TipoToast::info, QStringLiteral("Cliente cadastrado com êxito"), QString()));
+        QVERIFY(
+            amb.toasts.contem(TipoToast::info, QStringLiteral("Cliente cadastrado com êxito"), QString()));
 
         Connector b = amb.banco();
-        const Linhas l = b.select(QStringLiteral("SELECT nome, data_cadastro, id_tipo_pessoa, id_situacao, cpf_cnpj "
-                                                 "FROM cliente"));
+        const Linhas l
+            = b.select(QStringLiteral("SELECT nome, data_cadastro, id_tipo_pessoa, id_situacao, cpf_cnpj "
+                                      "FROM cliente"));
         QCOMPARE(l.size(), 1);
         QCOMPARE(l[0][0].toString(), QStringLiteral("Laboratório \"Ômega\" 50% <b>A</b>"));
         QCOMPARE(l[0][1].toString(), QStringLiteral("14/03/2025"));
@@ -95,7 +97,8 @@ private slots:
         j->inativo->setChecked(true);
         j->endereco->setText(QStringLiteral("Rua A, 10"));
         QTest::keyClick(j, Qt::Key_F5);
-        QVERIFY(amb.toasts.contem(TipoToast::info, QStringLiteral("Cadastro atualizado com êxito"), QString()));
+        QVERIFY(
+            amb.toasts.contem(TipoToast::info, QStringLiteral("Cadastro atualizado com êxito"), QString()));
         QCOMPARE(recarregou, 1);
         descartar_fechadas();
         QVERIFY(!guarda);
@@ -127,7 +130,8 @@ private slots:
         QCOMPARE(j->nome->text(), longo);
 
         j->btn_salvar->click();
-        QCOMPARE(j->verificacao->text(), QStringLiteral("\u2716 O campo \"Nome\" aceita no máximo 150 caracteres."));
+        QCOMPARE(j->verificacao->text(),
+            QStringLiteral("\u2716 O campo \"Nome\" aceita no máximo 150 caracteres."));
         QVERIFY(amb.toasts.toasts.isEmpty());
         QCOMPARE(clientes::carregar(b, id)->nome, longo);
 
@@ -136,7 +140,7 @@ private slots:
         j->endereco->paste();
         QVERIFY(j->endereco->text().isEmpty());
         QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Texto muito longo"),
-                                  QStringLiteral("O campo \"Endereço completo\" aceita no máximo 250 caracteres.")));
+            QStringLiteral("O campo \"Endereço completo\" aceita no máximo 250 caracteres.")));
 
         j->nome->setText(QStringLiteral("Laboratório Ômega"));
         j->btn_salvar->click();
@@ -156,14 +160,17 @@ private slots:
         lista.show();
         QCOMPARE(lista.windowTitle(), QStringLiteral("Clientes"));
         QVERIFY(lista.ativo->isChecked());
-        QCOMPARE(coluna(lista.modelo, 1), (QStringList{QStringLiteral("Ativo A"), QStringLiteral("Inativo B")}));
-        QCOMPARE(coluna(lista.modelo, 7), (QStringList{QStringLiteral("Ativo"), QStringLiteral("Inativo")}));
+        QCOMPARE(coluna(lista.modelo, 1),
+            (QStringList { QStringLiteral("Ativo A"), QStringLiteral("Inativo B") }));
+        QCOMPARE(
+            coluna(lista.modelo, 7), (QStringList { QStringLiteral("Ativo"), QStringLiteral("Inativo") }));
         QCOMPARE(lista.modelo->columnCount(), 8);
-        QCOMPARE(lista.modelo->headerData(3, Qt::Horizontal).toString(), QStringLiteral("RG/Inscrição estadual"));
+        QCOMPARE(
+            lista.modelo->headerData(3, Qt::Horizontal).toString(), QStringLiteral("RG/Inscrição estadual"));
         QVERIFY(lista.tabela->selectionModel()->isRowSelected(0, {}));
 
         lista.btn_pesquisar->click();
-        QCOMPARE(coluna(lista.modelo, 1), QStringList{QStringLiteral("Ativo A")});
+        QCOMPARE(coluna(lista.modelo, 1), QStringList { QStringLiteral("Ativo A") });
         lista.nome->setText(QStringLiteral("zzz"));
         QTest::keyClick(lista.nome, Qt::Key_Return);
         QCOMPARE(lista.modelo->rowCount(), 0);
@@ -182,15 +189,17 @@ private slots:
         const qlonglong instrumento = novo_instrumento(b, 1, 2, id);
         Cliente_tela_principal lista(amb);
         lista.show();
-        amb.mensagens.respostas = {Mensagens::Resposta::nao};
+        amb.mensagens.respostas = { Mensagens::Resposta::nao };
         lista.btn_excluir->click();
         QCOMPARE(contar(b, QStringLiteral("cliente")), 1);
         lista.btn_excluir->click();
-        QCOMPARE(amb.mensagens.caixas.last().texto, QStringLiteral("Deseja realmente excluir o registro %1?").arg(id));
+        QCOMPARE(amb.mensagens.caixas.last().texto,
+            QStringLiteral("Deseja realmente excluir o registro %1?").arg(id));
         QCOMPARE(contar(b, QStringLiteral("cliente")), 0);
         QCOMPARE(lista.modelo->rowCount(), 0);
-        QCOMPARE(valor(b, QStringLiteral("SELECT id_cliente FROM instrumento WHERE id = ?"), {instrumento}).toLongLong(),
-                 id);
+        QCOMPARE(valor(b, QStringLiteral("SELECT id_cliente FROM instrumento WHERE id = ?"), { instrumento })
+                     .toLongLong(),
+            id);
         lista.excluir();
         QCOMPARE(amb.mensagens.caixas.last().texto, QStringLiteral("Não há dados para excluir"));
     }
@@ -207,7 +216,7 @@ private slots:
         QVERIFY(j);
         j->nome->setText(QStringLiteral("Ana Maria"));
         j->btn_salvar->click();
-        QCOMPARE(coluna(lista.modelo, 1), QStringList{QStringLiteral("Ana Maria")});
+        QCOMPARE(coluna(lista.modelo, 1), QStringList { QStringLiteral("Ana Maria") });
         descartar_fechadas();
         lista.btn_visualizar->click();
         QVERIFY(lista.findChild<Cliente_tela_cadastro*>());
@@ -218,12 +227,12 @@ private slots:
         QTest::addColumn<int>("campo"); // 0 Código, 1 Nome, 2 CPF/CNPJ
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("nomes");
-        QTest::newRow("vazio lista todos") << 1 << "" << QStringList{"Ana", "Anabela", "Mariana", "Bruno"};
-        QTest::newRow("código 1") << 0 << "1" << QStringList{"Ana"};
-        QTest::newRow("nome começa com Ana") << 1 << "Ana" << QStringList{"Ana", "Anabela"};
-        QTest::newRow("nome contido não basta") << 1 << "ana" << QStringList{"Ana", "Anabela"};
-        QTest::newRow("cpf prefixo") << 2 << "98" << QStringList{"Bruno"};
-        QTest::newRow("nada") << 1 << "Zé" << QStringList{};
+        QTest::newRow("vazio lista todos") << 1 << "" << QStringList { "Ana", "Anabela", "Mariana", "Bruno" };
+        QTest::newRow("código 1") << 0 << "1" << QStringList { "Ana" };
+        QTest::newRow("nome começa com Ana") << 1 << "Ana" << QStringList { "Ana", "Anabela" };
+        QTest::newRow("nome contido não basta") << 1 << "ana" << QStringList { "Ana", "Anabela" };
+        QTest::newRow("cpf prefixo") << 2 << "98" << QStringList { "Bruno" };
+        QTest::newRow("nada") << 1 << "Zé" << QStringList {};
     }
 
     void seletor_busca_por_campo()
@@ -254,12 +263,13 @@ private slots:
         const qlonglong bruno = cliente(b, QStringLiteral("Bruno"));
         qlonglong escolhido = 0;
         QWidget instrumento;
-        auto* seletor = new Cliente_tela_busca(amb, [&](qlonglong id) { escolhido = id; }, &instrumento);
+        auto* seletor = new Cliente_tela_busca(
+            amb, [&](qlonglong id) { escolhido = id; }, &instrumento);
         QPointer<Cliente_tela_busca> guarda(seletor);
         seletor->show();
         QCOMPARE(seletor->windowTitle(), QString());
         seletor->btn_definir->click();
-        QCOMPARE(amb.mensagens.textos(), QStringList{QStringLiteral("Nenhum cliente foi selecionado")});
+        QCOMPARE(amb.mensagens.textos(), QStringList { QStringLiteral("Nenhum cliente foi selecionado") });
         QCOMPARE(escolhido, 0);
         seletor->tabela->selectRow(1);
         QCOMPARE(seletor->selecionado_nome->text(), QStringLiteral("Bruno"));

@@ -1,7 +1,6 @@
 // The units and ranges windows through their browse, add, edit and search modes, the
 // instrument-type window and the range dialog.
 #include "apoio_registros.h"
-
 #include "registries/faixa_tela_cadastrar.h"
 #include "registries/faixas_tela.h"
 #include "registries/icone.h"
@@ -31,7 +30,7 @@ int linha_de(const QStandardItemModel* m, int c, const QString& texto)
 
 Caixa ultima(const AmbienteDeTeste& amb)
 {
-    return amb.mensagens.caixas.isEmpty() ? Caixa{} : amb.mensagens.caixas.last();
+    return amb.mensagens.caixas.isEmpty() ? Caixa {} : amb.mensagens.caixas.last();
 }
 
 bool so_executar_e_cancelar(const Tela_registro& t)
@@ -43,8 +42,8 @@ bool so_executar_e_cancelar(const Tela_registro& t)
 
 bool navegando(const Tela_registro& t)
 {
-    return t.modo() == Tela_registro::Modo::navegar && !t.btn_executar->isEnabled() && !t.btn_cancelar->isEnabled()
-        && t.btn_novo->isEnabled() && t.btn_alterar->isEnabled();
+    return t.modo() == Tela_registro::Modo::navegar && !t.btn_executar->isEnabled()
+        && !t.btn_cancelar->isEnabled() && t.btn_novo->isEnabled() && t.btn_alterar->isEnabled();
 }
 
 } // namespace
@@ -92,8 +91,9 @@ private slots:
         u.nome->setText(QStringLiteral("C"));
         u.btn_executar->click();
         QCOMPARE(ultima(amb).texto,
-                 QStringLiteral("Não é possível alterar/excluir essa unidade, pois está bloqueado para edição."));
-        QCOMPARE(valor(b, QStringLiteral("SELECT nome FROM unidade WHERE id = 1")).toString(), QStringLiteral("°C"));
+            QStringLiteral("Não é possível alterar/excluir essa unidade, pois está bloqueado para edição."));
+        QCOMPARE(valor(b, QStringLiteral("SELECT nome FROM unidade WHERE id = 1")).toString(),
+            QStringLiteral("°C"));
         QVERIFY(navegando(u));
 
         const int nova = linha_de(u.modelo, 1, QStringLiteral("N·m"));
@@ -112,7 +112,8 @@ private slots:
         QVERIFY(so_executar_e_cancelar(u));
         u.nome->setText(QStringLiteral("Hg"));
         u.btn_executar->click();
-        QCOMPARE(coluna(u.modelo, 1), (QStringList{QStringLiteral("mmHg"), QStringLiteral("cmHg"), QStringLiteral("inHg")}));
+        QCOMPARE(coluna(u.modelo, 1),
+            (QStringList { QStringLiteral("mmHg"), QStringLiteral("cmHg"), QStringLiteral("inHg") }));
         QVERIFY(navegando(u));
         u.btn_procurar->click();
         u.nome->setText(QStringLiteral("xyz"));
@@ -143,21 +144,22 @@ private slots:
         u.tabela->selectRow(0);
         u.btn_deletar->click();
         QCOMPARE(ultima(amb).texto,
-                 QStringLiteral("Não é possível alterar/excluir essa unidade, pois está bloqueado para edição."));
+            QStringLiteral("Não é possível alterar/excluir essa unidade, pois está bloqueado para edição."));
         u.tabela->selectRow(linha_de(u.modelo, 1, QStringLiteral("N·m")));
         u.btn_deletar->click();
-        QCOMPARE(ultima(amb).texto, QStringLiteral("Não é possível excluir essa unidade, pois há faixas vinculadas"));
-        QCOMPARE(contar(b, QStringLiteral("unidade WHERE id = ?"), {id}), 1);
+        QCOMPARE(ultima(amb).texto,
+            QStringLiteral("Não é possível excluir essa unidade, pois há faixas vinculadas"));
+        QCOMPARE(contar(b, QStringLiteral("unidade WHERE id = ?"), { id }), 1);
 
-        b.delete_(QStringLiteral("DELETE FROM faixa WHERE id = ?"), {faixa});
-        amb.mensagens.respostas = {Mensagens::Resposta::cancelar};
+        b.delete_(QStringLiteral("DELETE FROM faixa WHERE id = ?"), { faixa });
+        amb.mensagens.respostas = { Mensagens::Resposta::cancelar };
         u.tabela->setFocus();
         QTest::keyClick(u.tabela, Qt::Key_Delete);
         QCOMPARE(ultima(amb).texto, QStringLiteral("Tem certeza que deseja deletar o registro?"));
-        QCOMPARE(contar(b, QStringLiteral("unidade WHERE id = ?"), {id}), 1);
+        QCOMPARE(contar(b, QStringLiteral("unidade WHERE id = ?"), { id }), 1);
         QTest::keyClick(u.tabela, Qt::Key_Delete);
         QCOMPARE(ultima(amb).texto, QStringLiteral("Deletado com sucesso"));
-        QCOMPARE(contar(b, QStringLiteral("unidade WHERE id = ?"), {id}), 0);
+        QCOMPARE(contar(b, QStringLiteral("unidade WHERE id = ?"), { id }), 0);
         QCOMPARE(u.modelo->rowCount(), 23);
 
         u.tabela->clearSelection();
@@ -203,17 +205,20 @@ private slots:
         f.minimo->setText(QStringLiteral("1,5"));
         f.maximo->setText(QStringLiteral("abc"));
         f.btn_executar->click();
-        QCOMPARE(ultima(amb).texto, QStringLiteral("Informe apenas números e um separador decimal no valor máximo"));
+        QCOMPARE(ultima(amb).texto,
+            QStringLiteral("Informe apenas números e um separador decimal no valor máximo"));
         f.maximo->setText(QStringLiteral("1.5"));
         f.btn_executar->click();
-        QCOMPARE(ultima(amb).texto, QStringLiteral("O valor mínimo não pode ser maior ou igual ao valor máximo"));
+        QCOMPARE(
+            ultima(amb).texto, QStringLiteral("O valor mínimo não pode ser maior ou igual ao valor máximo"));
         QCOMPARE(contar(b, QStringLiteral("faixa WHERE id > 802")), 0);
         f.maximo->setText(QStringLiteral("10"));
         QTest::keyClick(f.maximo, Qt::Key_Return);
         QCOMPARE(ultima(amb).texto, QStringLiteral("Adicionado com sucesso"));
         QVERIFY(navegando(f));
 
-        const Linhas l = b.select(QStringLiteral("SELECT nome, minimo, maximo, id_unidade FROM faixa WHERE id > 802"));
+        const Linhas l
+            = b.select(QStringLiteral("SELECT nome, minimo, maximo, id_unidade FROM faixa WHERE id > 802"));
         QCOMPARE(l.size(), 1);
         QCOMPARE(l[0][0].toString(), QStringLiteral("Faixa \"A\" 100% <b>x</b>"));
         QCOMPARE(l[0][1].toString(), QStringLiteral("1.5"));
@@ -230,7 +235,8 @@ private slots:
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
         const qlonglong tipo = novo_tipo(b, QStringLiteral("Torquímetro"));
-        const qlonglong id = nova_faixa(b, QStringLiteral("T1"), tipo, 3, QStringLiteral("0"), QStringLiteral("10"));
+        const qlonglong id
+            = nova_faixa(b, QStringLiteral("T1"), tipo, 3, QStringLiteral("0"), QStringLiteral("10"));
         Faixas_tela f(amb);
         f.show();
         f.tabela->selectRow(0);
@@ -248,20 +254,21 @@ private slots:
         f.nome->setText(QStringLiteral("T2"));
         f.btn_executar->click();
         QCOMPARE(ultima(amb).texto, QStringLiteral("Alterado com sucesso"));
-        QCOMPARE(valor(b, QStringLiteral("SELECT minimo FROM faixa WHERE id = ?"), {id}).toString(),
-                 QStringLiteral("-2.25"));
-        QCOMPARE(valor(b, QStringLiteral("SELECT maximo FROM faixa WHERE id = ?"), {id}).toString(), QStringLiteral("10"));
+        QCOMPARE(valor(b, QStringLiteral("SELECT minimo FROM faixa WHERE id = ?"), { id }).toString(),
+            QStringLiteral("-2.25"));
+        QCOMPARE(valor(b, QStringLiteral("SELECT maximo FROM faixa WHERE id = ?"), { id }).toString(),
+            QStringLiteral("10"));
 
         f.todas->setChecked(true);
         f.tabela->selectRow(0);
         f.btn_alterar->click();
         f.btn_executar->click();
         QCOMPARE(ultima(amb).texto,
-                 QStringLiteral("Não é possível alterar/excluir essa faixa, pois está bloqueado para edição."));
+            QStringLiteral("Não é possível alterar/excluir essa faixa, pois está bloqueado para edição."));
         const qlonglong antes = contar(b, QStringLiteral("faixa"));
         f.btn_deletar->click();
         QCOMPARE(ultima(amb).texto,
-                 QStringLiteral("Não é possível alterar/excluir essa faixa, pois está bloqueado para edição."));
+            QStringLiteral("Não é possível alterar/excluir essa faixa, pois está bloqueado para edição."));
         QCOMPARE(contar(b, QStringLiteral("faixa")), antes);
     }
 
@@ -276,17 +283,18 @@ private slots:
         Faixas_tela f(amb);
         f.show();
         f.tabela->selectRow(0);
-        amb.mensagens.respostas = {Mensagens::Resposta::nao};
+        amb.mensagens.respostas = { Mensagens::Resposta::nao };
         f.btn_deletar->click();
-        QCOMPARE(ultima(amb).texto, QStringLiteral("Ao excluir essa faixa, também excluirá os instrumentos associados.\n"
-                                                   "Tem certeza que deseja deletar o registro?"));
+        QCOMPARE(ultima(amb).texto,
+            QStringLiteral("Ao excluir essa faixa, também excluirá os instrumentos associados.\n"
+                           "Tem certeza que deseja deletar o registro?"));
         QCOMPARE(contar(b, QStringLiteral("instrumento")), 2);
         f.btn_deletar->click();
         QCOMPARE(ultima(amb).texto, QStringLiteral("Deletado com sucesso"));
         QCOMPARE(contar(b, QStringLiteral("instrumento")), 0);
-        for (const QString& t : {QStringLiteral("ponto"), QStringLiteral("notificacoes"),
-                                 QStringLiteral("padrao_x_instrumento"), QStringLiteral("multicalibracao_x_sensor"),
-                                 QStringLiteral("multicalibracoes_sensores")})
+        for (const QString& t :
+            { QStringLiteral("ponto"), QStringLiteral("notificacoes"), QStringLiteral("padrao_x_instrumento"),
+                QStringLiteral("multicalibracao_x_sensor"), QStringLiteral("multicalibracoes_sensores") })
             QCOMPARE(contar(b, t), 0);
         QCOMPARE(f.modelo->rowCount(), 0);
     }
@@ -305,7 +313,7 @@ private slots:
         QCOMPARE(f.tipo->count(), 2);
         f.minimo->setText(QStringLiteral("4,5"));
         f.btn_executar->click();
-        QCOMPARE(coluna(f.modelo, 1), QStringList{QStringLiteral("Alta")});
+        QCOMPARE(coluna(f.modelo, 1), QStringList { QStringLiteral("Alta") });
         QVERIFY(navegando(f));
         // Enter in a choice list runs the search like Enter in an entry.
         f.btn_procurar->click();
@@ -315,7 +323,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.tipo->setFocus();
         QTest::keyClick(f.tipo, Qt::Key_Return);
-        QCOMPARE(coluna(f.modelo, 1), QStringList{QStringLiteral("Baixa")});
+        QCOMPARE(coluna(f.modelo, 1), QStringList { QStringLiteral("Baixa") });
         QVERIFY(navegando(f));
         f.btn_procurar->click();
         f.nome->setText(QStringLiteral("nada"));
@@ -345,14 +353,15 @@ private slots:
 
         int atualizou = 0;
         QWidget assistente;
-        auto* t = new Tipo_instrumento_tela(amb, Modo::cadastrar, [&] { ++atualizou; }, 0, &assistente);
+        auto* t = new Tipo_instrumento_tela(
+            amb, Modo::cadastrar, [&] { ++atualizou; }, 0, &assistente);
         QPointer<Tipo_instrumento_tela> guarda(t);
         t->show();
         QCOMPARE(t->windowTitle(), QStringLiteral("Tipo de instrumento"));
         QCOMPARE(t->btn_submeter->text(), QStringLiteral("Criar"));
         QCOMPARE(t->previa->text(), QStringLiteral("Sem ícone"));
 
-        amb.escolhas.arquivos = {ruim, png};
+        amb.escolhas.arquivos = { ruim, png };
         t->btn_adicionar_icone->click();
         QCOMPARE(amb.escolhas.titulos.last(), QStringLiteral("Selecione a imagem"));
         QCOMPARE(amb.toasts.toasts.size(), 1);
@@ -365,23 +374,25 @@ private slots:
 
         t->nome->setText(QStringLiteral("Indicador de temperatura"));
         t->btn_submeter->click();
-        QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Erro"),
-                                  QStringLiteral("Esse tipo de instrumento já existe")));
+        QVERIFY(amb.toasts.contem(
+            TipoToast::error, QStringLiteral("Erro"), QStringLiteral("Esse tipo de instrumento já existe")));
         QCOMPARE(atualizou, 1);
         QVERIFY(guarda);
 
         t->nome->setText(QStringLiteral("Torquímetro"));
         t->btn_submeter->click();
         QCOMPARE(atualizou, 2);
-        QVERIFY(amb.toasts.contem(TipoToast::success, QStringLiteral("Tipo de instrumento cadastrado com êxito"),
-                                  QString()));
+        QVERIFY(amb.toasts.contem(
+            TipoToast::success, QStringLiteral("Tipo de instrumento cadastrado com êxito"), QString()));
         descartar_fechadas();
         QVERIFY(!guarda);
-        const qlonglong id = valor(b, QStringLiteral("SELECT id FROM tipo WHERE descricao = 'Torquímetro'")).toLongLong();
+        const qlonglong id
+            = valor(b, QStringLiteral("SELECT id FROM tipo WHERE descricao = 'Torquímetro'")).toLongLong();
         QVERIFY(id > 8);
-        QCOMPARE(valor(b, QStringLiteral("SELECT automacao FROM tipo WHERE id = ?"), {id}).toInt(), 0);
-        QCOMPARE(contar(b, QStringLiteral("textos WHERE id_tipo = ?"), {id}), 1);
-        const QByteArray guardado = valor(b, QStringLiteral("SELECT img_base64 FROM tipo WHERE id = ?"), {id}).toByteArray();
+        QCOMPARE(valor(b, QStringLiteral("SELECT automacao FROM tipo WHERE id = ?"), { id }).toInt(), 0);
+        QCOMPARE(contar(b, QStringLiteral("textos WHERE id_tipo = ?"), { id }), 1);
+        const QByteArray guardado
+            = valor(b, QStringLiteral("SELECT img_base64 FROM tipo WHERE id = ?"), { id }).toByteArray();
         QCOMPARE(tipos::imagem_de_base64(guardado).size(), QSize(50, 25));
     }
 
@@ -391,11 +402,13 @@ private slots:
         Connector b = amb.banco();
         QImage imagem(40, 40, QImage::Format_ARGB32);
         imagem.fill(Qt::red);
-        b.insert(QStringLiteral("INSERT INTO tipo (descricao, img_base64, automacao) VALUES ('Torquímetro', ?, 0)"),
-                 {tipos::icone_base64(imagem)});
+        b.insert(QStringLiteral(
+                     "INSERT INTO tipo (descricao, img_base64, automacao) VALUES ('Torquímetro', ?, 0)"),
+            { tipos::icone_base64(imagem) });
         const qlonglong id = b.codigo_inserido;
         int atualizou = 0;
-        auto* t = new Tipo_instrumento_tela(amb, Modo::editar, [&] { ++atualizou; }, id);
+        auto* t = new Tipo_instrumento_tela(
+            amb, Modo::editar, [&] { ++atualizou; }, id);
         QVERIFY(t->carregou());
         QCOMPARE(t->btn_submeter->text(), QStringLiteral("Salvar alterações"));
         QCOMPARE(t->nome->text(), QStringLiteral("Torquímetro"));
@@ -405,11 +418,12 @@ private slots:
         t->nome->setText(QStringLiteral("Torquímetro digital"));
         t->btn_submeter->click();
         QCOMPARE(atualizou, 1);
-        QVERIFY(amb.toasts.contem(TipoToast::success, QStringLiteral("Tipo de instrumento atualizado com êxito"),
-                                  QString()));
-        QCOMPARE(valor(b, QStringLiteral("SELECT descricao FROM tipo WHERE id = ?"), {id}).toString(),
-                 QStringLiteral("Torquímetro digital"));
-        QCOMPARE(valor(b, QStringLiteral("SELECT img_base64 FROM tipo WHERE id = ?"), {id}).toString(), QString());
+        QVERIFY(amb.toasts.contem(
+            TipoToast::success, QStringLiteral("Tipo de instrumento atualizado com êxito"), QString()));
+        QCOMPARE(valor(b, QStringLiteral("SELECT descricao FROM tipo WHERE id = ?"), { id }).toString(),
+            QStringLiteral("Torquímetro digital"));
+        QCOMPARE(valor(b, QStringLiteral("SELECT img_base64 FROM tipo WHERE id = ?"), { id }).toString(),
+            QString());
         descartar_fechadas();
 
         QWidget assistente;
@@ -425,8 +439,9 @@ private slots:
         const qlonglong tipo = novo_tipo(b, QStringLiteral("Torquímetro"));
         int atualizou = 0;
         QWidget instrumento;
-        auto* d = new Faixa_tela_cadastrar(amb, {QStringLiteral("°C"), QStringLiteral("bar")}, QStringLiteral("bar"),
-                                           tipo, [&] { ++atualizou; }, &instrumento);
+        auto* d = new Faixa_tela_cadastrar(
+            amb, { QStringLiteral("°C"), QStringLiteral("bar") }, QStringLiteral("bar"), tipo,
+            [&] { ++atualizou; }, &instrumento);
         QPointer<Faixa_tela_cadastrar> guarda(d);
         d->show();
         QCOMPARE(d->windowTitle(), QStringLiteral("Cadastrar faixa"));
@@ -435,12 +450,12 @@ private slots:
         d->maximo->setText(QStringLiteral("2"));
         d->btn_salvar->click();
         QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Erro"),
-                                  QStringLiteral("Informe apenas números e um separador decimal nos valores de mínimo "
-                                                 "e máximo")));
+            QStringLiteral("Informe apenas números e um separador decimal nos valores de mínimo "
+                           "e máximo")));
         d->minimo->setText(QStringLiteral("2,0"));
         d->btn_salvar->click();
         QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Erro"),
-                                  QStringLiteral("O valor mínimo deve ser menor que o valor máximo")));
+            QStringLiteral("O valor mínimo deve ser menor que o valor máximo")));
         QCOMPARE(d->minimo->text(), QStringLiteral("2.0"));
         d->minimo->setText(QStringLiteral("0,5"));
         d->nome->setText(QStringLiteral("Até 2 bar"));
@@ -458,22 +473,24 @@ private slots:
         QCOMPARE(l[0][2].toString(), QStringLiteral("0.5"));
         QCOMPARE(l[0][3].toString(), QStringLiteral("2"));
 
-        Faixa_tela_cadastrar repetida(amb, {QStringLiteral("bar")}, QStringLiteral("bar"), tipo, {});
+        Faixa_tela_cadastrar repetida(amb, { QStringLiteral("bar") }, QStringLiteral("bar"), tipo, {});
         repetida.minimo->setText(QStringLiteral("0"));
         repetida.maximo->setText(QStringLiteral("1"));
         repetida.nome->setText(QStringLiteral("Até 2 bar"));
         repetida.btn_salvar->click();
         QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Erro"),
-                                  QStringLiteral("Esse nome de faixa já existe para esse tipo de instrumento")));
+            QStringLiteral("Esse nome de faixa já existe para esse tipo de instrumento")));
 
-        auto* sem_unidade = new Faixa_tela_cadastrar(amb, {QStringLiteral("nenhuma")}, {}, tipo, {}, &instrumento);
+        auto* sem_unidade
+            = new Faixa_tela_cadastrar(amb, { QStringLiteral("nenhuma") }, {}, tipo, {}, &instrumento);
         QPointer<Faixa_tela_cadastrar> g2(sem_unidade);
         sem_unidade->show();
         sem_unidade->minimo->setText(QStringLiteral("0"));
         sem_unidade->maximo->setText(QStringLiteral("1"));
         sem_unidade->nome->setText(QStringLiteral("X"));
         sem_unidade->btn_salvar->click();
-        QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Erro"), QStringLiteral("Unidade não localizada")));
+        QVERIFY(amb.toasts.contem(
+            TipoToast::error, QStringLiteral("Erro"), QStringLiteral("Unidade não localizada")));
         descartar_fechadas();
         QVERIFY(!g2);
     }

@@ -1,9 +1,8 @@
 // The rules of the registers below the windows: saves and deletes that are whole or
 // nothing, the access levels, limits as stored texts, and searches that take typed
 // text literally.
-#include "apoio_registros.h"
 #include "ambiente_de_teste.h"
-
+#include "apoio_registros.h"
 #include "registries/acesso_instrumento.h"
 #include "registries/clientes.h"
 #include "registries/faixa_nova.h"
@@ -65,7 +64,7 @@ EstadoUsuario estado(Connector& b, qlonglong id)
     const auto d = usuarios::carregar(b, id);
     if (!d)
         return {};
-    return {true, d->nome, d->id_situacao, d->nivel};
+    return { true, d->nome, d->id_situacao, d->nivel };
 }
 
 } // namespace
@@ -80,18 +79,22 @@ private slots:
         Connector b = amb.banco();
         QCOMPARE(contar(b, QStringLiteral("usuario")), 0);
 
-        const auto primeiro = usuarios::cadastrar(b, usuario(QStringLiteral("ana")), usuarios::Origem::autocadastro);
+        const auto primeiro
+            = usuarios::cadastrar(b, usuario(QStringLiteral("ana")), usuarios::Origem::autocadastro);
         QVERIFY(primeiro);
         QCOMPARE(primeiro->id_situacao, 1);
-        const auto segundo = usuarios::cadastrar(b, usuario(QStringLiteral("bia")), usuarios::Origem::autocadastro);
+        const auto segundo
+            = usuarios::cadastrar(b, usuario(QStringLiteral("bia")), usuarios::Origem::autocadastro);
         QVERIFY(segundo);
         QCOMPARE(segundo->id_situacao, 2);
-        const auto interno = usuarios::cadastrar(b, usuario(QStringLiteral("caio")), usuarios::Origem::programa);
+        const auto interno
+            = usuarios::cadastrar(b, usuario(QStringLiteral("caio")), usuarios::Origem::programa);
         QCOMPARE(interno->id_situacao, 1);
 
-        const Linhas l = b.select(QStringLiteral("SELECT u.id_situacao, u.notificar, u.senha, a.nv_instrumento "
-                                                 "FROM usuario u JOIN acesso a ON a.id_usuario = u.id WHERE u.id = ?"),
-                                  {primeiro->id});
+        const Linhas l
+            = b.select(QStringLiteral("SELECT u.id_situacao, u.notificar, u.senha, a.nv_instrumento "
+                                      "FROM usuario u JOIN acesso a ON a.id_usuario = u.id WHERE u.id = ?"),
+                { primeiro->id });
         QCOMPARE(l.size(), 1);
         QCOMPARE(l[0][0].toInt(), 1);
         QCOMPARE(l[0][1].toString(), QStringLiteral("1"));
@@ -120,8 +123,9 @@ private slots:
         Connector b = amb.banco();
         const usuarios::Ator raiz = administrador(b);
         const auto ana = usuarios::cadastrar(b, usuario(QStringLiteral("ana")), usuarios::Origem::programa);
-        b.update(QStringLiteral("UPDATE acesso SET nv_instrumento = 3 WHERE id_usuario = ?"), {ana->id});
-        const QString hash = valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), {ana->id}).toString();
+        b.update(QStringLiteral("UPDATE acesso SET nv_instrumento = 3 WHERE id_usuario = ?"), { ana->id });
+        const QString hash
+            = valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), { ana->id }).toString();
 
         usuarios::DadosUsuario d = usuario(QStringLiteral("ana"), QString());
         d.id_situacao = 2;
@@ -129,8 +133,12 @@ private slots:
         d.cargo = texto_dificil;
         d.notificar = false;
         QCOMPARE(usuarios::alterar(b, raiz, ana->id, d), usuarios::Recusa::nenhuma);
-        QCOMPARE(valor(b, QStringLiteral("SELECT nv_instrumento FROM acesso WHERE id_usuario = ?"), {ana->id}).toInt(), 3);
-        QCOMPARE(valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), {ana->id}).toString(), hash);
+        QCOMPARE(
+            valor(b, QStringLiteral("SELECT nv_instrumento FROM acesso WHERE id_usuario = ?"), { ana->id })
+                .toInt(),
+            3);
+        QCOMPARE(
+            valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), { ana->id }).toString(), hash);
         const auto lido = usuarios::carregar(b, ana->id);
         QCOMPARE(lido->cargo, texto_dificil);
         QCOMPARE(lido->id_situacao, 2);
@@ -139,7 +147,8 @@ private slots:
 
         d.senha = QStringLiteral("nova");
         QCOMPARE(usuarios::alterar(b, raiz, ana->id, d), usuarios::Recusa::nenhuma);
-        const QString novo = valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), {ana->id}).toString();
+        const QString novo
+            = valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), { ana->id }).toString();
         QVERIFY(verifica_senha(QStringLiteral("nova"), novo));
     }
 
@@ -163,11 +172,12 @@ private slots:
         Connector b = amb.banco();
         const auto ana = usuarios::cadastrar(b, usuario(QStringLiteral("ana")), usuarios::Origem::programa);
         usuarios::cadastrar(b, usuario(QStringLiteral("bia")), usuarios::Origem::programa);
-        b.insert(QStringLiteral("INSERT INTO lembrar_me (id_usuario) VALUES (?)"), {ana->id});
-        const usuarios::Ator bia = usuarios::ator(b, valor(b, QStringLiteral("SELECT id FROM usuario WHERE nome = 'bia'")).toLongLong());
+        b.insert(QStringLiteral("INSERT INTO lembrar_me (id_usuario) VALUES (?)"), { ana->id });
+        const usuarios::Ator bia = usuarios::ator(
+            b, valor(b, QStringLiteral("SELECT id FROM usuario WHERE nome = 'bia'")).toLongLong());
         QCOMPARE(usuarios::excluir(b, bia, ana->id), usuarios::Recusa::nenhuma);
         QCOMPARE(contar(b, QStringLiteral("usuario")), 1);
-        QCOMPARE(contar(b, QStringLiteral("acesso WHERE id_usuario = ?"), {ana->id}), 0);
+        QCOMPARE(contar(b, QStringLiteral("acesso WHERE id_usuario = ?"), { ana->id }), 0);
         QCOMPARE(contar(b, QStringLiteral("acesso")), 1);
         QCOMPARE(contar(b, QStringLiteral("lembrar_me")), 1);
     }
@@ -186,12 +196,17 @@ private slots:
         QTest::newRow("total inativa outro") << 1 << false << "inativar" << R::nenhuma << "1|alvo|2|1";
         QTest::newRow("total renomeia outro") << 1 << false << "renomear" << R::nenhuma << "1|novo|1|1";
         QTest::newRow("total exclui outro") << 1 << false << "excluir" << R::nenhuma << "0||0|0";
-        QTest::newRow("total não muda o próprio nível") << 1 << true << "nivel3" << R::nenhuma << "1|alvo|1|1";
+        QTest::newRow("total não muda o próprio nível")
+            << 1 << true << "nivel3" << R::nenhuma << "1|alvo|1|1";
         QTest::newRow("total não se inativa") << 1 << true << "inativar" << R::nenhuma << "1|alvo|1|1";
-        QTest::newRow("nível 2 não edita outro") << 2 << false << "renomear" << R::sem_permissao << "1|alvo|1|1";
-        QTest::newRow("nível 2 não ativa outro") << 2 << false << "inativar" << R::sem_permissao << "1|alvo|1|1";
-        QTest::newRow("nível 3 não exclui outro") << 3 << false << "excluir" << R::sem_permissao << "1|alvo|1|1";
-        QTest::newRow("nível 4 edita o próprio nome") << 4 << true << "renomear" << R::nenhuma << "1|novo|1|4";
+        QTest::newRow("nível 2 não edita outro")
+            << 2 << false << "renomear" << R::sem_permissao << "1|alvo|1|1";
+        QTest::newRow("nível 2 não ativa outro")
+            << 2 << false << "inativar" << R::sem_permissao << "1|alvo|1|1";
+        QTest::newRow("nível 3 não exclui outro")
+            << 3 << false << "excluir" << R::sem_permissao << "1|alvo|1|1";
+        QTest::newRow("nível 4 edita o próprio nome")
+            << 4 << true << "renomear" << R::nenhuma << "1|novo|1|4";
         QTest::newRow("nível 4 não se promove") << 4 << true << "nivel1" << R::nenhuma << "1|alvo|1|4";
         QTest::newRow("nível 4 não se inativa") << 4 << true << "inativar" << R::nenhuma << "1|alvo|1|4";
         QTest::newRow("nível 4 não se exclui") << 4 << true << "excluir" << R::sem_permissao << "1|alvo|1|4";
@@ -209,12 +224,13 @@ private slots:
         Connector b = amb.banco();
         // Another administrator, so that no case runs into the last one.
         administrador(b);
-        const auto ator_criado = usuarios::cadastrar(b, usuario(proprio ? QStringLiteral("alvo") : QStringLiteral("ator")),
-                                                     usuarios::Origem::programa);
+        const auto ator_criado = usuarios::cadastrar(b,
+            usuario(proprio ? QStringLiteral("alvo") : QStringLiteral("ator")), usuarios::Origem::programa);
         b.update(QStringLiteral("UPDATE acesso SET nv_instrumento = ? WHERE id_usuario = ?"),
-                 {nivel_ator, ator_criado->id});
-        const qlonglong alvo = proprio ? ator_criado->id
-                                       : usuarios::cadastrar(b, usuario(QStringLiteral("alvo")), usuarios::Origem::programa)->id;
+            { nivel_ator, ator_criado->id });
+        const qlonglong alvo = proprio
+            ? ator_criado->id
+            : usuarios::cadastrar(b, usuario(QStringLiteral("alvo")), usuarios::Origem::programa)->id;
         const usuarios::Ator ator = usuarios::ator(b, ator_criado->id);
         QCOMPARE(ator.administrador, nivel_ator == 1);
 
@@ -233,7 +249,8 @@ private slots:
             QCOMPARE(usuarios::alterar(b, ator, alvo, d), recusa);
         }
         const EstadoUsuario e = estado(b, alvo);
-        QCOMPARE(QStringLiteral("%1|%2|%3|%4").arg(int(e.existe)).arg(e.nome).arg(e.situacao).arg(e.nivel), depois);
+        QCOMPARE(QStringLiteral("%1|%2|%3|%4").arg(int(e.existe)).arg(e.nome).arg(e.situacao).arg(e.nivel),
+            depois);
     }
 
     void ultimo_administrador_ativo_fica()
@@ -253,10 +270,12 @@ private slots:
         // The one left can neither be demoted, deactivated nor deleted.
         usuarios::DadosUsuario da_ana = *usuarios::carregar(b, ana->id);
         da_ana.nivel = 4;
-        QCOMPARE(usuarios::alterar(b, bia_desatualizada, ana->id, da_ana), usuarios::Recusa::ultimo_administrador);
+        QCOMPARE(
+            usuarios::alterar(b, bia_desatualizada, ana->id, da_ana), usuarios::Recusa::ultimo_administrador);
         da_ana.nivel = 1;
         da_ana.id_situacao = 2;
-        QCOMPARE(usuarios::alterar(b, bia_desatualizada, ana->id, da_ana), usuarios::Recusa::ultimo_administrador);
+        QCOMPARE(
+            usuarios::alterar(b, bia_desatualizada, ana->id, da_ana), usuarios::Recusa::ultimo_administrador);
         QCOMPARE(usuarios::excluir(b, bia_desatualizada, ana->id), usuarios::Recusa::ultimo_administrador);
         QCOMPARE(usuarios::excluir(b, ana_ator, ana->id), usuarios::Recusa::ultimo_administrador);
         const EstadoUsuario e = estado(b, ana->id);
@@ -264,7 +283,7 @@ private slots:
         QCOMPARE(e.situacao, 1);
         QCOMPARE(e.nivel, 1);
         QCOMPARE(usuarios::texto_recusa(usuarios::Recusa::ultimo_administrador),
-                 QStringLiteral("É necessário manter ao menos um usuário ativo com acesso total"));
+            QStringLiteral("É necessário manter ao menos um usuário ativo com acesso total"));
     }
 
     void aguardando_ativacao()
@@ -281,7 +300,7 @@ private slots:
         usuarios::cadastrar(b, usuario(QStringLiteral("mariana")), usuarios::Origem::programa);
         usuarios::cadastrar(b, usuario(QStringLiteral("100%")), usuarios::Origem::programa);
         const auto bia = usuarios::cadastrar(b, usuario(QStringLiteral("bia")), usuarios::Origem::programa);
-        b.update(QStringLiteral("UPDATE usuario SET id_situacao = 2 WHERE id = ?"), {bia->id});
+        b.update(QStringLiteral("UPDATE usuario SET id_situacao = 2 WHERE id = ?"), { bia->id });
 
         using registros::FiltroSituacao;
         auto nomes = [&](const usuarios::FiltroUsuarios& f) {
@@ -290,13 +309,15 @@ private slots:
                 r << u.nome + u'/' + u.situacao;
             return r;
         };
-        QCOMPARE(nomes({{}, {}, FiltroSituacao::inativo}), QStringList{QStringLiteral("bia/Inativo")});
-        QCOMPARE(nomes({{}, QStringLiteral("ana"), FiltroSituacao::ativo}),
-                 (QStringList{QStringLiteral("ana/Ativo"), QStringLiteral("mariana/Ativo")}));
-        QCOMPARE(nomes({{}, {}, FiltroSituacao::todos}).size(), 4);
-        QCOMPARE(nomes({QString::number(bia->id), {}, FiltroSituacao::todos}), QStringList{QStringLiteral("bia/Inativo")});
+        QCOMPARE(nomes({ {}, {}, FiltroSituacao::inativo }), QStringList { QStringLiteral("bia/Inativo") });
+        QCOMPARE(nomes({ {}, QStringLiteral("ana"), FiltroSituacao::ativo }),
+            (QStringList { QStringLiteral("ana/Ativo"), QStringLiteral("mariana/Ativo") }));
+        QCOMPARE(nomes({ {}, {}, FiltroSituacao::todos }).size(), 4);
+        QCOMPARE(nomes({ QString::number(bia->id), {}, FiltroSituacao::todos }),
+            QStringList { QStringLiteral("bia/Inativo") });
         // A typed "%" is a percent sign, not "anything".
-        QCOMPARE(nomes({{}, QStringLiteral("%"), FiltroSituacao::todos}), QStringList{QStringLiteral("100%/Ativo")});
+        QCOMPARE(nomes({ {}, QStringLiteral("%"), FiltroSituacao::todos }),
+            QStringList { QStringLiteral("100%/Ativo") });
     }
 
     void permissoes_por_nivel_data()
@@ -335,7 +356,7 @@ private slots:
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
         const auto ana = usuarios::cadastrar(b, usuario(QStringLiteral("ana")), usuarios::Origem::programa);
-        b.update(QStringLiteral("UPDATE acesso SET nv_instrumento = 2 WHERE id_usuario = ?"), {ana->id});
+        b.update(QStringLiteral("UPDATE acesso SET nv_instrumento = 2 WHERE id_usuario = ?"), { ana->id });
         QCOMPARE(acesso::nivel_acesso_instrumento(b, QStringLiteral("ana")), std::optional<int>(2));
         QCOMPARE(acesso::nivel_acesso_instrumento(b, QStringLiteral("ANA")), std::nullopt);
         b.delete_(QStringLiteral("DELETE FROM acesso"));
@@ -376,11 +397,12 @@ private slots:
             return r;
         };
         using clientes::CampoBusca;
-        QCOMPARE(ids(clientes::buscar_para_escolha(b, CampoBusca::codigo, QString::number(*ana))), QList<qlonglong>{*ana});
+        QCOMPARE(ids(clientes::buscar_para_escolha(b, CampoBusca::codigo, QString::number(*ana))),
+            QList<qlonglong> { *ana });
         QCOMPARE(ids(clientes::buscar_para_escolha(b, CampoBusca::nome, QStringLiteral("Ana"))),
-                 (QList<qlonglong>{*ana, *anabel}));
+            (QList<qlonglong> { *ana, *anabel }));
         QCOMPARE(ids(clientes::buscar_para_escolha(b, CampoBusca::cpf_cnpj, QStringLiteral("12."))),
-                 QList<qlonglong>{*anabel});
+            QList<qlonglong> { *anabel });
         QCOMPARE(ids(clientes::buscar_para_escolha(b, CampoBusca::nome, QString())).size(), 3);
         QVERIFY(clientes::buscar_para_escolha(b, CampoBusca::nome, QStringLiteral("ana")).size() == 2);
         QVERIFY(clientes::buscar_para_escolha(b, CampoBusca::nome, QStringLiteral("%")).isEmpty());
@@ -403,27 +425,41 @@ private slots:
         const qlonglong instrumento = novo_instrumento(b, 1, 2, *id);
         QVERIFY(clientes::excluir(b, *id));
         QCOMPARE(contar(b, QStringLiteral("cliente")), 0);
-        QCOMPARE(valor(b, QStringLiteral("SELECT id_cliente FROM instrumento WHERE id = ?"), {instrumento}).toLongLong(),
-                 *id);
+        QCOMPARE(valor(b, QStringLiteral("SELECT id_cliente FROM instrumento WHERE id = ?"), { instrumento })
+                     .toLongLong(),
+            *id);
     }
 
     void texto_limite_data()
     {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("armazenado"); // "-" for refused
-        QTest::newRow("vírgula") << "1,5" << "1.5";
-        QTest::newRow("inteiro") << "10" << "10";
-        QTest::newRow("negativo") << "-200" << "-200";
-        QTest::newRow("decimal com zero") << "10,0" << "10.0";
-        QTest::newRow("zeros à direita") << "2,50" << "2.5";
-        QTest::newRow("ponto") << "0.1" << "0.1";
-        QTest::newRow("milhão decimal sem expoente") << "1000000,0" << "1000000.0";
-        QTest::newRow("décimo de milésimo sem expoente") << "0,0001" << "0.0001";
-        QTest::newRow("abaixo de 1e-4 com expoente") << "0,00001" << "1e-05";
-        QTest::newRow("letras") << "abc" << "-";
-        QTest::newRow("dois separadores") << "1.2.3" << "-";
-        QTest::newRow("vazio") << "" << "-";
-        QTest::newRow("infinito") << "inf" << "-";
+        QTest::newRow("vírgula") << "1,5"
+                                 << "1.5";
+        QTest::newRow("inteiro") << "10"
+                                 << "10";
+        QTest::newRow("negativo") << "-200"
+                                  << "-200";
+        QTest::newRow("decimal com zero") << "10,0"
+                                          << "10.0";
+        QTest::newRow("zeros à direita") << "2,50"
+                                         << "2.5";
+        QTest::newRow("ponto") << "0.1"
+                               << "0.1";
+        QTest::newRow("milhão decimal sem expoente") << "1000000,0"
+                                                     << "1000000.0";
+        QTest::newRow("décimo de milésimo sem expoente") << "0,0001"
+                                                         << "0.0001";
+        QTest::newRow("abaixo de 1e-4 com expoente") << "0,00001"
+                                                     << "1e-05";
+        QTest::newRow("letras") << "abc"
+                                << "-";
+        QTest::newRow("dois separadores") << "1.2.3"
+                                          << "-";
+        QTest::newRow("vazio") << ""
+                               << "-";
+        QTest::newRow("infinito") << "inf"
+                                  << "-";
     }
 
     void texto_limite()
@@ -447,17 +483,27 @@ private slots:
         QTest::addColumn<int>("falha");
         using F = faixas::Falha;
         const QString t = QStringLiteral("Tipo do usuário");
-        QTest::newRow("ok") << QStringList{"", "F", t, "°C", "1,5", "10"} << false << int(F::nenhuma);
-        QTest::newRow("nome vazio") << QStringList{"", "", t, "°C", "1", "10"} << false << int(F::faltam_parametros);
-        QTest::newRow("sem unidade") << QStringList{"", "F", t, "", "1", "10"} << false << int(F::faltam_parametros);
-        QTest::newRow("edição sem id") << QStringList{"", "F", t, "°C", "1", "10"} << true << int(F::faltam_parametros);
-        QTest::newRow("embutida") << QStringList{"802", "F", t, "°C", "1", "10"} << true << int(F::bloqueada);
-        QTest::newRow("unidade desconhecida") << QStringList{"", "F", t, "xyz", "1", "10"} << false << int(F::unidade);
-        QTest::newRow("tipo desconhecido") << QStringList{"", "F", "Nada", "°C", "1", "10"} << false << int(F::tipo);
-        QTest::newRow("mínimo não numérico") << QStringList{"", "F", t, "°C", "a", "b"} << false << int(F::minimo);
-        QTest::newRow("máximo não numérico") << QStringList{"", "F", t, "°C", "1", "1,2,3"} << false << int(F::maximo);
-        QTest::newRow("mínimo igual") << QStringList{"", "F", t, "°C", "10", "10,0"} << false << int(F::minimo_maior);
-        QTest::newRow("mínimo maior") << QStringList{"", "F", t, "°C", "11", "10"} << false << int(F::minimo_maior);
+        QTest::newRow("ok") << QStringList { "", "F", t, "°C", "1,5", "10" } << false << int(F::nenhuma);
+        QTest::newRow("nome vazio") << QStringList { "", "", t, "°C", "1", "10" } << false
+                                    << int(F::faltam_parametros);
+        QTest::newRow("sem unidade") << QStringList { "", "F", t, "", "1", "10" } << false
+                                     << int(F::faltam_parametros);
+        QTest::newRow("edição sem id")
+            << QStringList { "", "F", t, "°C", "1", "10" } << true << int(F::faltam_parametros);
+        QTest::newRow("embutida") << QStringList { "802", "F", t, "°C", "1", "10" } << true
+                                  << int(F::bloqueada);
+        QTest::newRow("unidade desconhecida")
+            << QStringList { "", "F", t, "xyz", "1", "10" } << false << int(F::unidade);
+        QTest::newRow("tipo desconhecido")
+            << QStringList { "", "F", "Nada", "°C", "1", "10" } << false << int(F::tipo);
+        QTest::newRow("mínimo não numérico")
+            << QStringList { "", "F", t, "°C", "a", "b" } << false << int(F::minimo);
+        QTest::newRow("máximo não numérico")
+            << QStringList { "", "F", t, "°C", "1", "1,2,3" } << false << int(F::maximo);
+        QTest::newRow("mínimo igual")
+            << QStringList { "", "F", t, "°C", "10", "10,0" } << false << int(F::minimo_maior);
+        QTest::newRow("mínimo maior")
+            << QStringList { "", "F", t, "°C", "11", "10" } << false << int(F::minimo_maior);
     }
 
     void validacao_de_faixa()
@@ -469,7 +515,7 @@ private slots:
         Connector b = amb.banco();
         novo_tipo(b, QStringLiteral("Tipo do usuário"));
         faixas::Valida v;
-        const faixas::Entrada e{campos[0], campos[1], campos[2], campos[3], campos[4], campos[5]};
+        const faixas::Entrada e { campos[0], campos[1], campos[2], campos[3], campos[4], campos[5] };
         QCOMPARE(int(faixas::validar(b, e, edicao, &v)), falha);
         if (falha == int(faixas::Falha::nenhuma)) {
             QCOMPARE(v.minimo, QStringLiteral("1.5"));
@@ -489,25 +535,28 @@ private slots:
         const qlonglong a = novo_instrumento(b, faixa, tipo);
         const qlonglong c = novo_instrumento(b, faixa, tipo);
         const qlonglong fica = novo_instrumento(b, outra, tipo);
-        b.insert(QStringLiteral("INSERT INTO codigo_a (id_faixa, parametro) VALUES (?, 'X')"), {faixa});
+        b.insert(QStringLiteral("INSERT INTO codigo_a (id_faixa, parametro) VALUES (?, 'X')"), { faixa });
 
         QVERIFY(faixas::excluir_com_instrumentos(b, faixa));
-        QCOMPARE(contar(b, QStringLiteral("faixa WHERE id = ?"), {faixa}), 0);
-        QCOMPARE(contar(b, QStringLiteral("codigo_a WHERE id_faixa = ?"), {faixa}), 0);
-        for (const qlonglong id : {a, c}) {
-            QCOMPARE(contar(b, QStringLiteral("instrumento WHERE id = ?"), {id}), 0);
-            QCOMPARE(contar(b, QStringLiteral("notificacoes WHERE id_instrumento = ?"), {id}), 0);
-            QCOMPARE(contar(b, QStringLiteral("ponto WHERE id_instrumento = ?"), {id}), 0);
-            QCOMPARE(contar(b, QStringLiteral("padrao_x_instrumento WHERE id_instrumento = ?"), {id}), 0);
-            QCOMPARE(contar(b, QStringLiteral("multicalibracao_x_sensor WHERE id_sensor = ?"), {id}), 0);
-            QCOMPARE(contar(b, QStringLiteral("multicalibracoes_sensores WHERE sensor_id = ?"), {id}), 0);
+        QCOMPARE(contar(b, QStringLiteral("faixa WHERE id = ?"), { faixa }), 0);
+        QCOMPARE(contar(b, QStringLiteral("codigo_a WHERE id_faixa = ?"), { faixa }), 0);
+        for (const qlonglong id : { a, c }) {
+            QCOMPARE(contar(b, QStringLiteral("instrumento WHERE id = ?"), { id }), 0);
+            QCOMPARE(contar(b, QStringLiteral("notificacoes WHERE id_instrumento = ?"), { id }), 0);
+            QCOMPARE(contar(b, QStringLiteral("ponto WHERE id_instrumento = ?"), { id }), 0);
+            QCOMPARE(contar(b, QStringLiteral("padrao_x_instrumento WHERE id_instrumento = ?"), { id }), 0);
+            QCOMPARE(contar(b, QStringLiteral("multicalibracao_x_sensor WHERE id_sensor = ?"), { id }), 0);
+            QCOMPARE(contar(b, QStringLiteral("multicalibracoes_sensores WHERE sensor_id = ?"), { id }), 0);
         }
         // Nothing anywhere points to a missing instrument, and the other range is whole.
-        QCOMPARE(contar(b, QStringLiteral("ponto WHERE id_instrumento NOT IN (SELECT id FROM instrumento)")), 0);
-        QCOMPARE(contar(b, QStringLiteral("notificacoes WHERE id_instrumento NOT IN (SELECT id FROM instrumento)")), 0);
-        QCOMPARE(contar(b, QStringLiteral("instrumento WHERE id = ?"), {fica}), 1);
-        QCOMPARE(contar(b, QStringLiteral("ponto WHERE id_instrumento = ?"), {fica}), 2);
-        QCOMPARE(contar(b, QStringLiteral("multicalibracoes_sensores WHERE sensor_id = ?"), {fica}), 1);
+        QCOMPARE(
+            contar(b, QStringLiteral("ponto WHERE id_instrumento NOT IN (SELECT id FROM instrumento)")), 0);
+        QCOMPARE(contar(b,
+                     QStringLiteral("notificacoes WHERE id_instrumento NOT IN (SELECT id FROM instrumento)")),
+            0);
+        QCOMPARE(contar(b, QStringLiteral("instrumento WHERE id = ?"), { fica }), 1);
+        QCOMPARE(contar(b, QStringLiteral("ponto WHERE id_instrumento = ?"), { fica }), 2);
+        QCOMPARE(contar(b, QStringLiteral("multicalibracoes_sensores WHERE sensor_id = ?"), { fica }), 1);
     }
 
     void excluir_faixa_que_falha_nao_apaga_nada()
@@ -522,7 +571,7 @@ private slots:
         Silencioso s(amb);
         QVERIFY(!faixas::excluir_com_instrumentos(s.banco, faixa));
         QCOMPARE(s.falhas, 1);
-        QCOMPARE(contar(b, QStringLiteral("faixa WHERE id = ?"), {faixa}), 1);
+        QCOMPARE(contar(b, QStringLiteral("faixa WHERE id = ?"), { faixa }), 1);
         QCOMPARE(contar(b, QStringLiteral("instrumento")), 1);
         QCOMPARE(contar(b, QStringLiteral("ponto")), 2);
         QCOMPARE(contar(b, QStringLiteral("notificacoes")), 1);
@@ -534,12 +583,14 @@ private slots:
         Connector b = amb.banco();
         const qlonglong antes = contar(b, QStringLiteral("faixa"));
         QVERIFY(!faixas::excluir_com_instrumentos(b, 1));
-        QVERIFY(!faixas::alterar(b, 802, {QStringLiteral("X"), 9, 1, QStringLiteral("0"), QStringLiteral("1")}));
+        QVERIFY(!faixas::alterar(
+            b, 802, { QStringLiteral("X"), 9, 1, QStringLiteral("0"), QStringLiteral("1") }));
         QCOMPARE(contar(b, QStringLiteral("faixa")), antes);
         QVERIFY(faixas::listar(b, faixas::Visao::criadas_pelo_usuario).isEmpty());
         QVERIFY(!faixas::listar(b, faixas::Visao::todas).isEmpty());
         QVERIFY(faixas::tipos_do_usuario(b).isEmpty());
-        QVERIFY(!faixas::tipos_para_busca(b, faixas::Visao::todas).contains(QStringLiteral("Sensor de temperatura")));
+        QVERIFY(!faixas::tipos_para_busca(b, faixas::Visao::todas)
+                     .contains(QStringLiteral("Sensor de temperatura")));
     }
 
     void pesquisa_de_faixas()
@@ -557,16 +608,16 @@ private slots:
         };
         faixas::Filtro f;
         f.minimo = -10;
-        QCOMPARE(nomes(f), (QStringList{QStringLiteral("Baixa"), QStringLiteral("Alta")}));
+        QCOMPARE(nomes(f), (QStringList { QStringLiteral("Baixa"), QStringLiteral("Alta") }));
         f.maximo = 10;
-        QCOMPARE(nomes(f), QStringList{QStringLiteral("Baixa")});
+        QCOMPARE(nomes(f), QStringList { QStringLiteral("Baixa") });
         faixas::Filtro u;
         u.unidade = QStringLiteral("bar");
-        QCOMPARE(nomes(u), QStringList{QStringLiteral("Alta")});
+        QCOMPARE(nomes(u), QStringList { QStringLiteral("Alta") });
         faixas::Filtro n;
         n.nome = QStringLiteral("ai");
         n.tipo = QStringLiteral("Tipo do usuário");
-        QCOMPARE(nomes(n), QStringList{QStringLiteral("Baixa")});
+        QCOMPARE(nomes(n), QStringList { QStringLiteral("Baixa") });
     }
 
     void unidades_travadas_e_em_uso()
@@ -589,11 +640,11 @@ private slots:
         const qlonglong faixa = nova_faixa(b, QStringLiteral("T"), tipo, nova);
         QCOMPARE(unidades::pode_excluir(b, nova), R::em_uso);
         QCOMPARE(unidades::excluir(b, nova), R::em_uso);
-        QCOMPARE(contar(b, QStringLiteral("unidade WHERE id = ?"), {nova}), 1);
+        QCOMPARE(contar(b, QStringLiteral("unidade WHERE id = ?"), { nova }), 1);
         QVERIFY(faixas::excluir_com_instrumentos(b, faixa));
         QCOMPARE(unidades::pode_excluir(b, nova), R::ok);
         QCOMPARE(unidades::excluir(b, nova), R::ok);
-        QCOMPARE(contar(b, QStringLiteral("unidade WHERE id = ?"), {nova}), 0);
+        QCOMPARE(contar(b, QStringLiteral("unidade WHERE id = ?"), { nova }), 0);
         QCOMPARE(unidades::pesquisar(b, QStringLiteral("H2O")).size(), 4);
     }
 
@@ -601,16 +652,18 @@ private slots:
     {
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
-        const auto id = tipos::criar(b, {texto_dificil, {}});
+        const auto id = tipos::criar(b, { texto_dificil, {} });
         QVERIFY(id && *id > 8);
-        const Linhas t = b.select(QStringLiteral("SELECT descricao, img_base64, automacao FROM tipo WHERE id = ?"), {*id});
+        const Linhas t = b.select(
+            QStringLiteral("SELECT descricao, img_base64, automacao FROM tipo WHERE id = ?"), { *id });
         QCOMPARE(t[0][0].toString(), texto_dificil);
         QCOMPARE(t[0][1].toString(), QString());
         QVERIFY(!t[0][1].isNull());
         QCOMPARE(t[0][2].toInt(), 0);
-        const Linhas textos = b.select(QStringLiteral("SELECT proc_scrl, res_scrl, res2_scrl, res3_scrl, not_ent "
-                                                      "FROM textos WHERE id_tipo = ?"),
-                                       {*id});
+        const Linhas textos
+            = b.select(QStringLiteral("SELECT proc_scrl, res_scrl, res2_scrl, res3_scrl, not_ent "
+                                      "FROM textos WHERE id_tipo = ?"),
+                { *id });
         QCOMPARE(textos.size(), 1);
         for (const QVariant& v : textos[0])
             QCOMPARE(v.toString(), QString());
@@ -646,11 +699,12 @@ private slots:
         QImage imagem(64, 64, QImage::Format_ARGB32);
         imagem.fill(Qt::blue);
         const QByteArray base64 = tipos::icone_base64(imagem);
-        const auto id = tipos::criar(b, {QStringLiteral("Com ícone"), base64});
-        QCOMPARE(valor(b, QStringLiteral("SELECT typeof(img_base64) FROM tipo WHERE id = ?"), {*id}).toString(),
-                 QStringLiteral("blob"));
+        const auto id = tipos::criar(b, { QStringLiteral("Com ícone"), base64 });
+        QCOMPARE(
+            valor(b, QStringLiteral("SELECT typeof(img_base64) FROM tipo WHERE id = ?"), { *id }).toString(),
+            QStringLiteral("blob"));
         QCOMPARE(tipos::carregar(b, *id)->img_base64, base64);
-        QVERIFY(tipos::atualizar(b, *id, {QStringLiteral("Renomeado"), {}}));
+        QVERIFY(tipos::atualizar(b, *id, { QStringLiteral("Renomeado"), {} }));
         QCOMPARE(tipos::carregar(b, *id)->descricao, QStringLiteral("Renomeado"));
         QVERIFY(tipos::carregar(b, *id)->img_base64.isEmpty());
     }
@@ -663,13 +717,17 @@ private slots:
         using F = faixas::FalhaNova;
         auto nova = [&](const QString& unidade, const QString& mn, const QString& mx, const QString& nome) {
             Silencioso s(amb);
-            return faixas::cadastrar_faixa(s.banco, {unidade, mn, mx, nome, tipo});
+            return faixas::cadastrar_faixa(s.banco, { unidade, mn, mx, nome, tipo });
         };
-        QCOMPARE(nova(QStringLiteral("°C"), QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("X")), F::numeros);
+        QCOMPARE(nova(QStringLiteral("°C"), QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("X")),
+            F::numeros);
         QCOMPARE(nova(QStringLiteral("°C"), QStringLiteral("5"), QStringLiteral("5,0"), QStringLiteral("X")),
-                 F::minimo_maior);
-        QCOMPARE(nova(QStringLiteral("°C"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral(" ")), F::nome_vazio);
-        QCOMPARE(nova(QStringLiteral("°C"), QStringLiteral("-1,50"), QStringLiteral("5"), QStringLiteral("X")), F::nenhuma);
+            F::minimo_maior);
+        QCOMPARE(nova(QStringLiteral("°C"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral(" ")),
+            F::nome_vazio);
+        QCOMPARE(
+            nova(QStringLiteral("°C"), QStringLiteral("-1,50"), QStringLiteral("5"), QStringLiteral("X")),
+            F::nenhuma);
         const Linhas l = b.select(
             QStringLiteral("SELECT id_tipo, id_unidade, minimo, maximo FROM faixa WHERE nome = 'X'"));
         QCOMPARE(l.size(), 1);
@@ -678,10 +736,11 @@ private slots:
         QCOMPARE(l[0][2].toString(), QStringLiteral("-1.50"));
         QCOMPARE(l[0][3].toString(), QStringLiteral("5"));
         QCOMPARE(nova(QStringLiteral("°C"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("X")),
-                 F::nome_existente);
-        QCOMPARE(nova(QStringLiteral("°F"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("X")), F::nenhuma);
+            F::nome_existente);
+        QCOMPARE(nova(QStringLiteral("°F"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("X")),
+            F::nenhuma);
         QCOMPARE(nova(QStringLiteral("zz"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("Y")),
-                 F::unidade_nao_localizada);
+            F::unidade_nao_localizada);
         QCOMPARE(contar(b, QStringLiteral("faixa WHERE nome = 'Y'")), 0);
     }
 };

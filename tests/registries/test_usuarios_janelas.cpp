@@ -1,8 +1,7 @@
 // The user list and the user window driven through their modes, and the
 // self-registration of the login screen on an empty and on a populated installation.
-#include "apoio_registros.h"
 #include "ambiente_de_teste.h"
-
+#include "apoio_registros.h"
 #include "registries/janelas_registries.h"
 #include "registries/usuario_tela_cadastro.h"
 #include "registries/usuario_tela_principal.h"
@@ -35,8 +34,8 @@ qlonglong criar(Connector& b, const QString& nome, int situacao = 1, int nivel =
     d.senha = QStringLiteral("x");
     d.nome_completo = nome + QStringLiteral(" Completo");
     const auto r = usuarios::cadastrar(b, d, usuarios::Origem::programa);
-    b.update(QStringLiteral("UPDATE usuario SET id_situacao = ? WHERE id = ?"), {situacao, r->id});
-    b.update(QStringLiteral("UPDATE acesso SET nv_instrumento = ? WHERE id_usuario = ?"), {nivel, r->id});
+    b.update(QStringLiteral("UPDATE usuario SET id_situacao = ? WHERE id = ?"), { situacao, r->id });
+    b.update(QStringLiteral("UPDATE acesso SET nv_instrumento = ? WHERE id_usuario = ?"), { nivel, r->id });
     return r->id;
 }
 
@@ -67,8 +66,8 @@ private slots:
         const qlonglong raiz = criar(b, QStringLiteral("raiz"));
         int recarregou = 0;
         QWidget opener;
-        auto* j = new Usuario_tela_cadastro(amb, Modo::cadastrar, 0, [&] { ++recarregou; }, usuarios::Origem::programa,
-                                            &opener, raiz);
+        auto* j = new Usuario_tela_cadastro(
+            amb, Modo::cadastrar, 0, [&] { ++recarregou; }, usuarios::Origem::programa, &opener, raiz);
         QPointer<Usuario_tela_cadastro> guarda(j);
         ativar(j);
         QCOMPARE(j->windowTitle(), QStringLiteral("Usuário"));
@@ -81,14 +80,17 @@ private slots:
 
         j->usuario->setText(QStringLiteral("ana"));
         QTest::keyClick(j, Qt::Key_F5);
-        QCOMPARE(j->verificacao->text(), QStringLiteral("\u2716 Todos os campos obrigatórios devem ser preenchidos"));
+        QCOMPARE(j->verificacao->text(),
+            QStringLiteral("\u2716 Todos os campos obrigatórios devem ser preenchidos"));
         QVERIFY(!campo_em_erro(j->usuario));
         QCOMPARE(contar(b, QStringLiteral("usuario")), 1);
 
-        preencher(j, QStringLiteral("ana"), QStringLiteral("segredo"), QStringLiteral("Ana \"Q\" <i>100%</i>"));
+        preencher(
+            j, QStringLiteral("ana"), QStringLiteral("segredo"), QStringLiteral("Ana \"Q\" <i>100%</i>"));
         j->cargo->setText(QStringLiteral("Metrologista"));
         QTest::keyClick(j, Qt::Key_F5);
-        QVERIFY(amb.toasts.contem(TipoToast::info, QStringLiteral("Usuário cadastrado com êxito"), QString()));
+        QVERIFY(
+            amb.toasts.contem(TipoToast::info, QStringLiteral("Usuário cadastrado com êxito"), QString()));
         QCOMPARE(recarregou, 1);
         descartar_fechadas();
         QVERIFY(!guarda);
@@ -107,7 +109,8 @@ private slots:
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
         const qlonglong ana = criar(b, QStringLiteral("ana"));
-        auto* j = new Usuario_tela_cadastro(amb, Modo::cadastrar, 0, {}, usuarios::Origem::programa, nullptr, ana);
+        auto* j = new Usuario_tela_cadastro(
+            amb, Modo::cadastrar, 0, {}, usuarios::Origem::programa, nullptr, ana);
         QPointer<Usuario_tela_cadastro> guarda(j);
         j->show();
         preencher(j, QStringLiteral("ana"), QStringLiteral("x"), QStringLiteral("Outra Ana"));
@@ -165,8 +168,10 @@ private slots:
         Connector b = amb.banco();
         const qlonglong raiz = criar(b, QStringLiteral("raiz"));
         const qlonglong id = criar(b, QStringLiteral("bia"), 2, 3);
-        const QString hash = valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), {id}).toString();
-        auto* j = new Usuario_tela_cadastro(amb, Modo::editar, id, {}, usuarios::Origem::programa, nullptr, raiz);
+        const QString hash
+            = valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), { id }).toString();
+        auto* j
+            = new Usuario_tela_cadastro(amb, Modo::editar, id, {}, usuarios::Origem::programa, nullptr, raiz);
         QVERIFY(j->carregou());
         ativar(j);
         QCOMPARE(j->btn_salvar->text(), QStringLiteral("Salvar alterações (F5)"));
@@ -179,13 +184,17 @@ private slots:
         j->ativo->setChecked(true);
         j->nome_completo->setText(QStringLiteral("Beatriz"));
         QTest::keyClick(j, Qt::Key_F5);
-        QVERIFY(amb.toasts.contem(TipoToast::info, QStringLiteral("Cadastro atualizado com sucesso"), QString()));
+        QVERIFY(
+            amb.toasts.contem(TipoToast::info, QStringLiteral("Cadastro atualizado com sucesso"), QString()));
         descartar_fechadas();
-        QCOMPARE(valor(b, QStringLiteral("SELECT id_situacao FROM usuario WHERE id = ?"), {id}).toInt(), 1);
-        QCOMPARE(valor(b, QStringLiteral("SELECT nome_completo FROM usuario WHERE id = ?"), {id}).toString(),
-                 QStringLiteral("Beatriz"));
-        QCOMPARE(valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), {id}).toString(), hash);
-        QCOMPARE(valor(b, QStringLiteral("SELECT nv_instrumento FROM acesso WHERE id_usuario = ?"), {id}).toInt(), 3);
+        QCOMPARE(valor(b, QStringLiteral("SELECT id_situacao FROM usuario WHERE id = ?"), { id }).toInt(), 1);
+        QCOMPARE(
+            valor(b, QStringLiteral("SELECT nome_completo FROM usuario WHERE id = ?"), { id }).toString(),
+            QStringLiteral("Beatriz"));
+        QCOMPARE(valor(b, QStringLiteral("SELECT senha FROM usuario WHERE id = ?"), { id }).toString(), hash);
+        QCOMPARE(valor(b, QStringLiteral("SELECT nv_instrumento FROM acesso WHERE id_usuario = ?"), { id })
+                     .toInt(),
+            3);
     }
 
     void editar_sem_nome_completo_e_recusado()
@@ -193,15 +202,18 @@ private slots:
         InstalacaoDeTeste amb;
         Connector b = amb.banco();
         const qlonglong id = criar(b, QStringLiteral("bia"));
-        auto* j = new Usuario_tela_cadastro(amb, Modo::editar, id, {}, usuarios::Origem::programa, nullptr, id);
+        auto* j
+            = new Usuario_tela_cadastro(amb, Modo::editar, id, {}, usuarios::Origem::programa, nullptr, id);
         j->show();
         j->nome_completo->clear();
         QVERIFY(campo_em_erro(j->nome_completo));
         QVERIFY(!campo_em_erro(j->senha));
         j->btn_salvar->click();
-        QCOMPARE(j->verificacao->text(), QStringLiteral("\u2716 Todos os campos obrigatórios devem ser preenchidos"));
-        QCOMPARE(valor(b, QStringLiteral("SELECT nome_completo FROM usuario WHERE id = ?"), {id}).toString(),
-                 QStringLiteral("bia Completo"));
+        QCOMPARE(j->verificacao->text(),
+            QStringLiteral("\u2716 Todos os campos obrigatórios devem ser preenchidos"));
+        QCOMPARE(
+            valor(b, QStringLiteral("SELECT nome_completo FROM usuario WHERE id = ?"), { id }).toString(),
+            QStringLiteral("bia Completo"));
         delete j;
     }
 
@@ -231,9 +243,9 @@ private slots:
         CatalogoJanelas catalogo;
         registrar_janelas_registries(catalogo);
         QWidget principal;
-        catalogo.abrir(entrada::usuarios_editar_meu, amb, Sessao{QStringLiteral("x"), 99}, &principal);
+        catalogo.abrir(entrada::usuarios_editar_meu, amb, Sessao { QStringLiteral("x"), 99 }, &principal);
         QVERIFY(!principal.findChild<Usuario_tela_cadastro*>());
-        QCOMPARE(amb.mensagens.textos(), QStringList{QStringLiteral("Usuário não encontrado")});
+        QCOMPARE(amb.mensagens.textos(), QStringList { QStringLiteral("Usuário não encontrado") });
     }
 
     void autocadastro_em_instalacao_vazia()
@@ -243,22 +255,24 @@ private slots:
         registrar_janelas_registries(catalogo);
         QWidget login;
         login.show();
-        catalogo.abrir(entrada::cadastre_se, amb, Sessao{}, &login);
+        catalogo.abrir(entrada::cadastre_se, amb, Sessao {}, &login);
         auto* j = login.findChild<Usuario_tela_cadastro*>();
         QVERIFY(j);
         QVERIFY(j->isVisible());
         QVERIFY(j->ativo->isChecked());
         preencher(j, QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("Administrador"));
         j->btn_salvar->click();
-        QVERIFY(amb.toasts.contem(TipoToast::info, QStringLiteral("Usuário cadastrado com êxito"), QString()));
+        QVERIFY(
+            amb.toasts.contem(TipoToast::info, QStringLiteral("Usuário cadastrado com êxito"), QString()));
         Connector b = amb.banco();
         QCOMPARE(valor(b, QStringLiteral("SELECT id_situacao FROM usuario WHERE nome = 'admin'")).toInt(), 1);
         QCOMPARE(valor(b, QStringLiteral("SELECT notificar FROM usuario WHERE nome = 'admin'")).toString(),
-                 QStringLiteral("1"));
-        QCOMPARE(valor(b, QStringLiteral("SELECT a.nv_instrumento FROM acesso a JOIN usuario u "
-                                         "ON u.id = a.id_usuario WHERE u.nome = 'admin'"))
+            QStringLiteral("1"));
+        QCOMPARE(valor(b,
+                     QStringLiteral("SELECT a.nv_instrumento FROM acesso a JOIN usuario u "
+                                    "ON u.id = a.id_usuario WHERE u.nome = 'admin'"))
                      .toInt(),
-                 1);
+            1);
     }
 
     void autocadastro_em_instalacao_povoada_espera_ativacao()
@@ -270,7 +284,7 @@ private slots:
         registrar_janelas_registries(catalogo);
         QWidget login;
         login.show();
-        catalogo.abrir(entrada::cadastre_se, amb, Sessao{}, &login);
+        catalogo.abrir(entrada::cadastre_se, amb, Sessao {}, &login);
         auto* j = login.findChild<Usuario_tela_cadastro*>();
         QVERIFY(j->inativo->isChecked());
         QVERIFY(!j->ativo->isEnabled());
@@ -279,17 +293,18 @@ private slots:
         QCOMPARE(amb.mensagens.caixas.size(), 1);
         QCOMPARE(amb.mensagens.caixas[0].tipo, QStringLiteral("info"));
         QCOMPARE(amb.mensagens.caixas[0].texto,
-                 QStringLiteral("Usuário cadastrado com êxito. Aguarde a ativação por um usuário ativo."));
-        const qlonglong id = valor(b, QStringLiteral("SELECT id FROM usuario WHERE nome = 'intruso'")).toLongLong();
-        QCOMPARE(valor(b, QStringLiteral("SELECT id_situacao FROM usuario WHERE id = ?"), {id}).toInt(), 2);
+            QStringLiteral("Usuário cadastrado com êxito. Aguarde a ativação por um usuário ativo."));
+        const qlonglong id
+            = valor(b, QStringLiteral("SELECT id FROM usuario WHERE nome = 'intruso'")).toLongLong();
+        QCOMPARE(valor(b, QStringLiteral("SELECT id_situacao FROM usuario WHERE id = ?"), { id }).toInt(), 2);
 
         // An active user switches it on through "Situação".
         QWidget principal;
-        auto* edicao
-            = new Usuario_tela_cadastro(amb, Modo::editar, id, {}, usuarios::Origem::programa, &principal, admin);
+        auto* edicao = new Usuario_tela_cadastro(
+            amb, Modo::editar, id, {}, usuarios::Origem::programa, &principal, admin);
         edicao->ativo->setChecked(true);
         edicao->btn_salvar->click();
-        QCOMPARE(valor(b, QStringLiteral("SELECT id_situacao FROM usuario WHERE id = ?"), {id}).toInt(), 1);
+        QCOMPARE(valor(b, QStringLiteral("SELECT id_situacao FROM usuario WHERE id = ?"), { id }).toInt(), 1);
     }
 
     void cadastro_interno_sempre_ativo()
@@ -300,7 +315,7 @@ private slots:
         CatalogoJanelas catalogo;
         registrar_janelas_registries(catalogo);
         QWidget principal;
-        catalogo.abrir(entrada::usuarios_cadastrar, amb, Sessao{QStringLiteral("admin"), 1}, &principal);
+        catalogo.abrir(entrada::usuarios_cadastrar, amb, Sessao { QStringLiteral("admin"), 1 }, &principal);
         auto* j = principal.findChild<Usuario_tela_cadastro*>();
         QVERIFY(j->ativo->isChecked());
         preencher(j, QStringLiteral("novo"), QStringLiteral("pw"), QStringLiteral("Novo"));
@@ -346,7 +361,7 @@ private slots:
         QVERIFY(!lista.btn_excluir->isEnabled());
         QCOMPARE(lista.selecionado_id->text(), QString());
         lista.excluir();
-        QCOMPARE(amb.mensagens.textos(), QStringList{QStringLiteral("Não há dados para excluir")});
+        QCOMPARE(amb.mensagens.textos(), QStringList { QStringLiteral("Não há dados para excluir") });
 
         lista.btn_limpar->click();
         QVERIFY(lista.codigo->text().isEmpty() && lista.usuario->text().isEmpty());
@@ -360,17 +375,18 @@ private slots:
         const qlonglong bia = criar(b, QStringLiteral("bia"));
         Usuario_tela_principal lista(amb, bia);
         ativar(&lista);
-        amb.mensagens.respostas = {Mensagens::Resposta::cancelar, Mensagens::Resposta::nao};
+        amb.mensagens.respostas = { Mensagens::Resposta::cancelar, Mensagens::Resposta::nao };
         lista.btn_excluir->click();
         QTest::keyClick(lista.tabela, Qt::Key_Delete);
         QCOMPARE(contar(b, QStringLiteral("usuario")), 2);
         QCOMPARE(amb.mensagens.caixas.size(), 2);
         QCOMPARE(amb.mensagens.caixas[0].tipo, QStringLiteral("sim_nao_cancelar"));
-        QCOMPARE(amb.mensagens.caixas[0].texto, QStringLiteral("Deseja realmente excluir o registro %1?").arg(ana));
+        QCOMPARE(amb.mensagens.caixas[0].texto,
+            QStringLiteral("Deseja realmente excluir o registro %1?").arg(ana));
 
         QTest::keyClick(lista.tabela, Qt::Key_Delete); // unscripted: yes
         QCOMPARE(contar(b, QStringLiteral("usuario")), 1);
-        QCOMPARE(contar(b, QStringLiteral("acesso WHERE id_usuario = ?"), {ana}), 0);
+        QCOMPARE(contar(b, QStringLiteral("acesso WHERE id_usuario = ?"), { ana }), 0);
         QCOMPARE(lista.modelo->rowCount(), 1);
         QCOMPARE(lista.selecionado_nome->text(), QStringLiteral("bia"));
     }
@@ -432,16 +448,18 @@ private slots:
         const qlonglong outro = criar(b, QStringLiteral("outro"));
         const qlonglong ator = nivel_ator < 0 ? criar(b, QStringLiteral("ator"), 2, 1)
                                               : criar(b, QStringLiteral("ator"), 1, nivel_ator);
-        auto* j = new Usuario_tela_cadastro(amb, Modo::editar, proprio ? ator : outro, {}, usuarios::Origem::programa,
-                                            nullptr, ator);
+        auto* j = new Usuario_tela_cadastro(
+            amb, Modo::editar, proprio ? ator : outro, {}, usuarios::Origem::programa, nullptr, ator);
         QCOMPARE(j->carregou(), abre);
         if (!abre) {
             QCOMPARE(amb.mensagens.textos(),
-                     QStringList{QStringLiteral("Apenas um usuário com acesso total pode cadastrar, alterar, ativar ou "
-                                                "excluir outros usuários")});
+                QStringList {
+                    QStringLiteral("Apenas um usuário com acesso total pode cadastrar, alterar, ativar ou "
+                                   "excluir outros usuários") });
         } else {
-            QCOMPARE(j->nivel ? (j->nivel->isEnabled() ? QStringLiteral("on") : QStringLiteral("off")) : QString(),
-                     nivel);
+            QCOMPARE(
+                j->nivel ? (j->nivel->isEnabled() ? QStringLiteral("on") : QStringLiteral("off")) : QString(),
+                nivel);
             QCOMPARE(j->ativo->isEnabled() && j->inativo->isEnabled(), situacao);
         }
         delete j;
@@ -456,15 +474,16 @@ private slots:
         CatalogoJanelas catalogo;
         registrar_janelas_registries(catalogo);
         QWidget principal;
-        catalogo.abrir(entrada::usuarios_cadastrar, amb, Sessao{QStringLiteral("tecnico"), tecnico}, &principal);
+        catalogo.abrir(
+            entrada::usuarios_cadastrar, amb, Sessao { QStringLiteral("tecnico"), tecnico }, &principal);
         QVERIFY(!principal.findChild<Usuario_tela_cadastro*>());
         QCOMPARE(amb.mensagens.caixas.size(), 1);
 
-        catalogo.abrir(entrada::usuarios_cadastrar, amb, Sessao{QStringLiteral("raiz"), raiz}, &principal);
+        catalogo.abrir(entrada::usuarios_cadastrar, amb, Sessao { QStringLiteral("raiz"), raiz }, &principal);
         auto* j = principal.findChild<Usuario_tela_cadastro*>();
         QVERIFY(j);
-        const QStringList niveis{QStringLiteral("Total"), QStringLiteral("Visualizar/Editar"),
-                                 QStringLiteral("Visualizar"), QStringLiteral("Nenhum")};
+        const QStringList niveis { QStringLiteral("Total"), QStringLiteral("Visualizar/Editar"),
+            QStringLiteral("Visualizar"), QStringLiteral("Nenhum") };
         QStringList textos;
         for (int i = 0; i < j->nivel->count(); ++i)
             textos << j->nivel->itemText(i);
@@ -473,10 +492,12 @@ private slots:
         j->nivel->setCurrentIndex(2);
         preencher(j, QStringLiteral("novo"), QStringLiteral("pw"), QStringLiteral("Novo"));
         j->btn_salvar->click();
-        QCOMPARE(valor(b, QStringLiteral("SELECT a.nv_instrumento FROM acesso a JOIN usuario u ON u.id = a.id_usuario "
-                                         "WHERE u.nome = 'novo'"))
-                     .toInt(),
-                 3);
+        QCOMPARE(
+            valor(b,
+                QStringLiteral("SELECT a.nv_instrumento FROM acesso a JOIN usuario u ON u.id = a.id_usuario "
+                               "WHERE u.nome = 'novo'"))
+                .toInt(),
+            3);
     }
 
     void lista_so_le_abaixo_do_nivel_1()
@@ -513,9 +534,9 @@ private slots:
         QCOMPARE(lista.selecionado_nome->text(), QStringLiteral("ana"));
         QTest::keyClick(lista.tabela, Qt::Key_Delete); // unscripted: yes
         QCOMPARE(amb.mensagens.textos().last(),
-                 QStringLiteral("É necessário manter ao menos um usuário ativo com acesso total"));
-        QCOMPARE(contar(b, QStringLiteral("usuario WHERE id = ?"), {ana}), 1);
-        QCOMPARE(contar(b, QStringLiteral("acesso WHERE id_usuario = ?"), {ana}), 1);
+            QStringLiteral("É necessário manter ao menos um usuário ativo com acesso total"));
+        QCOMPARE(contar(b, QStringLiteral("usuario WHERE id = ?"), { ana }), 1);
+        QCOMPARE(contar(b, QStringLiteral("acesso WHERE id_usuario = ?"), { ana }), 1);
     }
 };
 

@@ -122,8 +122,8 @@ void TesteAtualizacao::avaliar_pagina_data()
     QTest::newRow("atual sem endereço") << pagina("<a class=\"" + classe + "\">Termovix CMS v2.0</a>")
                                         << "2.0" << Situacao::sem_anuncio << QString() << QUrl();
     QTest::newRow("vale o primeiro com endereço")
-        << pagina("<a class=\"" + classe + "\">Termovix CMS v1.0</a>" + anuncio("Termovix CMS v2.1", "  ", classe)
-            + anuncio("Termovix CMS v2.1"))
+        << pagina("<a class=\"" + classe + "\">Termovix CMS v1.0</a>"
+               + anuncio("Termovix CMS v2.1", "  ", classe) + anuncio("Termovix CMS v2.1"))
         << "2.0" << Situacao::nova_versao << "Termovix CMS v2.1" << download;
     QTest::newRow("atual depois de um sem endereço")
         << pagina("<a class=\"" + classe + "\">Termovix CMS v2.1</a>" + anuncio("Termovix CMS v2.0")) << "2.0"
@@ -217,7 +217,8 @@ void TesteAtualizacao::resultado_da_verificacao_data()
     QTest::newRow("nova versão") << true << pagina(anuncio("Baixar Termovix CMS v2.1")) << "success"
                                  << texto_nova << "Baixar Termovix CMS v2.1" << true;
     QTest::newRow("anúncio sem endereço antes do bom")
-        << true << pagina("<a class=\"" + classe + "\">Termovix CMS v2.1</a>" + anuncio("Baixar Termovix CMS v2.1"))
+        << true
+        << pagina("<a class=\"" + classe + "\">Termovix CMS v2.1</a>" + anuncio("Baixar Termovix CMS v2.1"))
         << "success" << texto_nova << "Baixar Termovix CMS v2.1" << true;
     QTest::newRow("sem link") << true << pagina("<p>Em manutenção</p>") << "x" << texto_sem_link
                               << "Tentar novamente" << true;

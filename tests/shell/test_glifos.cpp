@@ -59,7 +59,8 @@ QList<char32_t> caracteres_de_literais(const QString& texto)
             while (abre < n && cp[abre] != '(')
                 delimitador += QChar(cp[abre++]);
             const QString fim = QLatin1Char(')') + delimitador + QLatin1Char('"');
-            const QString resto = QString::fromUcs4(reinterpret_cast<const char32_t*>(cp.constData()) + abre + 1, n - abre - 1);
+            const QString resto = QString::fromUcs4(
+                reinterpret_cast<const char32_t*>(cp.constData()) + abre + 1, n - abre - 1);
             const qsizetype ate = resto.indexOf(fim);
             for (const uint u : resto.left(ate).toUcs4())
                 saida << char32_t(u);

@@ -219,7 +219,8 @@ void TestInicializacao::banco_inutilizavel()
     const qint64 tamanho = QFileInfo(banco).size();
     // The temporary folder must stay removable whatever the case did to it.
     const auto restaurar = qScopeGuard([&t] {
-        QFile::setPermissions(t.pasta(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            t.pasta(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
 
     QVERIFY(!banco_utilizavel(t));
@@ -272,7 +273,8 @@ void TestInicializacao::paginas_verificadas_depois_do_login()
     QCOMPARE(banco_verificado, t.ambiente().instalacao.nome_banco());
     const auto& caixa = t.mensagens.caixas.first();
     QCOMPARE(caixa.tipo, QStringLiteral("erro"));
-    QVERIFY(caixa.texto.startsWith(QStringLiteral("O banco de dados está danificado:\n*** in database main ***")));
+    QVERIFY(caixa.texto.startsWith(
+        QStringLiteral("O banco de dados está danificado:\n*** in database main ***")));
     QVERIFY(caixa.texto.contains(QStringLiteral("Restaurar dados")));
     // A damaged page is reported, not a reason to end the program: the backup is
     // restored from inside it.

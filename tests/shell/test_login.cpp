@@ -226,12 +226,18 @@ void TestLogin::uma_verificacao_de_hash_por_tentativa_data()
     QTest::addColumn<QString>("senha");
     QTest::addColumn<bool>("contra_o_ficticio"); // else against the user's own hash
     QTest::addColumn<bool>("entra");
-    QTest::newRow("usuário inexistente") << "ninguem" << "abc123" << true << false;
-    QTest::newRow("nome em outras maiúsculas") << "ANA" << "abc123" << true << false;
-    QTest::newRow("senha errada") << "ana" << "errada" << false << false;
-    QTest::newRow("usuário inativo") << "caio" << "abc123" << false << false;
-    QTest::newRow("senha antiga em claro") << "beto" << "xyz" << true << true;
-    QTest::newRow("senha certa") << "ana" << "abc123" << false << true;
+    QTest::newRow("usuário inexistente") << "ninguem"
+                                         << "abc123" << true << false;
+    QTest::newRow("nome em outras maiúsculas") << "ANA"
+                                               << "abc123" << true << false;
+    QTest::newRow("senha errada") << "ana"
+                                  << "errada" << false << false;
+    QTest::newRow("usuário inativo") << "caio"
+                                     << "abc123" << false << false;
+    QTest::newRow("senha antiga em claro") << "beto"
+                                           << "xyz" << true << true;
+    QTest::newRow("senha certa") << "ana"
+                                 << "abc123" << false << true;
 }
 
 // An unknown name must cost what a wrong password costs: the same single hash check,

@@ -1,6 +1,7 @@
 // The main window: the notification list and its rules, the counter, the exit, the
 // folders, the entries of the side panel and menu bar, and the About window.
 #include "ambiente_de_teste.h"
+#include "registros_de_teste.h"
 #include "shell/inicializacao_encerrar.h"
 #include "shell/principal.h"
 #include "shell/principal_entradas.h"
@@ -8,7 +9,6 @@
 #include "shell/principal_ux.h"
 #include "shell/sobre.h"
 #include "shell/toggled_frame.h"
-#include "registros_de_teste.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -17,8 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <cstdio>
 #include <memory>
@@ -36,7 +36,6 @@ const QString ontem = QStringLiteral("13/03/2025");
 const QString amanha = QStringLiteral("15/03/2025");
 const QString vencida = texto_vencida;
 const QString prestes = texto_prestes;
-
 
 QStringList mensagens(const QList<ItemNotificacao>& itens)
 {
@@ -193,16 +192,20 @@ void TestPrincipal::padroes_data()
     QTest::addColumn<QString>("aviso_do_padrao");
     QTest::addColumn<QString>("esperado"); // empty: no item
 
-    QTest::newRow("KESTRO vence hoje") << "KESTRO" << hoje << "" << item_notificacao("PD-7 (KESTRO)", vencida);
+    QTest::newRow("KESTRO vence hoje")
+        << "KESTRO" << hoje << "" << item_notificacao("PD-7 (KESTRO)", vencida);
     QTest::newRow("termopar") << "TP" << ontem << "" << item_notificacao("PD-7 (Termopar)", vencida);
-    QTest::newRow("termorresistência") << "TR" << ontem << "" << item_notificacao("PD-7 (Termorresistência)", vencida);
-    QTest::newRow("canal de leitura") << "VX" << ontem << "" << item_notificacao("PD-7 (Canal de Leitura)", vencida);
+    QTest::newRow("termorresistência")
+        << "TR" << ontem << "" << item_notificacao("PD-7 (Termorresistência)", vencida);
+    QTest::newRow("canal de leitura")
+        << "VX" << ontem << "" << item_notificacao("PD-7 (Canal de Leitura)", vencida);
     QTest::newRow("módulo de pressão") << "CP1" << ontem << "" << item_notificacao("PD-7 (CP1)", vencida);
     QTest::newRow("bloco") << "BT" << ontem << "" << item_notificacao("PD-7 (BT)", vencida);
     QTest::newRow("código que contém TP") << "TPX" << ontem << "" << item_notificacao("PD-7 (TPX)", vencida);
     QTest::newRow("código que contém VX") << "VXA" << ontem << "" << item_notificacao("PD-7 (VXA)", vencida);
     QTest::newRow("tp minúsculo") << "tp" << ontem << "" << item_notificacao("PD-7 (tp)", vencida);
-    QTest::newRow("aviso do padrão alcançado") << "TP" << amanha << hoje << item_notificacao("PD-7 (Termopar)", prestes);
+    QTest::newRow("aviso do padrão alcançado")
+        << "TP" << amanha << hoje << item_notificacao("PD-7 (Termopar)", prestes);
     QTest::newRow("nada alcançado") << "TP" << amanha << amanha << "";
     QTest::newRow("validade vazia, aviso alcançado") << "TP"
                                                      << "" << ontem << "";
@@ -252,7 +255,8 @@ void TestPrincipal::dispensa_e_por_usuario()
     const auto para_beto
         = lista_notificacoes(banco, Sessao { QStringLiteral("beto"), beto }, t.relogio.hoje());
     QCOMPARE(mensagens(*para_beto),
-        (QStringList { item_notificacao(QStringLiteral("TI-1"), vencida), item_notificacao(QStringLiteral("TI-2"), prestes) }));
+        (QStringList { item_notificacao(QStringLiteral("TI-1"), vencida),
+            item_notificacao(QStringLiteral("TI-2"), prestes) }));
 }
 
 void TestPrincipal::dispensa_de_padrao_e_por_parte()
@@ -296,7 +300,8 @@ void TestPrincipal::ordem_dos_itens()
     // Instruments first, by id; then the standards' records.
     const auto itens = lista_notificacoes(banco, Sessao { QStringLiteral("ana"), ana }, t.relogio.hoje());
     QCOMPARE(mensagens(*itens),
-        (QStringList { item_notificacao(QStringLiteral("B"), vencida), item_notificacao(QStringLiteral("A"), vencida),
+        (QStringList { item_notificacao(QStringLiteral("B"), vencida),
+            item_notificacao(QStringLiteral("A"), vencida),
             item_notificacao(QStringLiteral("PD (Canal de Leitura)"), vencida) }));
 }
 
@@ -390,7 +395,8 @@ void TestPrincipal::ativacoes_pendentes()
     Connector banco = t.banco();
     const qlonglong ana = criar_usuario(banco, QStringLiteral("ana"), QStringLiteral("0"));
     if (nivel)
-        banco.insert(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"), { ana, nivel });
+        banco.insert(
+            QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"), { ana, nivel });
     for (int i = 0; i < pendentes; ++i)
         banco.update(QStringLiteral("UPDATE usuario SET id_situacao = 2 WHERE id = ?"),
             { criar_usuario(banco, QStringLiteral("novo%1").arg(i)) });

@@ -448,12 +448,12 @@ void TesteWidgets::campo_limitado_recusa_sem_cortar()
     QCOMPARE(nome->text(), QStringLiteral("abcdefghij"));
     QCOMPARE(amb.toasts.toasts.size(), 2);
     QVERIFY(amb.toasts.contem(TipoToast::error, QStringLiteral("Texto muito longo"),
-                              QStringLiteral("O campo \"Nome\" aceita no máximo 10 caracteres.")));
+        QStringLiteral("O campo \"Nome\" aceita no máximo 10 caracteres.")));
 
     // A paste that does not fit changes nothing, whatever its size.
     nome->setText(QStringLiteral("abc"));
     nome->end(false);
-    for (const QString& colado : {QStringLiteral("12345678"), QString(100000, QLatin1Char('x'))}) {
+    for (const QString& colado : { QStringLiteral("12345678"), QString(100000, QLatin1Char('x')) }) {
         QGuiApplication::clipboard()->setText(colado);
         nome->paste();
         QCOMPARE(nome->text(), QStringLiteral("abc"));
@@ -470,7 +470,8 @@ void TesteWidgets::campo_limitado_recusa_sem_cortar()
     nome->setText(guardado);
     nome->setFocus();
     QCOMPARE(nome->text(), guardado);
-    QCOMPARE(campo_longo_demais({ nome }), QStringLiteral("O campo \"Nome\" aceita no máximo 10 caracteres."));
+    QCOMPARE(
+        campo_longo_demais({ nome }), QStringLiteral("O campo \"Nome\" aceita no máximo 10 caracteres."));
     nome->end(false);
     QTest::keyClick(nome, Qt::Key_X);
     QCOMPARE(nome->text(), guardado);

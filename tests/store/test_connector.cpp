@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <functional>
 
 using namespace termovix;
@@ -32,7 +31,10 @@ private:
     QTemporaryDir dir_;
     QString banco_;
     QStringList erros_;
-    Connector conector() { return Connector(banco_, [this](const QString& m) { erros_ << m; }); }
+    Connector conector()
+    {
+        return Connector(banco_, [this](const QString& m) { erros_ << m; });
+    }
 
 private slots:
     void init()
@@ -49,12 +51,14 @@ private slots:
         sqlite::Conexao outro(banco_);
         outro.executar(QStringLiteral("BEGIN IMMEDIATE"));
         auto db = conector();
-        QVERIFY(!db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), {QStringLiteral("A")}));
+        QVERIFY(!db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), { QStringLiteral("A") }));
         QVERIFY(!db.transacao([](Transacao& t) {
             t.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('B')"));
             return true;
         }));
-        QCOMPARE(erros_, QStringList(2, QStringLiteral("O banco de dados está em uso por outro programa. Tente novamente.")));
+        QCOMPARE(erros_,
+            QStringList(
+                2, QStringLiteral("O banco de dados está em uso por outro programa. Tente novamente.")));
         outro.executar(QStringLiteral("ROLLBACK"));
         QVERIFY(db.select(QStringLiteral("SELECT * FROM cliente")).isEmpty());
     }
@@ -62,7 +66,7 @@ private slots:
     void select_sem_resultado_e_lista_vazia_sem_erro()
     {
         auto db = conector();
-        QVERIFY(db.select(QStringLiteral("SELECT * FROM cliente WHERE id = ?"), {42}).isEmpty());
+        QVERIFY(db.select(QStringLiteral("SELECT * FROM cliente WHERE id = ?"), { 42 }).isEmpty());
         QVERIFY(erros_.isEmpty());
     }
 
@@ -70,16 +74,16 @@ private slots:
     {
         auto db = conector();
         QVERIFY(db.select(QStringLiteral("SELECT nada FROM cliente")).isEmpty());
-        QCOMPARE(erros_, QStringList{QStringLiteral("no such column: nada")});
+        QCOMPARE(erros_, QStringList { QStringLiteral("no such column: nada") });
     }
 
     void insert_guarda_o_id_e_falha_nao_o_altera()
     {
         auto db = conector();
-        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), {QStringLiteral("A")}));
-        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), {QStringLiteral("B")}));
+        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), { QStringLiteral("A") }));
+        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), { QStringLiteral("B") }));
         QCOMPARE(db.codigo_inserido, 2);
-        QVERIFY(!db.insert(QStringLiteral("INSERT INTO nada (nome) VALUES (?)"), {QStringLiteral("C")}));
+        QVERIFY(!db.insert(QStringLiteral("INSERT INTO nada (nome) VALUES (?)"), { QStringLiteral("C") }));
         QCOMPARE(db.codigo_inserido, 2);
         QCOMPARE(erros_.size(), 1);
     }
@@ -97,8 +101,9 @@ private slots:
     {
         QFETCH(QString, texto);
         auto db = conector();
-        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), {texto}));
-        const Linhas r = db.select(QStringLiteral("SELECT nome FROM cliente WHERE id = ?"), {db.codigo_inserido});
+        QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), { texto }));
+        const Linhas r
+            = db.select(QStringLiteral("SELECT nome FROM cliente WHERE id = ?"), { db.codigo_inserido });
         QCOMPARE(r.size(), 1);
         QCOMPARE(r[0][0].toString(), texto);
     }
@@ -107,9 +112,10 @@ private slots:
     {
         auto db = conector();
         QVERIFY(db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES ('A')")));
-        QVERIFY(db.update(QStringLiteral("UPDATE cliente SET nome = ? WHERE id = ?"), {QStringLiteral("Z"), 1}));
+        QVERIFY(db.update(
+            QStringLiteral("UPDATE cliente SET nome = ? WHERE id = ?"), { QStringLiteral("Z"), 1 }));
         QCOMPARE(db.select(QStringLiteral("SELECT nome FROM cliente"))[0][0].toString(), QStringLiteral("Z"));
-        QVERIFY(db.delete_(QStringLiteral("DELETE FROM cliente WHERE id = ?"), {1}));
+        QVERIFY(db.delete_(QStringLiteral("DELETE FROM cliente WHERE id = ?"), { 1 }));
         QVERIFY(db.select(QStringLiteral("SELECT * FROM cliente")).isEmpty());
         QVERIFY(!db.update(QStringLiteral("UPDATE nada SET x = 1")));
         QCOMPARE(erros_.size(), 1);
@@ -148,21 +154,21 @@ private slots:
     {
         QTest::addColumn<Falhar>("falhar");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("select") << Falhar(
-            [](Connector& db) { db.select(QStringLiteral("SELECT nada FROM cliente")); })
-                                << QStringLiteral("no such column: nada");
+        QTest::newRow("select") << Falhar([](Connector& db) {
+            db.select(QStringLiteral("SELECT nada FROM cliente"));
+        }) << QStringLiteral("no such column: nada");
         QTest::newRow("select_cada") << Falhar([](Connector& db) {
             db.select_cada(QStringLiteral("SELECT * FROM nada"), {}, [](const sqlite::Celulas&) {});
         }) << QStringLiteral("no such table: nada");
-        QTest::newRow("insert") << Falhar(
-            [](Connector& db) { db.insert(QStringLiteral("INSERT INTO nada (nome) VALUES (1)")); })
-                                << QStringLiteral("no such table: nada");
-        QTest::newRow("update") << Falhar(
-            [](Connector& db) { db.update(QStringLiteral("UPDATE cliente SET nada = 1")); })
-                                << QStringLiteral("no such column: nada");
-        QTest::newRow("delete") << Falhar(
-            [](Connector& db) { db.delete_(QStringLiteral("DELETE FROM nada")); })
-                                << QStringLiteral("no such table: nada");
+        QTest::newRow("insert") << Falhar([](Connector& db) {
+            db.insert(QStringLiteral("INSERT INTO nada (nome) VALUES (1)"));
+        }) << QStringLiteral("no such table: nada");
+        QTest::newRow("update") << Falhar([](Connector& db) {
+            db.update(QStringLiteral("UPDATE cliente SET nada = 1"));
+        }) << QStringLiteral("no such column: nada");
+        QTest::newRow("delete") << Falhar([](Connector& db) {
+            db.delete_(QStringLiteral("DELETE FROM nada"));
+        }) << QStringLiteral("no such table: nada");
         QTest::newRow("transacao") << Falhar([](Connector& db) {
             db.transacao([](Transacao& t) {
                 t.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('A')"));

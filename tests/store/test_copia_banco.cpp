@@ -1,9 +1,8 @@
+#include "ambiente_de_teste.h"
 #include "backup_de_teste.h"
 #include "store/copia_banco.h"
-
 #include "store/sqlite_conexao.h"
 #include "store/verifica_integridade.h"
-#include "ambiente_de_teste.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +40,8 @@ QStringList conteudo(const QString& banco)
 bool arquivo_integro_segundo_o_sqlite(const QString& banco)
 {
     sqlite::Conexao c(banco);
-    return c.executar(QStringLiteral("PRAGMA integrity_check")).value(0).value(0).toString() == QLatin1String("ok");
+    return c.executar(QStringLiteral("PRAGMA integrity_check")).value(0).value(0).toString()
+        == QLatin1String("ok");
 }
 
 // A backup "b.qbckp" of the database taken with pasta_backup set to marca, which
@@ -192,7 +192,8 @@ private slots:
         restauracao.aguardar();
         QCOMPARE(restauracao.estado(), EstadoCopia::falhou);
         QCOMPARE(restauracao.falha(), FalhaCopia::em_uso);
-        QCOMPARE(restauracao.mensagem(), QStringLiteral("Verifique se o arquivo não está sendo utilizado no momento"));
+        QCOMPARE(restauracao.mensagem(),
+            QStringLiteral("Verifique se o arquivo não está sendo utilizado no momento"));
         QVERIFY(QFileInfo(alvo + QStringLiteral("/dentro")).isDir());
         QVERIFY(!QFile::exists(arquivo_temporario(alvo)));
     }
@@ -218,7 +219,8 @@ private slots:
             restauracao.aguardar();
             QCOMPARE(restauracao.estado(), EstadoCopia::falhou);
             QCOMPARE(restauracao.falha(), FalhaCopia::em_uso);
-            QCOMPARE(restauracao.mensagem(), QStringLiteral("Verifique se o arquivo não está sendo utilizado no momento"));
+            QCOMPARE(restauracao.mensagem(),
+                QStringLiteral("Verifique se o arquivo não está sendo utilizado no momento"));
             QVERIFY(!QFile::exists(arquivo_temporario(banco)));
         }
 

@@ -53,8 +53,9 @@ QString retrato(const QString& banco)
 QString conteudo_exceto(const QString& banco, const QStringList& excluidas)
 {
     QStringList partes;
-    for (const auto& t : ler(banco, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
-                                                   "ORDER BY name"))) {
+    for (const auto& t : ler(banco,
+             QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
+                            "ORDER BY name"))) {
         const QString nome = t[0].toString();
         if (excluidas.contains(nome))
             continue;
@@ -77,7 +78,10 @@ class TestVerificaIntegridade : public QObject {
 private:
     QTemporaryDir dir_;
     QStringList erros_;
-    AoErroBanco anotar() { return [this](const QString& m) { erros_ << m; }; }
+    AoErroBanco anotar()
+    {
+        return [this](const QString& m) { erros_ << m; };
+    }
 
 private slots:
     void init() { erros_.clear(); }
@@ -85,7 +89,8 @@ private slots:
     void banco_enviado_recebe_exatamente_a_coluna_e_as_quatro_faixas()
     {
         const QString banco = copia_do_banco_enviado(dir_);
-        QVERIFY(!colunas(banco, QStringLiteral("multicalibracoes")).contains(QStringLiteral("tipo_multicalibracao")));
+        QVERIFY(!colunas(banco, QStringLiteral("multicalibracoes"))
+                     .contains(QStringLiteral("tipo_multicalibracao")));
         {
             sqlite::Conexao c(banco);
             c.executar(QStringLiteral("INSERT INTO multicalibracoes (id) VALUES (1)"));
@@ -95,15 +100,19 @@ private slots:
         verifica_integridade(banco, anotar());
 
         QVERIFY(erros_.isEmpty());
-        QVERIFY(colunas(banco, QStringLiteral("multicalibracoes")).contains(QStringLiteral("tipo_multicalibracao")));
-        QCOMPARE(ler(banco, QStringLiteral("SELECT tipo_multicalibracao FROM multicalibracoes"))[0][0].toInt(), 0);
+        QVERIFY(colunas(banco, QStringLiteral("multicalibracoes"))
+                    .contains(QStringLiteral("tipo_multicalibracao")));
+        QCOMPARE(
+            ler(banco, QStringLiteral("SELECT tipo_multicalibracao FROM multicalibracoes"))[0][0].toInt(), 0);
         QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM faixa"))[0][0].toInt(), faixas_antes + 4);
-        const auto novas = ler(banco, QStringLiteral("SELECT id, nome, id_tipo, id_unidade, minimo, maximo, "
-                                                     "typeof(minimo) FROM faixa WHERE id >= 799 ORDER BY id"));
+        const auto novas = ler(banco,
+            QStringLiteral("SELECT id, nome, id_tipo, id_unidade, minimo, maximo, "
+                           "typeof(minimo) FROM faixa WHERE id >= 799 ORDER BY id"));
         QCOMPARE(novas.size(), 4);
-        const QStringList esperado = {
-            QStringLiteral("799|NTC °C|2|1|-200.00|850.00|text"), QStringLiteral("800|NTC °F|2|20|-328.00|1562.00|text"),
-            QStringLiteral("801|PTC °C|2|1|-200.00|850.00|text"), QStringLiteral("802|PTC °F|2|20|-328.00|1562.00|text")};
+        const QStringList esperado = { QStringLiteral("799|NTC °C|2|1|-200.00|850.00|text"),
+            QStringLiteral("800|NTC °F|2|20|-328.00|1562.00|text"),
+            QStringLiteral("801|PTC °C|2|1|-200.00|850.00|text"),
+            QStringLiteral("802|PTC °F|2|20|-328.00|1562.00|text") };
         for (int i = 0; i < 4; ++i) {
             QStringList campos;
             for (const auto& v : novas[i])
@@ -128,15 +137,18 @@ private slots:
         const QString banco = copia_do_banco_enviado(dir_);
         {
             sqlite::Conexao c(banco);
-            c.executar(QStringLiteral("INSERT INTO instrumento (identificacao, id_tipo) VALUES ('TT-01', 2)"));
-            c.executar(QStringLiteral("INSERT INTO instrumento (identificacao, id_tipo) VALUES ('PT-07', 7)"));
-            c.executar(QStringLiteral("INSERT INTO ponto (valor, tolerancia, id_instrumento) VALUES ('100', '0.5', 1)"));
+            c.executar(
+                QStringLiteral("INSERT INTO instrumento (identificacao, id_tipo) VALUES ('TT-01', 2)"));
+            c.executar(
+                QStringLiteral("INSERT INTO instrumento (identificacao, id_tipo) VALUES ('PT-07', 7)"));
+            c.executar(QStringLiteral(
+                "INSERT INTO ponto (valor, tolerancia, id_instrumento) VALUES ('100', '0.5', 1)"));
         }
         // What the older upgrades change is theirs; the rest must stay as it was.
         const QStringList da_atualizacao = { QStringLiteral("faixa"), QStringLiteral("multicalibracoes"),
             QStringLiteral("emissao_pendente") };
-        const QStringList novas = { QStringLiteral("certificado_emitido"), QStringLiteral("certificado_padrao"),
-            QStringLiteral("certificado_ponto") };
+        const QStringList novas = { QStringLiteral("certificado_emitido"),
+            QStringLiteral("certificado_padrao"), QStringLiteral("certificado_ponto") };
         const QString antes = conteudo_exceto(banco, da_atualizacao);
 
         verifica_integridade(banco, anotar());
@@ -147,13 +159,18 @@ private slots:
         QCOMPARE(retrato(banco), depois_da_primeira);
         QCOMPARE(conteudo_exceto(banco, da_atualizacao + novas), antes);
         for (const QString& t : novas) {
-            QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE tbl_name = '%1' AND type = 'table'")
-                                    .arg(t))[0][0].toInt(),
+            QCOMPARE(ler(banco,
+                         QStringLiteral(
+                             "SELECT count(*) FROM sqlite_master WHERE tbl_name = '%1' AND type = 'table'")
+                             .arg(t))[0][0]
+                         .toInt(),
                 1);
             QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM %1").arg(t))[0][0].toInt(), 0);
         }
-        QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
-                                           "AND name LIKE 'certificado_%'"))[0][0].toInt(),
+        QCOMPARE(ler(banco,
+                     QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                    "AND name LIKE 'certificado_%'"))[0][0]
+                     .toInt(),
             3);
         QCOMPARE(colunas(banco, QStringLiteral("certificado_emitido")),
             (QStringList { QStringLiteral("id"), QStringLiteral("numero"), QStringLiteral("id_instrumento"),
@@ -174,15 +191,17 @@ private slots:
         const auto r = ler(banco, QStringLiteral("SELECT nome, maximo FROM faixa WHERE id = 800"));
         QCOMPARE(r[0][0].toString(), QStringLiteral("Minha faixa"));
         QCOMPARE(r[0][1].toString(), QStringLiteral("100.00"));
-        QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM faixa WHERE id BETWEEN 799 AND 802"))[0][0].toInt(), 4);
+        QCOMPARE(ler(banco, QStringLiteral("SELECT count(*) FROM faixa WHERE id BETWEEN 799 AND 802"))[0][0]
+                     .toInt(),
+            4);
     }
 
     void linha_com_consulta_falhando_e_pulada_e_avisada()
     {
         const QString banco = copia_do_banco_enviado(dir_);
         add_line_if_not_exists(banco, QStringLiteral("faixa"), QStringLiteral("coluna_inexistente"),
-                               {QStringLiteral("id")}, 1, {1}, anotar());
-        QCOMPARE(erros_, QStringList{QStringLiteral("no such column: coluna_inexistente")});
+            { QStringLiteral("id") }, 1, { 1 }, anotar());
+        QCOMPARE(erros_, QStringList { QStringLiteral("no such column: coluna_inexistente") });
     }
 
     void problema_banco_explica_sem_criar_arquivo()
@@ -216,14 +235,15 @@ private slots:
     {
         QTest::addColumn<QString>("alteracao");
         QTest::addColumn<QString>("esperado"); // empty: the database is accepted
-        QTest::newRow("tabela lida só mais tarde")
-            << "DROP TABLE cliente" << "faltam as tabelas cliente.";
-        QTest::newRow("coluna lida pelo programa")
-            << "ALTER TABLE instrumento DROP COLUMN proxima_calibracao"
-            << "faltam as colunas instrumento.proxima_calibracao.";
+        QTest::newRow("tabela lida só mais tarde") << "DROP TABLE cliente"
+                                                   << "faltam as tabelas cliente.";
+        QTest::newRow("coluna lida pelo programa") << "ALTER TABLE instrumento DROP COLUMN proxima_calibracao"
+                                                   << "faltam as colunas instrumento.proxima_calibracao.";
         QTest::newRow("nomes em outras maiúsculas")
-            << "ALTER TABLE cliente RENAME TO cliente_antigo; ALTER TABLE cliente_antigo RENAME TO CLIENTE" << "";
-        QTest::newRow("coluna a mais") << "ALTER TABLE cliente ADD COLUMN observacao TEXT" << "";
+            << "ALTER TABLE cliente RENAME TO cliente_antigo; ALTER TABLE cliente_antigo RENAME TO CLIENTE"
+            << "";
+        QTest::newRow("coluna a mais") << "ALTER TABLE cliente ADD COLUMN observacao TEXT"
+                                       << "";
     }
 
     void problema_banco_compara_com_todo_o_esquema()
@@ -241,7 +261,8 @@ private slots:
 
     void banco_de_parametros_enviado_serve()
     {
-        const QString banco = qEnvironmentVariable("TERMOVIX_SHIPPED_DIR") + QStringLiteral("/LumicCertificadoDB.db");
+        const QString banco
+            = qEnvironmentVariable("TERMOVIX_SHIPPED_DIR") + QStringLiteral("/LumicCertificadoDB.db");
         QVERIFY(!problema_banco_parametros(banco));
         // The parameter database is not the main one, nor the other way round.
         QVERIFY(problema_banco(banco).value().contains(QStringLiteral("faltam as tabelas")));
@@ -253,7 +274,8 @@ private slots:
         QVERIFY(!problema_paginas(banco));
         const qlonglong pagina = ler(banco, QStringLiteral("PRAGMA page_size"))[0][0].toLongLong();
         const qlonglong raiz
-            = ler(banco, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'faixa'"))[0][0].toLongLong();
+            = ler(banco, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'faixa'"))[0][0]
+                  .toLongLong();
         {
             QFile f(banco);
             QVERIFY(f.open(QIODevice::ReadWrite));

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
 #include <algorithm>
 
 namespace termovix::teste {
@@ -32,22 +31,22 @@ QString arquivo_enviado(const QString& nome)
 
 void MensagensGravadas::erro(QWidget*, const QString& titulo, const QString& texto)
 {
-    caixas.append({QStringLiteral("erro"), titulo, texto});
+    caixas.append({ QStringLiteral("erro"), titulo, texto });
 }
 
 void MensagensGravadas::info(QWidget*, const QString& titulo, const QString& texto)
 {
-    caixas.append({QStringLiteral("info"), titulo, texto});
+    caixas.append({ QStringLiteral("info"), titulo, texto });
 }
 
 void MensagensGravadas::aviso(QWidget*, const QString& titulo, const QString& texto)
 {
-    caixas.append({QStringLiteral("aviso"), titulo, texto});
+    caixas.append({ QStringLiteral("aviso"), titulo, texto });
 }
 
 bool MensagensGravadas::sim_nao(QWidget*, const QString& titulo, const QString& texto)
 {
-    caixas.append({QStringLiteral("sim_nao"), titulo, texto});
+    caixas.append({ QStringLiteral("sim_nao"), titulo, texto });
     if (respostas.empty())
         return true;
     const Resposta r = respostas.front();
@@ -57,7 +56,7 @@ bool MensagensGravadas::sim_nao(QWidget*, const QString& titulo, const QString& 
 
 Mensagens::Resposta MensagensGravadas::sim_nao_cancelar(QWidget*, const QString& titulo, const QString& texto)
 {
-    caixas.append({QStringLiteral("sim_nao_cancelar"), titulo, texto});
+    caixas.append({ QStringLiteral("sim_nao_cancelar"), titulo, texto });
     if (respostas.empty())
         return Resposta::sim;
     const Resposta r = respostas.front();
@@ -75,7 +74,7 @@ QStringList MensagensGravadas::textos() const
 
 void ToastsGravados::mostrar(TipoToast tipo, QWidget*, const QString& titulo, const QString& mensagem)
 {
-    toasts.append({tipo, titulo, mensagem});
+    toasts.append({ tipo, titulo, mensagem });
 }
 
 QStringList ToastsGravados::mensagens() const
@@ -95,13 +94,13 @@ bool ToastsGravados::contem(TipoToast tipo, const QString& titulo, const QString
 
 void RelogioVirtual::depois(int ms, QObject* contexto, std::function<void()> acao)
 {
-    fila_.push_back({proximo_id_++, agora_ + ms, 0, contexto, contexto != nullptr, std::move(acao)});
+    fila_.push_back({ proximo_id_++, agora_ + ms, 0, contexto, contexto != nullptr, std::move(acao) });
 }
 
 int RelogioVirtual::repetir(int ms, QObject* contexto, std::function<void()> acao)
 {
     const int id = proximo_id_++;
-    fila_.push_back({id, agora_ + ms, std::max(ms, 1), contexto, contexto != nullptr, std::move(acao)});
+    fila_.push_back({ id, agora_ + ms, std::max(ms, 1), contexto, contexto != nullptr, std::move(acao) });
     return id;
 }
 
@@ -173,7 +172,8 @@ bool EscolhasGravadas::abrir_pasta(const QString& pasta)
     return true;
 }
 
-std::optional<QString> PromptsGravados::get_string(const QString& prompt, const QString&, const QString&, QWidget*)
+std::optional<QString> PromptsGravados::get_string(
+    const QString& prompt, const QString&, const QString&, QWidget*)
 {
     perguntas << prompt;
     std::optional<QString> r;
@@ -184,8 +184,8 @@ std::optional<QString> PromptsGravados::get_string(const QString& prompt, const 
     return r;
 }
 
-std::optional<QString> PromptsGravados::get_float(const QString& prompt, const QString& titulo,
-                                                  const QString& inicial, QWidget* pai)
+std::optional<QString> PromptsGravados::get_float(
+    const QString& prompt, const QString& titulo, const QString& inicial, QWidget* pai)
 {
     return get_string(prompt, titulo, inicial, pai);
 }
@@ -214,7 +214,8 @@ void HttpEnlatado::get(const QUrl& endereco, QObject*, std::function<void(bool, 
 AmbienteDeTeste::AmbienteDeTeste()
 {
     const QString pasta = dir_.path() + QLatin1Char('/');
-    for (const QString& nome : {QStringLiteral("CalibracaoDB.db"), QStringLiteral("LumicCertificadoDB.db")}) {
+    for (const QString& nome :
+        { QStringLiteral("CalibracaoDB.db"), QStringLiteral("LumicCertificadoDB.db") }) {
         const QString destino = pasta + nome;
         if (!QFile::copy(arquivo_enviado(nome), destino))
             qFatal("cannot copy the shipped database %s", qPrintable(nome));
@@ -240,7 +241,7 @@ AmbienteDeTeste::AmbienteDeTeste()
 Connector AmbienteDeTeste::banco()
 {
     return Connector(ambiente_.instalacao.nome_banco(),
-                     [](const QString& mensagem) { QFAIL(qPrintable(QStringLiteral("banco: ") + mensagem)); });
+        [](const QString& mensagem) { QFAIL(qPrintable(QStringLiteral("banco: ") + mensagem)); });
 }
 
 } // namespace termovix::teste

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <deque>
 #include <functional>
 
@@ -54,8 +53,8 @@ class RelogioFixo : public Relogio {
 public:
     QDate hoje() const override { return data; }
     QDateTime agora() const override { return QDateTime(data, hora); }
-    QDate data{2025, 3, 14};
-    QTime hora{10, 0};
+    QDate data { 2025, 3, 14 };
+    QTime hora { 10, 0 };
 };
 
 // Timers run only when the test advances the virtual clock, in due order.
@@ -87,8 +86,10 @@ private:
 
 class EscolhasGravadas : public Escolhas {
 public:
-    QString abrir_arquivo(QWidget*, const QString& titulo, const QString& pasta, const QString& filtro) override;
-    QString salvar_arquivo(QWidget*, const QString& titulo, const QString& sugestao, const QString& filtro) override;
+    QString abrir_arquivo(
+        QWidget*, const QString& titulo, const QString& pasta, const QString& filtro) override;
+    QString salvar_arquivo(
+        QWidget*, const QString& titulo, const QString& sugestao, const QString& filtro) override;
     QString escolher_pasta(QWidget*, const QString& titulo, const QString& inicial) override;
     void abrir_url(const QUrl& endereco) override { urls.append(endereco); }
     // Like the desktop: only an existing folder opens.
@@ -105,10 +106,10 @@ public:
 
 class PromptsGravados : public Prompts {
 public:
-    std::optional<QString> get_string(const QString& prompt, const QString& titulo, const QString& inicial,
-                                      QWidget*) override;
-    std::optional<QString> get_float(const QString& prompt, const QString& titulo, const QString& inicial,
-                                     QWidget*) override;
+    std::optional<QString> get_string(
+        const QString& prompt, const QString& titulo, const QString& inicial, QWidget*) override;
+    std::optional<QString> get_float(
+        const QString& prompt, const QString& titulo, const QString& inicial, QWidget*) override;
     std::optional<QString> junta_fria(QWidget*) override;
 
     // Scripted answers, consumed in order; nothing left means the user cancelled.
@@ -129,7 +130,7 @@ public:
 class HttpEnlatado : public Http {
 public:
     void get(const QUrl& endereco, QObject* contexto,
-             std::function<void(bool ok, const QByteArray& corpo)> resposta) override;
+        std::function<void(bool ok, const QByteArray& corpo)> resposta) override;
     bool ok = true;
     QByteArray pagina;
     QList<QUrl> pedidos;

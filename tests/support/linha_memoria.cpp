@@ -3,7 +3,8 @@
 namespace termovix {
 
 LinhaMemoria::LinhaMemoria(Responder responder, int leitura_ms)
-    : responder_(std::move(responder)), leitura_ms_(leitura_ms)
+    : responder_(std::move(responder))
+    , leitura_ms_(leitura_ms)
 {
 }
 

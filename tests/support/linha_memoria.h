@@ -6,7 +6,6 @@
 #include "comm/linha_serial.h"
 
 #include <QByteArrayList>
-
 #include <functional>
 
 namespace termovix {

@@ -16,28 +16,31 @@ inline QString item_notificacao(const QString& titulo, const QString& estado)
     return QStringLiteral("\u26A0 ") + titulo + QLatin1Char('\n') + estado;
 }
 
-inline qlonglong criar_usuario(Connector& banco, const QString& nome, const QString& notificar = QStringLiteral("1"))
+inline qlonglong criar_usuario(
+    Connector& banco, const QString& nome, const QString& notificar = QStringLiteral("1"))
 {
     banco.insert(
         QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (1, ?, 'x', ?)"),
-        {nome, notificar});
+        { nome, notificar });
     return banco.codigo_inserido;
 }
 
 inline qlonglong criar_instrumento(Connector& banco, const QString& identificacao, const QString& vencimento,
-                                   const QString& notificacao, int tipo = 2)
+    const QString& notificacao, int tipo = 2)
 {
-    banco.insert(QStringLiteral("INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
-                                "id_tipo, id_situacao, id_status) VALUES (?, ?, ?, ?, 1, 1)"),
-                 {identificacao, vencimento, notificacao, tipo});
+    banco.insert(
+        QStringLiteral("INSERT INTO instrumento (identificacao, proxima_calibracao, proxima_notificacao, "
+                       "id_tipo, id_situacao, id_status) VALUES (?, ?, ?, ?, 1, 1)"),
+        { identificacao, vencimento, notificacao, tipo });
     return banco.codigo_inserido;
 }
 
 inline qlonglong criar_padrao(Connector& banco, const QString& identificacao, const QString& notificacao)
 {
-    banco.insert(QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, proxima_notificacao, id_modelo, "
-                                "id_situacao, id_status) VALUES (?, ?, 1, 1, 1)"),
-                 {identificacao, notificacao});
+    banco.insert(
+        QStringLiteral("INSERT INTO padrao_instrumentos (identificacao, proxima_notificacao, id_modelo, "
+                       "id_situacao, id_status) VALUES (?, ?, 1, 1, 1)"),
+        { identificacao, notificacao });
     return banco.codigo_inserido;
 }
 
@@ -45,7 +48,7 @@ inline void criar_parte(Connector& banco, qlonglong padrao, const QString& codig
 {
     banco.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, validade) "
                                 "VALUES (?, ?, '', ?)"),
-                 {padrao, codigo, validade});
+        { padrao, codigo, validade });
 }
 
 } // namespace termovix::teste

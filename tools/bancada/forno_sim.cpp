@@ -7,30 +7,32 @@ using namespace termovix;
 QStringList blocos_do_modelo(const QString& modelo)
 {
     if (modelo == "BT" || modelo == "MT" || modelo == "AT")
-        return {modelo};
+        return { modelo };
     if (modelo == "BMT")
-        return {"BT", "MT"};
+        return { "BT", "MT" };
     if (modelo == "MAT")
-        return {"MT", "AT"};
+        return { "MT", "AT" };
     if (modelo == "BAT")
-        return {"BT", "AT"};
+        return { "BT", "AT" };
     return {};
 }
 
 FaixaBloco faixa_do_bloco(const QString& bloco)
 {
     if (bloco == "BT")
-        return {-30, 150};
+        return { -30, 150 };
     if (bloco == "MT")
-        return {50, 660};
-    return {100, 1200};
+        return { 50, 660 };
+    return { 100, 1200 };
 }
 
-FornoSim::FornoSim(OpcoesForno opcoes, Ruido ruido) : opcoes_(opcoes), ruido_(ruido)
+FornoSim::FornoSim(OpcoesForno opcoes, Ruido ruido)
+    : opcoes_(opcoes)
+    , ruido_(ruido)
 {
     for (const QString& b : blocos_do_modelo(opcoes_.modelo))
-        blocos_.append(std::make_shared<Bloco>(
-            Bloco{b, BlocoTermico(faixa_do_bloco(b), opcoes_.ambiente, opcoes_.tau_s, opcoes_.escala_tempo)}));
+        blocos_.append(std::make_shared<Bloco>(Bloco {
+            b, BlocoTermico(faixa_do_bloco(b), opcoes_.ambiente, opcoes_.tau_s, opcoes_.escala_tempo) }));
 }
 
 int FornoSim::tamanho_comando(const QByteArray& buffer) const
@@ -65,7 +67,8 @@ QByteArray FornoSim::leitura(Bloco& b, const QByteArray& cabecalho, std::uint8_t
             return resposta(fora);
         if (falhas.aplicar(Falha::sonda))
             return resposta(QByteArray("\x7E\0\0\0", 4));
-        return valor(na_unidade(b, t + erro_sensor(99, static_cast<int>(b.termico.faixa().maximo)) + ruido_.amostra()));
+        return valor(na_unidade(
+            b, t + erro_sensor(99, static_cast<int>(b.termico.faixa().maximo)) + ruido_.amostra()));
     default:
         break;
     }
@@ -138,10 +141,13 @@ struct ComandoForno {
     const char* nome;
 };
 constexpr ComandoForno comandos_forno[] = {
-    {0x57, 0xAA, 0xCC, "configura_canal_entrada"}, {0x52, 0xAA, 0xCC, "ler_configuracao_canal_entrada"},
-    {0x52, 0xAA, 0xDD, "ler_valor_canal_entrada"}, {0x57, 0xB1, 0xDD, "escrever_set_point"},
-    {0x52, 0xB1, 0xDD, "ler_valor_set_point"},     {0x52, 0xB2, 0xDD, "ler_valor_pv"},
-    {0x52, 0xBB, 0xDD, "ler_valor_probe_auxiliar"},
+    { 0x57, 0xAA, 0xCC, "configura_canal_entrada" },
+    { 0x52, 0xAA, 0xCC, "ler_configuracao_canal_entrada" },
+    { 0x52, 0xAA, 0xDD, "ler_valor_canal_entrada" },
+    { 0x57, 0xB1, 0xDD, "escrever_set_point" },
+    { 0x52, 0xB1, 0xDD, "ler_valor_set_point" },
+    { 0x52, 0xB2, 0xDD, "ler_valor_pv" },
+    { 0x52, 0xBB, 0xDD, "ler_valor_probe_auxiliar" },
 };
 constexpr const char* numero_serie = "ler_numero_serie";
 } // namespace
@@ -149,7 +155,8 @@ constexpr const char* numero_serie = "ler_numero_serie";
 QString FornoSim::nome_comando(const QByteArray& c) const
 {
     for (const ComandoForno& k : comandos_forno)
-        if (pacote::byte(c, 1) == k.operacao && pacote::byte(c, 2) == k.objeto && pacote::byte(c, 3) == k.item)
+        if (pacote::byte(c, 1) == k.operacao && pacote::byte(c, 2) == k.objeto
+            && pacote::byte(c, 3) == k.item)
             return k.objeto == 0xAA && k.item == 0xDD && pacote::byte(c, 4) == 19 ? numero_serie : k.nome;
     return {};
 }

@@ -6,12 +6,11 @@
 #include "termico.h"
 
 #include <QList>
-
 #include <cstdint>
 #include <memory>
 
 struct OpcoesForno {
-    QString modelo = "BT";  // BT, MT, AT, or two blocks BMT, MAT, BAT
+    QString modelo = "BT"; // BT, MT, AT, or two blocks BMT, MAT, BAT
     double escala_tempo = 1.0;
     double tau_s = 120.0;
     double ambiente = 23.0;
@@ -37,7 +36,7 @@ private:
         QString modelo;
         BlocoTermico termico;
         bool fahrenheit = false;
-        std::uint8_t tipo = 1;  // TC K, internal cold junction
+        std::uint8_t tipo = 1; // TC K, internal cold junction
         std::uint8_t modo = 1;
     };
     double na_unidade(const Bloco& b, double celsius) const;

@@ -25,7 +25,7 @@ double corrente_loop(double valor, double inicio, double fim)
 }
 
 std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int codigo_entrada, bool fahrenheit,
-                                      Classe saida, double valor_saida, Ruido& ruido)
+    Classe saida, double valor_saida, Ruido& ruido)
 {
     switch (entrada) {
     case Classe::termopar:
@@ -44,7 +44,8 @@ std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int co
         if (t.instrumento.tipo == Instrumento::Tipo::transmissor && simula_temperatura)
             i = corrente_loop(valor_saida, t.instrumento.inicio, t.instrumento.fim) + t.instrumento.erro;
         else if (t.instrumento.tipo == Instrumento::Tipo::pressao)
-            i = corrente_loop(t.bomba.pressao(), t.instrumento.inicio, t.instrumento.fim) + t.instrumento.erro;
+            i = corrente_loop(t.bomba.pressao(), t.instrumento.inicio, t.instrumento.fim)
+                + t.instrumento.erro;
         if (i != 0)
             i += ruido.amostra() / 20.0;
         if (i > 24)
@@ -97,7 +98,8 @@ bool console_terminais(Terminais& t, double valor_saida, const QStringList& pala
         return true;
     }
     if (cmd == "indicador" && palavras.size() == 1) {
-        resposta = leitura_indicador(t, valor_saida).value_or("erro: não há indicador nem manômetro em teste");
+        resposta
+            = leitura_indicador(t, valor_saida).value_or("erro: não há indicador nem manômetro em teste");
         return true;
     }
     if (cmd == "instrumento" && palavras.size() >= 2) {
@@ -106,10 +108,11 @@ bool console_terminais(Terminais& t, double valor_saida, const QStringList& pala
         std::optional<double> fim = palavras.size() > 3 ? numero(palavras[3]) : t.instrumento.fim;
         std::optional<double> erro = palavras.size() > 4 ? numero(palavras[4]) : t.instrumento.erro;
         if (!tipo || !inicio || !fim || !erro) {
-            resposta = "erro: use instrumento nenhum|indicador|transmissor|pressao|manometro [inicio fim [erro]]";
+            resposta
+                = "erro: use instrumento nenhum|indicador|transmissor|pressao|manometro [inicio fim [erro]]";
             return true;
         }
-        t.instrumento = {*tipo, *inicio, *fim, *erro, t.instrumento.casas};
+        t.instrumento = { *tipo, *inicio, *fim, *erro, t.instrumento.casas };
         resposta = "ok";
         return true;
     }

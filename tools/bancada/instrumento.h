@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 enum class Classe { termopar, termorresistencia, corrente, tensao, pressao, probe, outro };
@@ -21,17 +20,17 @@ struct Instrumento {
     // The instrument's own error: in the output's unit for an indicator, in the
     // pressure's for a gauge, mA for a transmitter.
     double erro = 0;
-    int casas = 2;  // indicator and gauge: the decimals they display
+    int casas = 2; // indicator and gauge: the decimals they display
 };
 
 std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto);
 
 struct Terminais {
     Instrumento instrumento;
-    double temperatura = 25.0;  // °C seen by the sensors and probes at the input
-    Bomba bomba;                // the pressure made, in the pressure module's unit
-    double erro_modulo = 0.0;   // what the modules CP1/CP2 read above the pressure made
-    double ruido_modulo = 0.0;  // ± noise of the modules' readings
+    double temperatura = 25.0; // °C seen by the sensors and probes at the input
+    Bomba bomba; // the pressure made, in the pressure module's unit
+    double erro_modulo = 0.0; // what the modules CP1/CP2 read above the pressure made
+    double ruido_modulo = 0.0; // ± noise of the modules' readings
 };
 
 // What the indicator fed by the output, or the gauge on the pump's line, shows;
@@ -41,7 +40,7 @@ std::optional<QString> leitura_indicador(const Terminais& t, double valor_saida)
 // The value the input channel measures; nothing when it is outside what the
 // channel can measure.
 std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int codigo_entrada, bool fahrenheit,
-                                      Classe saida, double valor_saida, Ruido& ruido);
+    Classe saida, double valor_saida, Ruido& ruido);
 
 // The 4-20 mA loop current of a transmitter (saturating as real ones do).
 double corrente_loop(double valor, double inicio, double fim);

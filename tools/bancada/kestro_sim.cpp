@@ -23,15 +23,21 @@ Classe classe_kestro(int codigo)
 
 namespace {
 constexpr CalibradorSim::Comando comandos_kestro[] = {
-    {0x57, 0xAA, 0xCC, "configura_canal_entrada"},      {0x52, 0xAA, 0xCC, "ler_configuracao_canal_entrada"},
-    {0x52, 0xAA, 0xDD, "ler_valor_canal_entrada"},      {0x57, 0xBB, 0xCC, "configura_canal_saida"},
-    {0x52, 0xBB, 0xCC, "ler_configuracao_canal_saida"}, {0x52, 0xBB, 0xDD, "ler_valor_canal_saida"},
-    {0x57, 0xBB, 0xDD, "escrever_valor_canal_saida"},
+    { 0x57, 0xAA, 0xCC, "configura_canal_entrada" },
+    { 0x52, 0xAA, 0xCC, "ler_configuracao_canal_entrada" },
+    { 0x52, 0xAA, 0xDD, "ler_valor_canal_entrada" },
+    { 0x57, 0xBB, 0xCC, "configura_canal_saida" },
+    { 0x52, 0xBB, 0xCC, "ler_configuracao_canal_saida" },
+    { 0x52, 0xBB, 0xDD, "ler_valor_canal_saida" },
+    { 0x57, 0xBB, 0xDD, "escrever_valor_canal_saida" },
 };
 } // namespace
 
 // Both channels start as TC K with the internal cold junction in °C.
-KestroSim::KestroSim(Terminais terminais, Ruido ruido) : CalibradorSim(terminais, ruido, {1, 1}, comandos_kestro) {}
+KestroSim::KestroSim(Terminais terminais, Ruido ruido)
+    : CalibradorSim(terminais, ruido, { 1, 1 }, comandos_kestro)
+{
+}
 
 int KestroSim::tamanho_comando(const QByteArray& buffer) const
 {
@@ -44,9 +50,9 @@ QByteArray KestroSim::valor_entrada(const QByteArray& cabecalho)
 {
     const Classe classe = classe_kestro(entrada_.tipo);
     const bool fahrenheit = (classe == Classe::termopar || classe == Classe::termorresistencia)
-                            && (entrada_.modo == 5 || entrada_.modo == 6);
-    const auto leitura = leitura_entrada(terminais_, classe, entrada_.tipo, fahrenheit, classe_kestro(saida_.tipo),
-                                         valor_saida_, ruido_);
+        && (entrada_.modo == 5 || entrada_.modo == 6);
+    const auto leitura = leitura_entrada(
+        terminais_, classe, entrada_.tipo, fahrenheit, classe_kestro(saida_.tipo), valor_saida_, ruido_);
     QByteArray dados;
     if (falhas.aplicar(Falha::fora_limites) || !leitura)
         dados = QByteArray("\x7F\0\0\0", 4);
@@ -69,7 +75,7 @@ QByteArray KestroSim::responder(const QByteArray& c)
     if (item == 0xCC && op == 0x57) {
         if (pacote::byte(c, 4) > 32)
             return {};
-        alvo = {pacote::byte(c, 4), pacote::byte(c, 5)};
+        alvo = { pacote::byte(c, 4), pacote::byte(c, 5) };
         return c;
     }
     if (item == 0xCC && op == 0x52) {

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
-
 #include <csignal>
 #include <cstdio>
 #include <poll.h>
@@ -33,7 +32,7 @@ void escrever_tudo(int fd, const QByteArray& dados)
         if (n > 0) {
             feito += n;
         } else {
-            pollfd p{fd, POLLOUT, 0};
+            pollfd p { fd, POLLOUT, 0 };
             if (::poll(&p, 1, 1000) <= 0)
                 return;
         }
@@ -49,13 +48,16 @@ void linha(const QString& texto)
 QString ajuda_geral(const Simulador& s)
 {
     return "Comandos:\n"
-           "  falha " + sintaxe_falha() + "\n"
-           "                          nas próximas n respostas, ou até 'falha nenhuma';\n"
-           "                          depois de k trocas (de um só comando: " + s.nomes_comandos().join(", ") + ");\n"
-           "                          por s segundos da bancada\n"
-           "  estado                  mostra o estado do dispositivo\n"
-           + s.ajuda() +
-           "  sair                    encerra o simulador\n";
+           "  falha "
+        + sintaxe_falha()
+        + "\n"
+          "                          nas próximas n respostas, ou até 'falha nenhuma';\n"
+          "                          depois de k trocas (de um só comando: "
+        + s.nomes_comandos().join(", ")
+        + ");\n"
+          "                          por s segundos da bancada\n"
+          "  estado                  mostra o estado do dispositivo\n"
+        + s.ajuda() + "  sair                    encerra o simulador\n";
 }
 
 QString tratar_console(Simulador& s, const QString& texto, bool& sair)
@@ -129,7 +131,8 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
     simulador.falhas.definir(opcoes.falha_inicial);
     QByteArray estado_escrito;
     if (!atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito))
-        std::fprintf(stderr, "Aviso: não foi possível escrever o estado em %s\n", qPrintable(opcoes.arquivo_estado));
+        std::fprintf(
+            stderr, "Aviso: não foi possível escrever o estado em %s\n", qPrintable(opcoes.arquivo_estado));
 
     opcoes.anuncio.porta = pty.caminho();
     opcoes.anuncio.pid = ::getpid();
@@ -149,8 +152,8 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
 
     linha(pty.caminho());
     std::fprintf(stderr, "%s simulado em %s (%s)\nAnúncio: %s\nDigite ajuda para os comandos.\n",
-                 qPrintable(opcoes.anuncio.modelo), qPrintable(pty.caminho()), qPrintable(opcoes.anuncio.hwid),
-                 qPrintable(arquivo));
+        qPrintable(opcoes.anuncio.modelo), qPrintable(pty.caminho()), qPrintable(opcoes.anuncio.hwid),
+        qPrintable(arquivo));
 
     QByteArray entrada;
     std::string console;
@@ -159,7 +162,7 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
     bool stdin_aberto = true;
     bool sair = false;
     while (!encerrar && !sair) {
-        pollfd fds[2] = {{pty.mestre(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        pollfd fds[2] = { { pty.mestre(), POLLIN, 0 }, { STDIN_FILENO, POLLIN, 0 } };
         const int n = ::poll(fds, stdin_aberto ? 2 : 1, 100);
         if (n < 0)
             continue;

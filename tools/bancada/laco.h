@@ -6,11 +6,11 @@
 #include "simulador.h"
 
 struct OpcoesLaco {
-    termovix::anuncio::Anuncio anuncio;  // porta and pid are filled in here
+    termovix::anuncio::Anuncio anuncio; // porta and pid are filled in here
     ProgramaFalha falha_inicial;
-    double escala_tempo = 1.0;           // simulated seconds per real second
-    int atraso_ms = 0;                   // reply delay, as a slow device would take
-    QString arquivo_estado;              // when set, kept up to date with Simulador::situacao
+    double escala_tempo = 1.0; // simulated seconds per real second
+    int atraso_ms = 0; // reply delay, as a slow device would take
+    QString arquivo_estado; // when set, kept up to date with Simulador::situacao
 };
 
 int executar(Simulador& simulador, OpcoesLaco opcoes);

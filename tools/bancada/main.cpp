@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
-
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -106,11 +105,11 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("bancada");
     const QStringList args = app.arguments();
     const QString sub = args.value(1);
-    const QStringList subs{"kestro", "vortal", "forno", "plurex"};
+    const QStringList subs { "kestro", "vortal", "forno", "plurex" };
     if (!subs.contains(sub)) {
         std::fprintf(stderr,
-                     "Uso: bancada <kestro|vortal|forno|plurex> [opções]\n"
-                     "     bancada <subcomando> --help para as opções de cada um\n");
+            "Uso: bancada <kestro|vortal|forno|plurex> [opções]\n"
+            "     bancada <subcomando> --help para as opções de cada um\n");
         return sub == "--help" || sub == "-h" ? 0 : 2;
     }
 
@@ -119,43 +118,50 @@ int main(int argc, char** argv)
     p.addHelpOption();
     p.addPositionalArgument("subcomando", sub);
     p.addOptions({
-        {"falha", "Falha programada desde o início: " + sintaxe_falha() + ".", "falha", "nenhuma"},
-        {"ruido", "Amplitude do ruído das leituras (°C).", "valor", "0.02"},
-        {"semente", "Semente do ruído (repete uma demonstração).", "n", ""},
-        {"atraso-ms", "Atraso de cada resposta, em ms.", "ms", "0"},
-        {"serie", "Número de série USB do adaptador.", "texto", ""},
-        {"escala-tempo", "Segundos simulados por segundo real.", "fator", "1"},
-        {"arquivo-estado", "Arquivo JSON mantido com o estado do dispositivo.", "arquivo"},
+        { "falha", "Falha programada desde o início: " + sintaxe_falha() + ".", "falha", "nenhuma" },
+        { "ruido", "Amplitude do ruído das leituras (°C).", "valor", "0.02" },
+        { "semente", "Semente do ruído (repete uma demonstração).", "n", "" },
+        { "atraso-ms", "Atraso de cada resposta, em ms.", "ms", "0" },
+        { "serie", "Número de série USB do adaptador.", "texto", "" },
+        { "escala-tempo", "Segundos simulados por segundo real.", "fator", "1" },
+        { "arquivo-estado", "Arquivo JSON mantido com o estado do dispositivo.", "arquivo" },
     });
     if (sub == "kestro")
-        p.addOption({"endereco", "Endereço Bluetooth (12 dígitos hexadecimais).", "hex", "98D331F5A2B1"});
+        p.addOption({ "endereco", "Endereço Bluetooth (12 dígitos hexadecimais).", "hex", "98D331F5A2B1" });
     if (sub == "kestro" || sub == "vortal")
         p.addOptions({
-            {"instrumento", "Instrumento em teste: nenhum, indicador, transmissor, pressao, manometro.", "tipo", "nenhum"},
-            {"faixa", "Transmissor: valor simulado em 4 mA e 20 mA; pressao: pressão em 4 e 20 mA.", "inicio:fim", "0:100"},
-            {"erro-instrumento", "Erro do instrumento em teste (unidade da saída no indicador, da pressão no manômetro, mA nos transmissores).", "valor", "0"},
-            {"casas-indicador", "Casas decimais que o indicador ou o manômetro mostra.", "n", "2"},
-            {"temperatura", "Temperatura vista pelos sensores da entrada (°C).", "valor", "25"},
-            {"pressao", "Pressão aplicada ao módulo (inicial, com --bomba-arquivo).", "valor", "0"},
-            {"bomba-arquivo", "Arquivo com a pressão atual da bomba, lido a cada leitura.", "arquivo"},
-            {"bomba-roteiro", "Pressões da bomba no tempo da bancada: \"tempo:valor; tempo:valor; ...\".", "roteiro"},
-            {"erro-modulo", "Erro de leitura dos módulos de pressão CP1/CP2.", "valor", "0"},
-            {"ruido-modulo", "Ruído (±) das leituras de pressão; sem ele, um décimo de --ruido.", "valor"},
+            { "instrumento", "Instrumento em teste: nenhum, indicador, transmissor, pressao, manometro.",
+                "tipo", "nenhum" },
+            { "faixa", "Transmissor: valor simulado em 4 mA e 20 mA; pressao: pressão em 4 e 20 mA.",
+                "inicio:fim", "0:100" },
+            { "erro-instrumento",
+                "Erro do instrumento em teste (unidade da saída no indicador, da pressão no manômetro, mA "
+                "nos transmissores).",
+                "valor", "0" },
+            { "casas-indicador", "Casas decimais que o indicador ou o manômetro mostra.", "n", "2" },
+            { "temperatura", "Temperatura vista pelos sensores da entrada (°C).", "valor", "25" },
+            { "pressao", "Pressão aplicada ao módulo (inicial, com --bomba-arquivo).", "valor", "0" },
+            { "bomba-arquivo", "Arquivo com a pressão atual da bomba, lido a cada leitura.", "arquivo" },
+            { "bomba-roteiro", "Pressões da bomba no tempo da bancada: \"tempo:valor; tempo:valor; ...\".",
+                "roteiro" },
+            { "erro-modulo", "Erro de leitura dos módulos de pressão CP1/CP2.", "valor", "0" },
+            { "ruido-modulo", "Ruído (±) das leituras de pressão; sem ele, um décimo de --ruido.", "valor" },
         });
     if (sub == "forno")
-        p.addOption({"edicao", "Edição do forno: oderan ou nimbel.", "edicao", "oderan"});
+        p.addOption({ "edicao", "Edição do forno: oderan ou nimbel.", "edicao", "oderan" });
     if (sub == "forno" || sub == "plurex")
         p.addOptions({
-            {"modelo", "Blocos: BT, MT, AT, BMT, MAT, BAT.", "modelo", "BT"},
-            {"tau", "Constante de tempo do bloco, em segundos.", "s", "120"},
-            {"numero-serie", "Número de série que o forno informa por comando.", "n", "1234"},
+            { "modelo", "Blocos: BT, MT, AT, BMT, MAT, BAT.", "modelo", "BT" },
+            { "tau", "Constante de tempo do bloco, em segundos.", "s", "120" },
+            { "numero-serie", "Número de série que o forno informa por comando.", "n", "1234" },
         });
     if (sub == "plurex")
-        p.addOption({"teste", "Teste guardado na memória (JSON); sem ele, um teste gerado.", "arquivo"});
+        p.addOption({ "teste", "Teste guardado na memória (JSON); sem ele, um teste gerado.", "arquivo" });
     p.process(app);
 
-    const unsigned semente =
-        p.value("semente").isEmpty() ? std::random_device{}() : static_cast<unsigned>(p.value("semente").toUInt());
+    const unsigned semente = p.value("semente").isEmpty()
+        ? std::random_device {}()
+        : static_cast<unsigned>(p.value("semente").toUInt());
     Ruido ruido(numero(p, "ruido"), semente);
 
     OpcoesLaco laco;

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-
 #include <cmath>
 
 using namespace termovix;
@@ -18,11 +17,24 @@ struct Sensor {
     int divisor;
 };
 constexpr Sensor sensores[] = {
-    {"TC J", 0, 100},       {"TC K", 1, 100},       {"TC N", 2, 100},        {"TC E", 3, 100},
-    {"TC T", 4, 100},       {"TC R", 5, 10},        {"TC S", 6, 10},         {"TC B", 7, 10},
-    {"Pt100 IEC", 10, 100}, {"Pt100 JIS", 11, 100}, {"Pt100 SAMA", 12, 100}, {"Pt1000 IEC", 13, 100},
-    {"Cu10", 14, 10},       {"Ni120", 15, 100},     {"Probe 1", 70, 0},      {"Probe 2", 71, 0},
-    {"Probe 3", 72, 0},     {"x", 170, 100},
+    { "TC J", 0, 100 },
+    { "TC K", 1, 100 },
+    { "TC N", 2, 100 },
+    { "TC E", 3, 100 },
+    { "TC T", 4, 100 },
+    { "TC R", 5, 10 },
+    { "TC S", 6, 10 },
+    { "TC B", 7, 10 },
+    { "Pt100 IEC", 10, 100 },
+    { "Pt100 JIS", 11, 100 },
+    { "Pt100 SAMA", 12, 100 },
+    { "Pt1000 IEC", 13, 100 },
+    { "Cu10", 14, 10 },
+    { "Ni120", 15, 100 },
+    { "Probe 1", 70, 0 },
+    { "Probe 2", 71, 0 },
+    { "Probe 3", 72, 0 },
+    { "x", 170, 100 },
 };
 
 // Fixed-length text field: the characters, padded with blanks.
@@ -48,7 +60,7 @@ QByteArray monta_memoria(const QJsonObject& t, QString* erro)
             *erro = motivo;
         return QByteArray();
     };
-    const QStringList blocos{"BT", "MT", "AT"};
+    const QStringList blocos { "BT", "MT", "AT" };
     const int bloco = blocos.indexOf(t["bloco"].toString("BT"));
     if (bloco < 0)
         return falhar("bloco deve ser BT, MT ou AT");
@@ -61,7 +73,7 @@ QByteArray monta_memoria(const QJsonObject& t, QString* erro)
     m.append(texto_fixo(t["certificado_forno"].toString(), 6));
     m.append(texto_fixo(t["validade_forno"].toString(), 8));
     m.append(static_cast<char>(t["referencia"].toInt(0)));
-    for (const char* campo : {"certificado_referencia", "validade_referencia"}) {
+    for (const char* campo : { "certificado_referencia", "validade_referencia" }) {
         if (t[campo].isString())
             m.append(texto_fixo(t[campo].toString(), 8));
         else
@@ -81,7 +93,7 @@ QByteArray monta_memoria(const QJsonObject& t, QString* erro)
         const int conexao = canal["conexao"].toInt(0);
         int codigo = -1, divisor = 100;
         if (tipo.isDouble()) {
-            codigo = tipo.toInt();  // a raw code, to try out codes the furnace should never send
+            codigo = tipo.toInt(); // a raw code, to try out codes the furnace should never send
         } else {
             for (const auto& s : sensores)
                 if (tipo.toString() == s.texto) {
@@ -121,9 +133,9 @@ QByteArray monta_memoria(const QJsonObject& t, QString* erro)
 
 QJsonObject teste_gerado(const QString& bloco, unsigned semente)
 {
-    const QList<double> pontos = bloco == "AT"   ? QList<double>{300, 600, 900}
-                                 : bloco == "MT" ? QList<double>{100, 300, 500}
-                                                 : QList<double>{0, 50, 100};
+    const QList<double> pontos = bloco == "AT" ? QList<double> { 300, 600, 900 }
+        : bloco == "MT"                        ? QList<double> { 100, 300, 500 }
+                                               : QList<double> { 0, 50, 100 };
     Ruido ruido(0.03, semente);
     QJsonArray set_points;
     for (double p : pontos)
@@ -134,29 +146,26 @@ QJsonObject teste_gerado(const QString& bloco, unsigned semente)
         const char* tag;
         int codigo;
     };
-    const Gerado gerados[] = {{"TC K", 0, "TK-0001", 1}, {"Pt100 IEC", 1, "PT-0002", 10}, {"TC S", 0, "TS-0003", 6}};
+    const Gerado gerados[]
+        = { { "TC K", 0, "TK-0001", 1 }, { "Pt100 IEC", 1, "PT-0002", 10 }, { "TC S", 0, "TS-0003", 6 } };
     QJsonArray canais;
     for (const auto& g : gerados) {
         QJsonArray leituras;
         for (double p : pontos)
             leituras.append(std::round((p + erro_sensor(g.codigo, 3) + ruido.amostra()) * 100) / 100);
-        canais.append(QJsonObject{{"tipo", g.tipo}, {"conexao", g.conexao}, {"tag", g.tag}, {"leituras", leituras}});
+        canais.append(QJsonObject {
+            { "tipo", g.tipo }, { "conexao", g.conexao }, { "tag", g.tag }, { "leituras", leituras } });
     }
-    canais.append(QJsonObject{{"tipo", "x"}});
-    return QJsonObject{{"bloco", bloco},
-                       {"unidade", "°C"},
-                       {"numero_serie", "PLX2024001"},
-                       {"certificado_forno", "C12345"},
-                       {"validade_forno", "31122026"},
-                       {"referencia", 0},
-                       {"tolerancia", 0.5},
-                       {"tempo_estabilizacao", 300},
-                       {"set_points", set_points},
-                       {"canais", canais}};
+    canais.append(QJsonObject { { "tipo", "x" } });
+    return QJsonObject { { "bloco", bloco }, { "unidade", "°C" }, { "numero_serie", "PLX2024001" },
+        { "certificado_forno", "C12345" }, { "validade_forno", "31122026" }, { "referencia", 0 },
+        { "tolerancia", 0.5 }, { "tempo_estabilizacao", 300 }, { "set_points", set_points },
+        { "canais", canais } };
 }
 
 PlurexSim::PlurexSim(OpcoesForno opcoes, Ruido ruido, QByteArray memoria)
-    : FornoSim(opcoes, ruido), memoria_(std::move(memoria))
+    : FornoSim(opcoes, ruido)
+    , memoria_(std::move(memoria))
 {
 }
 

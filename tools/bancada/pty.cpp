@@ -22,7 +22,7 @@ Pty::Pty()
     caminho_ = QString::fromLocal8Bit(nome);
     escravo_ = ::open(nome, O_RDWR | O_NOCTTY);
     if (escravo_ >= 0) {
-        termios t{};
+        termios t {};
         tcgetattr(escravo_, &t);
         cfmakeraw(&t);
         cfsetspeed(&t, B9600);

@@ -32,7 +32,7 @@ public:
     virtual QString ajuda() const { return {}; }
     virtual QString estado() const = 0;
     // What the status file shows, for a test or an operator to read.
-    virtual QJsonObject situacao() const { return {{"estado", estado()}}; }
+    virtual QJsonObject situacao() const { return { { "estado", estado() } }; }
 
     EstadoFalha falhas;
 };

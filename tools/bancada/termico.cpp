@@ -14,14 +14,19 @@ double Ruido::amostra(double amplitude)
 double erro_sensor(int codigo_sensor, int semente_bloco)
 {
     // A cheap integer hash spread over -0.30 … +0.30 °C in steps of 0.01.
-    unsigned h = static_cast<unsigned>(codigo_sensor) * 2654435761u ^ static_cast<unsigned>(semente_bloco) * 40503u;
+    unsigned h
+        = static_cast<unsigned>(codigo_sensor) * 2654435761u ^ static_cast<unsigned>(semente_bloco) * 40503u;
     h ^= h >> 13;
     return (static_cast<int>(h % 61) - 30) / 100.0;
 }
 
 BlocoTermico::BlocoTermico(FaixaBloco faixa, double ambiente, double tau_s, double escala)
-    : faixa_(faixa), ambiente_(ambiente), tau_s_(tau_s), escala_(escala), temperatura_(ambiente),
-      ultima_(Relogio::now())
+    : faixa_(faixa)
+    , ambiente_(ambiente)
+    , tau_s_(tau_s)
+    , escala_(escala)
+    , temperatura_(ambiente)
+    , ultima_(Relogio::now())
 {
 }
 

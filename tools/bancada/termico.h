@@ -8,7 +8,11 @@
 
 class Ruido {
 public:
-    Ruido(double amplitude, unsigned semente) : amplitude_(amplitude), gerador_(semente) {}
+    Ruido(double amplitude, unsigned semente)
+        : amplitude_(amplitude)
+        , gerador_(semente)
+    {
+    }
     // Uniform in ±amplitude.
     double amostra() { return amostra(amplitude_); }
     double amostra(double amplitude);
@@ -39,7 +43,7 @@ public:
     // (the block then drifts to the ambient temperature).
     void set_point(std::optional<double> celsius);
     std::optional<double> set_point() const { return set_point_; }
-    double temperatura();  // °C, now
+    double temperatura(); // °C, now
     FaixaBloco faixa() const { return faixa_; }
 
 private:
@@ -52,5 +56,11 @@ private:
     Relogio::time_point ultima_;
 };
 
-inline double para_fahrenheit(double c) { return c * 9.0 / 5.0 + 32.0; }
-inline double para_celsius(double f) { return (f - 32.0) * 5.0 / 9.0; }
+inline double para_fahrenheit(double c)
+{
+    return c * 9.0 / 5.0 + 32.0;
+}
+inline double para_celsius(double f)
+{
+    return (f - 32.0) * 5.0 / 9.0;
+}

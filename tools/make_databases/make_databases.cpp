@@ -1,11 +1,10 @@
 // Builds a shipped SQLite file from SQL sources: make_databases OUT.db FILE.sql...
 // The output is written to a temporary name and renamed into place, so an
 // interrupted build never leaves a half-filled database behind.
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 
