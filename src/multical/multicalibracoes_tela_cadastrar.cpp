@@ -258,6 +258,27 @@ multical::Definicao Multicalibracoes_tela_cadastrar::formatar_dicionario() const
     return d;
 }
 
+multical::ConfiguracaoExecucao Multicalibracoes_tela_cadastrar::configuracao_execucao() const
+{
+    multical::OrigemExecucao o;
+    o.definicao = formatar_dicionario();
+    o.canal_estabilizacao = estabilizacao->text();
+    for (int r = 0; r < instrumentos->rowCount(); ++r) {
+        multical::LinhaInstrumento linha;
+        for (int c = 0; c < instrumentos->columnCount(); ++c)
+            linha.append(instrumentos->item(r, c)->text());
+        o.instrumentos.append(linha);
+    }
+    if (!sp_codigo->text().isEmpty())
+        o.sensor_padrao = { sp_codigo->text(), sp_identificacao->text(), sp_modelo->text(), sp_tipo->text(),
+            sp_junta->currentText(), sp_serie->text(), sp_descricao->text(), sp_conector->text() };
+    if (!cp_codigo->text().isEmpty())
+        o.modelo_calibrador = cp_modelo->text();
+    o.porta_forno = porta_forno->text();
+    o.porta_calibrador = porta_calibrador->text();
+    return multical::configuracao_execucao(o);
+}
+
 void Multicalibracoes_tela_cadastrar::salvar_multicalibracao()
 {
     if (id_ == 0) {

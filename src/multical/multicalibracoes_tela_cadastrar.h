@@ -5,6 +5,7 @@
 // its storage. Multicalibracoes_indicadores_tela_cadastrar is the same window for
 // temperature indicators: what differs is the Variante and three small overrides.
 #include "calibration/escolha_dispositivo.h"
+#include "multical/configuracao_execucao.h"
 #include "multical/definicao.h"
 #include "multical/padroes_definicao.h"
 
@@ -52,6 +53,8 @@ public:
     // Fills the window from the stored definition; false when there is none.
     bool carregar_dados(qlonglong id);
     multical::Definicao formatar_dicionario() const;
+    // What a run started now would take from the widgets, saved or not.
+    multical::ConfiguracaoExecucao configuracao_execucao() const;
     void salvar_multicalibracao();
     void salvar_multicalibracao_como();
     void command_sair();

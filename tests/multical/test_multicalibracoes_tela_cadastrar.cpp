@@ -186,6 +186,59 @@ private slots:
         }());
     }
 
+    void execucao_recebe_o_que_a_janela_mostra()
+    {
+        InstalacaoMultical inst;
+        inst.instrumento(6, QStringLiteral("A1"));
+        inst.instrumento(7, QStringLiteral("A2"));
+        const qlonglong forno = inst.forno(QStringLiteral("FORNO-BMT"));
+        const qlonglong sensor = inst.termopar_padrao(QStringLiteral("TP-REF"), true);
+        const qlonglong calibrador = inst.calibrador(QStringLiteral("KES-1"));
+
+        auto j = nova(inst, Tipo::sensores);
+        inst.prompts.respostas = { QStringLiteral("junta fria externa"), QStringLiteral("3 fios") };
+        adicionar_instrumento(*j, QStringLiteral("A1"));
+        adicionar_instrumento(*j, QStringLiteral("A2"));
+        j->fp_codigo->setText(QString::number(forno));
+        j->fp_lado->setCurrentIndex(1);
+        j->sp_codigo->setText(QString::number(sensor));
+        j->cp_codigo->setText(QString::number(calibrador));
+        j->porta_forno->setText(QStringLiteral("/dev/ttyUSB0"));
+        j->porta_calibrador->setText(QStringLiteral("/dev/ttyUSB1"));
+        adicionar_ponto(*j, QStringLiteral("100"));
+        adicionar_ponto(*j, QStringLiteral("250,5"));
+        selecionar(j->tabela_instrumentos, { 0 });
+        j->mover_instrumento(1);
+
+        // Unsaved, and after a move: the order and channels are those shown now.
+        const multical::ConfiguracaoExecucao c = j->configuracao_execucao();
+        QVERIFY(!c.indicadores);
+        QCOMPARE(c.sensores.size(), 2);
+        QCOMPARE(c.sensores[0].identificacao, QStringLiteral("A2"));
+        QCOMPARE(c.sensores[1].identificacao, QStringLiteral("A1"));
+        QCOMPARE(c.sensores[0].canal, 1);
+        QCOMPARE(c.sensores[1].canal, 2);
+        for (int l = 0; l < 2; ++l) {
+            QCOMPARE(c.sensores[l].tipo, j->instrumentos->item(l, 3)->text());
+            QCOMPARE(c.sensores[l].junta, j->instrumentos->item(l, 4)->text());
+        }
+        QVERIFY(c.padrao);
+        QCOMPARE(c.padrao->sensor.identificacao, QStringLiteral("TP-REF"));
+        QCOMPARE(c.padrao->sensor.tipo, QStringLiteral("K"));
+        QCOMPARE(c.padrao->sensor.descricao, QStringLiteral("Termopar K de referência"));
+        QCOMPARE(c.padrao->sensor.canal, 0);
+        QVERIFY(c.padrao->lumic);
+        QCOMPARE(c.calibrador, std::optional<QString>(j->cp_modelo->text()));
+        QCOMPARE(c.porta_forno, QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(c.porta_calibrador, QStringLiteral("/dev/ttyUSB1"));
+        QCOMPARE(c.bloco, QStringLiteral("MT"));
+        QCOMPARE(c.lado_forno, QStringLiteral("forno2"));
+        QCOMPARE(c.pontos, (QStringList { "100.00", "250.50" }));
+        QCOMPARE(c.ponto_final, QStringLiteral("Desligado"));
+        QCOMPARE(c.unidade, j->unidade->currentText());
+        QCOMPARE(c.canal_estabilizacao, j->estabilizacao->text());
+    }
+
     void tabela_de_indicadores_mostra_modelo_faixa_e_serie()
     {
         InstalacaoMultical inst;
