@@ -28,17 +28,17 @@ QStringList leituras_do_sensor(const QList<QStringList>& linhas, bool com_padrao
     return leituras;
 }
 
-QList<QStringList> lista_ids_padroes(const std::optional<PadraoEmitido>& calibrador,
+QList<PadraoUsado> lista_ids_padroes(const std::optional<PadraoEmitido>& calibrador,
     const PadraoEmitido& forno, const QString& bloco, const std::optional<PadraoEmitido>& sensor,
     const QString& parte_sensor)
 {
-    QList<QStringList> lista;
+    QList<PadraoUsado> lista;
     if (calibrador)
-        lista.append(
-            { calibrador->id, QStringLiteral("KESTRO"), calibrador->identificacao, calibrador->modelo });
-    lista.append({ forno.id, bloco, forno.identificacao, forno.modelo });
+        lista.append(PadraoUsado(
+            calibrador->id, QStringLiteral("KESTRO"), calibrador->identificacao, calibrador->modelo));
+    lista.append(PadraoUsado(forno.id, bloco, forno.identificacao, forno.modelo));
     if (sensor)
-        lista.append({ sensor->id, parte_sensor, sensor->identificacao });
+        lista.append(PadraoUsado(sensor->id, parte_sensor, sensor->identificacao));
     return lista;
 }
 

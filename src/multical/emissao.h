@@ -4,6 +4,7 @@
 // the expanded uncertainty of every reading of a sensor. The budgets work in °C; a
 // run in °F converts each reading there and the uncertainty back.
 #include "store/connector.h"
+#include "vocabulary/padrao_usado.h"
 
 #include <QList>
 #include <QString>
@@ -27,15 +28,16 @@ Referencias referencias(const QList<QStringList>& linhas, bool com_padrao, bool 
 QStringList leituras_do_sensor(const QList<QStringList>& linhas, bool com_padrao, int posicao);
 
 struct PadraoEmitido {
-    QString id;
+    qlonglong id = 0;
     QString identificacao;
     QString modelo;
 };
 
-// [id, "KESTRO", identification, model] for the calibrator when one is used; [id, block,
-// identification, furnace model]; [id, the part of its traceability record,
-// identification] for the reference sensor when one is used.
-QList<QStringList> lista_ids_padroes(const std::optional<PadraoEmitido>& calibrador,
+// (id, "KESTRO", identification, model) for the calibrator when one is used; (id, block,
+// identification, furnace model); (id, the part of its traceability record,
+// identification) for the reference sensor when one is used. The block and the part
+// name the traceability record the certificate prints.
+QList<PadraoUsado> lista_ids_padroes(const std::optional<PadraoEmitido>& calibrador,
     const PadraoEmitido& forno, const QString& bloco, const std::optional<PadraoEmitido>& sensor,
     const QString& parte_sensor);
 

@@ -4,6 +4,7 @@
 // error box; a certificate that fails stops the ones after it (those issued before
 // stay issued). What the window shows and does goes through SaidaEmissaoLote, so the
 // loop is driven whole by the tests.
+#include "certificates/emissao_certificado.h"
 #include "multical/execucao.h"
 #include "vocabulary/linha_resultado.h"
 #include "vocabulary/padrao_usado.h"
@@ -38,6 +39,10 @@ struct ResultadoCertificado {
     DesfechoCertificado desfecho = DesfechoCertificado::emitido;
     QString mensagem;
 };
+
+// What atualiza_datas answered, as the loop needs it: nothing is a refusal (declined,
+// or the dates could not be stored), a failing certificate carries its message.
+ResultadoCertificado resultado_certificado(const std::optional<certificado::ResultadoEmissao>& r);
 
 class SaidaEmissaoLote {
 public:

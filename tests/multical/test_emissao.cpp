@@ -58,13 +58,13 @@ private slots:
 
     void padroes_na_ordem_do_certificado()
     {
-        const PadraoEmitido forno { "4", "FO-01", "BMT" };
-        QCOMPARE(lista_ids_padroes(PadraoEmitido { "1", "KE-01", "Kestro 200" }, forno, "MT",
-                     PadraoEmitido { "7", "PT-07", "Termorresistência" }, "TR"),
-            (QList<QStringList> { { "1", "KESTRO", "KE-01", "Kestro 200" }, { "4", "MT", "FO-01", "BMT" },
-                { "7", "TR", "PT-07" } }));
+        const PadraoEmitido forno { 4, "FO-01", "BMT" };
+        QCOMPARE(lista_ids_padroes(PadraoEmitido { 1, "KE-01", "Kestro 200" }, forno, "MT",
+                     PadraoEmitido { 7, "PT-07", "Termorresistência" }, "TR"),
+            (QList<PadraoUsado> { { 1, "KESTRO", "KE-01", "Kestro 200" }, { 4, "MT", "FO-01", "BMT" },
+                { 7, "TR", "PT-07" } }));
         QCOMPARE(lista_ids_padroes(std::nullopt, forno, "BT", std::nullopt, {}),
-            (QList<QStringList> { { "4", "BT", "FO-01", "BMT" } }));
+            (QList<PadraoUsado> { { 4, "BT", "FO-01", "BMT" } }));
     }
 
     void parte_da_rastreabilidade()
