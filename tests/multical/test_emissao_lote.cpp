@@ -315,7 +315,7 @@ private slots:
         const QString pasta = t.pasta() + QStringLiteral("certificados");
         const teste::Cenario c = teste::preparar_cenario(banco, pasta, false);
         PedidoEmissaoLote p;
-        p.sensores = { sensor(QString::number(c.termopar), "Termopar tipo K"),
+        p.sensores = { sensor(QString::number(c.termopar), "K"),
             sensor(QString::number(c.pt100), "Pt100 IEC") };
         p.linhas = { { "50.0", "50.12", "49.98" }, { "100.0", "100.21", "99.95" } };
         p.bloco = QStringLiteral("BT");
