@@ -2,9 +2,8 @@
 // the uncertainty of each reading, the budgets checked against figures worked out by
 // hand over a small parameter database (the same as the budgets' own tests).
 #include "ambiente_de_teste.h"
-#include "banco_fixture.h"
 #include "multical/emissao.h"
-#include "parametros_forno.h"
+#include "parametros_de_teste.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,15 +11,9 @@
 
 using namespace termovix;
 using namespace termovix::multical;
+using namespace termovix::teste::incertezas;
 
 namespace {
-
-// 2·√Σ(slot/divisor)² worked out by hand: block BT, a Pt100 IEC under test.
-constexpr double u_interno_0 = 0.3710345895825167;
-constexpr double u_interno_50 = 0.39208842540086963;
-constexpr double u_interno_100 = 0.4246567241117622;
-// Block BT, a K under test against a Pt100 IEC reference, at 50 °C.
-constexpr double u_externo_50 = 0.39454615277134136;
 
 const QList<QStringList> linhas_com_padrao = {
     { "0.00", "0.02", "0.10", "0.20" },
@@ -36,11 +29,7 @@ class TesteEmissao : public QObject {
     QString banco_;
 
 private slots:
-    void initTestCase()
-    {
-        banco_ = dir_.filePath(QStringLiteral("LumicCertificadoDB.db"));
-        teste::criar_banco(banco_, teste::tabelas_forno + teste::dados_forno);
-    }
+    void initTestCase() { banco_ = teste::criar_parametros(dir_); }
 
     void referencias_dos_pontos()
     {
@@ -61,8 +50,8 @@ private slots:
         const PadraoEmitido forno { 4, "FO-01", "BMT" };
         QCOMPARE(lista_ids_padroes(PadraoEmitido { 1, "KE-01", "Kestro 200" }, forno, "MT",
                      PadraoEmitido { 7, "PT-07", "Termorresistência" }, "TR"),
-            (QList<PadraoUsado> { { 1, "KESTRO", "KE-01", "Kestro 200" }, { 4, "MT", "FO-01", "BMT" },
-                { 7, "TR", "PT-07" } }));
+            (QList<PadraoUsado> {
+                { 1, "KESTRO", "KE-01", "Kestro 200" }, { 4, "MT", "FO-01", "BMT" }, { 7, "TR", "PT-07" } }));
         QCOMPARE(lista_ids_padroes(std::nullopt, forno, "BT", std::nullopt, {}),
             (QList<PadraoUsado> { { 4, "BT", "FO-01", "BMT" } }));
     }

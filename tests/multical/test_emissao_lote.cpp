@@ -2,11 +2,10 @@
 // instruments a failing budget or certificate leaves without one, what the window is
 // told, and the whole road through atualiza_datas to two certificates.
 #include "ambiente_de_teste.h"
-#include "banco_fixture.h"
 #include "cenario_certificado.h"
 #include "multical/emissao.h"
 #include "multical/emissao_lote.h"
-#include "parametros_forno.h"
+#include "parametros_de_teste.h"
 #include "saida_atualiza_datas.h"
 
 #include <QDirIterator>
@@ -17,15 +16,9 @@
 
 using namespace termovix;
 using namespace termovix::multical;
+using namespace termovix::teste::incertezas;
 
 namespace {
-
-// The budgets' figures worked out by hand over the small parameter database (block
-// BT): a Pt100 IEC on the furnace's own sensor, and a K against a Pt100 IEC reference.
-constexpr double u_interno_0 = 0.3710345895825167;
-constexpr double u_interno_50 = 0.39208842540086963;
-constexpr double u_interno_100 = 0.4246567241117622;
-constexpr double u_externo_50 = 0.39454615277134136;
 
 SensorExecucao sensor(const QString& id, const QString& tipo)
 {
@@ -130,11 +123,7 @@ class TesteEmissaoLote : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        parametros_ = dir_.filePath(QStringLiteral("LumicCertificadoDB.db"));
-        teste::criar_banco(parametros_, teste::tabelas_forno + teste::dados_forno);
-    }
+    void initTestCase() { parametros_ = teste::criar_parametros(dir_); }
 
     // Each instrument's certificate gets the run's set points as nominals (with their
     // written decimals), the point's reference value, its own column's readings and
@@ -315,8 +304,8 @@ private slots:
         const QString pasta = t.pasta() + QStringLiteral("certificados");
         const teste::Cenario c = teste::preparar_cenario(banco, pasta, false);
         PedidoEmissaoLote p;
-        p.sensores = { sensor(QString::number(c.termopar), "K"),
-            sensor(QString::number(c.pt100), "Pt100 IEC") };
+        p.sensores
+            = { sensor(QString::number(c.termopar), "K"), sensor(QString::number(c.pt100), "Pt100 IEC") };
         p.linhas = { { "50.0", "50.12", "49.98" }, { "100.0", "100.21", "99.95" } };
         p.bloco = QStringLiteral("BT");
         p.unidade = QStringLiteral("°C");
