@@ -2,7 +2,7 @@
 // The end of a finished run: one certificate per instrument of the results table, in
 // table order. An instrument whose uncertainty budget fails is skipped with its
 // error box; a certificate that fails stops the ones after it (those issued before
-// stay issued). What the window shows and does goes through SaidaEmissaoLote, so the
+// stay issued). When nothing was issued at all the run still ends in "Sair". What the window shows and does goes through SaidaEmissaoLote, so the
 // loop is driven whole by the tests.
 #include "certificates/emissao_certificado.h"
 #include "multical/execucao.h"
@@ -65,7 +65,8 @@ struct ResumoEmissaoLote {
 };
 
 // The rows of the instrument at posicao (from 0): nominal = set point, reference, reading
-// and its expanded uncertainty; nothing with the error box's text in erro when a budget fails.
+// and its expanded uncertainty; nothing with the error box's text in erro when a budget
+// fails or a cell of the table is not a number.
 std::optional<QList<LinhaResultado>> linhas_do_instrumento(
     const PedidoEmissaoLote& pedido, int posicao, QString* erro);
 
