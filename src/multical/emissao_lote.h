@@ -2,8 +2,9 @@
 // The end of a finished run: one certificate per instrument of the results table, in
 // table order. An instrument whose uncertainty budget fails is skipped with its
 // error box; a certificate that fails stops the ones after it (those issued before
-// stay issued). When nothing was issued at all the run still ends in "Sair". What the window shows and does goes through SaidaEmissaoLote, so the
-// loop is driven whole by the tests.
+// stay issued). When nothing was issued at all the run still ends in "Sair". What
+// the window shows and does goes through SaidaEmissaoLote, so the loop is driven
+// whole by the tests.
 #include "certificates/emissao_certificado.h"
 #include "multical/execucao.h"
 #include "vocabulary/linha_resultado.h"
