@@ -29,6 +29,7 @@ Message_inicio::Message_inicio(
     titulo->setAlignment(Qt::AlignCenter);
     layout->addWidget(titulo);
     texto = new QLabel(prompt2, this);
+    texto->setVisible(!prompt2.isEmpty());
     layout->addWidget(texto);
     auto* linha = new QFrame(this);
     linha->setFrameShape(QFrame::HLine);

@@ -7,6 +7,7 @@
 #include "instruments/selecao_instrumentos.h"
 #include "instruments/sensor_tela_busca.h"
 #include "multical/caixa_limitada.h"
+#include "multical/execucao.h"
 #include "multical/multicalibracoes_indicadores_tela_cadastrar.h"
 #include "multical/multicalibracoes_tela_pontos.h"
 #include "multical/padroes_definicao.h"
@@ -103,9 +104,10 @@ void Multicalibracoes_tela_cadastrar::ligar_atalhos()
         auto* a = new QShortcut(tecla, this);
         a->setContext(Qt::WindowShortcut);
         connect(a, &QShortcut::activated, this, std::move(acao));
+        return a;
     };
-    atalho(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { salvar_multicalibracao(); });
-    atalho(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { salvar_multicalibracao_como(); });
+    atalhos_salvar_ = { atalho(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { salvar_multicalibracao(); }),
+        atalho(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { salvar_multicalibracao_como(); }) };
     // The keys press the buttons, whatever those do at the time.
     atalho(QKeySequence(Qt::Key_F5), [this] { btn_executar->click(); });
     atalho(QKeySequence(Qt::Key_Escape), [this] { btn_sair->click(); });
@@ -313,11 +315,18 @@ void Multicalibracoes_tela_cadastrar::salvar_multicalibracao_como()
 
 void Multicalibracoes_tela_cadastrar::command_sair()
 {
-    on_closing(this);
+    if (fase_ == Fase::configuracao)
+        on_closing(this);
+    else
+        cmd_abortar();
 }
 
 void Multicalibracoes_tela_cadastrar::closeEvent(QCloseEvent* evento)
 {
+    if (!saiu_ && fase_ != Fase::configuracao && !encerrar_execucao()) {
+        evento->ignore();
+        return;
+    }
     evento->accept();
     if (saiu_)
         return;

@@ -8,10 +8,12 @@
 #include "multical/configuracao_execucao.h"
 #include "multical/definicao.h"
 #include "multical/padroes_definicao.h"
+#include "vocabulary/padrao_usado.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
@@ -21,6 +23,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 class QStandardItemModel;
 class QTabWidget;
 class QTreeView;
@@ -29,7 +32,12 @@ class QVBoxLayout;
 namespace termovix {
 
 struct Ambiente;
+class AbaExecucao;
 class CaixaLimitada;
+
+namespace multical {
+class ExecucaoMulticalibracao;
+}
 
 // What the two kinds of definition do differently, as data.
 struct Variante {
@@ -74,6 +82,20 @@ public:
     void define_valor_ponto_final();
     void tela_forno();
     void tela_calibrador();
+
+    // The run: the pre-run checks (false with the "Erro" toast when one fails), the
+    // start, "Abortar (Esc)" and the issue of the certificates once step 9 is done.
+    bool verificacoes();
+    void executar_calibracao();
+    void cmd_abortar();
+    void emitir_certificados();
+
+    // Where the window stands: the two buttons and F5/Esc act by it.
+    enum class Fase { configuracao, execucao, pronta_para_emitir, emitindo, emitida };
+    Fase fase() const { return fase_; }
+    // Null before a run starts.
+    AbaExecucao* aba_execucao = nullptr;
+    multical::ExecucaoMulticalibracao* execucao() const { return execucao_.get(); }
 
     // Setup controls, public for the tests.
     QTabWidget* abas = nullptr;
@@ -214,6 +236,15 @@ private:
     // The toast of a save: the refusal, or success; true when stored.
     bool mostrar_gravacao(const multical::ResultadoGravacao& r);
 
+    void botao_executar();
+    // After step 9 and before the issue the readings exist only in this window, so
+    // leaving then is asked first. False when the operator keeps the window.
+    bool descartar_resultados();
+    // Closing by the frame during a run aborts it; false when the window stays.
+    bool encerrar_execucao();
+    // The engine closes the window one second after an abort.
+    void fechar_depois_do_aborto();
+
     qlonglong id_ = 0;
     QString nome_;
     QList<QLineEdit*> campos_forno_;
@@ -223,6 +254,13 @@ private:
     QString modelo_forno_;
     std::function<void()> ao_sair_;
     bool saiu_ = false;
+    Fase fase_ = Fase::configuracao;
+    QList<QShortcut*> atalhos_salvar_;
+    // Taken when the run starts: the run's configuration and the standards its
+    // certificates name.
+    multical::ConfiguracaoExecucao configuracao_run_;
+    QList<PadraoUsado> padroes_run_;
+    std::unique_ptr<multical::ExecucaoMulticalibracao> execucao_;
 };
 
 // Opens a definition (id 0: a new one) in the window of its kind; a stored id that no

@@ -76,9 +76,6 @@ void Multicalibracoes_tela_cadastrar::montar()
     btn_sair = botao_perigo(QStringLiteral("Sair (Esc)"), this);
     btn_executar = new QPushButton(QStringLiteral("Executar calibração (F5)"), this);
     estilo::cor_texto(btn_executar, estilo::sucesso);
-    btn_executar->setEnabled(false);
-    btn_executar->setToolTip(
-        QStringLiteral("A execução da multicalibração ainda não está disponível nesta versão"));
     btn_salvar = new QPushButton(QStringLiteral("Salvar"), this);
     auto* menu_salvar = new QMenu(btn_salvar);
     connect(menu_salvar->addAction(QStringLiteral("Salvar (Ctrl+S)")), &QAction::triggered, this,
@@ -92,6 +89,7 @@ void Multicalibracoes_tela_cadastrar::montar()
     botoes->addWidget(btn_salvar);
     raiz->addLayout(botoes);
     connect(btn_sair, &QPushButton::clicked, this, &Multicalibracoes_tela_cadastrar::command_sair);
+    connect(btn_executar, &QPushButton::clicked, this, &Multicalibracoes_tela_cadastrar::botao_executar);
     ligar_atalhos();
     mostrar_estabilizacao(variante_.sem_padrao);
 }

@@ -1,4 +1,5 @@
 // The setup windows of both kinds: defining, saving, reloading and the rules they keep.
+#include "apoio_janela_multical.h"
 #include "apoio_multical.h"
 #include "apoio_telas.h"
 #include "calibration/tela_calibracao.h"
@@ -29,19 +30,6 @@ Q_DECLARE_METATYPE(termovix::multical::Tipo)
 
 namespace {
 
-std::unique_ptr<Multicalibracoes_tela_cadastrar> nova(
-    Ambiente& amb, Tipo tipo, std::function<void()> ao_sair = {})
-{
-    std::unique_ptr<Multicalibracoes_tela_cadastrar> j;
-    if (tipo == Tipo::indicadores)
-        j = std::make_unique<Multicalibracoes_indicadores_tela_cadastrar>(
-            amb, QStringLiteral("ana"), ao_sair);
-    else
-        j = std::make_unique<Multicalibracoes_tela_cadastrar>(amb, QStringLiteral("ana"), ao_sair);
-    j->show();
-    return j;
-}
-
 // A window on d, stored first under the name "A"; id gets the stored id.
 std::unique_ptr<Multicalibracoes_tela_cadastrar> aberta(
     InstalacaoMultical& inst, Tipo tipo, const multical::Definicao& d, qlonglong& id)
@@ -58,38 +46,6 @@ void sair_do_campo(QWidget* campo)
 {
     QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(campo, &saida);
-}
-
-void selecionar(QTreeView* tabela, const QList<int>& linhas)
-{
-    tabela->selectionModel()->clearSelection();
-    for (int l : linhas)
-        tabela->selectionModel()->select(
-            tabela->model()->index(l, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
-// Adds through the point dialog, as the user does.
-void adicionar_ponto(Multicalibracoes_tela_cadastrar& j, const QString& texto)
-{
-    j.abrir_ponto(false);
-    auto* d = janela_aberta<Multicalibracoes_tela_pontos>();
-    QVERIFY(d);
-    d->ponto->setText(texto);
-    QTest::keyClick(d->ponto, Qt::Key_Return);
-    descartar_fechadas();
-}
-
-// Adds the instrument with that identification through the picker.
-void adicionar_instrumento(Multicalibracoes_tela_cadastrar& j, const QString& identificacao)
-{
-    j.btn_adicionar->click();
-    auto* picker = janela_aberta<Selecao_tela_busca>();
-    QVERIFY(picker);
-    for (int l = 0; l < picker->modelo->rowCount(); ++l)
-        if (picker->modelo->index(l, 1).data().toString() == identificacao)
-            picker->tabela->setCurrentIndex(picker->modelo->index(l, 0));
-    picker->definir();
-    descartar_fechadas();
 }
 
 } // namespace
@@ -707,8 +663,7 @@ private slots:
     {
         InstalacaoMultical inst;
         auto j = nova(inst, Tipo::sensores);
-        QVERIFY(!j->btn_executar->isEnabled());
-        QVERIFY(!j->btn_executar->toolTip().isEmpty());
+        QVERIFY(j->btn_executar->isEnabled());
         j->tela_forno();
         j->tela_calibrador();
         QVERIFY(inst.toasts.contem(TipoToast::error,

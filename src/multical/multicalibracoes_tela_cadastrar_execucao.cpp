@@ -1,0 +1,223 @@
+// The run half of the multicalibration window: the checks before a run, the run tab
+// and the button roles while it runs, and the certificates once it has finished.
+#include "base/ambiente.h"
+#include "calibration/atualiza_datas.h"
+#include "multical/aba_execucao.h"
+#include "multical/emissao.h"
+#include "multical/emissao_lote.h"
+#include "multical/execucao.h"
+#include "multical/multicalibracoes_tela_cadastrar.h"
+#include "multical/regras.h"
+#include "multical/verificacoes.h"
+#include "shell/janelas.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTabWidget>
+
+namespace termovix {
+
+namespace {
+
+// The window as the issue loop sees it.
+class SaidaJanela : public multical::SaidaEmissaoLote {
+public:
+    SaidaJanela(Ambiente& amb, QWidget* janela, AbaExecucao* aba, QPushButton* sair, const QString& usuario,
+        const QString& unidade, OpcoesAtualizaDatas opcoes)
+        : amb_(amb)
+        , janela_(janela)
+        , aba_(aba)
+        , sair_(sair)
+        , usuario_(usuario)
+        , unidade_(unidade)
+        , opcoes_(std::move(opcoes))
+    {
+    }
+
+    void erro_incerteza(const QString& texto) override { amb_.mensagens->erro(janela_, QString(), texto); }
+    multical::ResultadoCertificado emitir(qlonglong id, const QList<LinhaResultado>& linhas) override
+    {
+        return multical::resultado_certificado(
+            atualiza_datas(amb_, id, linhas, usuario_, unidade_, {}, nullptr, opcoes_));
+    }
+    void status(const QString& texto, multical::CorStatus cor) override { aba_->status(texto, cor); }
+    void falha_certificado(const QString& titulo, const QString& texto) override
+    {
+        amb_.toast(TipoToast::error, janela_, titulo, texto);
+    }
+    void sair_habilitado() override
+    {
+        sair_->setText(QStringLiteral("Sair"));
+        sair_->setEnabled(true);
+    }
+
+private:
+    Ambiente& amb_;
+    QWidget* janela_;
+    AbaExecucao* aba_;
+    QPushButton* sair_;
+    QString usuario_;
+    QString unidade_;
+    OpcoesAtualizaDatas opcoes_;
+};
+
+} // namespace
+
+bool Multicalibracoes_tela_cadastrar::verificacoes()
+{
+    // The final point's entry counts as its "Ok" button would confirm it.
+    if (!modelo_forno_.isEmpty())
+        define_valor_ponto_final();
+    multical::PedidoVerificacao p;
+    p.indicadores = variante_.tipo == multical::Tipo::indicadores;
+    p.tem_forno = !fp_codigo->text().isEmpty();
+    p.edicao_forno = p.tem_forno ? fp_versao->text() : QString();
+    p.tem_calibrador = !cp_codigo->text().isEmpty();
+    p.tem_sensores = instrumentos->rowCount() > 0;
+    p.canal_estabilizacao = estabilizacao->text();
+    p.porta_forno = porta_forno->text();
+    p.porta_calibrador = porta_calibrador->text();
+    p.bloco = modelo_forno_;
+    p.unidade = unidade->currentText();
+    for (int r = 0; r < pontos->rowCount(); ++r)
+        p.pontos << pontos->item(r, 1)->text();
+    p.ponto_final = pf_valor->text();
+    std::optional<QString> parte;
+    if (!sp_codigo->text().isEmpty()) {
+        Connector banco = amb_.conector(this);
+        parte = multical::parte_rastreabilidade(banco, sp_codigo->text().toLongLong());
+        p.padrao_sem_rastreabilidade = !parte;
+    }
+    const QStringList linhas = multical::verificacoes(p);
+    if (!linhas.isEmpty()) {
+        amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), linhas.join(QLatin1Char('\n')));
+        return false;
+    }
+    const auto emitido
+        = [](const QLineEdit* codigo, const QLineEdit* identificacao, const QLineEdit* modelo) {
+              return multical::PadraoEmitido { codigo->text().toLongLong(), identificacao->text(),
+                  modelo ? modelo->text() : QString() };
+          };
+    std::optional<multical::PadraoEmitido> calibrador;
+    if (p.tem_calibrador)
+        calibrador = emitido(cp_codigo, cp_identificacao, cp_modelo);
+    std::optional<multical::PadraoEmitido> sensor;
+    if (parte)
+        sensor = emitido(sp_codigo, sp_identificacao, nullptr);
+    padroes_run_ = multical::lista_ids_padroes(calibrador, emitido(fp_codigo, fp_identificacao, fp_modelo),
+        modelo_forno_, sensor, parte.value_or(QString()));
+    return true;
+}
+
+void Multicalibracoes_tela_cadastrar::executar_calibracao()
+{
+    if (fase_ != Fase::configuracao || !verificacoes())
+        return;
+    configuracao_run_ = configuracao_execucao();
+
+    for (QShortcut* a : std::as_const(atalhos_salvar_))
+        a->setEnabled(false);
+    btn_salvar->hide();
+    btn_salvar->deleteLater();
+    btn_salvar = nullptr;
+
+    aba_execucao = new AbaExecucao(amb_, configuracao_run_, this,
+        { [this] {
+             fase_ = Fase::pronta_para_emitir;
+             btn_executar->setEnabled(true);
+         },
+            [this] { fechar_depois_do_aborto(); } });
+    const int indice = abas->addTab(aba_execucao, QStringLiteral("Calibração"));
+    abas->setCurrentIndex(indice);
+    for (int i = 0; i < abas->count(); ++i)
+        abas->setTabVisible(i, i == indice);
+
+    btn_executar->setText(QStringLiteral("Emitir certificados (F5)"));
+    btn_executar->setEnabled(false);
+    btn_sair->setText(QStringLiteral("Abortar (Esc)"));
+    fase_ = Fase::execucao;
+
+    execucao_ = std::make_unique<multical::ExecucaoMulticalibracao>(amb_, configuracao_run_, *aba_execucao);
+    execucao_->iniciar();
+}
+
+void Multicalibracoes_tela_cadastrar::botao_executar()
+{
+    if (fase_ == Fase::configuracao)
+        executar_calibracao();
+    else if (fase_ == Fase::pronta_para_emitir)
+        emitir_certificados();
+}
+
+bool Multicalibracoes_tela_cadastrar::descartar_resultados()
+{
+    return amb_.mensagens->sim_nao(this, QString(),
+        QStringLiteral(
+            "Os certificados ainda não foram emitidos.\nDeseja descartar os resultados da calibração?"));
+}
+
+void Multicalibracoes_tela_cadastrar::cmd_abortar()
+{
+    if (!execucao_ || fase_ == Fase::emitindo)
+        return;
+    if (fase_ == Fase::pronta_para_emitir && !execucao_->abortada() && !descartar_resultados())
+        return;
+    execucao_->abortar();
+}
+
+bool Multicalibracoes_tela_cadastrar::encerrar_execucao()
+{
+    if (!execucao_ || execucao_->abortada())
+        return true;
+    if (fase_ == Fase::emitindo)
+        return false;
+    if (fase_ == Fase::pronta_para_emitir && !descartar_resultados())
+        return false;
+    execucao_->abortar();
+    return true;
+}
+
+void Multicalibracoes_tela_cadastrar::fechar_depois_do_aborto()
+{
+    if (!saiu_)
+        on_closing(this);
+}
+
+void Multicalibracoes_tela_cadastrar::emitir_certificados()
+{
+    if (fase_ != Fase::pronta_para_emitir || !execucao_)
+        return;
+    fase_ = Fase::emitindo;
+    btn_executar->setEnabled(false);
+    btn_executar->hide();
+    btn_sair->setEnabled(false);
+
+    const multical::ConfiguracaoExecucao& c = configuracao_run_;
+    multical::PedidoEmissaoLote pedido;
+    pedido.sensores = c.sensores;
+    pedido.linhas = execucao_->linhas();
+    pedido.com_padrao = c.padrao.has_value();
+    pedido.canal_pv = c.canal_estabilizacao == multical::pv;
+    pedido.pontos_padrao_certificado = execucao_->pontos_padrao_certificado();
+    if (c.padrao)
+        pedido.tipo_padrao = c.padrao->sensor.tipo;
+    pedido.bloco = c.bloco;
+    pedido.unidade = c.unidade;
+    pedido.banco_parametros = amb_.instalacao.banco_parametros();
+    pedido.padroes = padroes_run_;
+
+    OpcoesAtualizaDatas opcoes;
+    opcoes.master = this;
+    opcoes.lista_ids_padroes = padroes_run_;
+    opcoes.multi = c.indicadores;
+    opcoes.tipo_calibracao = TipoCalibracao::multicalibracao;
+    SaidaJanela saida(amb_, this, aba_execucao, btn_sair, usuario_, c.unidade, std::move(opcoes));
+    multical::emitir_certificados(pedido, saida);
+    fase_ = Fase::emitida;
+}
+
+} // namespace termovix

@@ -1,0 +1,411 @@
+// A multicalibration run from its window: the checks before it, the run tab and the
+// roles of the two buttons, the dialogs as the operator answers them, leaving the
+// window in every phase, and the certificates at the end.
+#include "apoio_janela_multical.h"
+#include "apoio_multical.h"
+#include "bancada_em_memoria.h"
+#include "calibration/message_inicio.h"
+#include "cenario_certificado.h"
+#include "multical/aba_execucao.h"
+#include "multical/caixa_limitada.h"
+#include "multical/execucao.h"
+#include "multical/messagebox_sensor.h"
+#include "pdf_de_teste.h"
+#include "shell/spinner.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTabWidget>
+
+using namespace termovix;
+using namespace termovix::teste;
+using Fase = Multicalibracoes_tela_cadastrar::Fase;
+
+namespace {
+
+// Two thermocouples on block MT (side 2) of an Oderan furnace of the bench, in memory.
+struct Bancada {
+    InstalacaoMultical inst;
+    DispositivoEmMemoria forno { forno_simulado(QStringLiteral("BMT")) };
+    // The window deletes itself once it has closed, as in the program.
+    QPointer<Multicalibracoes_tela_cadastrar> janela;
+    int saidas = 0;
+
+    explicit Bancada(multical::Tipo tipo = multical::Tipo::sensores, bool so_instalacao = false)
+    {
+        inst.portas.fabrica = [this](const QString&) { return forno.abrir(); };
+        if (so_instalacao)
+            return;
+        const bool indicadores = tipo == multical::Tipo::indicadores;
+        inst.instrumento(indicadores ? 2 : 6, QStringLiteral("A1"));
+        inst.instrumento(indicadores ? 2 : 6, QStringLiteral("A2"));
+        const qlonglong id_forno
+            = inst.forno(QStringLiteral("F-1"), QStringLiteral("BMT"), QStringLiteral("Oderan"));
+        montar(tipo, { QStringLiteral("A1"), QStringLiteral("A2") }, id_forno, 1,
+            { QStringLiteral("100"), QStringLiteral("200") });
+        if (!indicadores) {
+            selecionar(janela->tabela_instrumentos, { 0 });
+            janela->define_sensor_estabilizacao();
+        }
+    }
+
+    // The window with these instruments, the furnace's block at lado (0 the first) and
+    // the points, as the user sets it up.
+    void montar(multical::Tipo tipo, const QStringList& instrumentos, qlonglong id_forno, int lado,
+        const QStringList& pontos)
+    {
+        janela = nova(inst, tipo, [this] { ++saidas; }).release();
+        inst.prompts.respostas.assign(instrumentos.size(), QStringLiteral("junta fria interna"));
+        for (const QString& i : instrumentos)
+            adicionar_instrumento(*janela, i);
+        janela->fp_codigo->setText(QString::number(id_forno));
+        janela->fp_lado->setCurrentIndex(lado);
+        janela->porta_forno->setText(QStringLiteral("forno"));
+        for (const QString& p : pontos)
+            adicionar_ponto(*janela, p);
+    }
+
+    ~Bancada()
+    {
+        delete janela.data();
+        descartar_fechadas();
+    }
+
+    AbaExecucao* aba() const { return janela->aba_execucao; }
+
+    // Answers the dialogs with OK once their countdown allows it and ticks the clock
+    // until parar answers true; false when it got nowhere for seconds of real time.
+    bool rodar(const std::function<bool()>& parar, const std::function<bool(QWidget*)>& dialogo = {})
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!parar()) {
+            if (relogio.elapsed() > 60000)
+                return false;
+            QWidget* aberto = janela_aberta<Message_inicio>();
+            if (!aberto)
+                aberto = janela_aberta<Messagebox_sensor>();
+            if (aberto) {
+                inst.tempo.avancar(5000);
+                if (dialogo && dialogo(aberto))
+                    continue;
+                if (auto* inicio = qobject_cast<Message_inicio*>(aberto))
+                    inicio->btn_ok->click();
+                else
+                    qobject_cast<Messagebox_sensor*>(aberto)->btn_ok->click();
+                descartar_fechadas();
+                continue;
+            }
+            if (inst.tempo.pendentes() > 0)
+                inst.tempo.avancar(multical::tick_ms);
+            else
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+    bool ate_a_fase(Fase fase)
+    {
+        return rodar([this, fase] { return janela->fase() == fase; });
+    }
+};
+
+bool visivel_so(QTabWidget* abas, const QString& titulo)
+{
+    for (int i = 0; i < abas->count(); ++i)
+        if (abas->isTabVisible(i) != (abas->tabText(i) == titulo))
+            return false;
+    return abas->tabText(abas->currentIndex()) == titulo;
+}
+
+} // namespace
+
+class TesteExecucaoJanela : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { fechar_todas(); }
+
+    void verificacoes_recusam_e_nada_muda()
+    {
+        InstalacaoMultical inst;
+        auto j = nova(inst, multical::Tipo::sensores);
+        ativar(j.get());
+        QTest::keyClick(j.get(), Qt::Key_F5);
+        QVERIFY(!inst.toasts.toasts.isEmpty());
+        QCOMPARE(inst.toasts.toasts.last().titulo, QStringLiteral("Erro"));
+        QCOMPARE(inst.toasts.toasts.last().mensagem,
+            (QStringLiteral("- Insira sensores a serem calibrados\n"
+                            "- Defina um sensor de estabilização\n"
+                            "- Selecione o cadastro do forno padrão\n"
+                            "- Adicione pontos de calibração \n"
+                            "- Adicione a porta de comunicação do forno padrão")));
+        QCOMPARE(j->fase(), Fase::configuracao);
+        QCOMPARE(j->abas->count(), 6);
+        QVERIFY(!j->aba_execucao);
+        QCOMPARE(j->btn_executar->text(), QStringLiteral("Executar calibração (F5)"));
+        QVERIFY(j->btn_salvar);
+    }
+
+    void ponto_fora_do_bloco_e_padrao_sem_rastreabilidade()
+    {
+        Bancada b;
+        adicionar_ponto(*b.janela, QStringLiteral("700"));
+        const qlonglong sensor = b.inst.termopar_padrao(QStringLiteral("REF"));
+        b.janela->sp_codigo->setText(QString::number(sensor));
+        b.janela->btn_executar->click();
+        QVERIFY(b.inst.toasts.contem(TipoToast::error, QStringLiteral("Erro"),
+            QStringLiteral("- Ponto 700.0 está fora dos limites do forno padrão\n"
+                           "- Inclua a rastreabilidade do sensor padrão")));
+        QCOMPARE(b.janela->fase(), Fase::configuracao);
+        QCOMPARE(b.forno.comandos(), 0);
+    }
+
+    void corrida_pela_janela()
+    {
+        Bancada b;
+        QShortcut* salvar = nullptr;
+        for (QShortcut* a : b.janela->findChildren<QShortcut*>())
+            if (a->key() == QKeySequence(Qt::CTRL | Qt::Key_S))
+                salvar = a;
+        QVERIFY(salvar && salvar->isEnabled());
+
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QVERIFY2(b.inst.toasts.toasts.isEmpty(), qPrintable(b.inst.toasts.mensagens().join('|')));
+        QCOMPARE(b.janela->fase(), Fase::execucao);
+        QVERIFY(visivel_so(b.janela->abas, QStringLiteral("Calibração")));
+        QVERIFY(!salvar->isEnabled());
+        descartar_fechadas();
+        QVERIFY(!b.janela->btn_salvar);
+        QCOMPARE(b.janela->btn_executar->text(), QStringLiteral("Emitir certificados (F5)"));
+        QVERIFY(!b.janela->btn_executar->isEnabled());
+        QCOMPARE(b.janela->btn_sair->text(), QStringLiteral("Abortar (Esc)"));
+
+        AbaExecucao* aba = b.aba();
+        QCOMPARE(aba->padrao->text(), QStringLiteral("Interno"));
+        QCOMPARE(aba->unidade->text(), QStringLiteral("°C"));
+        QCOMPARE(aba->criterio->text(),
+            QStringLiteral("Canal 1: ±%1 °C x %2s")
+                .arg(b.janela->temperatura->text(), b.janela->tempo->text()));
+        QCOMPARE(linha_modelo(aba->resultados, 0), (QStringList { "100.00", "", "" }));
+        QCOMPARE(aba->resultados->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Canal 2"));
+        QVERIFY(aba->spinner_forno);
+        QVERIFY(!aba->spinner_calibrador);
+
+        // F5 while the run goes on does nothing.
+        QVERIFY(b.rodar([aba] { return aba->set_point->text() == QStringLiteral("100.0"); }));
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QVERIFY2(b.inst.toasts.toasts.isEmpty(), qPrintable(b.inst.toasts.mensagens().join('|')));
+        QCOMPARE(b.janela->fase(), Fase::execucao);
+        QCOMPARE(aba->rotulo_progresso->text(), QStringLiteral("Progresso (0/2)"));
+
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+        QCOMPARE(aba->status_->text(), QStringLiteral("✔ Calibração concluída"));
+        QCOMPARE(aba->rotulo_progresso->text(), QStringLiteral("Progresso (2/2)"));
+        QCOMPARE(aba->barra->value(), 100);
+        QCOMPARE(aba->set_point->text(), QStringLiteral("Desligado"));
+        QCOMPARE(aba->spinner_forno->text(), QStringLiteral("Desconectado"));
+        QCOMPARE(aba->spinner_forno->estado(), QStringLiteral("danger"));
+        for (int l = 0; l < 2; ++l) {
+            const QStringList linha = linha_modelo(aba->resultados, l);
+            QCOMPARE(linha.size(), 3);
+            for (int c = 1; c < 3; ++c)
+                QVERIFY2(
+                    std::abs(linha[c].toDouble() - linha[0].toDouble()) < 5, qPrintable(linha.join(' ')));
+        }
+        QVERIFY(b.janela->btn_executar->isEnabled());
+    }
+
+    void dialogo_do_sensor_mostra_os_dados_e_aborta_data()
+    {
+        QTest::addColumn<int>("como"); // 0 button, 1 Esc, 2 frame
+        QTest::newRow("Abortar (Esc)") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("fechar") << 2;
+    }
+    void dialogo_do_sensor_mostra_os_dados_e_aborta()
+    {
+        QFETCH(int, como);
+        Bancada b;
+        b.janela->btn_executar->click();
+        QStringList dados;
+        QString prompt, ok_texto, status, spinner;
+        int saidas_no_aborto = -1;
+        const bool ok = b.rodar([&b] { return b.saidas > 0; },
+            [&](QWidget* w) {
+                auto* s = qobject_cast<Messagebox_sensor*>(w);
+                if (!s)
+                    return false;
+                prompt = s->texto->text();
+                for (QLineEdit* c : s->campos)
+                    dados << c->text();
+                ok_texto = s->btn_ok->text();
+                if (como == 0)
+                    s->btn_abortar->click();
+                else if (como == 1)
+                    QTest::keyClick(s, Qt::Key_Escape);
+                else
+                    s->close();
+                descartar_fechadas();
+                status = b.aba()->status_->text();
+                spinner = b.aba()->spinner_forno->text();
+                saidas_no_aborto = b.saidas;
+                return true;
+            });
+        QVERIFY(ok);
+        QCOMPARE(prompt,
+            QStringLiteral(
+                "Conecte o sensor teste de estabilização no canal de entrada do instrumento de leitura"));
+        QCOMPARE(dados.size(), 6);
+        QCOMPARE(dados[1], QStringLiteral("A1"));
+        QCOMPARE(dados[5], QStringLiteral("1"));
+        QCOMPARE(ok_texto, QStringLiteral("OK"));
+        QCOMPARE(status, QStringLiteral("✖ Calibração abortada"));
+        QCOMPARE(spinner, QStringLiteral("Forno: Abortando a calibração..."));
+        QCOMPARE(saidas_no_aborto, 0);
+        // Closed one second after the abort; nothing afterwards.
+        QCOMPARE(b.saidas, 1);
+        const int comandos = b.forno.comandos();
+        b.inst.tempo.avancar(10000);
+        QCOMPARE(b.forno.comandos(), comandos);
+    }
+
+    void fechar_pela_moldura_aborta_a_corrida()
+    {
+        Bancada b;
+        b.janela->btn_executar->click();
+        QVERIFY(b.rodar([&b] { return b.aba()->tempo->text() == QStringLiteral("100"); }));
+        QVERIFY(b.janela->close());
+        QVERIFY(b.janela->execucao()->abortada());
+        QCOMPARE(b.saidas, 1);
+        delete b.janela.data();
+        const int comandos = b.forno.comandos();
+        for (int i = 0; i < 20; ++i) {
+            b.inst.tempo.avancar(1000);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QCOMPARE(b.forno.comandos(), comandos);
+    }
+
+    void depois_da_corrida_sair_pergunta_antes_de_descartar()
+    {
+        Bancada b;
+        b.janela->btn_executar->click();
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+        ativar(b.janela.data());
+        b.inst.mensagens.respostas = { Mensagens::Resposta::nao, Mensagens::Resposta::nao };
+        QTest::keyClick(b.janela.data(), Qt::Key_Escape);
+        QVERIFY(!b.janela->close());
+        QCOMPARE(b.inst.mensagens.caixas.size(), 2);
+        QCOMPARE(b.inst.mensagens.caixas.last().texto,
+            QStringLiteral(
+                "Os certificados ainda não foram emitidos.\nDeseja descartar os resultados da calibração?"));
+        QVERIFY(!b.janela->execucao()->abortada());
+        QVERIFY(b.janela->btn_executar->isEnabled());
+
+        QTest::keyClick(b.janela.data(), Qt::Key_Escape); // unscripted: "sim"
+        QVERIFY(b.janela->execucao()->abortada());
+        b.inst.tempo.avancar(1000);
+        QCOMPARE(b.saidas, 1);
+    }
+
+    void indicadores_com_pv_pedem_o_valor_digitado()
+    {
+        Bancada b(multical::Tipo::indicadores);
+        b.inst.prompts.respostas = { QStringLiteral("99.5"), QStringLiteral("100.25"),
+            QStringLiteral("199.9"), QStringLiteral("200") };
+        b.janela->btn_executar->click();
+        QStringList prompts;
+        QStringList rotulos;
+        QVERIFY(b.rodar([&b] { return !b.janela || b.janela->fase() == Fase::pronta_para_emitir; },
+            [&](QWidget* w) {
+                if (auto* s = qobject_cast<Messagebox_sensor*>(w)) {
+                    prompts << s->texto->text();
+                    rotulos.clear();
+                    for (QLineEdit* c : s->campos)
+                        rotulos << c->text();
+                }
+                return false;
+            }));
+        QVERIFY2(b.janela,
+            qPrintable(b.inst.mensagens.textos().join('|') + b.inst.toasts.mensagens().join('|')
+                + b.inst.prompts.perguntas.join('|')));
+        // No dialog for the stabilisation channel: the furnace's PV is read.
+        QCOMPARE(prompts, QStringList(4, QStringLiteral("Faça a leitura do valor do indicador")));
+        QCOMPARE(rotulos.value(1), QStringLiteral("A2"));
+        QCOMPARE(rotulos.value(4), QStringLiteral("NS-A2"));
+        QCOMPARE(linha_modelo(b.aba()->resultados, 0), (QStringList { "100.00", "99.50", "100.25" }));
+        QCOMPARE(linha_modelo(b.aba()->resultados, 1), (QStringList { "200.00", "199.90", "200.00" }));
+        QCOMPARE(b.aba()->resultados->columnCount(), 3);
+        QCOMPARE(
+            b.inst.prompts.perguntas.first(), QStringLiteral("Canal 1\nInforme o valor no campo abaixo"));
+    }
+
+    // With a reference sensor on block BT: one certificate per sensor through the real
+    // certificate step, F5 issuing once, and "Sair" closing the window afterwards.
+    void emite_um_certificado_por_sensor()
+    {
+        Bancada b(multical::Tipo::sensores, true);
+        const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
+        Cenario c;
+        {
+            Connector banco = b.inst.banco();
+            c = preparar_cenario(banco, pasta, false);
+            // Read through the ordinary input, as the sensor picker requires.
+            banco.update(QStringLiteral("UPDATE instrumento SET probe_auxiliar = 0 WHERE id IN (?, ?)"),
+                { c.termopar, c.pt100 });
+        }
+        b.montar(multical::Tipo::sensores, { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") }, c.forno, 0,
+            { QStringLiteral("50"), QStringLiteral("100") });
+        b.janela->sp_codigo->setText(QString::number(c.sensor));
+        QCOMPARE(b.janela->estabilizacao->text(), QStringLiteral("Canal 0"));
+        b.janela->btn_executar->click();
+        QVERIFY2(b.janela->fase() == Fase::execucao, qPrintable(b.inst.toasts.mensagens().join('|')));
+        QCOMPARE(b.aba()->padrao->text(), QStringLiteral("Canal 0"));
+        QCOMPARE(b.aba()->resultados->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Padrão"));
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+        QCOMPARE(linha_modelo(b.aba()->resultados, 0).size(), 4);
+
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(b.janela->fase(), Fase::emitida);
+        QVERIFY2(b.inst.mensagens.caixas.isEmpty(), qPrintable(b.inst.mensagens.textos().join('|')));
+        const QStringList arquivos = pdfs(pasta);
+        QCOMPARE(arquivos.size(), 2);
+        EXIGE_FERRAMENTA_PDF("pdftotext");
+        // Both standards' records are printed: the furnace block's and the reference
+        // sensor's own.
+        for (const QString& arquivo : arquivos) {
+            const QString texto = texto_pdf(arquivo, Disposicao::fluxo);
+            QVERIFY2(texto.contains(QStringLiteral("RBC-0990/25")), qPrintable(texto));
+            QVERIFY2(texto.contains(QStringLiteral("RBC-771/24")), qPrintable(texto));
+        }
+        Connector banco = b.inst.banco();
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT id_instrumento, tipo_calibracao FROM certificado_emitido "
+                                        "ORDER BY id")),
+            (Linhas { { c.termopar, int(TipoCalibracao::multicalibracao) },
+                { c.pt100, int(TipoCalibracao::multicalibracao) } }));
+        QCOMPARE(b.aba()->status_->text(), QStringLiteral("Concluído"));
+        QVERIFY(b.janela->btn_executar->isHidden());
+        QCOMPARE(b.janela->btn_sair->text(), QStringLiteral("Sair"));
+        QVERIFY(b.janela->btn_sair->isEnabled());
+
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(pdfs(pasta).size(), 2);
+        QTest::keyClick(b.janela.data(), Qt::Key_Escape);
+        QCOMPARE(b.saidas, 0);
+        b.inst.tempo.avancar(1000);
+        QCOMPARE(b.saidas, 1);
+    }
+};
+
+QTEST_MAIN(TesteExecucaoJanela)
+#include "test_execucao_janela.moc"
