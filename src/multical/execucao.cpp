@@ -104,22 +104,25 @@ void ExecucaoMulticalibracao::estabelecer_conexao()
 }
 
 // Opens the port again and again until it opens or the run is aborted. The worker
-// runs each attempt on its own thread, so the interface goes on between them.
-void ExecucaoMulticalibracao::conectar(Dispositivo d)
+// runs each attempt on its own thread, so the interface goes on between them. The
+// spinner is set once per loop: setting it at every attempt would restart its
+// animation faster than it draws a frame, and it would look frozen.
+void ExecucaoMulticalibracao::conectar(Dispositivo d, bool primeira_tentativa)
 {
     if (abortado_) {
         conectando_ = false;
         return;
     }
     const bool forno = d == Dispositivo::forno;
-    painel_.spinner(d, prefixo(d) + QStringLiteral("Estabelecendo conexão..."), EstadoSpinner::normal);
+    if (primeira_tentativa)
+        painel_.spinner(d, prefixo(d) + QStringLiteral("Estabelecendo conexão..."), EstadoSpinner::normal);
     auto fim = [this, d, forno](Resultado<void> r) {
         if (abortado_) {
             conectando_ = false;
             return;
         }
         if (!r.ok()) {
-            conectar(d);
+            conectar(d, false);
             return;
         }
         painel_.spinner(d, prefixo(d) + QStringLiteral("Conectado"), EstadoSpinner::sucesso);

@@ -81,7 +81,7 @@ private:
     using Continuacao = std::function<void(double)>;
 
     void estabelecer_conexao();
-    void conectar(Dispositivo dispositivo);
+    void conectar(Dispositivo dispositivo, bool primeira_tentativa = true);
     void continua();
     void tick();
 

@@ -92,11 +92,13 @@ void Spinner::play(const QString& animacao)
 {
     if (!animacoes_.contains(animacao))
         return;
-    if (estado_ != animacao || !relogio_->isActive()) {
-        estado_ = animacao;
-        quadro_ = -1;
-        proximo_quadro();
-    }
+    // Asked again for the animation it runs, it goes on: restarting the timer at every
+    // call would hold the frame still while a caller repeats itself.
+    if (estado_ == animacao && relogio_->isActive())
+        return;
+    estado_ = animacao;
+    quadro_ = -1;
+    proximo_quadro();
     relogio_->start();
 }
 

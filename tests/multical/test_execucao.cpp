@@ -329,6 +329,8 @@ void TesteExecucao::cabo_puxado_retoma_a_mesma_etapa()
     // The tick that failed, the pause after the port was closed and the notice.
     QCOMPARE(corrida.amb.tempo.agora_ms() - antes, tick_ms + pausa_ms + espera_reconexao_ms);
     QCOMPARE(corrida.painel.spinners_forno.last(), QStringLiteral("Forno: Estabelecendo conexão..."));
+    // Once per loop, not once per attempt: the animation keeps running.
+    QCOMPARE(corrida.painel.spinners_forno.count(QStringLiteral("Forno: Estabelecendo conexão...")), 2);
     QCOMPARE(corrida.painel.campos.value(Campo::tempo), QStringLiteral("-"));
     QCOMPARE(corrida.execucao->etapa(), 5);
     QCOMPARE(corrida.painel.historico_status.last(), QStringLiteral("Aguardando conexão..."));

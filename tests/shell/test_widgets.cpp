@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,7 @@ private slots:
     void toggled_frame_abre_e_fecha();
     void toggled_frame_fixo_so_aciona();
     void spinner_carrega_e_alterna();
+    void spinner_pedido_de_novo_continua_animando();
     void menu_contexto_itens_e_estado();
     void menu_contexto_age_no_campo();
     void menu_contexto_instalado_no_clique_direito();
@@ -215,6 +217,24 @@ void TesteWidgets::spinner_carrega_e_alterna()
     s.play(QStringLiteral("rosa"));
     QVERIFY(!s.rodando());
     QCOMPARE(s.estado(), QStringLiteral("x"));
+}
+
+// A caller that repeats play() faster than a frame lasts (a connection retried at
+// once) must not hold the animation on its first frame.
+void TesteWidgets::spinner_pedido_de_novo_continua_animando()
+{
+    teste::AmbienteDeTeste amb;
+    Spinner s(amb.ambiente().instalacao, nullptr, 30, 30, QStringLiteral("Estabelecendo conexão..."));
+    const QLabel* imagem = s.findChild<QLabel*>();
+    s.play(QStringLiteral("normal"));
+    const qint64 primeiro = imagem->pixmap().cacheKey();
+    QElapsedTimer relogio;
+    relogio.start();
+    while (relogio.elapsed() < 4 * s.atraso_ms()) {
+        s.play(QStringLiteral("normal"));
+        QTest::qWait(std::max(1, s.atraso_ms() / 4));
+    }
+    QVERIFY(imagem->pixmap().cacheKey() != primeiro);
 }
 
 void TesteWidgets::menu_contexto_itens_e_estado()
