@@ -1,12 +1,8 @@
 #include "calibration/message_inicio.h"
 
 #include "base/ambiente.h"
-#include "shell/campos.h"
-#include "shell/janelas.h"
 
-#include <QCloseEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,7 +11,7 @@ namespace termovix {
 
 Message_inicio::Message_inicio(
     Ambiente& amb, const QString& prompt1, const QString& prompt2, std::function<void(bool)> resposta)
-    : resposta_(std::move(resposta))
+    : DialogoResposta(std::move(resposta))
 {
     amb.exigir({ Servico::temporizadores });
     setWindowTitle(QString());
@@ -34,18 +30,7 @@ Message_inicio::Message_inicio(
     auto* linha = new QFrame(this);
     linha->setFrameShape(QFrame::HLine);
     layout->addWidget(linha);
-    auto* botoes = new QHBoxLayout;
-    btn_abortar = new QPushButton(QStringLiteral("Abortar"), this);
-    btn_ok = new QPushButton(QStringLiteral("OK"), this);
-    botoes->addWidget(btn_abortar);
-    botoes->addStretch();
-    botoes->addWidget(btn_ok);
-    layout->addLayout(botoes);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(btn_abortar, &QPushButton::clicked, this, [this] { responder(false); });
-    connect(btn_ok, &QPushButton::clicked, this, [this] { responder(true); });
-    timer_botao(amb, { btn_ok }, 5);
+    botoes_abortar_ok(amb, layout, QStringLiteral("Abortar"));
 }
 
 Message_inicio::~Message_inicio() = default;
@@ -54,24 +39,8 @@ Message_inicio* Message_inicio::abrir(Ambiente& amb, QWidget* pai, const QString
     const QString& prompt2, std::function<void(bool)> resposta)
 {
     auto* janela = new Message_inicio(amb, prompt1, prompt2, std::move(resposta));
-    abrir_janela(janela, pai);
-    if (QWidget* sobre = janela->parentWidget())
-        janela->move(sobre->geometry().center() - janela->rect().center());
+    abrir_centrado(janela, pai);
     return janela;
-}
-
-void Message_inicio::responder(bool ok)
-{
-    if (auto r = std::exchange(resposta_, {}))
-        r(ok);
-    on_closing(this);
-}
-
-void Message_inicio::closeEvent(QCloseEvent* evento)
-{
-    if (auto r = std::exchange(resposta_, {}))
-        r(false);
-    evento->accept();
 }
 
 } // namespace termovix

@@ -2,17 +2,17 @@
 // The start dialog of every automatic procedure: what to connect and switch on
 // before the program talks to the device. OK is held back for five seconds so
 // that the operator reads the steps before going on.
-#include <QWidget>
+#include "shell/dialogo_resposta.h"
+
 #include <functional>
 
 class QLabel;
-class QPushButton;
 
 namespace termovix {
 
 struct Ambiente;
 
-class Message_inicio : public QWidget {
+class Message_inicio : public DialogoResposta {
     Q_OBJECT
 public:
     // resposta runs once: true after OK, false after "Abortar" or closing the window.
@@ -26,16 +26,6 @@ public:
 
     QLabel* titulo = nullptr;
     QLabel* texto = nullptr;
-    QPushButton* btn_abortar = nullptr;
-    QPushButton* btn_ok = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-
-private:
-    void responder(bool ok);
-
-    std::function<void(bool)> resposta_;
 };
 
 } // namespace termovix

@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <array>
 
 namespace termovix {
 
@@ -105,25 +106,8 @@ AbaExecucao::AbaExecucao(
 
 void AbaExecucao::campo(Campo c, const QString& texto)
 {
-    QLineEdit* alvo = nullptr;
-    switch (c) {
-    case Campo::pv:
-        alvo = pv;
-        break;
-    case Campo::set_point:
-        alvo = set_point;
-        break;
-    case Campo::tempo:
-        alvo = tempo;
-        break;
-    case Campo::entrada:
-        alvo = entrada;
-        break;
-    case Campo::probe_auxiliar:
-        alvo = probe_auxiliar;
-        break;
-    }
-    alvo->setText(texto);
+    const std::array<QLineEdit*, 5> campos { pv, set_point, tempo, entrada, probe_auxiliar };
+    campos.at(std::size_t(c))->setText(texto);
 }
 
 void AbaExecucao::status(const QString& texto, CorStatus cor)

@@ -26,6 +26,7 @@ struct Ambiente;
 
 namespace termovix::multical {
 
+// In this order: a window may index its fields by it.
 enum class Campo { pv, set_point, tempo, entrada, probe_auxiliar };
 enum class EstadoSpinner { normal, sucesso, parado_sucesso, perigo };
 enum class CorStatus { normal, sucesso, erro };

@@ -1,14 +1,11 @@
 #include "multical/messagebox_sensor.h"
 
 #include "base/ambiente.h"
-#include "shell/campos.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +35,7 @@ Messagebox_indicador::Messagebox_indicador(
 
 Messagebox_sensor::Messagebox_sensor(Ambiente& amb, const QStringList& rotulos, const QString& prompt,
     const QStringList& dados, std::function<void(bool)> resposta)
-    : resposta_(std::move(resposta))
+    : DialogoResposta(std::move(resposta))
 {
     amb.exigir({ Servico::temporizadores });
     setWindowTitle(QString());
@@ -65,19 +62,7 @@ Messagebox_sensor::Messagebox_sensor(Ambiente& amb, const QStringList& rotulos, 
     }
     raiz->addWidget(quadro);
 
-    auto* botoes = new QHBoxLayout;
-    btn_abortar = new QPushButton(QStringLiteral("Abortar (Esc)"), this);
-    btn_abortar->setAutoDefault(false);
-    btn_ok = new QPushButton(QStringLiteral("OK"), this);
-    botoes->addWidget(btn_abortar);
-    botoes->addStretch();
-    botoes->addWidget(btn_ok);
-    raiz->addLayout(botoes);
-    raiz->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(btn_abortar, &QPushButton::clicked, this, [this] { responder(false); });
-    connect(btn_ok, &QPushButton::clicked, this, [this] { responder(true); });
-    timer_botao(amb, { btn_ok }, 5);
+    botoes_abortar_ok(amb, raiz, QStringLiteral("Abortar (Esc)"));
 }
 
 Messagebox_sensor::~Messagebox_sensor() = default;
@@ -87,17 +72,8 @@ Messagebox_sensor* Messagebox_sensor::abrir(Ambiente& amb, QWidget* pai, bool in
 {
     Messagebox_sensor* janela = indicador ? new Messagebox_indicador(amb, prompt, dados, std::move(resposta))
                                           : new Messagebox_sensor(amb, prompt, dados, std::move(resposta));
-    abrir_janela(janela, pai);
-    if (QWidget* sobre = janela->parentWidget())
-        janela->move(sobre->geometry().center() - janela->rect().center());
+    abrir_centrado(janela, pai);
     return janela;
-}
-
-void Messagebox_sensor::responder(bool ok)
-{
-    if (auto r = std::exchange(resposta_, {}))
-        r(ok);
-    on_closing(this);
 }
 
 void Messagebox_sensor::keyPressEvent(QKeyEvent* evento)
@@ -107,13 +83,6 @@ void Messagebox_sensor::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QWidget::keyPressEvent(evento);
-}
-
-void Messagebox_sensor::closeEvent(QCloseEvent* evento)
-{
-    if (auto r = std::exchange(resposta_, {}))
-        r(false);
-    evento->accept();
 }
 
 } // namespace termovix

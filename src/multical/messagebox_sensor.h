@@ -3,18 +3,18 @@
 // connect (or to read) and shows its data. OK is held back for five seconds so the
 // operator reads which one before going on; "Abortar (Esc)", Esc and closing the
 // window stop the run.
-#include <QWidget>
+#include "shell/dialogo_resposta.h"
+
 #include <functional>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace termovix {
 
 struct Ambiente;
 
-class Messagebox_sensor : public QWidget {
+class Messagebox_sensor : public DialogoResposta {
     Q_OBJECT
 public:
     // resposta runs once: true after OK, false after an abort. dados: code,
@@ -29,20 +29,12 @@ public:
 
     QLabel* texto = nullptr;
     QList<QLineEdit*> campos;
-    QPushButton* btn_abortar = nullptr;
-    QPushButton* btn_ok = nullptr;
 
 protected:
     // rotulos name the six fields of dados.
     Messagebox_sensor(Ambiente& amb, const QStringList& rotulos, const QString& prompt,
         const QStringList& dados, std::function<void(bool)> resposta);
-    void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
-
-private:
-    void responder(bool ok);
-
-    std::function<void(bool)> resposta_;
 };
 
 // The same prompt for an indicator: code, identification, model, range, serial
