@@ -3,6 +3,7 @@
 // by port name, a cable that can be pulled and replies that can be silenced. The
 // simulator is touched by the device worker's thread and by the test, so every use
 // of it is under one lock.
+#include "calibrador_sim.h"
 #include "forno_sim.h"
 #include "kestro_sim.h"
 #include "linha_memoria.h"
@@ -50,6 +51,25 @@ public:
         QString resposta;
         simulador_->console({ QStringLiteral("temperatura"), QString::number(celsius, 'f', 3) }, resposta);
     }
+    // For a calibrator: its input's sensor sits in block bloco (1 or 2) of the
+    // furnace forno, which outlives it, and reads that block's temperature at every
+    // reading, until temperatura types one in. The two locks are always taken in one
+    // order, this calibrator's and then the furnace's (a furnace never reaches a
+    // calibrator), so two device workers cannot deadlock on them.
+    void acompanhar(DispositivoEmMemoria& forno, int bloco)
+    {
+        std::lock_guard trava(mutex_);
+        if (auto* calibrador = dynamic_cast<CalibradorSim*>(simulador_.get()))
+            calibrador->acompanhar({ [&forno, bloco] { return forno.temperatura_bloco(bloco - 1); },
+                QStringLiteral("bloco %1 do forno em memória").arg(bloco) });
+    }
+    // For a furnace: block indice's temperature (from 0), in °C.
+    std::optional<double> temperatura_bloco(int indice) const
+    {
+        std::lock_guard trava(mutex_);
+        const auto* forno = dynamic_cast<const FornoSim*>(simulador_.get());
+        return forno ? forno->temperatura_bloco(indice) : std::nullopt;
+    }
     int comandos() const
     {
         std::lock_guard trava(mutex_);
@@ -86,12 +106,12 @@ private:
 };
 
 // A furnace of model modelo whose blocks reach their set point within a reading or
-// two and read without noise.
-inline std::unique_ptr<Simulador> forno_simulado(const QString& modelo)
+// two (on the default time scale) and read without noise.
+inline std::unique_ptr<Simulador> forno_simulado(const QString& modelo, double escala_tempo = 1e7)
 {
     OpcoesForno opcoes;
     opcoes.modelo = modelo;
-    opcoes.escala_tempo = 1e7;
+    opcoes.escala_tempo = escala_tempo;
     return std::make_unique<FornoSim>(opcoes, Ruido(0, 1));
 }
 

@@ -69,13 +69,15 @@ QString CalibradorSim::ajuda() const
 
 QString CalibradorSim::estado() const
 {
-    return QString("entrada tipo %1 modo %2; saida tipo %3 modo %4 valor %5; temperatura %6; pressao %7 (%8)")
+    const auto& acompanhada = terminais_.acompanhada;
+    return QString("entrada tipo %1 modo %2; saida tipo %3 modo %4 valor %5; temperatura %6%7; pressao %8 (%9)")
         .arg(entrada_.tipo)
         .arg(entrada_.modo)
         .arg(saida_.tipo)
         .arg(saida_.modo)
         .arg(valor_saida_)
         .arg(terminais_.temperatura)
+        .arg(acompanhada ? " (" + acompanhada->descricao + ")" : QString())
         .arg(terminais_.bomba.pressao())
         .arg(terminais_.bomba.descricao());
 }

@@ -28,6 +28,10 @@ public:
     QString estado() const override;
     QJsonObject situacao() const override;
 
+    // The input's sensor sits in a furnace block: it reads what fonte gives, until
+    // the console's temperatura types one in.
+    void acompanhar(TemperaturaAcompanhada fonte) { terminais_.acompanhada = std::move(fonte); }
+
 protected:
     struct Canal {
         std::uint8_t tipo;

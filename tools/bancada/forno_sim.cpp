@@ -2,6 +2,9 @@
 
 #include "comm/pacote.h"
 
+#include <QJsonArray>
+#include <cmath>
+
 using namespace termovix;
 
 QStringList blocos_do_modelo(const QString& modelo)
@@ -24,6 +27,12 @@ FaixaBloco faixa_do_bloco(const QString& bloco)
     if (bloco == "MT")
         return { 50, 660 };
     return { 100, 1200 };
+}
+
+std::optional<double> temperatura_na_situacao(const QJsonObject& situacao, int indice)
+{
+    const QJsonValue t = situacao.value("blocos").toArray().at(indice).toObject().value("temperatura");
+    return t.isDouble() ? std::optional<double>(t.toDouble()) : std::nullopt;
 }
 
 FornoSim::FornoSim(OpcoesForno opcoes, Ruido ruido)
@@ -185,4 +194,24 @@ QString FornoSim::estado() const
                       .arg(b.modo);
     }
     return partes.join("; ");
+}
+
+std::optional<double> FornoSim::temperatura_bloco(int indice) const
+{
+    if (indice < 0 || indice >= blocos_.size())
+        return std::nullopt;
+    return blocos_[indice]->termico.temperatura();
+}
+
+QJsonObject FornoSim::situacao() const
+{
+    QJsonArray blocos;
+    for (const auto& b : blocos_) {
+        const auto sp = b->termico.set_point();
+        // To the thousandth: a block settling on its set point stops rewriting the file.
+        blocos.append(QJsonObject { { "modelo", b->modelo },
+            { "temperatura", std::round(b->termico.temperatura() * 1000) / 1000 },
+            { "set_point", sp ? QJsonValue(*sp) : QJsonValue() } });
+    }
+    return { { "estado", estado() }, { "blocos", blocos } };
 }

@@ -21,6 +21,10 @@ struct OpcoesForno {
 QStringList blocos_do_modelo(const QString& modelo);
 FaixaBloco faixa_do_bloco(const QString& bloco);
 
+// Block indice's temperature (from 0) in a furnace's status (FornoSim::situacao);
+// nothing when the status does not hold it.
+std::optional<double> temperatura_na_situacao(const QJsonObject& situacao, int indice);
+
 class FornoSim : public Simulador {
 public:
     FornoSim(OpcoesForno opcoes, Ruido ruido);
@@ -30,6 +34,13 @@ public:
     QString nome_comando(const QByteArray& comando) const override;
     QStringList nomes_comandos() const override;
     QString estado() const override;
+    // Besides the state line, each block's model, set point and temperature.
+    QJsonObject situacao() const override;
+
+    // Block indice's temperature now, in °C (indice from 0): what its measuring
+    // input reads before the sensor's own error and the noise. Nothing for a block
+    // the model lacks.
+    std::optional<double> temperatura_bloco(int indice) const;
 
 private:
     struct Bloco {

@@ -24,14 +24,24 @@ double corrente_loop(double valor, double inicio, double fim)
     return std::clamp(4.0 + 16.0 * (valor - inicio) / (fim - inicio), 3.8, 20.5);
 }
 
-std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int codigo_entrada, bool fahrenheit,
+namespace {
+double temperatura_na_entrada(Terminais& t)
+{
+    if (t.acompanhada)
+        if (const auto v = t.acompanhada->ler())
+            t.temperatura = *v;
+    return t.temperatura;
+}
+} // namespace
+
+std::optional<double> leitura_entrada(Terminais& t, Classe entrada, int codigo_entrada, bool fahrenheit,
     Classe saida, double valor_saida, Ruido& ruido)
 {
     switch (entrada) {
     case Classe::termopar:
     case Classe::termorresistencia:
     case Classe::probe: {
-        const double c = t.temperatura + erro_sensor(codigo_entrada, 7) + ruido.amostra();
+        const double c = temperatura_na_entrada(t) + erro_sensor(codigo_entrada, 7) + ruido.amostra();
         if (entrada == Classe::termorresistencia && (c < -200 || c > 850))
             return std::nullopt;
         if (entrada == Classe::termopar && (c < -270 || c > 1820))
@@ -90,10 +100,12 @@ bool console_terminais(Terminais& t, double valor_saida, const QStringList& pala
             resposta = "erro: número inválido";
             return true;
         }
-        if (cmd == "temperatura")
+        if (cmd == "temperatura") {
             t.temperatura = *v;
-        else
+            t.acompanhada.reset();
+        } else {
             t.bomba = Bomba(*v);
+        }
         resposta = "ok";
         return true;
     }
@@ -121,7 +133,8 @@ bool console_terminais(Terminais& t, double valor_saida, const QStringList& pala
 
 QString ajuda_terminais()
 {
-    return "  temperatura <°C>        temperatura vista pelos sensores e probes da entrada\n"
+    return "  temperatura <°C>        temperatura vista pelos sensores e probes da entrada; deixa\n"
+           "                          de seguir o bloco do forno\n"
            "  pressao <valor>         pressão aplicada ao módulo (unidade do módulo); deixa a bomba\n"
            "  indicador               o valor que o indicador ou o manômetro em teste mostra\n"
            "  instrumento <tipo> [inicio fim [erro]]\n"

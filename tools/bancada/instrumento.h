@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 enum class Classe { termopar, termorresistencia, corrente, tensao, pressao, probe, outro };
@@ -25,9 +26,19 @@ struct Instrumento {
 
 std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto);
 
+// A temperature the input follows instead of a typed one (the block of a furnace
+// its sensor sits in), asked at every input reading; nothing while it cannot be
+// read, and the last good value then stays.
+struct TemperaturaAcompanhada {
+    std::function<std::optional<double>()> ler;
+    QString descricao; // for the operator: where it comes from
+};
+
 struct Terminais {
     Instrumento instrumento;
-    double temperatura = 25.0; // °C seen by the sensors and probes at the input
+    // °C seen by the sensors and probes at the input: typed, or the last one followed.
+    double temperatura = 25.0;
+    std::optional<TemperaturaAcompanhada> acompanhada;
     Bomba bomba; // the pressure made, in the pressure module's unit
     double erro_modulo = 0.0; // what the modules CP1/CP2 read above the pressure made
     double ruido_modulo = 0.0; // ± noise of the modules' readings
@@ -38,13 +49,14 @@ struct Terminais {
 std::optional<QString> leitura_indicador(const Terminais& t, double valor_saida);
 
 // The value the input channel measures; nothing when it is outside what the
-// channel can measure.
-std::optional<double> leitura_entrada(const Terminais& t, Classe entrada, int codigo_entrada, bool fahrenheit,
+// channel can measure. A followed temperature is read anew for it.
+std::optional<double> leitura_entrada(Terminais& t, Classe entrada, int codigo_entrada, bool fahrenheit,
     Classe saida, double valor_saida, Ruido& ruido);
 
 // The 4-20 mA loop current of a transmitter (saturating as real ones do).
 double corrente_loop(double valor, double inicio, double fim);
 
-// The console commands both calibrators take: temperatura, pressao, instrumento, indicador.
+// The console commands both calibrators take: temperatura (which stops following),
+// pressao, instrumento, indicador.
 bool console_terminais(Terminais& t, double valor_saida, const QStringList& palavras, QString& resposta);
 QString ajuda_terminais();

@@ -1,5 +1,6 @@
 // bancada: simulators of the laboratory's calibrators and furnaces, each on a
 // pseudo-terminal, announced so that the program's port catalogue lists them.
+#include "acompanha_forno.h"
 #include "comm/deteccao.h"
 #include "comm/hwid.h"
 #include "forno_sim.h"
@@ -65,6 +66,14 @@ Terminais terminais(const QCommandLineParser& p)
     if (!ok_casas || t.instrumento.casas < 0 || t.instrumento.casas > 6)
         sair_com_erro("--casas-indicador deve ser de 0 a 6");
     t.temperatura = numero(p, "temperatura");
+    if (p.isSet("bloco") && !p.isSet("forno-estado"))
+        sair_com_erro("--bloco vale só com --forno-estado");
+    if (p.isSet("forno-estado")) {
+        const QString bloco = p.value("bloco");
+        if (bloco != "1" && bloco != "2")
+            sair_com_erro("--bloco deve ser 1 ou 2");
+        t.acompanhada = bloco_no_arquivo_do_forno(p.value("forno-estado"), bloco.toInt());
+    }
     t.erro_modulo = numero(p, "erro-modulo");
     t.ruido_modulo = p.isSet("ruido-modulo") ? numero(p, "ruido-modulo") : numero(p, "ruido") / 10.0;
     if (p.isSet("bomba-arquivo") && p.isSet("bomba-roteiro"))
@@ -139,7 +148,13 @@ int main(int argc, char** argv)
                 "nos transmissores).",
                 "valor", "0" },
             { "casas-indicador", "Casas decimais que o indicador ou o manômetro mostra.", "n", "2" },
-            { "temperatura", "Temperatura vista pelos sensores da entrada (°C).", "valor", "25" },
+            { "temperatura", "Temperatura vista pelos sensores da entrada (°C; a inicial, com --forno-estado).",
+                "valor", "25" },
+            { "forno-estado",
+                "Arquivo de estado de um forno da bancada (--arquivo-estado): a entrada lê a temperatura do "
+                "bloco --bloco, a cada leitura.",
+                "arquivo" },
+            { "bloco", "Bloco do forno em que está o sensor da entrada: 1 ou 2.", "n", "1" },
             { "pressao", "Pressão aplicada ao módulo (inicial, com --bomba-arquivo).", "valor", "0" },
             { "bomba-arquivo", "Arquivo com a pressão atual da bomba, lido a cada leitura.", "arquivo" },
             { "bomba-roteiro", "Pressões da bomba no tempo da bancada: \"tempo:valor; tempo:valor; ...\".",
