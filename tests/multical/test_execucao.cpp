@@ -29,6 +29,8 @@ class TesteExecucao : public QObject {
 private slots:
     void corrida_completa_data();
     void corrida_completa();
+    void calibrador_no_bloco_do_forno_le_os_pontos_data();
+    void calibrador_no_bloco_do_forno_le_os_pontos();
     void ponto_final_numerico_e_progresso();
     void um_sensor_e_lido_sem_dialogo();
     void estabilizacao_reinicia_so_acima_da_tolerancia_data();
@@ -151,6 +153,40 @@ void TesteExecucao::corrida_completa()
     QVERIFY(corrida.amb.toasts.contem(TipoToast::success, QStringLiteral("Calibração concluída"),
         QStringLiteral("Aperte F5 para emitir os certificados")));
     QVERIFY(corrida.amb.toasts.toasts.size() == 1);
+}
+
+void TesteExecucao::calibrador_no_bloco_do_forno_le_os_pontos_data()
+{
+    QTest::addColumn<Padrao>("padrao");
+    QTest::newRow("sem padrão") << Padrao::nenhum;
+    QTest::newRow("padrão Lumic") << Padrao::lumic;
+}
+
+// With the calibrator's sensors in the furnace's block, every reading it takes is
+// the block at its set point, not the room's temperature.
+void TesteExecucao::calibrador_no_bloco_do_forno_le_os_pontos()
+{
+    QFETCH(Padrao, padrao);
+    auto c = configuracao_base();
+    c.calibrador = QStringLiteral("Kestro 200");
+    if (padrao != Padrao::nenhum) {
+        c.padrao = padrao_externo(true);
+        c.canal_estabilizacao = QStringLiteral("Canal 0");
+    }
+    Corrida corrida(c);
+    corrida.calibrador.acompanhar(corrida.forno, 1);
+    corrida.execucao->iniciar();
+    QVERIFY(corrida.rodar());
+
+    QCOMPARE(corrida.painel.concluidas, 1);
+    QCOMPARE(corrida.painel.linhas.size(), c.pontos.size());
+    for (int i = 0; i < c.pontos.size(); ++i) {
+        const QStringList linha = corrida.painel.linhas.value(i);
+        QCOMPARE(linha.size(), padrao == Padrao::nenhum ? 3 : 4);
+        for (int j = 1; j < linha.size(); ++j)
+            QVERIFY2(
+                std::abs(linha[j].toDouble() - c.pontos[i].toDouble()) < 0.5, qPrintable(linha.join(' ')));
+    }
 }
 
 void TesteExecucao::ponto_final_numerico_e_progresso()

@@ -70,7 +70,8 @@ QString CalibradorSim::ajuda() const
 QString CalibradorSim::estado() const
 {
     const auto& acompanhada = terminais_.acompanhada;
-    return QString("entrada tipo %1 modo %2; saida tipo %3 modo %4 valor %5; temperatura %6%7; pressao %8 (%9)")
+    return QString(
+        "entrada tipo %1 modo %2; saida tipo %3 modo %4 valor %5; temperatura %6%7; pressao %8 (%9)")
         .arg(entrada_.tipo)
         .arg(entrada_.modo)
         .arg(saida_.tipo)

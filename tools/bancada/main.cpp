@@ -148,8 +148,9 @@ int main(int argc, char** argv)
                 "nos transmissores).",
                 "valor", "0" },
             { "casas-indicador", "Casas decimais que o indicador ou o manômetro mostra.", "n", "2" },
-            { "temperatura", "Temperatura vista pelos sensores da entrada (°C; a inicial, com --forno-estado).",
-                "valor", "25" },
+            { "temperatura",
+                "Temperatura vista pelos sensores da entrada (°C; a inicial, com --forno-estado).", "valor",
+                "25" },
             { "forno-estado",
                 "Arquivo de estado de um forno da bancada (--arquivo-estado): a entrada lê a temperatura do "
                 "bloco --bloco, a cada leitura.",
