@@ -1,6 +1,9 @@
 #include "bancada.h"
 
+#include "comm/linha_serial_qt.h"
+
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QProcessEnvironment>
 
 BancadaEmExecucao::BancadaEmExecucao(const QStringList& argumentos, const QString& pasta_anuncios)
@@ -18,6 +21,15 @@ BancadaEmExecucao::BancadaEmExecucao(const QStringList& argumentos, const QStrin
 BancadaEmExecucao::~BancadaEmExecucao()
 {
     parar();
+}
+
+std::unique_ptr<termovix::LinhaSerial> BancadaEmExecucao::abrir() const
+{
+    QString erro;
+    auto linha = termovix::abrir_linha_serial(porta_, &erro);
+    if (!linha)
+        qWarning() << "porta" << porta_ << erro;
+    return linha;
 }
 
 QString BancadaEmExecucao::ler_linha(int ms)

@@ -2,10 +2,13 @@
 // One bench simulator running for a test: started with its arguments, its pty
 // path read from its first output line, console commands acknowledged, stopped
 // (and its announcement removed) when the object goes.
+#include "comm/linha_serial.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 class BancadaEmExecucao {
 public:
@@ -16,6 +19,8 @@ public:
     bool iniciou() const { return !porta_.isEmpty(); }
     QString porta() const { return porta_; }
     qint64 pid() const { return processo_.processId(); }
+    // Its pseudo-terminal as a serial line; nothing, with a warning, when it does not open.
+    std::unique_ptr<termovix::LinhaSerial> abrir() const;
     // Sends a console line and returns its answer ("ok", "erro: …", or the state).
     QString comando(const QString& linha);
     // Stops the simulator as an operator would (SIGTERM) and waits for it.

@@ -7,7 +7,6 @@
 #include "comm/deteccao.h"
 #include "comm/erros.h"
 #include "comm/forno_oderan.h"
-#include "comm/linha_serial_qt.h"
 #include "comm/memoria_forno.h"
 #include "comm/port_catalog.h"
 #include "comm/vortal.h"
@@ -24,15 +23,6 @@
 using namespace termovix;
 
 namespace {
-
-std::unique_ptr<LinhaSerial> abrir(const BancadaEmExecucao& b)
-{
-    QString erro;
-    auto linha = abrir_linha_serial(b.porta(), &erro);
-    if (!linha)
-        qWarning() << "porta" << b.porta() << erro;
-    return linha;
-}
 
 // Which error an operation raised: its type's name, or "nenhum".
 template <class Op> QString erro_de(Op&& op)
@@ -81,7 +71,7 @@ private slots:
     {
         std::unique_ptr<BancadaEmExecucao> b(iniciar({ "kestro" }));
         QVERIFY(b->iniciou());
-        Calibrador k(abrir(*b));
+        Calibrador k(b->abrir());
         k.configura_canal_entrada("Pt100 IEC", "4 fios °C");
         QCOMPARE(k.ler_configuracao_canal_entrada(), (ConfiguracaoCanal { "Pt100 IEC", "4 fios °C" }));
         k.configura_canal_saida("J", "junta fria externa °F");
@@ -102,7 +92,7 @@ private slots:
         std::unique_ptr<BancadaEmExecucao> b(
             iniciar({ "kestro", "--instrumento", "transmissor", "--faixa", "0:150" }));
         QVERIFY(b->iniciou());
-        Calibrador k(abrir(*b));
+        Calibrador k(b->abrir());
         k.configura_canal_saida("K", "junta fria interna °C");
         k.configura_canal_entrada("mA", "Ativo");
         k.escrever_valor_canal_saida(75.0);
@@ -115,7 +105,7 @@ private slots:
     {
         std::unique_ptr<BancadaEmExecucao> b(iniciar({ "kestro", "--ruido", "0" }));
         QVERIFY(b->iniciou());
-        Calibrador k(abrir(*b));
+        Calibrador k(b->abrir());
         k.configura_canal_entrada("CP1", "bar");
         QCOMPARE(b->comando("pressao 2,5"), "ok");
         QCOMPARE(k.ler_valor_canal_entrada(), 2.5);
@@ -142,7 +132,7 @@ private slots:
         QFETCH(QString, erro);
         std::unique_ptr<BancadaEmExecucao> b(iniciar({ "kestro" }));
         QVERIFY(b->iniciou());
-        Calibrador k(abrir(*b));
+        Calibrador k(b->abrir());
         k.configura_canal_entrada("Probe aux", "não usado");
         QCOMPARE(b->comando("falha " + falha + " 1"), "ok");
         QElapsedTimer t;
@@ -158,7 +148,7 @@ private slots:
     {
         std::unique_ptr<BancadaEmExecucao> b(iniciar({ "vortal" }));
         QVERIFY(b->iniciou());
-        Vortal v(abrir(*b), "°C");
+        Vortal v(b->abrir(), "°C");
         v.configura_canal_entrada("K", "junta fria interna °C");
         QCOMPARE(v.ler_configuracao_canal_entrada(), (ConfiguracaoCanal { "TC K", "junta fria interna °C" }));
         v.configura_canal_saida("Pt100 IEC", "3 fios °C");
@@ -187,7 +177,7 @@ private slots:
         std::unique_ptr<BancadaEmExecucao> b(iniciar(
             { "forno", "--edicao", "oderan", "--modelo", "BMT", "--escala-tempo", "1000", "--tau", "20" }));
         QVERIFY(b->iniciou());
-        Forno_oderan f(abrir(*b));
+        Forno_oderan f(b->abrir());
         f.configura_canal_entrada("forno1", "unidade", "°C");
         QCOMPARE(
             f.ler_configuracao_canal_entrada("forno1"), (ConfiguracaoCanal { "TC K", "junta fria interna" }));
@@ -247,7 +237,7 @@ private slots:
         QFETCH(QString, erro);
         std::unique_ptr<BancadaEmExecucao> b(iniciar({ "forno", "--edicao", "nimbel", "--modelo", "AT" }));
         QVERIFY(b->iniciou());
-        Forno_oderan f(abrir(*b));
+        Forno_oderan f(b->abrir());
         QCOMPARE(b->comando("falha " + falha + " 1"), "ok");
         QElapsedTimer t;
         t.start();
@@ -270,7 +260,7 @@ private slots:
     {
         std::unique_ptr<BancadaEmExecucao> b(iniciar({ "plurex", "--modelo", "MT" }));
         QVERIFY(b->iniciou());
-        auto linha = abrir(*b);
+        auto linha = b->abrir();
         const auto d = memoria_forno::descarregar(*linha);
         QCOMPARE(int(d.situacao), int(memoria_forno::Situacao::dados));
         const auto& m = *d.memoria;
@@ -286,7 +276,7 @@ private slots:
         QCOMPARE(m.canais[2].leituras[3], "x");
 
         // The same furnace also takes the command protocol.
-        Forno_oderan f(abrir(*b));
+        Forno_oderan f(b->abrir());
         f.escrever_set_point("forno1", 200.0);
         QCOMPARE(f.ler_valor_set_point("forno1"), 200.0);
     }
@@ -304,7 +294,7 @@ private slots:
         f.close();
         std::unique_ptr<BancadaEmExecucao> b(iniciar({ "plurex", "--teste", f.fileName() }));
         QVERIFY(b->iniciou());
-        auto linha = abrir(*b);
+        auto linha = b->abrir();
         const auto d = memoria_forno::descarregar(*linha);
         QCOMPARE(int(d.situacao), int(memoria_forno::Situacao::dados));
         const auto& m = *d.memoria;
@@ -340,12 +330,12 @@ private slots:
         std::unique_ptr<BancadaEmExecucao> b(iniciar({ "plurex" }));
         QVERIFY(b->iniciou());
         QCOMPARE(b->comando("falha " + falha + " 1"), "ok");
-        auto linha = abrir(*b);
+        auto linha = b->abrir();
         QElapsedTimer t;
         t.start();
         QCOMPARE(int(memoria_forno::descarregar(*linha).situacao), situacao);
         QVERIFY(t.elapsed() < 3500);
-        auto outra = abrir(*b);
+        auto outra = b->abrir();
         QCOMPARE(int(memoria_forno::descarregar(*outra).situacao), int(memoria_forno::Situacao::dados));
     }
 
@@ -360,7 +350,7 @@ private slots:
         std::unique_ptr<BancadaEmExecucao> b(iniciar({ "plurex" }));
         QVERIFY(b->iniciou());
         QCOMPARE(b->comando("carregar " + f.fileName()), "ok");
-        auto linha = abrir(*b);
+        auto linha = b->abrir();
         const auto d = memoria_forno::descarregar(*linha);
         QCOMPARE(int(d.situacao), int(memoria_forno::Situacao::dados_invalidos));
         QVERIFY(!d.memoria);

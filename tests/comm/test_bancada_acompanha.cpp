@@ -5,7 +5,6 @@
 #include "bancada_em_memoria.h"
 #include "comm/calibrador.h"
 #include "comm/forno_oderan.h"
-#include "comm/linha_serial_qt.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,14 +25,21 @@ namespace {
 // The Kestro reads the block plus its sensor's fixed error (up to 0.3 °C).
 constexpr double erro_sensor_max = 0.35;
 
-std::unique_ptr<LinhaSerial> abrir(const BancadaEmExecucao& b)
-{
-    QString erro;
-    auto linha = abrir_linha_serial(b.porta(), &erro);
-    if (!linha)
-        qWarning() << "porta" << b.porta() << erro;
-    return linha;
-}
+// A Kestro whose input's thermocouple sits in block bloco of a furnace in memory,
+// each with its driver.
+struct KestroNoForno {
+    KestroNoForno(const QString& modelo, double escala_tempo, int bloco)
+        : forno(forno_simulado(modelo, escala_tempo))
+        , kestro(kestro_simulado(25.0))
+    {
+        kestro.acompanhar(forno, bloco);
+        k.configura_canal_entrada("K", "junta fria interna °C");
+    }
+    DispositivoEmMemoria forno;
+    DispositivoEmMemoria kestro;
+    Forno_oderan f { forno.abrir() };
+    Calibrador k { kestro.abrir() };
+};
 
 QString perto(double lido, double esperado)
 {
@@ -69,21 +75,16 @@ private slots:
     // of that moment.
     void em_memoria_segue_o_bloco_ate_o_set_point()
     {
-        DispositivoEmMemoria forno(forno_simulado(QStringLiteral("BMT"), 2000));
-        DispositivoEmMemoria kestro(kestro_simulado(25.0));
-        kestro.acompanhar(forno, 2);
-        Forno_oderan f(forno.abrir());
-        Calibrador k(kestro.abrir());
-        k.configura_canal_entrada("K", "junta fria interna °C");
-        f.escrever_set_point("forno2", 400.0);
+        KestroNoForno b(QStringLiteral("BMT"), 2000, 2);
+        b.f.escrever_set_point("forno2", 400.0);
 
         QList<double> leituras;
         QElapsedTimer relogio;
         relogio.start();
         while (relogio.elapsed() < 5000) {
-            const double antes = *forno.temperatura_bloco(1);
-            const double lido = k.ler_valor_canal_entrada();
-            const double depois = *forno.temperatura_bloco(1);
+            const double antes = *b.forno.temperatura_bloco(1);
+            const double lido = b.k.ler_valor_canal_entrada();
+            const double depois = *b.forno.temperatura_bloco(1);
             QVERIFY2(lido > antes - erro_sensor_max && lido < depois + erro_sensor_max,
                 qPrintable(QString("lido %1 entre %2 e %3").arg(lido).arg(antes).arg(depois)));
             leituras << lido;
@@ -94,27 +95,22 @@ private slots:
         QVERIFY2(leituras.first() < 200, qPrintable(perto(leituras.first(), 23)));
         QVERIFY2(std::abs(leituras.last() - 400) < erro_sensor_max, qPrintable(perto(leituras.last(), 400)));
         // Block 1 was left alone: the reading is block 2's, not the furnace's first.
-        QVERIFY(*forno.temperatura_bloco(0) < 30);
+        QVERIFY(*b.forno.temperatura_bloco(0) < 30);
     }
 
     void em_memoria_temperatura_digitada_deixa_de_seguir()
     {
-        DispositivoEmMemoria forno(forno_simulado(QStringLiteral("MT")));
-        DispositivoEmMemoria kestro(kestro_simulado(25.0));
-        kestro.acompanhar(forno, 1);
-        Forno_oderan f(forno.abrir());
-        Calibrador k(kestro.abrir());
-        k.configura_canal_entrada("Pt100 IEC", "4 fios °C");
-        f.escrever_set_point("forno1", 150.0);
+        KestroNoForno b(QStringLiteral("MT"), 1e7, 1);
+        b.f.escrever_set_point("forno1", 150.0);
         QThread::msleep(5); // hours of furnace time
-        double lido = k.ler_valor_canal_entrada();
+        double lido = b.k.ler_valor_canal_entrada();
         QVERIFY2(std::abs(lido - 150) < erro_sensor_max, qPrintable(perto(lido, 150)));
 
-        kestro.temperatura(40.0);
-        f.escrever_set_point("forno1", 300.0);
+        b.kestro.temperatura(40.0);
+        b.f.escrever_set_point("forno1", 300.0);
         QThread::msleep(5);
-        QVERIFY(std::abs(f.ler_valor_pv("forno1") - 300) < 0.01);
-        lido = k.ler_valor_canal_entrada();
+        QVERIFY(std::abs(b.f.ler_valor_pv("forno1") - 300) < 0.01);
+        lido = b.k.ler_valor_canal_entrada();
         QVERIFY2(std::abs(lido - 40) < erro_sensor_max, qPrintable(perto(lido, 40)));
     }
 
@@ -127,8 +123,8 @@ private slots:
         std::unique_ptr<BancadaEmExecucao> kb(
             iniciar({ "kestro", "--forno-estado", estado, "--bloco", "2" }));
         QVERIFY(fb->iniciou() && kb->iniciou());
-        Forno_oderan f(abrir(*fb));
-        Calibrador k(abrir(*kb));
+        Forno_oderan f(fb->abrir());
+        Calibrador k(kb->abrir());
         k.configura_canal_entrada("K", "junta fria interna °C");
         f.escrever_set_point("forno2", 300.0);
         QThread::msleep(400); // twenty time constants of furnace time
@@ -164,7 +160,7 @@ private slots:
         std::unique_ptr<BancadaEmExecucao> kb(
             iniciar({ "kestro", "--forno-estado", estado, "--bloco", "2", "--temperatura", "30" }));
         QVERIFY(kb->iniciou());
-        Calibrador k(abrir(*kb));
+        Calibrador k(kb->abrir());
         k.configura_canal_entrada("Pt100 IEC", "4 fios °C");
         auto confere = [&](double esperado) {
             const double lido = k.ler_valor_canal_entrada();

@@ -44,7 +44,7 @@ public:
         std::lock_guard trava(mutex_);
         silencio_ = respostas;
     }
-    // For a calibrator: the temperature its input sees, in °C.
+    // For a calibrator: the temperature its input sees, in °C (no longer a furnace block).
     void temperatura(double celsius)
     {
         std::lock_guard trava(mutex_);
