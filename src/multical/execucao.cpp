@@ -341,10 +341,15 @@ void ExecucaoMulticalibracao::ler_entrada(bool lumic, Continuacao continuar, int
         continuar(v);
     };
     if (calibrador_) {
+        // The calibrator's probe input takes no unit ("não usado") and reads in °C; a run
+        // in °F would otherwise compare and certify the reference in the wrong unit.
+        const bool converter = lumic && configuracao_.unidade == QStringLiteral("°F");
         calibrador([](DriverCalibrador& k) { return k.ler_valor_canal_entrada(); },
             lumic ? QStringLiteral("Calibrador: Efetuando leitura do valor da Lumic Probe")
                   : QStringLiteral("Calibrador: Efetuando leitura do valor do canal de entrada"),
-            mostrar_e_seguir, etapa_na_falha);
+            [mostrar_e_seguir, converter](
+                double v) { mostrar_e_seguir(converter ? v * 9.0 / 5.0 + 32.0 : v); },
+            etapa_na_falha);
         return;
     }
     const QString lado = configuracao_.lado_forno;

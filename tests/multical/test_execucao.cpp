@@ -158,8 +158,12 @@ void TesteExecucao::corrida_completa()
 void TesteExecucao::calibrador_no_bloco_do_forno_le_os_pontos_data()
 {
     QTest::addColumn<Padrao>("padrao");
-    QTest::newRow("sem padrão") << Padrao::nenhum;
-    QTest::newRow("padrão Lumic") << Padrao::lumic;
+    QTest::addColumn<QString>("unidade");
+    QTest::newRow("sem padrão") << Padrao::nenhum << "°C";
+    QTest::newRow("padrão Lumic") << Padrao::lumic << "°C";
+    // The probe input takes no unit and reads °C: the run brings it to °F.
+    QTest::newRow("padrão Lumic em °F") << Padrao::lumic << "°F";
+    QTest::newRow("sem padrão em °F") << Padrao::nenhum << "°F";
 }
 
 // With the calibrator's sensors in the furnace's block, every reading it takes is
@@ -167,8 +171,12 @@ void TesteExecucao::calibrador_no_bloco_do_forno_le_os_pontos_data()
 void TesteExecucao::calibrador_no_bloco_do_forno_le_os_pontos()
 {
     QFETCH(Padrao, padrao);
+    QFETCH(QString, unidade);
     auto c = configuracao_base();
     c.calibrador = QStringLiteral("Kestro 200");
+    c.unidade = unidade;
+    if (unidade == QStringLiteral("°F"))
+        c.pontos = { QStringLiteral("212.00"), QStringLiteral("392.00") };
     if (padrao != Padrao::nenhum) {
         c.padrao = padrao_externo(true);
         c.canal_estabilizacao = QStringLiteral("Canal 0");

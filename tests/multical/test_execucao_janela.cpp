@@ -32,14 +32,20 @@ namespace {
 // Two thermocouples on block MT (side 2) of an Oderan furnace of the bench, in memory.
 struct Bancada {
     InstalacaoMultical inst;
-    DispositivoEmMemoria forno { forno_simulado(QStringLiteral("BMT")) };
+    DispositivoEmMemoria forno;
+    DispositivoEmMemoria calibrador { kestro_simulado(25.0) };
     // The window deletes itself once it has closed, as in the program.
     QPointer<Multicalibracoes_tela_cadastrar> janela;
     int saidas = 0;
 
-    explicit Bancada(multical::Tipo tipo = multical::Tipo::sensores, bool so_instalacao = false)
+    // so_instalacao: the installation and the devices only; the test builds the window.
+    explicit Bancada(multical::Tipo tipo = multical::Tipo::sensores, bool so_instalacao = false,
+        const QString& modelo_forno = QStringLiteral("BMT"))
+        : forno(forno_simulado(modelo_forno))
     {
-        inst.portas.fabrica = [this](const QString&) { return forno.abrir(); };
+        inst.portas.fabrica = [this](const QString& porta) {
+            return porta == QStringLiteral("kestro") ? calibrador.abrir() : forno.abrir();
+        };
         if (so_instalacao)
             return;
         const bool indicadores = tipo == multical::Tipo::indicadores;
@@ -404,6 +410,134 @@ private slots:
         QCOMPARE(b.saidas, 0);
         b.inst.tempo.avancar(1000);
         QCOMPARE(b.saidas, 1);
+    }
+
+    // Both kinds from the window to their certificates, with and without a reference
+    // sensor and a calibrator, on every block, in both units.
+    void corridas_ate_os_certificados_data()
+    {
+        QTest::addColumn<bool>("indicadores");
+        QTest::addColumn<QString>("padrao"); // "", "canal", "lumic"
+        QTest::addColumn<bool>("com_calibrador");
+        QTest::addColumn<QString>("forno"); // "BMT" (BT, MT) or "BAT" (AT second)
+        QTest::addColumn<int>("lado");
+        QTest::addColumn<QString>("unidade");
+        QTest::addColumn<QStringList>("pontos");
+        QTest::newRow("sensores, interno, BT, °C")
+            << false << "" << false << "BMT" << 0 << "°C" << QStringList { "50", "100" };
+        QTest::newRow("sensores, Lumic, calibrador, MT, °F")
+            << false << "lumic" << true << "BMT" << 1 << "°F" << QStringList { "212", "392" };
+        QTest::newRow("sensores, padrão no canal, AT, °C")
+            << false << "canal" << false << "BAT" << 1 << "°C" << QStringList { "300", "600" };
+        QTest::newRow("indicadores, PV, MT, °C")
+            << true << "" << false << "BMT" << 1 << "°C" << QStringList { "100", "200" };
+        QTest::newRow("indicadores, padrão, calibrador, BT, °F")
+            << true << "canal" << true << "BMT" << 0 << "°F" << QStringList { "122", "212" };
+    }
+    void corridas_ate_os_certificados()
+    {
+        QFETCH(bool, indicadores);
+        QFETCH(QString, padrao);
+        QFETCH(bool, com_calibrador);
+        QFETCH(QString, forno);
+        QFETCH(int, lado);
+        QFETCH(QString, unidade);
+        QFETCH(QStringList, pontos);
+        const multical::Tipo tipo = indicadores ? multical::Tipo::indicadores : multical::Tipo::sensores;
+
+        Bancada b(tipo, true, forno);
+        const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
+        Cenario c;
+        qlonglong id_forno = 0;
+        QStringList instrumentos;
+        {
+            Connector banco = b.inst.banco();
+            c = preparar_cenario(banco, pasta, false);
+            const auto registro = [&banco](qlonglong id, const QString& parte, const QString& certificado) {
+                banco.insert(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, "
+                                            "ultima_calibracao, validade, num_cert, rastr) "
+                                            "VALUES (?, ?, 'REG', '10/01/2025', '10/01/2027', ?, 'Lab')"),
+                    { id, parte, certificado });
+            };
+            registro(c.forno, QStringLiteral("MT"), QStringLiteral("CERT-MT"));
+            id_forno = c.forno;
+            if (forno == QStringLiteral("BAT")) {
+                id_forno
+                    = b.inst.forno(QStringLiteral("FOR-AT"), QStringLiteral("BAT"), QStringLiteral("Oderan"));
+                registro(id_forno, QStringLiteral("AT"), QStringLiteral("CERT-AT"));
+            }
+            banco.update(QStringLiteral("UPDATE instrumento SET probe_auxiliar = 0 WHERE id IN (?, ?)"),
+                { c.termopar, c.pt100 });
+            banco.update(QStringLiteral("UPDATE padrao_instrumentos SET probe_auxiliar = ? WHERE id = ?"),
+                { padrao == QStringLiteral("lumic") ? 1 : 0, c.sensor });
+            if (indicadores) {
+                b.inst.instrumento(2, QStringLiteral("IND-2"));
+                instrumentos = { QStringLiteral("TT/01"), QStringLiteral("IND-2") };
+            } else
+                instrumentos = { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") };
+        }
+        b.montar(tipo, instrumentos, id_forno, lado, {});
+        b.janela->unidade->setCurrentText(unidade);
+        for (const QString& p : pontos)
+            adicionar_ponto(*b.janela, p);
+        if (!padrao.isEmpty())
+            b.janela->sp_codigo->setText(QString::number(c.sensor));
+        else if (!indicadores) {
+            selecionar(b.janela->tabela_instrumentos, { 0 });
+            b.janela->define_sensor_estabilizacao();
+        }
+        if (com_calibrador) {
+            b.janela->cp_codigo->setText(QString::number(c.calibrador));
+            b.janela->porta_calibrador->setText(QStringLiteral("kestro"));
+            // The calibrator's sensor sits in the chosen block.
+            b.calibrador.acompanhar(b.forno, lado + 1);
+        }
+        b.inst.prompts.respostas.assign(2 * pontos.size(), std::optional<QString>(QStringLiteral("0")));
+        b.janela->btn_executar->click();
+        QVERIFY2(b.janela->fase() == Fase::execucao, qPrintable(b.inst.toasts.mensagens().join('|')));
+        // Typed indicator readings: the set point itself, a tenth above.
+        for (std::size_t i = 0; i < b.inst.prompts.respostas.size(); ++i)
+            b.inst.prompts.respostas[i] = QString::number(pontos[i / 2].toDouble() + 0.1);
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+        QVERIFY(!b.aba()->spinner_calibrador == !com_calibrador);
+
+        const int casas = b.janela->modelo_forno() == QStringLiteral("AT") ? 1 : 2;
+        for (int l = 0; l < pontos.size(); ++l) {
+            const QStringList linha = linha_modelo(b.aba()->resultados, l);
+            QCOMPARE(linha.size(), 3 + (padrao.isEmpty() ? 0 : 1));
+            for (int k = 1; k < linha.size(); ++k) {
+                QVERIFY2(linha[k].section(QLatin1Char('.'), 1).size() == casas, qPrintable(linha.join(' ')));
+                QVERIFY2(
+                    std::abs(linha[k].toDouble() - pontos[l].toDouble()) < 2, qPrintable(linha.join(' ')));
+            }
+        }
+
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(b.janela->fase(), Fase::emitida);
+        QVERIFY2(b.inst.mensagens.textos().filter(QStringLiteral("Erro")).isEmpty(),
+            qPrintable(b.inst.mensagens.textos().join('|')));
+        const QStringList arquivos = pdfs(pasta);
+        QCOMPARE(arquivos.size(), 2);
+        Connector banco = b.inst.banco();
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT count(*) FROM certificado_emitido WHERE tipo_calibracao = ?"),
+                { int(TipoCalibracao::multicalibracao) }),
+            (Linhas { { 2 } }));
+        QCOMPARE(b.aba()->status_->text(), QStringLiteral("Concluído"));
+
+        EXIGE_FERRAMENTA_PDF("pdftotext");
+        const QString bloco = b.janela->modelo_forno();
+        for (const QString& arquivo : arquivos) {
+            const QString texto = texto_pdf(arquivo, Disposicao::fluxo);
+            QVERIFY2(texto.contains(QStringLiteral("(%1)").arg(unidade)), qPrintable(texto));
+            QVERIFY2(texto.contains(bloco == QStringLiteral("BT") ? QStringLiteral("RBC-0990/25")
+                                                                  : QStringLiteral("CERT-") + bloco),
+                qPrintable(texto));
+            QCOMPARE(texto.contains(QStringLiteral("RBC-771/24")), !padrao.isEmpty());
+            QCOMPARE(texto.contains(QStringLiteral("RBC-1234/24")), com_calibrador);
+            QVERIFY(!texto.contains(QStringLiteral("erro_incerteza")));
+        }
     }
 };
 
