@@ -1,6 +1,6 @@
 // Prints the simulated duration and the wall time of a complete multicalibration
-// run: 9 points × 12 sensors, a reference sensor read through a calibrator, every
-// dialog answered at once, the furnace and calibrator simulated in memory, the
+// run: 9 points × 12 sensors, a reference sensor in the block read through a
+// calibrator, every dialog answered at once, the furnace and calibrator simulated in memory, the
 // interface's timers on the virtual clock.
 #include "corrida_de_teste.h"
 
@@ -32,6 +32,8 @@ int main(int argc, char** argv)
     c.tempo_estabilizacao = 60;
 
     Corrida corrida(c);
+    // The reference sensor sits in the furnace's block, as in the laboratory.
+    corrida.calibrador.acompanhar(corrida.forno, 1);
     QElapsedTimer relogio;
     relogio.start();
     corrida.execucao->iniciar();
@@ -47,5 +49,8 @@ int main(int argc, char** argv)
     std::printf("  diálogos respondidos: %lld; comandos ao forno: %d; ao calibrador: %d\n",
         static_cast<long long>(corrida.painel.prompts.size()), corrida.forno.comandos(),
         corrida.calibrador.comandos());
+    if (ok)
+        std::printf(
+            "  último ponto: %s\n", qPrintable(corrida.execucao->linhas().last().join(QLatin1Char(' '))));
     return ok ? 0 : 1;
 }
