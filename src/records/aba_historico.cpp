@@ -3,6 +3,7 @@
 #include "base/ambiente.h"
 #include "records/grafico_deriva.h"
 #include "records/historico_consultas.h"
+#include "shell/texto_simples.h"
 #include "vocabulary/tipo_calibracao.h"
 
 #include <QFileInfo>
@@ -103,11 +104,11 @@ void Aba_historico::carregar_dados()
         }
         QTableWidgetItem* item_arquivo = tabela_->item(i, arquivo);
         item_arquivo->setData(papel_arquivo, c.arquivo);
-        item_arquivo->setToolTip(situacao == historico::SituacaoArquivo::ausente
+        item_arquivo->setToolTip(dica_simples(situacao == historico::SituacaoArquivo::ausente
                 ? QStringLiteral("O arquivo não foi encontrado: ") + c.arquivo
                 : situacao == historico::SituacaoArquivo::alterado
                 ? QStringLiteral("O conteúdo do arquivo não confere com o certificado emitido: ") + c.arquivo
-                : c.arquivo);
+                : c.arquivo));
     }
     grafico_->mostrar(historico::deriva_do_instrumento(banco, id_instrumento_));
 }

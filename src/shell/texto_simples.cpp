@@ -24,6 +24,12 @@ protected:
 
 } // namespace
 
+QString dica_simples(const QString& texto)
+{
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + texto.toHtmlEscaped()
+        + QStringLiteral("</p>");
+}
+
 void instalar_texto_simples(QObject* dono)
 {
     qApp->installEventFilter(new FiltroTextoSimples(dono ? dono : qApp));

@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -454,6 +455,15 @@ void TesteWidgets::texto_digitado_nao_vira_marcacao()
     QCOMPARE(rotulo->textFormat(), Qt::PlainText);
     // As wide as its own characters, which a rendered heading "Big" would not be.
     QVERIFY(rotulo->sizeHint().width() > simples->sizeHint().width() * 3);
+
+    // A tooltip is rendered as markup when it looks like markup: the plain form reads
+    // back as the characters typed, line breaks and spaces included.
+    for (const QString& dica : { hostil, QStringLiteral("C:/<b>certificados</b>/a  &amp; b.pdf\nlinha 2") }) {
+        QTextDocument documento;
+        documento.setHtml(dica_simples(dica));
+        QCOMPARE(documento.toPlainText(), dica);
+        QVERIFY(Qt::mightBeRichText(dica_simples(dica)));
+    }
 }
 
 void TesteWidgets::campo_limitado_recusa_sem_cortar()
