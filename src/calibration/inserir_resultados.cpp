@@ -63,6 +63,14 @@ Inserir_resultados::Inserir_resultados(Ambiente& amb, const entrada::Opcoes_entr
     amb_.depois(500, this, [this] { carregar_dados(); });
 }
 
+Inserir_resultados::~Inserir_resultados()
+{
+    // Deleted while a field has the focus, the window's base class takes it away and the
+    // field reports its editing finished: by then this object is half destroyed.
+    if (QLineEdit* campo = resolucao_->lineEdit())
+        disconnect(campo, nullptr, this, nullptr);
+}
+
 QWidget* Inserir_resultados::criar_aba_resultados()
 {
     auto* aba = new QWidget(this);

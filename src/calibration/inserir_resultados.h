@@ -26,6 +26,7 @@ class Inserir_resultados : public QWidget {
     Q_OBJECT
 public:
     Inserir_resultados(Ambiente& amb, const entrada::Opcoes_entrada& opcoes, QWidget* pai = nullptr);
+    ~Inserir_resultados() override;
 
     void carregar_dados();
     void calcula_erro_incerteza(bool da_grade = false);

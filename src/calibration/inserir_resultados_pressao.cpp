@@ -106,6 +106,14 @@ Inserir_resultados_pressao::Inserir_resultados_pressao(
     amb_.depois(500, this, [this] { carregar_dados(); });
 }
 
+Inserir_resultados_pressao::~Inserir_resultados_pressao()
+{
+    // Deleted while a field has the focus, the window's base class takes it away and the
+    // field reports its editing finished: by then this object is half destroyed.
+    if (QLineEdit* campo = resolucao_->lineEdit())
+        disconnect(campo, nullptr, this, nullptr);
+}
+
 void Inserir_resultados_pressao::carregar_dados()
 {
     Connector banco = amb_.conector(this);

@@ -25,6 +25,7 @@ class Inserir_resultados_pressao : public QWidget {
     Q_OBJECT
 public:
     Inserir_resultados_pressao(Ambiente& amb, const entrada::Opcoes_entrada& opcoes, QWidget* pai = nullptr);
+    ~Inserir_resultados_pressao() override;
 
     void carregar_dados();
     void calcula_incertezas();

@@ -78,7 +78,12 @@ Descarregar_resultados_forno_plurex::Descarregar_resultados_forno_plurex(
     amb_.depois(100, this, [this] { centralizar(this); });
 }
 
-Descarregar_resultados_forno_plurex::~Descarregar_resultados_forno_plurex() = default;
+Descarregar_resultados_forno_plurex::~Descarregar_resultados_forno_plurex()
+{
+    // Deleted while a field has the focus, the window's base class takes it away and the
+    // field reports its editing finished: by then this object is half destroyed.
+    disconnect(porta_, nullptr, this, nullptr);
+}
 
 void Descarregar_resultados_forno_plurex::montar()
 {
