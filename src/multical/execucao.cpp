@@ -153,15 +153,28 @@ void ExecucaoMulticalibracao::continua()
     }
     if (etapa_ == 8)
         painel_.status(traco, CorStatus::normal);
-    using Etapa = void (ExecucaoMulticalibracao::*)();
-    static constexpr Etapa etapas[]
-        = { &ExecucaoMulticalibracao::mensagem_inicial, &ExecucaoMulticalibracao::forno_troca_set_point,
-              &ExecucaoMulticalibracao::contagem_regressiva_troca_set_point,
-              &ExecucaoMulticalibracao::solicita_sensor_estabilizacao,
-              &ExecucaoMulticalibracao::le_valor_entrada, &ExecucaoMulticalibracao::aguarda_estabilizacao,
-              &ExecucaoMulticalibracao::le_padrao, &ExecucaoMulticalibracao::le_sensores,
-              &ExecucaoMulticalibracao::insere_resultados, &ExecucaoMulticalibracao::forno_final };
-    (this->*etapas[etapa_])();
+    switch (etapa_) {
+    case 0:
+        return mensagem_inicial();
+    case 1:
+        return forno_troca_set_point();
+    case 2:
+        return contagem_regressiva_troca_set_point();
+    case 3:
+        return solicita_sensor_estabilizacao();
+    case 4:
+        return le_valor_entrada();
+    case 5:
+        return aguarda_estabilizacao();
+    case 6:
+        return le_padrao();
+    case 7:
+        return le_sensores();
+    case 8:
+        return insere_resultados();
+    case 9:
+        return forno_final();
+    }
 }
 
 void ExecucaoMulticalibracao::tick()

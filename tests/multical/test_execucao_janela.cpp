@@ -4,13 +4,13 @@
 #include "apoio_janela_multical.h"
 #include "apoio_multical.h"
 #include "bancada_em_memoria.h"
-#include "calibration/message_inicio.h"
 #include "cenario_certificado.h"
 #include "multical/aba_execucao.h"
 #include "multical/caixa_limitada.h"
 #include "multical/execucao.h"
 #include "multical/messagebox_sensor.h"
 #include "pdf_de_teste.h"
+#include "shell/dialogo_resposta.h"
 #include "shell/spinner.h"
 
 #include <QComboBox>
@@ -94,17 +94,12 @@ struct Bancada {
         while (!parar()) {
             if (relogio.elapsed() > 60000)
                 return false;
-            QWidget* aberto = janela_aberta<Message_inicio>();
-            if (!aberto)
-                aberto = janela_aberta<Messagebox_sensor>();
-            if (aberto) {
+            // The start dialog and the sensor and indicator prompts.
+            if (auto* aberto = janela_aberta<DialogoResposta>()) {
                 inst.tempo.avancar(5000);
                 if (dialogo && dialogo(aberto))
                     continue;
-                if (auto* inicio = qobject_cast<Message_inicio*>(aberto))
-                    inicio->btn_ok->click();
-                else
-                    qobject_cast<Messagebox_sensor*>(aberto)->btn_ok->click();
+                aberto->btn_ok->click();
                 descartar_fechadas();
                 continue;
             }
