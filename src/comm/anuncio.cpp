@@ -44,6 +44,21 @@ std::optional<Anuncio> de_json(const QByteArray& json)
     return a;
 }
 
+namespace {
+
+// Where the system shows its processes as folders (Linux), an announcement whose
+// simulator is gone is left out even when its port name lives on: a fixed port
+// name is taken over by the next simulator, which announces it itself. Elsewhere
+// the port alone decides.
+bool simulador_vivo(qint64 pid)
+{
+    if (!QFileInfo::exists("/proc/self"))
+        return true;
+    return pid > 0 && QFileInfo::exists(QString("/proc/%1").arg(pid));
+}
+
+} // namespace
+
 ListaPortas ler(const QString& pasta)
 {
     ListaPortas portas;
@@ -54,8 +69,8 @@ ListaPortas ler(const QString& pasta)
             continue;
         const auto a = de_json(f.readAll());
         // A simulator killed without its clean-up leaves its file behind; its
-        // pseudo-terminal is gone with it.
-        if (!a || !QFileInfo::exists(a->porta))
+        // pseudo-terminal is gone with it (a link to it dangles, which does not exist).
+        if (!a || !QFileInfo::exists(a->porta) || !simulador_vivo(a->pid))
             continue;
         portas.append({ a->porta, a->hwid, a->numero_serie, "Simulador: " + a->modelo });
     }

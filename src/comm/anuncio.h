@@ -26,8 +26,8 @@ struct Anuncio {
 QByteArray para_json(const Anuncio& a);
 std::optional<Anuncio> de_json(const QByteArray& json);
 
-// The announced ports of a folder, by file name; unreadable files and ports that
-// no longer exist are left out.
+// The announced ports of a folder, by file name; unreadable files, ports that no
+// longer exist and announcements whose simulator no longer runs are left out.
 ListaPortas ler(const QString& pasta);
 
 } // namespace termovix::anuncio

@@ -58,3 +58,16 @@ void BancadaEmExecucao::parar()
         processo_.waitForFinished(3000);
     }
 }
+
+void BancadaEmExecucao::matar()
+{
+    processo_.kill();
+    processo_.waitForFinished(3000);
+}
+
+int BancadaEmExecucao::esperar_fim()
+{
+    if (!processo_.waitForFinished(3000) && processo_.state() != QProcess::NotRunning)
+        return -1;
+    return processo_.exitStatus() == QProcess::NormalExit ? processo_.exitCode() : -1;
+}

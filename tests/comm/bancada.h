@@ -25,6 +25,10 @@ public:
     QString comando(const QString& linha);
     // Stops the simulator as an operator would (SIGTERM) and waits for it.
     void parar();
+    // Kills it with no chance to clean up (SIGKILL), as a pulled cable or a crash would.
+    void matar();
+    // Waits for it to end on its own; its exit status, or -1 when it did not end normally.
+    int esperar_fim();
 
 private:
     QString ler_linha(int ms);

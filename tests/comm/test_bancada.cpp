@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <cmath>
+#include <csignal>
 #include <functional>
 
 using namespace termovix;
@@ -381,6 +383,103 @@ private slots:
         vortal->parar();
         QVERIFY(QDir(pasta.path()).entryList({ "*.json" }, QDir::Files).isEmpty());
         QVERIFY(anuncio::ler(pasta.path()).isEmpty());
+    }
+
+    void porta_fixa_anunciada_e_retomada_depois_de_morta()
+    {
+        QTemporaryDir pasta;
+        QTemporaryDir portas;
+        const QString caminho = portas.filePath("forno");
+        const QStringList args { "forno", "--edicao", "oderan", "--porta-fixa", caminho };
+        auto primeira = std::make_unique<BancadaEmExecucao>(args, pasta.path());
+        QVERIFY(primeira->iniciou());
+        QCOMPARE(primeira->porta(), caminho);
+        QVERIFY(QFileInfo(caminho).isSymLink());
+        QVERIFY(QFileInfo(caminho).symLinkTarget().startsWith("/dev/pts/"));
+        ListaPortas lidas = anuncio::ler(pasta.path());
+        QCOMPARE(lidas.size(), 1);
+        QCOMPARE(lidas[0].nome, caminho);
+        {
+            auto linha = primeira->abrir();
+            QVERIFY(linha);
+            Forno_oderan forno(std::move(linha));
+            QVERIFY(std::isfinite(forno.ler_valor_pv("forno1")));
+        }
+
+        primeira->matar();
+        QVERIFY(QFileInfo(caminho).isSymLink());
+        QVERIFY(!QFileInfo::exists(caminho));
+        QVERIFY(!PortCatalog::pode_abrir(caminho));
+        QVERIFY(anuncio::ler(pasta.path()).isEmpty());
+
+        auto segunda = std::make_unique<BancadaEmExecucao>(args, pasta.path());
+        QVERIFY(segunda->iniciou());
+        QCOMPARE(segunda->porta(), caminho);
+        // The killed one's announcement is still in the folder, its port name alive again.
+        QCOMPARE(QDir(pasta.path()).entryList({ "*.json" }, QDir::Files).size(), 2);
+        lidas = anuncio::ler(pasta.path());
+        QCOMPARE(lidas.size(), 1);
+        QCOMPARE(lidas[0].nome, caminho);
+        QCOMPARE(deteccao::get_com_ports(PortCatalog(pasta.path()).listar())
+                     .count(deteccao::Dispositivo { "Forno Termovix Lumic Oderan", caminho }),
+            1);
+        QVERIFY(PortCatalog::pode_abrir(caminho));
+    }
+
+    void porta_fixa_removida_ao_encerrar_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("SIGTERM") << "SIGTERM";
+        QTest::newRow("Ctrl+C") << "SIGINT";
+        QTest::newRow("console") << "sair";
+    }
+    void porta_fixa_removida_ao_encerrar()
+    {
+        QFETCH(QString, como);
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath("kestro");
+        BancadaEmExecucao b({ "kestro", "--porta-fixa", caminho }, pasta.path());
+        QVERIFY(b.iniciou());
+        QVERIFY(QFileInfo(caminho).isSymLink());
+        if (como == "sair")
+            QCOMPARE(b.comando("sair"), "ok");
+        else
+            ::kill(static_cast<pid_t>(b.pid()), como == "SIGTERM" ? SIGTERM : SIGINT);
+        QCOMPARE(b.esperar_fim(), 0);
+        QVERIFY(!QFileInfo(caminho).isSymLink());
+        QVERIFY(!QFileInfo::exists(caminho));
+    }
+
+    void porta_fixa_recusa_o_que_nao_e_link_data()
+    {
+        QTest::addColumn<bool>("pasta");
+        QTest::newRow("arquivo comum") << false;
+        QTest::newRow("pasta") << true;
+    }
+    void porta_fixa_recusa_o_que_nao_e_link()
+    {
+        QFETCH(bool, pasta);
+        QTemporaryDir anuncios;
+        QTemporaryDir raiz;
+        const QString caminho = raiz.filePath("ttyUSB0");
+        if (pasta) {
+            QVERIFY(QDir().mkdir(caminho));
+            QFile dentro(caminho + "/dados");
+            QVERIFY(dentro.open(QIODevice::WriteOnly));
+            dentro.write("dados");
+        } else {
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("dados do operador");
+        }
+        BancadaEmExecucao b({ "forno", "--porta-fixa", caminho }, anuncios.path());
+        QVERIFY(!b.iniciou());
+        QCOMPARE(b.esperar_fim(), 2);
+        QVERIFY(!QFileInfo(caminho).isSymLink());
+        QFile ficou(pasta ? caminho + "/dados" : caminho);
+        QVERIFY(ficou.open(QIODevice::ReadOnly));
+        QCOMPARE(ficou.readAll(), pasta ? QByteArray("dados") : QByteArray("dados do operador"));
+        QVERIFY(QDir(anuncios.path()).entryList({ "*.json" }, QDir::Files).isEmpty());
     }
 };
 

@@ -4,9 +4,12 @@
 #include "comm/hwid.h"
 #include "comm/port_catalog.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 using namespace termovix;
 
@@ -108,7 +111,7 @@ private slots:
             f.write(conteudo);
         };
         anuncio::Anuncio a { porta, hwid::usb(0x0403, 0x6001, "13072022A1"), "13072022A1",
-            "Forno Termovix Lumic Nimbel", 42 };
+            "Forno Termovix Lumic Nimbel", QCoreApplication::applicationPid() };
         grava("bancada-1.json", anuncio::para_json(a));
         a.porta = portas.filePath("ja-encerrado");
         grava("bancada-2.json", anuncio::para_json(a));
@@ -125,6 +128,30 @@ private slots:
         QCOMPARE(todas.last().nome, porta);
         QCOMPARE(deteccao::get_com_ports(todas).last(),
             (deteccao::Dispositivo { "Forno Termovix Lumic Nimbel", porta }));
+    }
+
+    void anuncio_de_simulador_encerrado_data()
+    {
+        QTest::addColumn<qint64>("pid");
+        QTest::newRow("processo que não existe") << qint64(std::numeric_limits<qint32>::max());
+        QTest::newRow("sem pid") << qint64(0);
+    }
+    void anuncio_de_simulador_encerrado()
+    {
+        if (!QFileInfo::exists("/proc/self"))
+            QSKIP("o sistema não mostra os processos em /proc");
+        QFETCH(qint64, pid);
+        QTemporaryDir pasta;
+        QTemporaryDir portas;
+        // The port name still exists: a fixed name taken over by a simulator started since.
+        const QString porta = portas.filePath("forno");
+        QFile(porta).open(QIODevice::WriteOnly);
+        QFile f(pasta.filePath("bancada-1.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(anuncio::para_json({ porta, hwid::usb(0x0403, 0x6001, "18111929A1"), "18111929A1",
+            "Forno Termovix Lumic Oderan", pid }));
+        f.close();
+        QVERIFY(anuncio::ler(pasta.path()).isEmpty());
     }
 
     void porta_inexistente()

@@ -1,6 +1,7 @@
 // The device worker on the product's serial line against the bench over real
 // pseudo-terminals: a calibrator session, the furnace memory download with its
-// progress, an abort inside a real wait, and destroying the worker mid-wait.
+// progress, an abort inside a real wait, destroying the worker mid-wait, and
+// connecting again on a fixed port name after the bench was killed and restarted.
 #include "bancada.h"
 #include "comm/calibrador.h"
 #include "comm/forno_oderan.h"
@@ -197,6 +198,37 @@ private slots:
         // The port was released: another worker opens it at once.
         auto outro = calibrador();
         QVERIFY(conectar(*outro, *b));
+    }
+
+    void reconecta_na_porta_fixa_depois_de_puxar_o_cabo()
+    {
+        QTemporaryDir portas;
+        const QString caminho = portas.filePath("forno");
+        const QStringList args { "forno", "--edicao", "oderan", "--porta-fixa", caminho };
+        auto b = iniciar(args);
+        QVERIFY(b->iniciou());
+        QCOMPARE(b->porta(), caminho);
+        auto t = trabalhador<Forno_oderan>(
+            [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Forno_oderan>(std::move(l)); });
+        auto ler_pv = [&] {
+            Respostas<double> r;
+            t->executar([](Forno_oderan& f) { return f.ler_valor_pv("forno1"); }, r.receber());
+            return r.esperar(1) && r.lista[0].ok();
+        };
+        QVERIFY(conectar(*t, *b));
+        QVERIFY(ler_pv());
+
+        b->matar();
+        Respostas<void> sem_porta;
+        t->conectar(caminho, sem_porta.receber());
+        QVERIFY(sem_porta.esperar(1));
+        QCOMPARE(tipo(sem_porta.lista[0].falha), TipoFalha::porta_indisponivel);
+
+        b = iniciar(args);
+        QVERIFY(b->iniciou());
+        QCOMPARE(b->porta(), caminho);
+        QVERIFY(conectar(*t, *b));
+        QVERIFY(ler_pv());
     }
 };
 

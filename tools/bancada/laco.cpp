@@ -1,5 +1,6 @@
 #include "laco.h"
 
+#include "porta_fixa.h"
 #include "pty.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QSaveFile>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -127,6 +129,16 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
         std::fprintf(stderr, "Não foi possível criar o pseudo-terminal: %s\n", qPrintable(pty.erro()));
         return 1;
     }
+    std::optional<PortaFixa> porta_fixa;
+    QString porta = pty.caminho();
+    if (!opcoes.porta_fixa.isEmpty()) {
+        porta_fixa.emplace(opcoes.porta_fixa, pty.caminho());
+        if (porta_fixa->falha() != PortaFixa::Falha::nenhuma) {
+            std::fprintf(stderr, "bancada: --porta-fixa: %s\n", qPrintable(porta_fixa->erro()));
+            return porta_fixa->falha() == PortaFixa::Falha::nao_e_link ? 2 : 1;
+        }
+        porta = opcoes.porta_fixa;
+    }
     simulador.falhas.escala_tempo(opcoes.escala_tempo);
     simulador.falhas.definir(opcoes.falha_inicial);
     QByteArray estado_escrito;
@@ -134,7 +146,7 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
         std::fprintf(
             stderr, "Aviso: não foi possível escrever o estado em %s\n", qPrintable(opcoes.arquivo_estado));
 
-    opcoes.anuncio.porta = pty.caminho();
+    opcoes.anuncio.porta = porta;
     opcoes.anuncio.pid = ::getpid();
     const QString pasta = anuncio::pasta();
     QDir().mkpath(pasta);
@@ -150,9 +162,10 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
     std::signal(SIGHUP, ao_sinal);
     std::signal(SIGPIPE, SIG_IGN);
 
-    linha(pty.caminho());
+    linha(porta);
+    const QString onde = porta == pty.caminho() ? porta : porta + " -> " + pty.caminho();
     std::fprintf(stderr, "%s simulado em %s (%s)\nAnúncio: %s\nDigite ajuda para os comandos.\n",
-        qPrintable(opcoes.anuncio.modelo), qPrintable(pty.caminho()), qPrintable(opcoes.anuncio.hwid),
+        qPrintable(opcoes.anuncio.modelo), qPrintable(onde), qPrintable(opcoes.anuncio.hwid),
         qPrintable(arquivo));
 
     QByteArray entrada;

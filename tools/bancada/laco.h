@@ -11,6 +11,7 @@ struct OpcoesLaco {
     double escala_tempo = 1.0; // simulated seconds per real second
     int atraso_ms = 0; // reply delay, as a slow device would take
     QString arquivo_estado; // when set, kept up to date with Simulador::situacao
+    QString porta_fixa; // when set, a link to the pty under this name is the announced port
 };
 
 int executar(Simulador& simulador, OpcoesLaco opcoes);

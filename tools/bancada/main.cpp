@@ -134,6 +134,10 @@ int main(int argc, char** argv)
         { "serie", "Número de série USB do adaptador.", "texto", "" },
         { "escala-tempo", "Segundos simulados por segundo real.", "fator", "1" },
         { "arquivo-estado", "Arquivo JSON mantido com o estado do dispositivo.", "arquivo" },
+        { "porta-fixa",
+            "Link simbólico para o pseudo-terminal, anunciado como a porta: o mesmo nome depois de "
+            "reiniciar o simulador.",
+            "caminho" },
     });
     if (sub == "kestro")
         p.addOption({ "endereco", "Endereço Bluetooth (12 dígitos hexadecimais).", "hex", "98D331F5A2B1" });
@@ -183,6 +187,9 @@ int main(int argc, char** argv)
     OpcoesLaco laco;
     laco.escala_tempo = escala_tempo(p);
     laco.arquivo_estado = p.value("arquivo-estado");
+    laco.porta_fixa = p.value("porta-fixa");
+    if (p.isSet("porta-fixa") && laco.porta_fixa.isEmpty())
+        sair_com_erro("--porta-fixa precisa de um caminho");
     laco.atraso_ms = static_cast<int>(numero(p, "atraso-ms"));
     auto usb = [&](const char* modelo, const QString& prefixo) {
         const QString serie = p.value("serie").isEmpty() ? prefixo + "A1" : p.value("serie");
