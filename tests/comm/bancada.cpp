@@ -48,6 +48,13 @@ QString BancadaEmExecucao::comando(const QString& linha)
     return ler_linha(3000);
 }
 
+QString BancadaEmExecucao::erros()
+{
+    processo_.waitForReadyRead(100);
+    erros_ += QString::fromUtf8(processo_.readAllStandardError());
+    return erros_;
+}
+
 void BancadaEmExecucao::parar()
 {
     if (processo_.state() == QProcess::NotRunning)

@@ -27,6 +27,8 @@ public:
     void parar();
     // Kills it with no chance to clean up (SIGKILL), as a pulled cable or a crash would.
     void matar();
+    // What it wrote on standard error so far.
+    QString erros();
     // Waits for it to end on its own; its exit status, or -1 when it did not end normally.
     int esperar_fim();
 
@@ -34,4 +36,5 @@ private:
     QString ler_linha(int ms);
     QProcess processo_;
     QString porta_;
+    QString erros_;
 };

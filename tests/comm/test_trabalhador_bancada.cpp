@@ -1,7 +1,8 @@
 // The device worker on the product's serial line against the bench over real
 // pseudo-terminals: a calibrator session, the furnace memory download with its
 // progress, an abort inside a real wait, destroying the worker mid-wait, and
-// connecting again on a fixed port name after the bench was killed and restarted.
+// connecting again on a fixed port name after the bench was killed and restarted,
+// the furnace's block found where it was left.
 #include "bancada.h"
 #include "comm/calibrador.h"
 #include "comm/forno_oderan.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 using namespace termovix;
 
@@ -200,23 +202,31 @@ private slots:
         QVERIFY(conectar(*outro, *b));
     }
 
+    // The furnace kept heating while its cable was out: after reconnecting, the
+    // block stands at the set point written before, not at the room's temperature.
     void reconecta_na_porta_fixa_depois_de_puxar_o_cabo()
     {
         QTemporaryDir portas;
         const QString caminho = portas.filePath("forno");
-        const QStringList args { "forno", "--edicao", "oderan", "--porta-fixa", caminho };
+        const QStringList args { "forno", "--edicao", "oderan", "--porta-fixa", caminho, "--escala-tempo",
+            "600", "--tau", "20" };
         auto b = iniciar(args);
         QVERIFY(b->iniciou());
         QCOMPARE(b->porta(), caminho);
         auto t = trabalhador<Forno_oderan>(
             [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Forno_oderan>(std::move(l)); });
-        auto ler_pv = [&] {
+        auto ler_pv = [&]() -> std::optional<double> {
             Respostas<double> r;
             t->executar([](Forno_oderan& f) { return f.ler_valor_pv("forno1"); }, r.receber());
-            return r.esperar(1) && r.lista[0].ok();
+            return r.esperar(1) && r.lista[0].ok() ? r.lista[0].valor : std::nullopt;
         };
         QVERIFY(conectar(*t, *b));
-        QVERIFY(ler_pv());
+        Respostas<void> escrito;
+        t->executar([](Forno_oderan& f) { f.escrever_set_point("forno1", 100.0); }, escrito.receber());
+        QVERIFY(escrito.esperar(1) && escrito.lista[0].ok());
+        QTest::qWait(500); // 300 s of furnace time, fifteen time constants
+        const auto antes = ler_pv();
+        QVERIFY(antes && std::abs(*antes - 100) < 0.5);
 
         b->matar();
         Respostas<void> sem_porta;
@@ -228,7 +238,9 @@ private slots:
         QVERIFY(b->iniciou());
         QCOMPARE(b->porta(), caminho);
         QVERIFY(conectar(*t, *b));
-        QVERIFY(ler_pv());
+        const auto depois = ler_pv();
+        QVERIFY(depois);
+        QVERIFY2(std::abs(*depois - 100) < 0.5, qPrintable(QString::number(*depois)));
     }
 };
 

@@ -1,7 +1,9 @@
 #include "calibrador_sim.h"
 
 #include "comm/pacote.h"
+#include "estado_guardado.h"
 
+#include <QJsonArray>
 #include <cstdio>
 
 using namespace termovix;
@@ -86,7 +88,39 @@ QString CalibradorSim::estado() const
 QJsonObject CalibradorSim::situacao() const
 {
     const auto indicador = leitura_indicador(terminais_, valor_saida_);
+    const Instrumento& i = terminais_.instrumento;
     return { { "saida", valor_saida_ }, { "indicador", indicador ? QJsonValue(*indicador) : QJsonValue() },
         { "pressao", terminais_.bomba.pressao() }, { "temperatura", terminais_.temperatura },
-        { "falha", falhas.descricao() } };
+        { "falha", falhas.descricao() }, { "canal_entrada", QJsonArray { entrada_.tipo, entrada_.modo } },
+        { "canal_saida", QJsonArray { saida_.tipo, saida_.modo } },
+        { "segue_forno", terminais_.acompanhada.has_value() },
+        { "instrumento",
+            QJsonObject { { "tipo", texto_instrumento(i.tipo) }, { "inicio", i.inicio }, { "fim", i.fim },
+                { "erro", i.erro }, { "casas", i.casas } } } };
+}
+
+bool CalibradorSim::retomar(const QJsonObject& s, double, QString& motivo)
+{
+    const QJsonArray entrada = s.value("canal_entrada").toArray(), saida = s.value("canal_saida").toArray();
+    const QJsonObject i = s.value("instrumento").toObject();
+    const auto tipo = tipo_instrumento(i.value("tipo").toString());
+    const auto casas = i.value("casas").toInt(-1);
+    const bool numeros = s.value("saida").isDouble() && s.value("temperatura").isDouble()
+        && i.value("inicio").isDouble() && i.value("fim").isDouble() && i.value("erro").isDouble();
+    if (!codigo_guardado(entrada.at(0)) || !codigo_guardado(entrada.at(1)) || !codigo_guardado(saida.at(0))
+        || !codigo_guardado(saida.at(1)) || !tipo || casas < 0 || casas > 6 || !numeros
+        || !s.value("segue_forno").isBool()) {
+        motivo = "canais ou terminais incompletos";
+        return false;
+    }
+    entrada_ = { *codigo_guardado(entrada.at(0)), *codigo_guardado(entrada.at(1)) };
+    saida_ = { *codigo_guardado(saida.at(0)), *codigo_guardado(saida.at(1)) };
+    valor_saida_ = s.value("saida").toDouble();
+    terminais_.instrumento = { *tipo, i.value("inicio").toDouble(), i.value("fim").toDouble(),
+        i.value("erro").toDouble(), casas };
+    terminais_.temperatura = s.value("temperatura").toDouble();
+    // A temperature typed at the console had stopped the following; it stays typed.
+    if (!s.value("segue_forno").toBool())
+        terminais_.acompanhada.reset();
+    return true;
 }

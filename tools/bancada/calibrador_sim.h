@@ -27,6 +27,7 @@ public:
     QString ajuda() const override;
     QString estado() const override;
     QJsonObject situacao() const override;
+    bool retomar(const QJsonObject& situacao, double segundos_fora, QString& motivo) override;
 
     // The input's sensor sits in a furnace block: it reads what fonte gives, until
     // the console's temperatura types one in.

@@ -1,6 +1,7 @@
 #include "forno_sim.h"
 
 #include "comm/pacote.h"
+#include "estado_guardado.h"
 
 #include <QJsonArray>
 #include <cmath>
@@ -211,7 +212,42 @@ QJsonObject FornoSim::situacao() const
         // To the thousandth: a block settling on its set point stops rewriting the file.
         blocos.append(QJsonObject { { "modelo", b->modelo },
             { "temperatura", std::round(b->termico.temperatura() * 1000) / 1000 },
-            { "set_point", sp ? QJsonValue(*sp) : QJsonValue() } });
+            { "set_point", sp ? QJsonValue(*sp) : QJsonValue() }, { "unidade", b->fahrenheit ? "°F" : "°C" },
+            { "tipo", b->tipo }, { "modo", b->modo } });
     }
     return { { "estado", estado() }, { "blocos", blocos } };
+}
+
+bool FornoSim::retomar(const QJsonObject& situacao, double segundos_fora, QString& motivo)
+{
+    const QJsonArray guardados = situacao.value("blocos").toArray();
+    QStringList modelos;
+    for (const QJsonValue& g : guardados)
+        modelos << g.toObject().value("modelo").toString();
+    if (modelos != blocos_do_modelo(opcoes_.modelo)) {
+        motivo = "blocos " + modelos.join('+') + ", não " + blocos_do_modelo(opcoes_.modelo).join('+');
+        return false;
+    }
+    // Every block checked before any is touched: a bad block leaves them all cold.
+    for (const QJsonValue& g : guardados) {
+        const QJsonObject o = g.toObject();
+        const QJsonValue sp = o.value("set_point");
+        if (!o.value("temperatura").isDouble() || !(sp.isNull() || sp.isDouble())
+            || !codigo_guardado(o.value("tipo")) || !codigo_guardado(o.value("modo"))
+            || (o.value("unidade") != QJsonValue("°C") && o.value("unidade") != QJsonValue("°F"))) {
+            motivo = "bloco " + o.value("modelo").toString() + " incompleto";
+            return false;
+        }
+    }
+    for (int i = 0; i < blocos_.size(); ++i) {
+        const QJsonObject o = guardados.at(i).toObject();
+        Bloco& b = *blocos_[i];
+        const QJsonValue sp = o.value("set_point");
+        b.termico.retomar(o.value("temperatura").toDouble(),
+            sp.isNull() ? std::nullopt : std::optional<double>(sp.toDouble()), segundos_fora);
+        b.fahrenheit = o.value("unidade") == QJsonValue("°F");
+        b.tipo = *codigo_guardado(o.value("tipo"));
+        b.modo = *codigo_guardado(o.value("modo"));
+    }
+    return true;
 }

@@ -34,8 +34,10 @@ public:
     QString nome_comando(const QByteArray& comando) const override;
     QStringList nomes_comandos() const override;
     QString estado() const override;
-    // Besides the state line, each block's model, set point and temperature.
+    // Besides the state line, each block's model, set point, temperature, unit and
+    // input configuration.
     QJsonObject situacao() const override;
+    bool retomar(const QJsonObject& situacao, double segundos_fora, QString& motivo) override;
 
     // Block indice's temperature now, in °C (indice from 0): what its measuring
     // input reads before the sensor's own error and the noise. Nothing for a block

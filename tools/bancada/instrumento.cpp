@@ -1,20 +1,32 @@
 #include "instrumento.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+constexpr std::pair<Instrumento::Tipo, const char*> nomes_instrumento[] = {
+    { Instrumento::Tipo::nenhum, "nenhum" },
+    { Instrumento::Tipo::indicador, "indicador" },
+    { Instrumento::Tipo::transmissor, "transmissor" },
+    { Instrumento::Tipo::pressao, "pressao" },
+    { Instrumento::Tipo::manometro, "manometro" },
+};
+} // namespace
 
 std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto)
 {
-    if (texto == "nenhum")
-        return Instrumento::Tipo::nenhum;
-    if (texto == "indicador")
-        return Instrumento::Tipo::indicador;
-    if (texto == "transmissor")
-        return Instrumento::Tipo::transmissor;
-    if (texto == "pressao")
-        return Instrumento::Tipo::pressao;
-    if (texto == "manometro")
-        return Instrumento::Tipo::manometro;
+    for (const auto& [tipo, nome] : nomes_instrumento)
+        if (texto == nome)
+            return tipo;
     return std::nullopt;
+}
+
+QString texto_instrumento(Instrumento::Tipo tipo)
+{
+    for (const auto& [t, nome] : nomes_instrumento)
+        if (t == tipo)
+            return nome;
+    return {};
 }
 
 double corrente_loop(double valor, double inicio, double fim)

@@ -25,6 +25,7 @@ struct Instrumento {
 };
 
 std::optional<Instrumento::Tipo> tipo_instrumento(const QString& texto);
+QString texto_instrumento(Instrumento::Tipo tipo);
 
 // A temperature the input follows instead of a typed one (the block of a furnace
 // its sensor sits in), asked at every input reading; nothing while it cannot be

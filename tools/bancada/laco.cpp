@@ -1,12 +1,12 @@
 #include "laco.h"
 
+#include "estado_guardado.h"
 #include "porta_fixa.h"
 #include "pty.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
 #include <QSaveFile>
 #include <csignal>
 #include <cstdio>
@@ -104,22 +104,6 @@ QByteArray aplicar_falhas(Simulador& s, QByteArray resposta)
     return resposta;
 }
 
-// Rewritten whole, and only when it changed, so a reader never sees half of it;
-// false when it could not be written.
-bool atualizar_estado(const Simulador& s, const QString& arquivo, QByteArray& anterior)
-{
-    if (arquivo.isEmpty())
-        return true;
-    const QByteArray atual = QJsonDocument(s.situacao()).toJson();
-    if (atual == anterior)
-        return true;
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(atual) != atual.size() || !f.commit())
-        return false;
-    anterior = atual;
-    return true;
-}
-
 } // namespace
 
 int executar(Simulador& simulador, OpcoesLaco opcoes)
@@ -141,10 +125,11 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
     }
     simulador.falhas.escala_tempo(opcoes.escala_tempo);
     simulador.falhas.definir(opcoes.falha_inicial);
-    QByteArray estado_escrito;
-    if (!atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito))
+    ArquivoEstado estado(opcoes.arquivo_estado, opcoes.anuncio.modelo);
+    estado.retomar(simulador);
+    if (!estado.atualizar(simulador))
         std::fprintf(
-            stderr, "Aviso: não foi possível escrever o estado em %s\n", qPrintable(opcoes.arquivo_estado));
+            stderr, "Aviso: não foi possível escrever o estado em %s\n", qPrintable(estado.caminho()));
 
     opcoes.anuncio.porta = porta;
     opcoes.anuncio.pid = ::getpid();
@@ -203,7 +188,7 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
             simulador.falhas.nova_troca(simulador.nome_comando(comando));
             const QByteArray resposta = aplicar_falhas(simulador, simulador.responder(comando));
             // Before the reply: whoever got it may read the file at once.
-            atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito);
+            estado.atualizar(simulador);
             if (opcoes.atraso_ms > 0)
                 ::usleep(static_cast<useconds_t>(opcoes.atraso_ms) * 1000);
             escrever_tudo(pty.mestre(), resposta);
@@ -220,13 +205,13 @@ int executar(Simulador& simulador, OpcoesLaco opcoes)
                 const QString texto = QString::fromUtf8(console.substr(0, fim));
                 console.erase(0, fim + 1);
                 const QString resposta = tratar_console(simulador, texto, sair);
-                atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito);
+                estado.atualizar(simulador);
                 if (!resposta.isEmpty())
                     linha(resposta);
             }
         }
         // A scripted pump and a fault's time window move on their own.
-        atualizar_estado(simulador, opcoes.arquivo_estado, estado_escrito);
+        estado.atualizar(simulador);
     }
     QFile::remove(arquivo);
     return 0;

@@ -10,7 +10,9 @@ struct OpcoesLaco {
     ProgramaFalha falha_inicial;
     double escala_tempo = 1.0; // simulated seconds per real second
     int atraso_ms = 0; // reply delay, as a slow device would take
-    QString arquivo_estado; // when set, kept up to date with Simulador::situacao
+    // When set, kept up to date with Simulador::situacao, and the state is taken back
+    // from it at the start.
+    QString arquivo_estado;
     QString porta_fixa; // when set, a link to the pty under this name is the announced port
 };
 

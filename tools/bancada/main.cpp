@@ -133,10 +133,13 @@ int main(int argc, char** argv)
         { "atraso-ms", "Atraso de cada resposta, em ms.", "ms", "0" },
         { "serie", "Número de série USB do adaptador.", "texto", "" },
         { "escala-tempo", "Segundos simulados por segundo real.", "fator", "1" },
-        { "arquivo-estado", "Arquivo JSON mantido com o estado do dispositivo.", "arquivo" },
+        { "arquivo-estado",
+            "Arquivo JSON mantido com o estado do dispositivo, retomado quando o simulador reinicia.",
+            "arquivo" },
         { "porta-fixa",
             "Link simbólico para o pseudo-terminal, anunciado como a porta: o mesmo nome depois de "
-            "reiniciar o simulador.",
+            "reiniciar o simulador, que retoma o estado guardado em <caminho>.estado.json (sem "
+            "--arquivo-estado).",
             "caminho" },
     });
     if (sub == "kestro")
@@ -186,10 +189,14 @@ int main(int argc, char** argv)
 
     OpcoesLaco laco;
     laco.escala_tempo = escala_tempo(p);
-    laco.arquivo_estado = p.value("arquivo-estado");
     laco.porta_fixa = p.value("porta-fixa");
     if (p.isSet("porta-fixa") && laco.porta_fixa.isEmpty())
         sair_com_erro("--porta-fixa precisa de um caminho");
+    // A device on a port that stays keeps its state across a restart, as one whose
+    // cable was pulled keeps running.
+    laco.arquivo_estado = p.isSet("arquivo-estado") || laco.porta_fixa.isEmpty()
+        ? p.value("arquivo-estado")
+        : laco.porta_fixa + ".estado.json";
     laco.atraso_ms = static_cast<int>(numero(p, "atraso-ms"));
     auto usb = [&](const char* modelo, const QString& prefixo) {
         const QString serie = p.value("serie").isEmpty() ? prefixo + "A1" : p.value("serie");

@@ -33,6 +33,10 @@ public:
     virtual QString estado() const = 0;
     // What the status file shows, for a test or an operator to read.
     virtual QJsonObject situacao() const { return { { "estado", estado() } }; }
+    // Takes up the state a status written segundos_fora real seconds ago keeps, as a
+    // device left running while its cable was out; false, with the reason and
+    // nothing changed, when that status is not one of this device's.
+    virtual bool retomar(const QJsonObject& situacao, double segundos_fora, QString& motivo) = 0;
 
     EstadoFalha falhas;
 };

@@ -47,3 +47,11 @@ double BlocoTermico::temperatura()
     temperatura_ = alvo + (temperatura_ - alvo) * std::exp(-dt / tau_s_);
     return temperatura_;
 }
+
+void BlocoTermico::retomar(double celsius, std::optional<double> alvo, double segundos_reais)
+{
+    set_point(alvo);
+    temperatura_ = celsius;
+    ultima_ = Relogio::now()
+        - std::chrono::duration_cast<Relogio::duration>(std::chrono::duration<double>(segundos_reais));
+}

@@ -44,6 +44,9 @@ public:
     void set_point(std::optional<double> celsius);
     std::optional<double> set_point() const { return set_point_; }
     double temperatura(); // °C, now
+    // Takes up where a block stood: its temperature and set point then, and how
+    // long ago in real seconds, spent approaching that set point.
+    void retomar(double celsius, std::optional<double> alvo, double segundos_reais);
     FaixaBloco faixa() const { return faixa_; }
 
 private:
