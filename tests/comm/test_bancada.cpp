@@ -408,8 +408,12 @@ private slots:
 
         primeira->matar();
         QVERIFY(QFileInfo(caminho).isSymLink());
-        QVERIFY(!QFileInfo::exists(caminho));
-        QVERIFY(!PortCatalog::pode_abrir(caminho));
+        // The system gives a freed terminal's number to the next one opened anywhere on
+        // the machine (the parallel tests open many), so the dangling link may point to
+        // another program's terminal by now; only while it does not must opening fail.
+        const bool aberta = PortCatalog::pode_abrir(caminho);
+        if (!QFileInfo::exists(caminho))
+            QVERIFY(!aberta);
         QVERIFY(anuncio::ler(pasta.path()).isEmpty());
 
         auto segunda = std::make_unique<BancadaEmExecucao>(args, pasta.path());

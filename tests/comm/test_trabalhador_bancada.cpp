@@ -11,6 +11,7 @@
 #include "comm/trabalhador_dispositivo.h"
 #include "trabalhador_de_teste.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -232,7 +233,10 @@ private slots:
         Respostas<void> sem_porta;
         t->conectar(caminho, sem_porta.receber());
         QVERIFY(sem_porta.esperar(1));
-        QCOMPARE(tipo(sem_porta.lista[0].falha), TipoFalha::porta_indisponivel);
+        // The freed terminal's number goes to the next one opened on the machine, and the
+        // dangling link with it: only while the link leads nowhere must the port be missing.
+        if (!QFileInfo::exists(caminho))
+            QCOMPARE(tipo(sem_porta.lista[0].falha), TipoFalha::porta_indisponivel);
 
         b = iniciar(args);
         QVERIFY(b->iniciou());
