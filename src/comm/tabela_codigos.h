@@ -11,6 +11,11 @@ namespace termovix::codigos {
 
 using Tabela = QList<std::pair<QString, int>>;
 
+// The thermocouples (codes 0–7, by letter and as "TC x") and resistance thermometers
+// (8–13) the calibrators and the furnaces number alike; each device's table goes on
+// from there.
+Tabela sensores_temperatura();
+
 std::optional<int> codigo(const Tabela& tabela, const QString& nome);
 // Empty when no name has that code.
 QString nome(const Tabela& tabela, int codigo);
