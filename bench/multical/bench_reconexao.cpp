@@ -112,8 +112,8 @@ int main(int argc, char** argv)
         VisaoGravada visao;
         visao.amb = &amb;
         EmissaoGravada emissao;
-        Indicador_protocol procedimento(amb, visao, nullptr, a, {}, driver_do_protocolo(false, a.unidade),
-            emissao.emissor());
+        Indicador_protocol procedimento(
+            amb, visao, nullptr, a, {}, driver_do_protocolo(false, a.unidade), emissao.emissor());
         procedimento.iniciar();
         const Medida m = medir(app, portas, segundos);
         aberturas_procedimento.push_back(m.aberturas_por_segundo);
@@ -122,7 +122,8 @@ int main(int argc, char** argv)
     std::printf("porta ausente, medianas de %d rodadas de %d s:\n", rodadas, segundos);
     std::printf("  multicalibração: %.1f tentativas de abertura por segundo, %.4f s de CPU por segundo\n",
         mediana(aberturas_corrida), mediana(cpu_corrida));
-    std::printf("  procedimento automático: %.1f tentativas de abertura por segundo, %.4f s de CPU por segundo\n",
+    std::printf(
+        "  procedimento automático: %.1f tentativas de abertura por segundo, %.4f s de CPU por segundo\n",
         mediana(aberturas_procedimento), mediana(cpu_procedimento));
     return 0;
 }

@@ -8,7 +8,8 @@
 
 namespace termovix {
 
-using FabricaDriverCalibrador = std::function<std::unique_ptr<DriverCalibrador>(std::unique_ptr<LinhaSerial>)>;
+using FabricaDriverCalibrador
+    = std::function<std::unique_ptr<DriverCalibrador>(std::unique_ptr<LinhaSerial>)>;
 
 // The Kestro Vortal driver, which spells its modes with the unit, or the Kestro
 // 100/200 one.

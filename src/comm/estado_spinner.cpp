@@ -24,7 +24,8 @@ QString imagem_spinner(EstadoSpinner estado)
 
 bool spinner_rodando(EstadoSpinner estado)
 {
-    return estado == EstadoSpinner::normal || estado == EstadoSpinner::sucesso || estado == EstadoSpinner::aviso;
+    return estado == EstadoSpinner::normal || estado == EstadoSpinner::sucesso
+        || estado == EstadoSpinner::aviso;
 }
 
 } // namespace termovix
