@@ -41,8 +41,17 @@ private slots:
 
         QTest::newRow("indicador, decimais do ponto")
             << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("100.0")
+            << QStringLiteral("100") << 100.04 << QStringLiteral("0.21")
+            << QStringList { "100,0", "100", "100,0", "0,0", "0,2" };
+        // Rounded to nearest, 0.123 would be printed 19 % below what was computed.
+        QTest::newRow("incerteza nunca menor que a calculada")
+            << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("100.0")
             << QStringLiteral("100") << 100.04 << QStringLiteral("0.123")
-            << QStringList { "100,0", "100", "100,0", "0,0", "0,1" };
+            << QStringList { "100,0", "100", "100,0", "0,0", "0,2" };
+        QTest::newRow("incerteza abaixo da última casa do ponto")
+            << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("200")
+            << QStringLiteral("200") << 200.2 << QStringLiteral("0.3")
+            << QStringList { "200", "200", "200", "0", "1" };
         QTest::newRow("ponto inteiro")
             << QStringLiteral("Indicador de temperatura") << 3 << QStringLiteral("50") << QStringLiteral("50")
             << 50.6 << QStringLiteral("erro_incerteza")
