@@ -19,7 +19,8 @@ const char* const indices[] = {
     "CREATE INDEX IF NOT EXISTS notificacoes_usuario ON notificacoes (id_usuario)",
     "CREATE INDEX IF NOT EXISTS notificacoes_instrumento ON notificacoes (id_instrumento)",
     "CREATE INDEX IF NOT EXISTS notificacoes_padroes_usuario ON notificacoes_padroes (id_usuario)",
-    "CREATE INDEX IF NOT EXISTS notificacoes_padroes_padrao ON notificacoes_padroes (id_instrumento, nome_esp)",
+    "CREATE INDEX IF NOT EXISTS notificacoes_padroes_padrao ON notificacoes_padroes (id_instrumento, "
+    "nome_esp)",
     "CREATE INDEX IF NOT EXISTS multicalibracao_x_sensor_sensor ON multicalibracao_x_sensor (id_sensor)",
     "CREATE INDEX IF NOT EXISTS multicalibracao_x_sensor_padrao ON multicalibracao_x_sensor (id_padrao)",
     "CREATE INDEX IF NOT EXISTS multicalibracoes_sensores_sensor ON multicalibracoes_sensores (sensor_id)",

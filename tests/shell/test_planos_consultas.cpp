@@ -88,7 +88,8 @@ QMap<QString, QString> tabelas_do_comando(const QString& sql)
 {
     QMap<QString, QString> r;
     static const QRegularExpression de(
-        QStringLiteral(R"(\b(?:FROM|JOIN)\s+("?\w+"?)(?:\s+(?:AS\s+)?(?!ON\b|WHERE\b|JOIN\b|LEFT\b|INNER\b|ORDER\b|GROUP\b|LIMIT\b|USING\b|CROSS\b)(\w+))?)"),
+        QStringLiteral(
+            R"(\b(?:FROM|JOIN)\s+("?\w+"?)(?:\s+(?:AS\s+)?(?!ON\b|WHERE\b|JOIN\b|LEFT\b|INNER\b|ORDER\b|GROUP\b|LIMIT\b|USING\b|CROSS\b)(\w+))?)"),
         QRegularExpression::CaseInsensitiveOption);
     for (auto it = de.globalMatch(sql); it.hasNext();) {
         const auto m = it.next();
@@ -104,76 +105,96 @@ QMap<QString, QString> tabelas_do_comando(const QString& sql)
 void povoar(Connector& b, qlonglong* usuario)
 {
     b.transacao([&](Transacao& t) {
-        t.executar(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo, cargo) "
-                                  "VALUES (1, 'ana', 'x', '1', 'Ana', '')"));
+        t.executar(
+            QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo, cargo) "
+                           "VALUES (1, 'ana', 'x', '1', 'Ana', '')"));
         *usuario = t.ultimo_id();
-        t.executar(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, 1)"), { *usuario });
+        t.executar(
+            QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, 1)"), { *usuario });
         for (int c = 1; c <= 50; ++c)
             t.executar(QStringLiteral("INSERT INTO cliente (nome, id_situacao) VALUES (?, 1)"),
                 { QStringLiteral("Cliente %1").arg(c) });
         t.executar(QStringLiteral(
             "INSERT INTO padrao_instrumentos (identificacao, fabricante, n_serie, id_modelo, id_situacao, "
             "id_status, mod_for, ver_for, proxima_notificacao) VALUES "
-            "('KES-1', 'Q', 'K1', 1, 1, 3, '', '', '01/01/2025'), ('FORNO-1', 'Q', 'F1', 4, 1, 3, 'BT', 'Oderan', ''), "
+            "('KES-1', 'Q', 'K1', 1, 1, 3, '', '', '01/01/2025'), ('FORNO-1', 'Q', 'F1', 4, 1, 3, 'BT', "
+            "'Oderan', ''), "
             "('TP-REF', 'Q', 'T1', 5, 1, 3, '', '', '')"));
-        t.executar(QStringLiteral(
-            "INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, ultima_calibracao, validade, num_cert, rastr) "
-            "VALUES (1, 'KESTRO', 'KES-1', '01/01/2024', '01/01/2025', 'C1', 'RBC'), "
-            "(2, 'BT', 'FORNO-1', '01/01/2024', '01/06/2026', 'C2', 'RBC'), "
-            "(3, 'TP', 'TP-REF', '01/01/2024', '01/01/2026', 'C3', 'RBC')"));
+        t.executar(QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, "
+                                  "ultima_calibracao, validade, num_cert, rastr) "
+                                  "VALUES (1, 'KESTRO', 'KES-1', '01/01/2024', '01/01/2025', 'C1', 'RBC'), "
+                                  "(2, 'BT', 'FORNO-1', '01/01/2024', '01/06/2026', 'C2', 'RBC'), "
+                                  "(3, 'TP', 'TP-REF', '01/01/2024', '01/01/2026', 'C3', 'RBC')"));
         const int tipos[] = { 1, 2, 3, 4, 5, 6, 7, 8 };
         const int faixas[] = { 401, 1, 101, 201, 501, 301, 321, 601 };
         for (int i = 0; i < 4000; ++i) {
             const int k = i % 8;
-            t.executar(QStringLiteral(
-                           "INSERT INTO instrumento (identificacao, fabricante, n_serie, localizacao, ultima_calibracao, "
-                           "proxima_calibracao, proxima_notificacao, qtd_periodicidade, tipo_data_periodicidade, "
-                           "qtd_notificar, tipo_data_notificar, id_status, id_tipo, id_cliente, id_faixa, id_situacao, "
-                           "data_cadastro, parametro1, parametro2, quatro_ma, vinte_ma, tipo_sensor, resolucao_sensor, "
-                           "probe_auxiliar) VALUES (?, 'F', ?, 'Sala', '01/03/2024', ?, '01/02/2025', 1, 4, 1, 3, 3, ?, "
-                           "?, ?, 1, '01/01/2024', '3 fios', 'mA Passivo', '0.0', '100.0', 'Termopar tipo K', '0.1', '0')"),
+            t.executar(
+                QStringLiteral(
+                    "INSERT INTO instrumento (identificacao, fabricante, n_serie, localizacao, "
+                    "ultima_calibracao, "
+                    "proxima_calibracao, proxima_notificacao, qtd_periodicidade, tipo_data_periodicidade, "
+                    "qtd_notificar, tipo_data_notificar, id_status, id_tipo, id_cliente, id_faixa, "
+                    "id_situacao, "
+                    "data_cadastro, parametro1, parametro2, quatro_ma, vinte_ma, tipo_sensor, "
+                    "resolucao_sensor, "
+                    "probe_auxiliar) VALUES (?, 'F', ?, 'Sala', '01/03/2024', ?, '01/02/2025', 1, 4, 1, 3, "
+                    "3, ?, "
+                    "?, ?, 1, '01/01/2024', '3 fios', 'mA Passivo', '0.0', '100.0', 'Termopar tipo K', "
+                    "'0.1', '0')"),
                 { QStringLiteral("TAG-%1").arg(i), QStringLiteral("SN%1").arg(i),
                     i % 3 ? QStringLiteral("01/03/2026") : QStringLiteral("01/03/2025"), tipos[k], 1 + i % 50,
                     faixas[k] });
             const qlonglong id = t.ultimo_id();
             for (int p = 0; p < 3; ++p)
-                t.executar(QStringLiteral("INSERT INTO ponto (valor, tolerancia, resolucao, id_instrumento, id_faixa, "
-                                          "corrente) VALUES (?, '0.5', '0.1', ?, ?, '4')"),
+                t.executar(QStringLiteral(
+                               "INSERT INTO ponto (valor, tolerancia, resolucao, id_instrumento, id_faixa, "
+                               "corrente) VALUES (?, '0.5', '0.1', ?, ?, '4')"),
                     { QString::number(p * 50), id, faixas[k] });
-            t.executar(QStringLiteral("INSERT INTO padrao_x_instrumento (id_padrao, id_instrumento, \"desc\") "
-                                      "VALUES (1, ?, 'CALIBRADOR')"),
+            t.executar(
+                QStringLiteral("INSERT INTO padrao_x_instrumento (id_padrao, id_instrumento, \"desc\") "
+                               "VALUES (1, ?, 'CALIBRADOR')"),
                 { id });
             if (i % 10 == 0)
-                t.executar(QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, ?)"),
+                t.executar(
+                    QStringLiteral("INSERT INTO notificacoes (id_instrumento, id_usuario) VALUES (?, ?)"),
                     { id, *usuario });
             const qlonglong cert = id;
-            t.executar(QStringLiteral("INSERT INTO certificado_emitido (id, numero, id_instrumento, emitido_em, usuario, "
-                                      "unidade, arquivo, sha256, tipo_calibracao, nominais) VALUES (?, ?, ?, "
-                                      "'2024-03-01T10:00:00', 'ana', '°C', '/x.pdf', 'ab', 1, '0,0')"),
+            t.executar(
+                QStringLiteral(
+                    "INSERT INTO certificado_emitido (id, numero, id_instrumento, emitido_em, usuario, "
+                    "unidade, arquivo, sha256, tipo_calibracao, nominais) VALUES (?, ?, ?, "
+                    "'2024-03-01T10:00:00', 'ana', '°C', '/x.pdf', 'ab', 1, '0,0')"),
                 { cert, QStringLiteral("N-%1").arg(cert), id });
-            t.executar(QStringLiteral("INSERT INTO certificado_ponto (id_certificado, ordem, nominal, referencia, "
-                                      "leitura, erro, incerteza, corrente, casas) VALUES (?, 0, 0, 0, 0.1, 0.1, 0.2, "
-                                      "NULL, 1)"),
+            t.executar(QStringLiteral(
+                           "INSERT INTO certificado_ponto (id_certificado, ordem, nominal, referencia, "
+                           "leitura, erro, incerteza, corrente, casas) VALUES (?, 0, 0, 0, 0.1, 0.1, 0.2, "
+                           "NULL, 1)"),
                 { cert });
-            t.executar(QStringLiteral("INSERT INTO certificado_padrao (id_certificado, ordem, id_padrao, emitido_em, "
-                                      "codigo_parte, identificacao, rastreabilidade, num_cert, validade) VALUES (?, 0, "
-                                      "1, '2024-03-01T10:00:00', 'KESTRO', 'KES-1', 'RBC', 'C1', '01/01/2025')"),
+            t.executar(QStringLiteral(
+                           "INSERT INTO certificado_padrao (id_certificado, ordem, id_padrao, emitido_em, "
+                           "codigo_parte, identificacao, rastreabilidade, num_cert, validade) VALUES (?, 0, "
+                           "1, '2024-03-01T10:00:00', 'KESTRO', 'KES-1', 'RBC', 'C1', '01/01/2025')"),
                 { cert });
         }
         for (int m = 1; m <= 20; ++m) {
-            t.executar(QStringLiteral("INSERT INTO multicalibracoes (nome, unidade, tempo, estabilizacao, "
-                                      "sensor_padrao, forno_padrao, lado_forno, modelo_forno, calibrador_padrao) "
-                                      "VALUES (?, '°C', '10', '0.1', 3, 2, '', 'BT', 1)"),
+            t.executar(
+                QStringLiteral("INSERT INTO multicalibracoes (nome, unidade, tempo, estabilizacao, "
+                               "sensor_padrao, forno_padrao, lado_forno, modelo_forno, calibrador_padrao) "
+                               "VALUES (?, '°C', '10', '0.1', 3, 2, '', 'BT', 1)"),
                 { QStringLiteral("Multi %1").arg(m) });
             const qlonglong id = t.ultimo_id();
-            t.executar(QStringLiteral("INSERT INTO multicalibracoes_pontos (id_multicalibracoes, ordem, ponto) "
-                                      "VALUES (?, 0, '100')"),
+            t.executar(
+                QStringLiteral("INSERT INTO multicalibracoes_pontos (id_multicalibracoes, ordem, ponto) "
+                               "VALUES (?, 0, '100')"),
                 { id });
             const qlonglong sensor = 6 + 8 * m; // a type-6 instrument
-            t.executar(QStringLiteral("INSERT INTO multicalibracoes_sensores (multicalibracoes_id, sensor_id, "
-                                      "junta_fria, canal) VALUES (?, ?, '', 1)"),
+            t.executar(
+                QStringLiteral("INSERT INTO multicalibracoes_sensores (multicalibracoes_id, sensor_id, "
+                               "junta_fria, canal) VALUES (?, ?, '', 1)"),
                 { id, sensor });
-            t.executar(QStringLiteral("INSERT INTO multicalibracao_x_sensor (id_padrao, id_sensor) VALUES (?, ?)"),
+            t.executar(
+                QStringLiteral("INSERT INTO multicalibracao_x_sensor (id_padrao, id_sensor) VALUES (?, ?)"),
                 { id, sensor });
         }
         return true;
@@ -252,7 +273,8 @@ void TestPlanosConsultas::nenhuma_varredura_de_tabela_que_cresce()
     QStringList varreduras;
     sqlite::Conexao conexao(t.ambiente().instalacao.nome_banco());
     QSet<QString> existentes;
-    for (const sqlite::Linha& l : conexao.executar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+    for (const sqlite::Linha& l :
+        conexao.executar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         existentes.insert(l.value(0).toString());
     int vistos = 0;
     for (auto it = gravados().cbegin(); it != gravados().cend(); ++it) {
@@ -272,10 +294,11 @@ void TestPlanosConsultas::nenhuma_varredura_de_tabela_que_cresce()
             if (!m.hasMatch())
                 continue;
             const QString tabela = tabelas.value(m.captured(1), m.captured(1));
-            if (!existentes.contains(tabela) || tabelas_fixas.contains(tabela) || tabela.startsWith(QLatin1String("instrumento_busca"))
-                || !por_inteiro(sql).isEmpty())
+            if (!existentes.contains(tabela) || tabelas_fixas.contains(tabela)
+                || tabela.startsWith(QLatin1String("instrumento_busca")) || !por_inteiro(sql).isEmpty())
                 continue;
-            varreduras << tabela + QStringLiteral(": ") + l.value(3).toString() + QStringLiteral("\n    ") + sql;
+            varreduras << tabela + QStringLiteral(": ") + l.value(3).toString() + QStringLiteral("\n    ")
+                    + sql;
         }
     }
     qInfo("%d statements planned", vistos);
