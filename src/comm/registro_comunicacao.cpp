@@ -42,7 +42,8 @@ private:
     void registrar(bool enviado, const QByteArray& bytes) const
     {
         if (categoria_.isDebugEnabled())
-            QMessageLogger().debug(categoria_).noquote() << linha_registro(QDateTime::currentDateTime(), enviado, bytes);
+            QMessageLogger().debug(categoria_).noquote()
+                << linha_registro(QDateTime::currentDateTime(), enviado, bytes);
     }
 
     std::unique_ptr<LinhaSerial> linha_;
@@ -65,9 +66,11 @@ Arquivo& arquivo_registro()
 void gravar_mensagem(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensagem)
 {
     Arquivo& a = arquivo_registro();
-    if (contexto.category && qstrncmp(contexto.category, prefixo_categorias, qstrlen(prefixo_categorias)) == 0) {
+    if (contexto.category
+        && qstrncmp(contexto.category, prefixo_categorias, qstrlen(prefixo_categorias)) == 0) {
         std::lock_guard trava(a.mutex);
-        a.arquivo.write((QString::fromLatin1(contexto.category) + QStringLiteral(": ") + mensagem + QLatin1Char('\n'))
+        a.arquivo.write(
+            (QString::fromLatin1(contexto.category) + QStringLiteral(": ") + mensagem + QLatin1Char('\n'))
                 .toUtf8());
         a.arquivo.flush();
         return;

@@ -137,8 +137,8 @@ private slots:
                                   << true << "/tmp/r.txt";
         QTest::newRow("com igual") << QStringList { "termovix", "--registrar-comunicacao=C:/r 1.txt" } << true
                                    << "C:/r 1.txt";
-        QTest::newRow("sem o arquivo") << QStringList { "termovix", "--registrar-comunicacao" } << true
-                                       << QString();
+        QTest::newRow("sem o arquivo")
+            << QStringList { "termovix", "--registrar-comunicacao" } << true << QString();
     }
     void opcao_da_linha_de_comando()
     {
