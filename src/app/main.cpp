@@ -6,6 +6,7 @@
 #include "shell/inicializacao.h"
 #include "shell/recursos_instalacao.h"
 #include "shell/texto_simples.h"
+#include "store/abertura_banco.h"
 #include "store/caminhos.h"
 #include "store/pasta_dados.h"
 #include "store/verifica_integridade.h"
@@ -60,8 +61,14 @@ int verificar_instalacao(const char* argumento0)
 {
     QString problema;
     const Instalacao instalacao = localizar_instalacao(argumento0, &problema);
-    std::optional<QString> falha
-        = problema.isEmpty() ? problema_banco(instalacao.nome_banco()) : std::optional<QString>(problema);
+    std::optional<QString> falha;
+    if (!problema.isEmpty())
+        falha = problema;
+    else if (preparar_banco(instalacao.nome_banco(), sqlite::Conexao::espera_padrao_ms)
+        == ProntidaoBanco::ocupada)
+        falha = sqlite::banco_em_uso;
+    if (!falha)
+        falha = problema_banco(instalacao.nome_banco());
     if (!falha)
         falha = problema_escrita(instalacao.nome_banco());
     if (!falha)
@@ -71,7 +78,7 @@ int verificar_instalacao(const char* argumento0)
         try {
             verifica_integridade(instalacao.nome_banco(), [&avisos](const QString& m) { avisos << m; });
         } catch (const sqlite::Erro& e) {
-            avisos << e.mensagem();
+            avisos << explicar_erro_sqlite(e);
         }
         if (!avisos.isEmpty())
             falha = QStringLiteral("Não foi possível atualizar o banco de dados: ")
@@ -113,18 +120,19 @@ int main(int argc, char** argv)
         amb.mensagens->erro(nullptr, QString(), problema_dados + fim_do_programa);
         return 2;
     }
-    if (!banco_utilizavel(amb))
-        return 2;
-    // What a killed or powered-off predecessor left half-done.
-    limpar_copias_interrompidas(instalacao);
-    certificado::recuperar_emissoes(
-        instalacao, [&amb](const QString& erro) { amb.mensagens->erro(nullptr, QString(), erro); });
-
     CatalogoJanelas catalogo;
     registrar_janelas(catalogo);
 
     QMainWindow janela;
-    auto* inicio = new Inicializacao(&janela, amb, catalogo, encerrar_processo);
+    // What a killed or powered-off predecessor left half-done, once the splash is up
+    // and the database is known to be usable.
+    auto arrumar = [&instalacao, &amb] {
+        limpar_copias_interrompidas(instalacao);
+        certificado::recuperar_emissoes(
+            instalacao, [&amb](const QString& erro) { amb.mensagens->erro(nullptr, QString(), erro); });
+    };
+    auto* inicio = new Inicializacao(
+        &janela, amb, catalogo, encerrar_processo, definir_locale_brasileiro, problema_paginas, arrumar);
     inicio->iniciar();
     return app.exec();
 }

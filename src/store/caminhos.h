@@ -23,7 +23,7 @@ QString pasta_do_executavel(const QString& caminho_executavel);
 
 struct Instalacao {
     QString local_instalado; // ends with '/'
-    QString local_dados; // ends with '/'; empty: the installation folder itself
+    QString local_dados {}; // ends with '/'; empty: the installation folder itself
     // How long a statement of a window's Connector waits for another program's lock
     // before "O banco de dados está em uso…". Tests that hold the lock on purpose set it short.
     int espera_ocupado_ms = 5000;

@@ -36,7 +36,8 @@ bool instalacao_gravavel(const Instalacao& instalacao)
 
 QString modelo_do_banco(const Instalacao& instalacao)
 {
-    for (const QString& nome : { QStringLiteral("modelos/CalibracaoDB.db"), QStringLiteral("CalibracaoDB.db") })
+    for (const QString& nome :
+        { QStringLiteral("modelos/CalibracaoDB.db"), QStringLiteral("CalibracaoDB.db") })
         if (QFileInfo(instalacao.arquivo(nome)).isFile())
             return instalacao.arquivo(nome);
     return {};
@@ -56,7 +57,8 @@ std::optional<QString> preparar_pasta_dados(Instalacao& instalacao, const QStrin
     if (pasta.isEmpty())
         return QStringLiteral("Não há uma pasta de dados para o programa.");
     if (!QDir().mkpath(pasta))
-        return QStringLiteral("A pasta de dados não pode ser criada:\n%1").arg(QDir::toNativeSeparators(pasta));
+        return QStringLiteral("A pasta de dados não pode ser criada:\n%1")
+            .arg(QDir::toNativeSeparators(pasta));
     instalacao.local_dados = com_barra(pasta);
 
     const QString banco = instalacao.nome_banco();

@@ -109,7 +109,8 @@ private slots:
         escrever(dir.filePath(QStringLiteral("ocupada")), "um arquivo");
         const auto ocupada = preparar_pasta_dados(i, dir.filePath(QStringLiteral("ocupada/termovix")));
         QVERIFY(ocupada.has_value());
-        QVERIFY2(ocupada->startsWith(QStringLiteral("A pasta de dados não pode ser criada")), qPrintable(*ocupada));
+        QVERIFY2(ocupada->startsWith(QStringLiteral("A pasta de dados não pode ser criada")),
+            qPrintable(*ocupada));
     }
 };
 
