@@ -8,7 +8,7 @@
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/lista_modelo.h"
 #include "instruments/lista_pesquisa.h"
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 
 #include <QApplication>
 #include <QDir>

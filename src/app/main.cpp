@@ -1,11 +1,11 @@
 #include "backup/arquivos_backup.h"
 #include "certificates/emissao_pendente.h"
 #include "janelas.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/texto_simples.h"
 #include "shell/ambiente_padrao.h"
-#include "shell/catalogo_janelas.h"
 #include "shell/inicializacao.h"
 #include "shell/recursos_instalacao.h"
-#include "shell/texto_simples.h"
 #include "store/caminhos.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "notifications/notificacoes_ux.h"
 
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
