@@ -4,6 +4,7 @@
 #include "base/servicos_sessao.h"
 #include "calibration/message_falha.h"
 #include "comm/drivers_calibrador.h"
+#include "comm/identidade_dispositivo.h"
 #include "multical/verificacoes.h"
 
 #include <cmath>
@@ -43,13 +44,15 @@ ExecucaoMulticalibracao::ExecucaoMulticalibracao(
     forno_ = std::make_unique<SessaoDispositivo<Forno_oderan>>(
         servicos, configuracao_.porta_forno,
         [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Forno_oderan>(std::move(l)); },
-        avisos(Dispositivo::forno), prefixo(Dispositivo::forno));
-    if (configuracao_.calibrador)
-        calibrador_
-            = std::make_unique<SessaoDispositivo<DriverCalibrador>>(servicos, configuracao_.porta_calibrador,
-                driver_do_protocolo(
-                    configuracao_.calibrador->contains(QStringLiteral("Vortal")), configuracao_.unidade),
-                avisos(Dispositivo::calibrador), prefixo(Dispositivo::calibrador));
+        avisos(Dispositivo::forno), prefixo(Dispositivo::forno), identidade::forno(configuracao_.lado_forno));
+    if (!configuracao_.calibrador)
+        return;
+    const identidade::MemoriaCalibrador memoria;
+    calibrador_
+        = std::make_unique<SessaoDispositivo<DriverCalibrador>>(servicos, configuracao_.porta_calibrador,
+            memoria.lembrar(driver_do_protocolo(
+                configuracao_.calibrador->contains(QStringLiteral("Vortal")), configuracao_.unidade)),
+            avisos(Dispositivo::calibrador), prefixo(Dispositivo::calibrador), memoria.conferencia());
 }
 
 AvisosSessao ExecucaoMulticalibracao::avisos(Dispositivo d)
@@ -58,7 +61,9 @@ AvisosSessao ExecucaoMulticalibracao::avisos(Dispositivo d)
         [this](const QString& titulo, std::function<void()> seguir) {
             Message_falha(amb_, painel_.janela(), this, titulo, std::move(seguir));
         },
-        {} };
+        [this](const QString& texto) {
+            amb_.toasts->mostrar(TipoToast::error, painel_.janela(), texto, aguarde_reconectar);
+        } };
 }
 
 ExecucaoMulticalibracao::~ExecucaoMulticalibracao()

@@ -38,6 +38,8 @@ private slots:
     void falha_em_cada_etapa_data();
     void falha_em_cada_etapa();
     void cabo_puxado_retoma_a_mesma_etapa();
+    void outro_dispositivo_na_mesma_porta_data();
+    void outro_dispositivo_na_mesma_porta();
     void aborto_data();
     void aborto();
     void nada_roda_depois_da_janela();
@@ -400,6 +402,74 @@ void TesteExecucao::cabo_puxado_retoma_a_mesma_etapa()
     QVERIFY(corrida.execucao->terminada());
     QCOMPARE(corrida.painel.linhas.value(0).size(), 3);
     QCOMPARE(corrida.painel.prompts.size(), 4);
+}
+
+void TesteExecucao::outro_dispositivo_na_mesma_porta_data()
+{
+    QTest::addColumn<QString>("outro");
+    QTest::newRow("forno de outro número de série") << "forno";
+    QTest::newRow("calibrador com outros canais") << "calibrador";
+    QTest::newRow("outra identificação no catálogo") << "catalogo";
+}
+
+// A reply goes missing during the stabilisation wait and another device answers
+// when the port opens again: the operator is told once, the stranger is only read,
+// never written, and the run waits until its own device is back, then goes on.
+void TesteExecucao::outro_dispositivo_na_mesma_porta()
+{
+    QFETCH(QString, outro);
+    auto c = configuracao_base();
+    if (outro == "calibrador")
+        c.calibrador = QStringLiteral("Kestro 200");
+    Corrida corrida(c);
+    const PortaInfo porta_forno { QStringLiteral("forno"),
+        QStringLiteral("USB VID:PID=0403:6001 SER=18111929A"), QStringLiteral("18111929A"), QString() };
+    corrida.amb.portas.lista = { porta_forno };
+    corrida.execucao->iniciar();
+    QVERIFY(corrida.rodar([&] {
+        return corrida.execucao->etapa() == 5 && corrida.execucao->contador() == 0
+            && corrida.amb.tempo.pendentes() > 0;
+    }));
+    DispositivoEmMemoria& alvo = outro == "calibrador" ? corrida.calibrador : corrida.forno;
+    std::unique_ptr<Simulador> proprio;
+    if (outro == "forno")
+        proprio = alvo.trocar(forno_simulado(QStringLiteral("MT"), 1e7, 4321));
+    else if (outro == "calibrador") {
+        // Another calibrator, its input set on its own keys to another sensor.
+        auto estranho = kestro_simulado(25.0);
+        QString resposta;
+        estranho->console({ "painel", "entrada", "8", "1" }, resposta);
+        QCOMPARE(resposta, QStringLiteral("ok"));
+        proprio = alvo.trocar(std::move(estranho));
+    } else
+        corrida.amb.portas.lista[0].hwid = QStringLiteral("USB VID:PID=0403:6001 SER=18111929B");
+    const QJsonObject antes = alvo.situacao();
+    alvo.silenciar(1);
+
+    const QString aviso
+        = texto_outro_dispositivo(outro == "calibrador" ? QStringLiteral("kestro") : QStringLiteral("forno"));
+    QVERIFY(corrida.rodar(
+        [&] { return corrida.amb.toasts.contem(TipoToast::error, aviso, aguarde_reconectar); }));
+    const qint64 desde = corrida.amb.tempo.agora_ms();
+    QVERIFY(corrida.rodar([&] { return corrida.amb.tempo.agora_ms() - desde > 20000; }));
+    QCOMPARE(corrida.execucao->etapa(), 5);
+    QVERIFY(corrida.painel.linhas.value(0).size() == 1);
+    QCOMPARE(alvo.situacao(), antes);
+    int avisos = 0;
+    for (const auto& t : corrida.amb.toasts.toasts)
+        avisos += t.titulo == aviso;
+    QCOMPARE(avisos, 1);
+    const QStringList& spinners
+        = outro == "calibrador" ? corrida.painel.spinners_calibrador : corrida.painel.spinners_forno;
+    QVERIFY2(spinners.last().endsWith(aviso), qPrintable(spinners.last()));
+
+    if (proprio)
+        alvo.trocar(std::move(proprio));
+    else
+        corrida.amb.portas.lista[0] = porta_forno;
+    QVERIFY(corrida.rodar());
+    QVERIFY(corrida.execucao->terminada());
+    QCOMPARE(corrida.painel.linhas.value(1).size(), 3);
 }
 
 void TesteExecucao::aborto_data()
