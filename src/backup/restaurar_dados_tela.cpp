@@ -1,5 +1,6 @@
 #include "backup/restaurar_dados_tela.h"
 
+#include "backup/conclusao_restauracao.h"
 #include "backup/copy_with_progress.h"
 #include "backup/icone_situacao.h"
 #include "base/ambiente.h"
@@ -248,6 +249,11 @@ void Restaurar_dados_tela::terminou(const CopiaBanco& copia)
         mostrar_icone(icone, amb_, Situacao::concluido);
         titulo->setText(QStringLiteral("Concluído"));
         texto->setText(QStringLiteral("Clique no botão fechar para concluir"));
+        // The numbers printed since the backup stay used.
+        const RestauracaoConcluida r = concluir_restauracao(
+            amb_.instalacao, QDir(pasta_).filePath(campo_descricao->text()), amb_.relogio->agora());
+        if (const QString aviso = texto_restauracao(r); !aviso.isEmpty())
+            amb_.mensagens->info(this, QString(), aviso);
         return;
     }
     mostrar_icone(icone, amb_, Situacao::falhou);
