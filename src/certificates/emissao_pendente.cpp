@@ -44,7 +44,7 @@ bool anotar_se_faltar(Transacao& t, const QString& pasta_base, const QString& ar
 
 QString pasta_base_certificados(const Instalacao& instalacao, const QString& pasta)
 {
-    return QDir::cleanPath(QDir(instalacao.local_instalado).absoluteFilePath(pasta));
+    return QDir::cleanPath(QDir(instalacao.pasta_dados()).absoluteFilePath(pasta));
 }
 
 QString gravar_rascunho(const QString& pasta, const QByteArray& pdf)
