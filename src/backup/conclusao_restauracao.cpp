@@ -85,7 +85,8 @@ QString texto_restauracao(const RestauracaoConcluida& r)
 {
     QString texto;
     if (!r.emitidos_depois.isEmpty()) {
-        texto = QStringLiteral("Certificados emitidos depois deste back-up (seus números não serão reutilizados):");
+        texto = QStringLiteral(
+            "Certificados emitidos depois deste back-up (seus números não serão reutilizados):");
         for (const certificado::NumeroUsado& n : r.emitidos_depois)
             texto += QStringLiteral("\n%1 — emitido em %2 — %3")
                          .arg(n.numero, n.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), n.arquivo);

@@ -176,7 +176,7 @@ void Restaurar_dados_tela::mostrar_passo(int indice)
         titulo->setText(QStringLiteral("Confirme a restauração de dados"));
         voltar->setEnabled(true);
         principal->setText(QStringLiteral("Finalizar"));
-        principal->setEnabled(true);
+        principal->setEnabled(!somente_leitura_);
         cancelar->setEnabled(true);
         break;
     default:
@@ -187,6 +187,17 @@ void Restaurar_dados_tela::mostrar_passo(int indice)
         cancelar->setEnabled(false);
         break;
     }
+}
+
+void Restaurar_dados_tela::somente_leitura(const QString& motivo)
+{
+    somente_leitura_ = true;
+    auto* aviso = new QLabel(motivo, this);
+    aviso->setObjectName(QStringLiteral("motivo_somente_leitura"));
+    aviso->setWordWrap(true);
+    aviso->setStyleSheet(QStringLiteral("color: #b00020;"));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, aviso);
+    mostrar_passo(passo());
 }
 
 void Restaurar_dados_tela::avancar()
@@ -215,6 +226,8 @@ void Restaurar_dados_tela::acao_principal()
         avancar();
         break;
     case confirmacao:
+        if (somente_leitura_)
+            return;
         mostrar_passo(andamento);
         restaurar();
         break;

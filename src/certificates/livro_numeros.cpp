@@ -107,7 +107,8 @@ std::optional<QList<NumeroUsado>> numeros_registrados(Connector& banco, const QS
     if (banco.falhou())
         return std::nullopt;
     for (const Linha& l : linhas)
-        numeros << NumeroUsado { l.value(0).toString(), QDateTime::fromString(l.value(1).toString(), formato_data),
+        numeros << NumeroUsado { l.value(0).toString(),
+            QDateTime::fromString(l.value(1).toString(), formato_data),
             relativo(pasta_base, l.value(2).toString()), l.value(3).toString() };
     return numeros;
 }
@@ -148,7 +149,8 @@ QList<NumeroUsado> unir(const QList<NumeroUsado>& a, const QList<NumeroUsado>& b
     return todos;
 }
 
-std::optional<qlonglong> contador_do_numero(const QString& numero, const QString& prefixo, const QString& sufixo)
+std::optional<qlonglong> contador_do_numero(
+    const QString& numero, const QString& prefixo, const QString& sufixo)
 {
     if (numero.size() <= prefixo.size() + sufixo.size() || !numero.startsWith(prefixo)
         || !numero.endsWith(sufixo))

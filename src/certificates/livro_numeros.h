@@ -58,7 +58,8 @@ std::optional<QString> contador_recusado(Connector& banco, const Instalacao& ins
 QList<NumeroUsado> unir(const QList<NumeroUsado>& a, const QList<NumeroUsado>& b);
 
 // The counter n whose number prefixo + n + sufixo is numero, when it is one.
-std::optional<qlonglong> contador_do_numero(const QString& numero, const QString& prefixo, const QString& sufixo);
+std::optional<qlonglong> contador_do_numero(
+    const QString& numero, const QString& prefixo, const QString& sufixo);
 
 // The first number used that a counter set to contador would print again: the used
 // number prefixo + n + sufixo with the lowest n above contador. Nothing when none.

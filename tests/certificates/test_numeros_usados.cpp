@@ -51,15 +51,17 @@ private slots:
     {
         MontagemCertificado m;
         Connector banco = m.t.banco();
-        banco.update(QStringLiteral("UPDATE preferencias_certificado SET prefixo = ?"), { QStringLiteral("L\t%\nA-") });
+        banco.update(QStringLiteral("UPDATE preferencias_certificado SET prefixo = ?"),
+            { QStringLiteral("L\t%\nA-") });
         const auto a = emitir(m);
         const auto b = emitir(m);
         const QList<NumeroUsado> livro = certificado::ler_livro_numeros(m.pasta);
         const QDateTime quando = m.t.relogio.agora();
         QCOMPARE(livro,
-            (QList<NumeroUsado> {
-                { QStringLiteral("L\t%\nA-42/25"), quando, relativo(m, a.arquivo), sha256_arquivo(a.arquivo) },
-                { QStringLiteral("L\t%\nA-43/25"), quando, relativo(m, b.arquivo), sha256_arquivo(b.arquivo) } }));
+            (QList<NumeroUsado> { { QStringLiteral("L\t%\nA-42/25"), quando, relativo(m, a.arquivo),
+                                      sha256_arquivo(a.arquivo) },
+                { QStringLiteral("L\t%\nA-43/25"), quando, relativo(m, b.arquivo),
+                    sha256_arquivo(b.arquivo) } }));
         QVERIFY(!sha256_arquivo(a.arquivo).isEmpty());
     }
 
@@ -69,11 +71,16 @@ private slots:
         QTest::addColumn<QString>("sufixo");
         QTest::addColumn<bool>("so_no_livro"); // the database's records are gone (a restore)
         QTest::addColumn<QString>("recusado"); // the number named, empty when saved
-        QTest::newRow("abaixo dos emitidos") << "40" << "/25" << false << "LAB-41/25";
-        QTest::newRow("um abaixo do último") << "42" << "/25" << false << "LAB-43/25";
-        QTest::newRow("o último emitido") << "43" << "/25" << false << "";
-        QTest::newRow("outro sufixo, do zero") << "0" << "/26" << false << "";
-        QTest::newRow("números só no livro") << "41" << "/25" << true << "LAB-42/25";
+        QTest::newRow("abaixo dos emitidos") << "40"
+                                             << "/25" << false << "LAB-41/25";
+        QTest::newRow("um abaixo do último") << "42"
+                                             << "/25" << false << "LAB-43/25";
+        QTest::newRow("o último emitido") << "43"
+                                          << "/25" << false << "";
+        QTest::newRow("outro sufixo, do zero") << "0"
+                                               << "/26" << false << "";
+        QTest::newRow("números só no livro") << "41"
+                                             << "/25" << true << "LAB-42/25";
     }
 
     // "Contador atual" below a number already printed with the same prefix and suffix
@@ -144,7 +151,8 @@ private slots:
         QVERIFY(ultima_restauracao());
         QCOMPARE(ultima_restauracao()->backup, backup);
         const QString aviso = texto_restauracao(r);
-        QVERIFY(aviso.contains(QStringLiteral("LAB-42/25 — emitido em 14/03/2025 10:00 — ") + relativo(m, a.arquivo)));
+        QVERIFY(aviso.contains(
+            QStringLiteral("LAB-42/25 — emitido em 14/03/2025 10:00 — ") + relativo(m, a.arquivo)));
         QVERIFY(aviso.contains(QStringLiteral("O contador de certificados passou de 41 para 43.")));
 
         const auto c = emitir(m);
