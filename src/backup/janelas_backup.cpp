@@ -5,8 +5,8 @@
 #include "backup/restaurar_dados_tela.h"
 #include "backup/salvar_dados_tela.h"
 #include "base/ambiente.h"
+#include "kit/janelas.h"
 #include "shell/acesso_total.h"
-#include "shell/janelas.h"
 
 #include <QCoreApplication>
 #include <QPointer>

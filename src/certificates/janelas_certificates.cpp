@@ -6,8 +6,8 @@
 #include "certificates/numero_certificado_tela.h"
 #include "certificates/pasta_tela.h"
 #include "certificates/textos_tela.h"
+#include "kit/janelas.h"
 #include "shell/acesso_total.h"
-#include "shell/janelas.h"
 
 namespace termovix {
 
