@@ -7,8 +7,8 @@
 #include "certificates/application.h"
 #include "certificates/livro_numeros.h"
 #include "certificates/numero_certificado_tela.h"
+#include "kit/janelas.h"
 #include "montagem_certificado.h"
-#include "shell/janelas.h"
 #include "store/copia_banco.h"
 #include "store/verifica_integridade.h"
 
