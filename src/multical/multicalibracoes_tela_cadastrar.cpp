@@ -12,6 +12,7 @@
 #include "multical/multicalibracoes_tela_pontos.h"
 #include "multical/padroes_definicao.h"
 #include "multical/regras.h"
+#include "multical/verificacoes.h"
 #include "shell/estilo.h"
 #include "shell/janelas.h"
 #include "shell/tamanho_campo.h"
@@ -225,6 +226,10 @@ bool Multicalibracoes_tela_cadastrar::carregar_dados(qlonglong id)
         instrumentos->appendRow(itens);
     }
     atualiza_arvore();
+    estabilizacao_renumerada_.clear();
+    if (estabilizacao->text() == d.estabilizacao
+        && multical::estabilizacao_renumerada(d.estabilizacao, d.canais))
+        estabilizacao_renumerada_ = d.estabilizacao;
     return true;
 }
 
@@ -240,8 +245,10 @@ multical::Definicao Multicalibracoes_tela_cadastrar::formatar_dicionario() const
     d.estabilizacao = canal == multical::nao_definido || canal == multical::pv ? QString() : canal;
     d.temperatura_estabilizacao = multical::limitar_tolerancia(temperatura->text());
     // An entry typed but never confirmed is stored only when it is a number.
+    // Not a number, it stays as typed: the check before a run refuses it, where
+    // stored as nothing it would come back as "Desligado".
     if (pf_definir->isChecked())
-        d.ponto_final = multical::ler_ponto_final(pf_valor->text()).value_or(QString());
+        d.ponto_final = multical::ler_ponto_final(pf_valor->text()).value_or(pf_valor->text().trimmed());
     d.sensor_padrao = sp_codigo->text();
     d.junta_fria_sensor_padrao = sp_codigo->text().isEmpty() ? QString() : sp_junta->currentText();
     d.forno_padrao = fp_codigo->text();
@@ -356,6 +363,7 @@ void Multicalibracoes_tela_cadastrar::selecao_instrumento()
 
 void Multicalibracoes_tela_cadastrar::mostrar_estabilizacao(const QString& canal)
 {
+    estabilizacao_renumerada_.clear();
     estabilizacao->setText(canal);
     estilo::cor_texto(estabilizacao, canal == multical::nao_definido ? estilo::perigo : estilo::sucesso);
 }

@@ -249,6 +249,9 @@ private:
     QString nome_;
     QList<QLineEdit*> campos_forno_;
     QList<QLineEdit*> campos_calibrador_;
+    // The stored stabilisation channel when the load gave its sensor another channel;
+    // empty once the operator chooses the stabilisation again.
+    QString estabilizacao_renumerada_;
     QString fios_sensor_padrao_; // the reference sensor's wires in the register
     QString lado_forno_;
     QString modelo_forno_;

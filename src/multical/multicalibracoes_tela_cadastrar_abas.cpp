@@ -207,7 +207,8 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_sensor_padrao()
     raiz->addStretch();
 
     connect(sp_codigo, &QLineEdit::textChanged, this, &Multicalibracoes_tela_cadastrar::define_sensor_padrao);
-    connect(sp_remover, &QPushButton::clicked, sp_codigo, &QLineEdit::clear);
+    connect(sp_remover, &QPushButton::clicked, this,
+        &Multicalibracoes_tela_cadastrar::remove_sensor_estabilizacao);
     connect(cadastrar, &QPushButton::clicked, this, [this] { abrir_cadastro_padrao(); });
     return aba;
 }

@@ -79,6 +79,11 @@ bool Multicalibracoes_tela_cadastrar::verificacoes()
     p.tem_calibrador = !cp_codigo->text().isEmpty();
     p.tem_sensores = instrumentos->rowCount() > 0;
     p.canal_estabilizacao = estabilizacao->text();
+    p.quantidade_sensores = instrumentos->rowCount();
+    p.estabilizacao_renumerada = !estabilizacao_renumerada_.isEmpty();
+    p.calibrador_vortal = cp_modelo->text().contains(QStringLiteral("Vortal"));
+    p.tem_sensor_padrao = !sp_identificacao->text().isEmpty();
+    p.padrao_lumic = p.tem_sensor_padrao && sp_conector->text() == QStringLiteral("Lumic");
     p.porta_forno = porta_forno->text();
     p.porta_calibrador = porta_calibrador->text();
     p.bloco = modelo_forno_;
