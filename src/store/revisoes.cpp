@@ -54,6 +54,14 @@ void faixas_de_termistores(Contexto& c)
             c.ao_erro);
 }
 
+// 5. Instruments assigned to a multicalibration that was deleted: SQLite gives its id
+// to the next definition saved, which the instrument would then open in its place.
+void associacoes_sem_multicalibracao(Contexto& c)
+{
+    c.conexao.executar(QStringLiteral("DELETE FROM multicalibracao_x_sensor WHERE id_padrao IS NULL "
+                                      "OR id_padrao NOT IN (SELECT id FROM multicalibracoes)"));
+}
+
 } // namespace
 
 const std::vector<Revisao>& todas()
@@ -64,6 +72,7 @@ const std::vector<Revisao>& todas()
         { "registros de calibração", &registros_de_calibracao },
         { "tipo da multicalibração", &tipo_de_multicalibracao },
         { "faixas NTC e PTC", &faixas_de_termistores },
+        { "associações a multicalibrações excluídas", &associacoes_sem_multicalibracao },
     };
     return lista;
 }

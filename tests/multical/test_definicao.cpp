@@ -1,6 +1,7 @@
 // Storing, reloading and deleting multicalibration definitions of both kinds.
 #include "apoio_multical.h"
 #include "multical/definicao.h"
+#include "store/revisoes.h"
 
 using namespace termovix;
 using namespace termovix::multical;
@@ -274,6 +275,22 @@ private slots:
         QCOMPARE(carregar(banco, id)->definicao.pontos.size(), 3);
         QCOMPARE(carregar(banco, id)->definicao.sensores_id.size(), 3);
         QCOMPARE(inst.contar(QStringLiteral("multicalibracao_x_sensor WHERE id_padrao = ?"), { id }), 1);
+    }
+
+    void atualizacao_remove_associacoes_a_definicoes_excluidas()
+    {
+        InstalacaoMultical inst;
+        Connector banco = inst.banco();
+        const Definicao d = completa(inst, Tipo::indicadores);
+        const qlonglong id = salvar_como(banco, d, QStringLiteral("A")).id;
+        // Left by a version that deleted definitions without their assignments.
+        for (const QVariant& definicao : { QVariant(id), QVariant(id + 1), QVariant() })
+            banco.insert(QStringLiteral("INSERT INTO multicalibracao_x_sensor VALUES (?, ?)"),
+                { definicao, d.sensores_id[0] });
+        banco.update(QStringLiteral("PRAGMA user_version = 4"));
+        revisoes::atualizar(inst.ambiente().instalacao.nome_banco(), {});
+        QCOMPARE(inst.valor(QStringLiteral("SELECT group_concat(id_padrao) FROM multicalibracao_x_sensor")),
+            QVariant(QString::number(id)));
     }
 
     void pontos_do_instrumento_em_ordem_gravada()
