@@ -189,6 +189,7 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         registro.numero = c.numero;
         registro.emitido_em = agora;
         registro.arquivo = arquivo;
+        registro.pasta_certificados = base;
         registro.sha256 = historico::sha256(pdf);
         registrar_emissao(t, rascunho, arquivo, registro);
         passar(Etapa::registro_gravado);

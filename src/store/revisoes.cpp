@@ -4,6 +4,9 @@
 #include "store/tabelas_historico.h"
 #include "store/verifica_integridade.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace termovix::revisoes {
 
 namespace {
@@ -62,6 +65,41 @@ void associacoes_sem_multicalibracao(Contexto& c)
                                       "OR id_padrao NOT IN (SELECT id FROM multicalibracoes)"));
 }
 
+// 6. The records tell the truth: a point's value that is not a number is recorded as
+// nothing; the pressure certificates recorded until now (every point as nominal =
+// reference = reading, error 0) are kept but marked not comparable; a certificate's
+// file is found by its path relative to the certificate folder, so that a moved
+// installation still finds it.
+void registros_verdadeiros(Contexto& c)
+{
+    completar_tabelas_historico(
+        [&c](const QString& sql, const QVariantList& valores) { return c.conexao.executar(sql, valores); });
+    c.conexao.executar(QStringLiteral(
+        "UPDATE certificado_emitido SET comparavel = 0 "
+        "WHERE (id_instrumento IN (SELECT id FROM instrumento WHERE id_tipo IN (1, 5, 8)) "
+        "  OR unidade IN (SELECT nome FROM unidade WHERE id BETWEEN 2 AND 15 OR id = 23)) "
+        "AND NOT EXISTS (SELECT 1 FROM certificado_ponto p WHERE p.id_certificado = certificado_emitido.id "
+        "  AND NOT (p.referencia = p.nominal AND p.leitura = p.nominal AND p.erro = 0))"));
+    // The database lives in the installation folder, which a relative certificate
+    // folder is relative to.
+    const QString banco
+        = c.conexao.executar(QStringLiteral("PRAGMA database_list")).value(0).value(2).toString();
+    const sqlite::Linhas pasta = c.conexao.executar(
+        QStringLiteral("SELECT pasta FROM preferencias_certificado ORDER BY rowid DESC LIMIT 1"));
+    if (banco.isEmpty() || pasta.isEmpty() || pasta.first().value(0).toString().isEmpty())
+        return;
+    const QString base
+        = QDir::cleanPath(QFileInfo(banco).absoluteDir().absoluteFilePath(pasta.first().value(0).toString()));
+    for (const sqlite::Linha& r : c.conexao.executar(
+             QStringLiteral("SELECT id, arquivo FROM certificado_emitido WHERE arquivo_relativo IS NULL"))) {
+        const QString relativo = caminho_relativo(base, r.value(1).toString());
+        if (!relativo.isEmpty())
+            c.conexao.executar(
+                QStringLiteral("UPDATE certificado_emitido SET arquivo_relativo = ? WHERE id = ?"),
+                { relativo, r.value(0) });
+    }
+}
+
 } // namespace
 
 const std::vector<Revisao>& todas()
@@ -73,6 +111,7 @@ const std::vector<Revisao>& todas()
         { "tipo da multicalibração", &tipo_de_multicalibracao },
         { "faixas NTC e PTC", &faixas_de_termistores },
         { "associações a multicalibrações excluídas", &associacoes_sem_multicalibracao },
+        { "registros de pressão, valores ausentes e arquivos relativos", &registros_verdadeiros },
     };
     return lista;
 }
