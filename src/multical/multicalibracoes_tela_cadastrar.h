@@ -258,6 +258,7 @@ private:
     std::function<void()> ao_sair_;
     bool saiu_ = false;
     Fase fase_ = Fase::configuracao;
+    QStringList emitidos_; // instruments of the run with their certificate
     QList<QShortcut*> atalhos_salvar_;
     // Taken when the run starts: the run's configuration and the standards its
     // certificates name.

@@ -214,6 +214,7 @@ void Multicalibracoes_tela_cadastrar::emitir_certificados()
     pedido.unidade = c.unidade;
     pedido.banco_parametros = amb_.instalacao.banco_parametros();
     pedido.padroes = padroes_run_;
+    pedido.ja_emitidos = emitidos_;
 
     OpcoesAtualizaDatas opcoes;
     opcoes.master = this;
@@ -221,8 +222,18 @@ void Multicalibracoes_tela_cadastrar::emitir_certificados()
     opcoes.multi = c.indicadores;
     opcoes.tipo_calibracao = TipoCalibracao::multicalibracao;
     SaidaJanela saida(amb_, this, aba_execucao, btn_sair, usuario_, c.unidade, std::move(opcoes));
-    multical::emitir_certificados(pedido, saida);
-    fase_ = Fase::emitida;
+    const multical::ResumoEmissaoLote resumo = multical::emitir_certificados(pedido, saida);
+    emitidos_ << resumo.emitidos;
+    if (resumo.interrompido_em.isEmpty()) {
+        fase_ = Fase::emitida;
+        return;
+    }
+    // A failing certificate (a folder that cannot be written, a full disk) loses
+    // nothing: the readings of the instruments left stay here, to be issued again
+    // once the cause is mended, and leaving still asks before discarding them.
+    fase_ = Fase::pronta_para_emitir;
+    btn_executar->show();
+    btn_executar->setEnabled(true);
 }
 
 } // namespace termovix

@@ -14,7 +14,9 @@
 #include "shell/spinner.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -405,6 +407,55 @@ private slots:
         QCOMPARE(b.saidas, 0);
         b.inst.tempo.avancar(1000);
         QCOMPARE(b.saidas, 1);
+    }
+
+    // A certificate that cannot be written (a file where its instrument's folder goes)
+    // stops the batch without losing the readings: F5 stays, leaving asks first, and
+    // once the cause is gone F5 issues the one left, not the one already issued.
+    void certificado_que_falha_deixa_os_outros_para_depois()
+    {
+        Bancada b(multical::Tipo::sensores, true);
+        const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
+        Cenario c;
+        {
+            Connector banco = b.inst.banco();
+            c = preparar_cenario(banco, pasta, false);
+            banco.update(QStringLiteral("UPDATE instrumento SET probe_auxiliar = 0 WHERE id IN (?, ?)"),
+                { c.termopar, c.pt100 });
+        }
+        b.montar(multical::Tipo::sensores, { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") }, c.forno, 0,
+            { QStringLiteral("50") });
+        b.janela->sp_codigo->setText(QString::number(c.sensor));
+        b.janela->btn_executar->click();
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+
+        QVERIFY(QDir().mkpath(pasta));
+        QFile bloqueio(pasta + QStringLiteral("/PT-07"));
+        QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        bloqueio.close();
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(pdfs(pasta).size(), 1);
+        QCOMPARE(b.janela->fase(), Fase::pronta_para_emitir);
+        QVERIFY(b.janela->btn_executar->isVisible() && b.janela->btn_executar->isEnabled());
+        QCOMPARE(b.janela->btn_executar->text(), QStringLiteral("Emitir certificados (F5)"));
+
+        b.inst.mensagens.respostas = { Mensagens::Resposta::nao };
+        QTest::keyClick(b.janela.data(), Qt::Key_Escape);
+        QCOMPARE(b.inst.mensagens.caixas.last().texto,
+            QStringLiteral(
+                "Os certificados ainda não foram emitidos.\nDeseja descartar os resultados da calibração?"));
+        b.inst.tempo.avancar(1000);
+        QCOMPARE(b.saidas, 0);
+
+        QVERIFY(QFile::remove(pasta + QStringLiteral("/PT-07")));
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(b.janela->fase(), Fase::emitida);
+        QCOMPARE(pdfs(pasta).size(), 2);
+        Connector banco = b.inst.banco();
+        QCOMPARE(banco.select(QStringLiteral("SELECT id_instrumento FROM certificado_emitido ORDER BY id")),
+            (Linhas { { c.termopar }, { c.pt100 } }));
     }
 
     // Both kinds from the window to their certificates, with and without a reference
