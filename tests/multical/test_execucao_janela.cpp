@@ -409,9 +409,9 @@ private slots:
         QCOMPARE(b.saidas, 1);
     }
 
-    // A certificate that cannot be written (a file where its instrument's folder goes)
+    // A certificate that cannot be written (an identification no folder can take)
     // stops the batch without losing the readings: F5 stays, leaving asks first, and
-    // once the cause is gone F5 issues the one left, not the one already issued.
+    // once the cause is mended F5 issues the one left, not the one already issued.
     void certificado_que_falha_deixa_os_outros_para_depois()
     {
         Bancada b(multical::Tipo::sensores, true);
@@ -429,10 +429,12 @@ private slots:
         b.janela->btn_executar->click();
         QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
 
-        QVERIFY(QDir().mkpath(pasta));
-        QFile bloqueio(pasta + QStringLiteral("/PT-07"));
-        QVERIFY(bloqueio.open(QIODevice::WriteOnly));
-        bloqueio.close();
+        const auto identificar = [&](const QString& identificacao) {
+            Connector banco = b.inst.banco();
+            QVERIFY(banco.update(QStringLiteral("UPDATE instrumento SET identificacao = ? WHERE id = ?"),
+                { identificacao, c.pt100 }));
+        };
+        identificar(QStringLiteral("NUL"));
         ativar(b.janela.data());
         QTest::keyClick(b.janela.data(), Qt::Key_F5);
         QCOMPARE(pdfs(pasta).size(), 1);
@@ -448,7 +450,7 @@ private slots:
         b.inst.tempo.avancar(1000);
         QCOMPARE(b.saidas, 0);
 
-        QVERIFY(QFile::remove(pasta + QStringLiteral("/PT-07")));
+        identificar(QStringLiteral("PT-07"));
         ativar(b.janela.data());
         QTest::keyClick(b.janela.data(), Qt::Key_F5);
         QCOMPARE(b.janela->fase(), Fase::emitida);
