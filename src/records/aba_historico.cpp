@@ -100,7 +100,7 @@ void Aba_historico::carregar_dados()
     }
     const QList<historico::CertificadoHistorico> lista
         = historico::certificados_do_instrumento(banco, id_instrumento_);
-    const QString pasta = historico::pasta_certificados(banco, amb_.instalacao.local_instalado);
+    const QString pasta = historico::pasta_certificados(banco, amb_.instalacao.pasta_dados());
     tabela_->setRowCount(int(lista.size()));
     for (int i = 0; i < lista.size(); ++i) {
         const historico::CertificadoHistorico& c = lista[i];

@@ -112,12 +112,12 @@ QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlongl
     return lista;
 }
 
-QString pasta_certificados(Connector& banco, const QString& local_instalado)
+QString pasta_certificados(Connector& banco, const QString& pasta_dados)
 {
     const std::optional<QString> pasta = preferencias::ler_pasta(banco, preferencias::Pasta::certificados);
     if (!pasta || pasta->isEmpty())
         return QString();
-    return QDir::cleanPath(QDir(local_instalado).absoluteFilePath(*pasta));
+    return QDir::cleanPath(QDir(pasta_dados).absoluteFilePath(*pasta));
 }
 
 QString arquivo_atual(const CertificadoHistorico& c, const QString& pasta_certificados)

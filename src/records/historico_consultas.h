@@ -37,8 +37,9 @@ bool historico_permitido(Connector& banco, const QString& usuario);
 // Newest first. Database failures reach the Connector's callback (empty list).
 QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlonglong id_instrumento);
 
-// The certificate folder as it is now, absolute; empty when none is set.
-QString pasta_certificados(Connector& banco, const QString& local_instalado);
+// The certificate folder as it is now, absolute (a relative one is inside the data
+// folder); empty when none is set.
+QString pasta_certificados(Connector& banco, const QString& pasta_dados);
 
 // Where the certificate's file is now: inside the present certificate folder by its
 // relative path, so that a moved installation or a backup restored on another

@@ -1,6 +1,7 @@
 #include "store/revisoes.h"
 
 #include "store/caminhos.h"
+#include "store/indices_consultas.h"
 #include "store/tabelas_historico.h"
 #include "store/verifica_integridade.h"
 
@@ -57,7 +58,13 @@ void faixas_de_termistores(Contexto& c)
             c.ao_erro);
 }
 
-// 5. Instruments assigned to a multicalibration that was deleted: SQLite gives its id
+// 5. The indexes of the statements and the full-text index of the instrument register.
+void indices_das_consultas(Contexto& c)
+{
+    indices::criar(c.conexao);
+}
+
+// 6. Instruments assigned to a multicalibration that was deleted: SQLite gives its id
 // to the next definition saved, which the instrument would then open in its place.
 void associacoes_sem_multicalibracao(Contexto& c)
 {
@@ -65,7 +72,7 @@ void associacoes_sem_multicalibracao(Contexto& c)
                                       "OR id_padrao NOT IN (SELECT id FROM multicalibracoes)"));
 }
 
-// 6. The records tell the truth: a point's value that is not a number is recorded as
+// 7. The records tell the truth: a point's value that is not a number is recorded as
 // nothing; the pressure certificates recorded until now (every point as nominal =
 // reference = reading, error 0) are kept but marked not comparable; a certificate's
 // file is found by its path relative to the certificate folder, so that a moved
@@ -80,8 +87,7 @@ void registros_verdadeiros(Contexto& c)
         "  OR unidade IN (SELECT nome FROM unidade WHERE id BETWEEN 2 AND 15 OR id = 23)) "
         "AND NOT EXISTS (SELECT 1 FROM certificado_ponto p WHERE p.id_certificado = certificado_emitido.id "
         "  AND NOT (p.referencia = p.nominal AND p.leitura = p.nominal AND p.erro = 0))"));
-    // The database lives in the installation folder, which a relative certificate
-    // folder is relative to.
+    // A relative certificate folder is inside the data folder, the database's own.
     const QString banco
         = c.conexao.executar(QStringLiteral("PRAGMA database_list")).value(0).value(2).toString();
     const sqlite::Linhas pasta = c.conexao.executar(
@@ -110,6 +116,7 @@ const std::vector<Revisao>& todas()
         { "registros de calibração", &registros_de_calibracao },
         { "tipo da multicalibração", &tipo_de_multicalibracao },
         { "faixas NTC e PTC", &faixas_de_termistores },
+        { "índices das consultas e busca no cadastro de instrumentos", &indices_das_consultas },
         { "associações a multicalibrações excluídas", &associacoes_sem_multicalibracao },
         { "registros de pressão, valores ausentes e arquivos relativos", &registros_verdadeiros },
     };

@@ -287,7 +287,7 @@ private slots:
         for (const QVariant& definicao : { QVariant(id), QVariant(id + 1), QVariant() })
             banco.insert(QStringLiteral("INSERT INTO multicalibracao_x_sensor VALUES (?, ?)"),
                 { definicao, d.sensores_id[0] });
-        banco.update(QStringLiteral("PRAGMA user_version = 4"));
+        banco.update(QStringLiteral("PRAGMA user_version = 5"));
         revisoes::atualizar(inst.ambiente().instalacao.nome_banco(), {});
         QCOMPARE(inst.valor(QStringLiteral("SELECT group_concat(id_padrao) FROM multicalibracao_x_sensor")),
             QVariant(QString::number(id)));
