@@ -1,6 +1,7 @@
 #include "store/revisoes.h"
 
 #include "store/caminhos.h"
+#include "store/diario_execucao.h"
 #include "store/indices_consultas.h"
 #include "store/tabelas_historico.h"
 #include "store/verifica_integridade.h"
@@ -106,6 +107,13 @@ void registros_verdadeiros(Contexto& c)
     }
 }
 
+// 8. The journal of the runs: what a calibration measured, kept as it is measured.
+void diario_das_execucoes(Contexto& c)
+{
+    for (const QString& sql : diario::sql_tabelas_diario())
+        c.conexao.executar(sql);
+}
+
 } // namespace
 
 const std::vector<Revisao>& todas()
@@ -119,6 +127,7 @@ const std::vector<Revisao>& todas()
         { "índices das consultas e busca no cadastro de instrumentos", &indices_das_consultas },
         { "associações a multicalibrações excluídas", &associacoes_sem_multicalibracao },
         { "registros de pressão, valores ausentes e arquivos relativos", &registros_verdadeiros },
+        { "diário das execuções", &diario_das_execucoes },
     };
     return lista;
 }
