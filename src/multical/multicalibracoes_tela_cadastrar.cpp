@@ -11,6 +11,7 @@
 #include "kit/tamanho_campo.h"
 #include "kit/tamanhos_campos.h"
 #include "multical/caixa_limitada.h"
+#include "multical/diario_corrida.h"
 #include "multical/execucao.h"
 #include "multical/multicalibracoes_indicadores_tela_cadastrar.h"
 #include "multical/multicalibracoes_tela_pontos.h"
@@ -25,6 +26,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>

@@ -19,6 +19,7 @@ class QButtonGroup;
 class QComboBox;
 class QItemSelectionModel;
 class QLabel;
+class QLockFile;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -37,6 +38,7 @@ class CaixaLimitada;
 
 namespace multical {
 class ExecucaoMulticalibracao;
+class PainelComDiario;
 }
 
 // What the two kinds of definition do differently, as data.
@@ -86,6 +88,9 @@ public:
     // The run: the pre-run checks (false with the "Erro" toast when one fails), the
     // start, "Abortar (Esc)" and the issue of the certificates once step 9 is done.
     bool verificacoes();
+    // The run's journal is closed: encerrada once every certificate is issued,
+    // descartada when the operator leaves the readings.
+    void encerrar_diario();
     void executar_calibracao();
     void cmd_abortar();
     void emitir_certificados();
@@ -96,6 +101,7 @@ public:
     // Null before a run starts.
     AbaExecucao* aba_execucao = nullptr;
     multical::ExecucaoMulticalibracao* execucao() const { return execucao_.get(); }
+    qlonglong id_diario() const { return id_diario_; }
 
     // Setup controls, public for the tests.
     QTabWidget* abas = nullptr;
@@ -264,6 +270,11 @@ private:
     // certificates name.
     multical::ConfiguracaoExecucao configuracao_run_;
     QList<PadraoUsado> padroes_run_;
+    // The run's journal: its id (0 when it could not be started) and the Painel that
+    // writes to it, which the run outlives.
+    qlonglong id_diario_ = 0;
+    std::unique_ptr<QLockFile> trava_diario_;
+    std::unique_ptr<multical::PainelComDiario> painel_diario_;
     std::unique_ptr<multical::ExecucaoMulticalibracao> execucao_;
 };
 

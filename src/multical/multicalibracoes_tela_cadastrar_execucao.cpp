@@ -4,12 +4,14 @@
 #include "calibration/atualiza_datas.h"
 #include "kit/janelas.h"
 #include "multical/aba_execucao.h"
+#include "multical/diario_corrida.h"
 #include "multical/emissao.h"
 #include "multical/emissao_lote.h"
 #include "multical/execucao.h"
 #include "multical/multicalibracoes_tela_cadastrar.h"
 #include "multical/regras.h"
 #include "multical/verificacoes.h"
+#include "store/diario_execucao.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,7 +29,7 @@ namespace {
 class SaidaJanela : public multical::SaidaEmissaoLote {
 public:
     SaidaJanela(Ambiente& amb, QWidget* janela, AbaExecucao* aba, QPushButton* sair, const QString& usuario,
-        const QString& unidade, OpcoesAtualizaDatas opcoes)
+        const QString& unidade, OpcoesAtualizaDatas opcoes, qlonglong id_diario)
         : amb_(amb)
         , janela_(janela)
         , aba_(aba)
@@ -35,14 +37,21 @@ public:
         , usuario_(usuario)
         , unidade_(unidade)
         , opcoes_(std::move(opcoes))
+        , id_diario_(id_diario)
     {
     }
 
     void erro_incerteza(const QString& texto) override { amb_.mensagens->erro(janela_, QString(), texto); }
     multical::ResultadoCertificado emitir(qlonglong id, const QList<LinhaResultado>& linhas) override
     {
-        return multical::resultado_certificado(
-            atualiza_datas(amb_, id, linhas, usuario_, unidade_, {}, nullptr, opcoes_));
+        const std::optional<certificado::ResultadoEmissao> r
+            = atualiza_datas(amb_, id, linhas, usuario_, unidade_, {}, nullptr, opcoes_);
+        // Noted in the journal, so that a later issue of this run leaves it alone.
+        if (id_diario_ && r && r->falha == certificado::Falha::nenhuma) {
+            Connector banco = amb_.conector(janela_);
+            diario::gravar_certificado(banco, id_diario_, id, r->numero);
+        }
+        return multical::resultado_certificado(r);
     }
     void status(const QString& texto, multical::CorStatus cor) override { aba_->status(texto, cor); }
     void falha_certificado(const QString& titulo, const QString& texto) override
@@ -63,6 +72,7 @@ private:
     QString usuario_;
     QString unidade_;
     OpcoesAtualizaDatas opcoes_;
+    qlonglong id_diario_;
 };
 
 } // namespace
@@ -146,7 +156,21 @@ void Multicalibracoes_tela_cadastrar::executar_calibracao()
     btn_sair->setText(QStringLiteral("Abortar (Esc)"));
     fase_ = Fase::execucao;
 
-    execucao_ = std::make_unique<multical::ExecucaoMulticalibracao>(amb_, configuracao_run_, *aba_execucao);
+    // Every reading goes to the journal as it is taken; without a journal (the
+    // database failed, and said so) the run still goes on in the window.
+    Connector banco = amb_.conector(this);
+    const std::optional<qlonglong> id_diario = diario::iniciar(banco,
+        multical::execucao_do_diario({ configuracao_run_, padroes_run_, {} },
+            id_ > 0 ? std::optional<qlonglong>(id_) : std::nullopt, usuario_, amb_.relogio->agora()));
+    multical::Painel* painel = aba_execucao;
+    if (id_diario) {
+        id_diario_ = *id_diario;
+        trava_diario_ = diario::travar(amb_.instalacao.pasta_dados(), id_diario_);
+        painel_diario_
+            = std::make_unique<multical::PainelComDiario>(*aba_execucao, amb_.conector(this), id_diario_);
+        painel = painel_diario_.get();
+    }
+    execucao_ = std::make_unique<multical::ExecucaoMulticalibracao>(amb_, configuracao_run_, *painel);
     execucao_->iniciar();
 }
 
@@ -171,7 +195,20 @@ void Multicalibracoes_tela_cadastrar::cmd_abortar()
         return;
     if (fase_ == Fase::pronta_para_emitir && !execucao_->abortada() && !descartar_resultados())
         return;
+    encerrar_diario();
     execucao_->abortar();
+}
+
+void Multicalibracoes_tela_cadastrar::encerrar_diario()
+{
+    if (!id_diario_)
+        return;
+    // Left on purpose: never offered again. Issued whole: nothing left to offer.
+    Connector banco = amb_.conector(this);
+    diario::gravar_estado(banco, id_diario_,
+        fase_ == Fase::emitida ? diario::EstadoExecucao::encerrada : diario::EstadoExecucao::descartada);
+    id_diario_ = 0;
+    trava_diario_.reset();
 }
 
 bool Multicalibracoes_tela_cadastrar::encerrar_execucao()
@@ -182,6 +219,7 @@ bool Multicalibracoes_tela_cadastrar::encerrar_execucao()
         return false;
     if (fase_ == Fase::pronta_para_emitir && !descartar_resultados())
         return false;
+    encerrar_diario();
     execucao_->abortar();
     return true;
 }
@@ -221,11 +259,12 @@ void Multicalibracoes_tela_cadastrar::emitir_certificados()
     opcoes.lista_ids_padroes = padroes_run_;
     opcoes.multi = c.indicadores;
     opcoes.tipo_calibracao = TipoCalibracao::multicalibracao;
-    SaidaJanela saida(amb_, this, aba_execucao, btn_sair, usuario_, c.unidade, std::move(opcoes));
+    SaidaJanela saida(amb_, this, aba_execucao, btn_sair, usuario_, c.unidade, std::move(opcoes), id_diario_);
     const multical::ResumoEmissaoLote resumo = multical::emitir_certificados(pedido, saida);
     emitidos_ << resumo.emitidos;
     if (resumo.interrompido_em.isEmpty()) {
         fase_ = Fase::emitida;
+        encerrar_diario();
         return;
     }
     // A failing certificate (a folder that cannot be written, a full disk) loses
