@@ -22,8 +22,9 @@ ConfiguracaoExecucao configuracao()
     auto c = configuracao_base();
     c.sensores.clear();
     for (int i = 1; i <= 12; ++i)
-        c.sensores.append({ QString::number(100 + i), QStringLiteral("TP-%1").arg(i),
-            QStringLiteral("Termopar tipo K"), QStringLiteral("K"), QStringLiteral("junta fria interna"), i });
+        c.sensores.append(
+            { QString::number(100 + i), QStringLiteral("TP-%1").arg(i), QStringLiteral("Termopar tipo K"),
+                QStringLiteral("K"), QStringLiteral("junta fria interna"), i });
     c.pontos.clear();
     for (int i = 1; i <= 9; ++i)
         c.pontos.append(QString::number(50.0 + 60.0 * i, 'f', 2));
@@ -64,11 +65,13 @@ Medida correr(bool com_diario)
         revisoes::atualizar(corrida.amb.ambiente().instalacao.nome_banco(), {});
         Connector banco = corrida.amb.banco();
         const auto id = diario::iniciar(banco,
-            multical::execucao_do_diario({ c, {}, {} }, std::nullopt, QStringLiteral("ana"), corrida.amb.relogio.agora()));
+            multical::execucao_do_diario(
+                { c, {}, {} }, std::nullopt, QStringLiteral("ana"), corrida.amb.relogio.agora()));
         if (!id)
             return {};
         painel = std::make_unique<PainelCronometrado>(corrida.painel, corrida.amb.banco(), *id);
-        corrida.execucao = std::make_unique<multical::ExecucaoMulticalibracao>(corrida.amb.ambiente(), c, *painel);
+        corrida.execucao
+            = std::make_unique<multical::ExecucaoMulticalibracao>(corrida.amb.ambiente(), c, *painel);
     }
     QObject dono;
     QElapsedTimer relogio;
@@ -115,12 +118,18 @@ int main(int argc, char** argv)
         sem << s.maior_intervalo_ms;
         com << d.maior_intervalo_ms;
         escrita_mediana << mediana(d.escritas_ms);
-        escrita_maior << (d.escritas_ms.isEmpty() ? 0 : *std::max_element(d.escritas_ms.cbegin(), d.escritas_ms.cend()));
+        escrita_maior << (d.escritas_ms.isEmpty()
+                ? 0
+                : *std::max_element(d.escritas_ms.cbegin(), d.escritas_ms.cend()));
     }
-    std::printf("corrida 9 pontos x 12 sensores no relógio virtual: %s\n", ok ? "concluídas" : "NÃO CONCLUÍDAS");
-    std::printf("  maior intervalo do temporizador de 10 ms, sem diário: %.2f ms (mediana de %d)\n", mediana(sem), vezes);
-    std::printf("  maior intervalo do temporizador de 10 ms, com diário: %.2f ms (mediana de %d)\n", mediana(com), vezes);
-    std::printf("  gravação de uma linha no diário: mediana %.2f ms, maior %.2f ms (medianas de %d; limite 5 ms)\n",
+    std::printf(
+        "corrida 9 pontos x 12 sensores no relógio virtual: %s\n", ok ? "concluídas" : "NÃO CONCLUÍDAS");
+    std::printf("  maior intervalo do temporizador de 10 ms, sem diário: %.2f ms (mediana de %d)\n",
+        mediana(sem), vezes);
+    std::printf("  maior intervalo do temporizador de 10 ms, com diário: %.2f ms (mediana de %d)\n",
+        mediana(com), vezes);
+    std::printf(
+        "  gravação de uma linha no diário: mediana %.2f ms, maior %.2f ms (medianas de %d; limite 5 ms)\n",
         mediana(escrita_mediana), mediana(escrita_maior), vezes);
     return ok ? 0 : 1;
 }

@@ -20,8 +20,8 @@ QJsonObject sensor_em_json(const SensorExecucao& s)
 
 SensorExecucao sensor_do_json(const QJsonObject& o)
 {
-    return { o["id"].toString(), o["identificacao"].toString(), o["descricao"].toString(), o["tipo"].toString(),
-        o["junta"].toString(), o["canal"].toInt() };
+    return { o["id"].toString(), o["identificacao"].toString(), o["descricao"].toString(),
+        o["tipo"].toString(), o["junta"].toString(), o["canal"].toInt() };
 }
 
 QJsonArray textos(const QStringList& l)
@@ -53,7 +53,8 @@ QString setup_em_texto(const SetupDiario& s)
         { "tempo_estabilizacao", c.tempo_estabilizacao },
         { "pontos_padrao_certificado", textos(s.pontos_padrao_certificado) } };
     if (c.padrao)
-        o["padrao"] = QJsonObject { { "sensor", sensor_em_json(c.padrao->sensor) }, { "lumic", c.padrao->lumic } };
+        o["padrao"]
+            = QJsonObject { { "sensor", sensor_em_json(c.padrao->sensor) }, { "lumic", c.padrao->lumic } };
     if (c.calibrador)
         o["calibrador"] = *c.calibrador;
     QJsonArray padroes;
@@ -75,7 +76,8 @@ std::optional<SetupDiario> setup_do_texto(const QString& texto)
     for (const QJsonValue& x : o["sensores"].toArray())
         c.sensores.append(sensor_do_json(x.toObject()));
     if (o["padrao"].isObject())
-        c.padrao = PadraoExecucao { sensor_do_json(o["padrao"]["sensor"].toObject()), o["padrao"]["lumic"].toBool() };
+        c.padrao = PadraoExecucao { sensor_do_json(o["padrao"]["sensor"].toObject()),
+            o["padrao"]["lumic"].toBool() };
     c.bloco = o["bloco"].toString();
     c.lado_forno = o["lado_forno"].toString();
     c.porta_forno = o["porta_forno"].toString();
@@ -91,16 +93,16 @@ std::optional<SetupDiario> setup_do_texto(const QString& texto)
     s.pontos_padrao_certificado = lista(o["pontos_padrao_certificado"]);
     for (const QJsonValue& v : o["padroes"].toArray()) {
         const QJsonObject p = v.toObject();
-        PadraoUsado u(p["id"].toString().toLongLong(), p["codigo_parte"].toString(), p["identificacao"].toString(),
-            p["modelo"].toString());
+        PadraoUsado u(p["id"].toString().toLongLong(), p["codigo_parte"].toString(),
+            p["identificacao"].toString(), p["modelo"].toString());
         u.modulo = p["modulo"].toString();
         s.padroes.append(u);
     }
     return s;
 }
 
-diario::Execucao execucao_do_diario(
-    const SetupDiario& setup, std::optional<qlonglong> id_definicao, const QString& usuario, const QDateTime& agora)
+diario::Execucao execucao_do_diario(const SetupDiario& setup, std::optional<qlonglong> id_definicao,
+    const QString& usuario, const QDateTime& agora)
 {
     diario::Execucao e;
     e.tipo = int(TipoCalibracao::multicalibracao);

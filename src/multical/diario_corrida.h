@@ -46,14 +46,18 @@ public:
     }
     void campo(Campo c, const QString& texto) override { painel_.campo(c, texto); }
     void status(const QString& texto, CorStatus cor) override { painel_.status(texto, cor); }
-    void spinner(Dispositivo d, const QString& texto, EstadoSpinner e) override { painel_.spinner(d, texto, e); }
+    void spinner(Dispositivo d, const QString& texto, EstadoSpinner e) override
+    {
+        painel_.spinner(d, texto, e);
+    }
     void progresso(const QString& rotulo, int porcento) override { painel_.progresso(rotulo, porcento); }
     void linha_resultado(int linha, const QStringList& celulas) override;
     void mensagem_inicio(const QString& texto, std::function<void(bool)> resposta) override
     {
         painel_.mensagem_inicio(texto, std::move(resposta));
     }
-    void pedir_sensor(const QString& prompt, const QStringList& dados, std::function<void(bool)> resposta) override
+    void pedir_sensor(
+        const QString& prompt, const QStringList& dados, std::function<void(bool)> resposta) override
     {
         painel_.pedir_sensor(prompt, dados, std::move(resposta));
     }

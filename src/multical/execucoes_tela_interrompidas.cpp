@@ -72,7 +72,8 @@ QList<diario::Execucao> multicalibracoes_interrompidas(Connector& banco, const Q
     return r;
 }
 
-Execucoes_tela_interrompidas::Execucoes_tela_interrompidas(Ambiente& amb, const QString& usuario, QWidget* pai)
+Execucoes_tela_interrompidas::Execucoes_tela_interrompidas(
+    Ambiente& amb, const QString& usuario, QWidget* pai)
     : QWidget(pai)
     , amb_(amb)
     , usuario_(usuario)
@@ -81,7 +82,8 @@ Execucoes_tela_interrompidas::Execucoes_tela_interrompidas(Ambiente& amb, const 
     setWindowTitle(QStringLiteral("Calibrações interrompidas"));
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(new QLabel(
-        QStringLiteral("Calibrações que não chegaram ao fim: as leituras dos pontos concluídos estão guardadas."),
+        QStringLiteral(
+            "Calibrações que não chegaram ao fim: as leituras dos pontos concluídos estão guardadas."),
         this));
     tabela = new QTableWidget(0, 4, this);
     tabela->setObjectName(QStringLiteral("tabela_interrompidas"));
@@ -160,7 +162,8 @@ void Execucoes_tela_interrompidas::emitir_certificados()
     const std::optional<multical::SetupDiario> setup = multical::setup_do_texto(e->configuracao);
     if (!setup) {
         amb_.mensagens->erro(this, QString(),
-            QStringLiteral("Os dados desta calibração não puderam ser lidos; os certificados não podem ser emitidos."));
+            QStringLiteral(
+                "Os dados desta calibração não puderam ser lidos; os certificados não podem ser emitidos."));
         return;
     }
     const multical::PedidoEmissaoLote pedido
@@ -191,8 +194,8 @@ void Execucoes_tela_interrompidas::descartar()
     if (!e)
         return;
     const QString qual = diario::descricao(*e, titulo_tipo);
-    if (!amb_.mensagens->sim_nao(this, QString(),
-            QStringLiteral("Deseja descartar os resultados da calibração %1?").arg(qual)))
+    if (!amb_.mensagens->sim_nao(
+            this, QString(), QStringLiteral("Deseja descartar os resultados da calibração %1?").arg(qual)))
         return;
     if (!amb_.mensagens->sim_nao(this, QString(),
             QStringLiteral("Os resultados descartados não poderão ser recuperados nem emitidos.\n"

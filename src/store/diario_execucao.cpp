@@ -10,7 +10,8 @@ namespace {
 
 QString texto_linha(const QStringList& celulas)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(celulas)).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray::fromStringList(celulas)).toJson(QJsonDocument::Compact));
 }
 
 QStringList linha_do_texto(const QString& texto)
@@ -45,8 +46,8 @@ void completar(Connector& banco, Execucao& e)
         banco.select(QStringLiteral("SELECT id_instrumento, identificacao, canal, numero_certificado "
                                     "FROM execucao_instrumento WHERE id_execucao = ? ORDER BY ordem"),
             { e.id }))
-        e.instrumentos.append({ l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toInt(),
-            l.value(3).toString() });
+        e.instrumentos.append(
+            { l.value(0).toLongLong(), l.value(1).toString(), l.value(2).toInt(), l.value(3).toString() });
     for (const sqlite::Linha& l : banco.select(
              QStringLiteral("SELECT linha, celulas FROM execucao_linha WHERE id_execucao = ? ORDER BY linha"),
              { e.id })) {
@@ -94,8 +95,9 @@ std::optional<qlonglong> iniciar(Connector& banco, const Execucao& e)
 {
     qlonglong id = 0;
     const bool ok = banco.transacao([&](Transacao& t) {
-        t.executar(QStringLiteral("INSERT INTO execucao (tipo, id_definicao, usuario, iniciada_em, estado, unidade, "
-                                  "configuracao) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        t.executar(
+            QStringLiteral("INSERT INTO execucao (tipo, id_definicao, usuario, iniciada_em, estado, unidade, "
+                           "configuracao) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             { e.tipo, e.id_definicao ? QVariant(*e.id_definicao) : QVariant(), e.usuario,
                 e.iniciada_em.toString(Qt::ISODate), int(EstadoExecucao::em_andamento), e.unidade,
                 e.configuracao });
@@ -115,8 +117,9 @@ std::optional<qlonglong> iniciar(Connector& banco, const Execucao& e)
 
 bool gravar_linha(Connector& banco, qlonglong id_execucao, int linha, const QStringList& celulas)
 {
-    return banco.insert(QStringLiteral("INSERT INTO execucao_linha (id_execucao, linha, celulas) VALUES (?, ?, ?) "
-                                       "ON CONFLICT (id_execucao, linha) DO UPDATE SET celulas = excluded.celulas"),
+    return banco.insert(
+        QStringLiteral("INSERT INTO execucao_linha (id_execucao, linha, celulas) VALUES (?, ?, ?) "
+                       "ON CONFLICT (id_execucao, linha) DO UPDATE SET celulas = excluded.celulas"),
         { id_execucao, linha, texto_linha(celulas) });
 }
 
@@ -126,7 +129,8 @@ bool gravar_estado(Connector& banco, qlonglong id_execucao, EstadoExecucao estad
         QStringLiteral("UPDATE execucao SET estado = ? WHERE id = ?"), { int(estado), id_execucao });
 }
 
-bool gravar_certificado(Connector& banco, qlonglong id_execucao, qlonglong id_instrumento, const QString& numero)
+bool gravar_certificado(
+    Connector& banco, qlonglong id_execucao, qlonglong id_instrumento, const QString& numero)
 {
     return banco.update(QStringLiteral("UPDATE execucao_instrumento SET numero_certificado = ? "
                                        "WHERE id_execucao = ? AND id_instrumento = ?"),
@@ -136,7 +140,8 @@ bool gravar_certificado(Connector& banco, qlonglong id_execucao, qlonglong id_in
 std::optional<Execucao> carregar(Connector& banco, qlonglong id_execucao)
 {
     const Linhas l = banco.select(
-        QStringLiteral("SELECT ") + colunas_execucao + QStringLiteral(" FROM execucao WHERE id = ?"), { id_execucao });
+        QStringLiteral("SELECT ") + colunas_execucao + QStringLiteral(" FROM execucao WHERE id = ?"),
+        { id_execucao });
     if (l.isEmpty())
         return std::nullopt;
     Execucao e = execucao_da_linha(l.first());
@@ -194,7 +199,8 @@ QString descricao(const Execucao& e, const QString& tipo)
     for (const InstrumentoExecucao& i : e.instrumentos)
         nomes << i.identificacao;
     return QStringLiteral("%1 — %2 — %3")
-        .arg(e.iniciada_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), tipo, nomes.join(QStringLiteral(", ")));
+        .arg(e.iniciada_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), tipo,
+            nomes.join(QStringLiteral(", ")));
 }
 
 } // namespace termovix::diario

@@ -8,8 +8,8 @@
 #include "store/connector.h"
 
 #include <QDateTime>
-#include <QLockFile>
 #include <QList>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -59,7 +59,8 @@ bool gravar_linha(Connector& banco, qlonglong id_execucao, int linha, const QStr
 bool gravar_estado(Connector& banco, qlonglong id_execucao, EstadoExecucao estado);
 
 // The instrument's certificate has been issued: a later issue leaves it alone.
-bool gravar_certificado(Connector& banco, qlonglong id_execucao, qlonglong id_instrumento, const QString& numero);
+bool gravar_certificado(
+    Connector& banco, qlonglong id_execucao, qlonglong id_instrumento, const QString& numero);
 
 std::optional<Execucao> carregar(Connector& banco, qlonglong id_execucao);
 

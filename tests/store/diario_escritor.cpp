@@ -12,9 +12,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    Connector banco(QString::fromLocal8Bit(argv[1]), [](const QString& m) {
-        std::fprintf(stderr, "%s\n", qPrintable(m));
-    });
+    Connector banco(QString::fromLocal8Bit(argv[1]),
+        [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); });
     diario::Execucao e;
     e.tipo = 3;
     e.usuario = QStringLiteral("ana");
@@ -26,7 +25,8 @@ int main(int argc, char** argv)
     std::printf("execucao %lld\n", *id);
     std::fflush(stdout);
     for (int linha = 0;; ++linha) {
-        if (!diario::gravar_linha(banco, *id, linha, { QString::number(linha), QStringLiteral("%1.5").arg(linha) }))
+        if (!diario::gravar_linha(
+                banco, *id, linha, { QString::number(linha), QStringLiteral("%1.5").arg(linha) }))
             return 1;
         std::printf("linha %d\n", linha);
         std::fflush(stdout);
