@@ -47,7 +47,55 @@ std::optional<Escala> escala_para(const QString& do_registro, const QString& do_
     return std::nullopt;
 }
 
+// A record table is missing only in a database the start-up has not upgraded yet.
+bool registros_existem(Transacao& t)
+{
+    return !t.select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                 { QStringLiteral("certificado_emitido") })
+                .isEmpty();
+}
+
+QByteArrayView bytes_texto(const sqlite::Celulas& c, int i)
+{
+    return c.bytes(i, sqlite::TipoCelula::texto);
+}
+
 } // namespace
+
+QString texto_celula(const sqlite::Celulas& c, int i)
+{
+    const sqlite::TipoCelula tipo = c.tipo(i);
+    if (tipo == sqlite::TipoCelula::texto) {
+        const QByteArrayView b = c.bytes(i, tipo);
+        if (!b.isEmpty())
+            return QString::fromUtf8(b);
+    }
+    return c.valor(i).toString();
+}
+
+QDateTime ler_emitido_em(QByteArrayView t, QHash<qint64, int>& fusos)
+{
+    const auto numero = [&t](qsizetype de, qsizetype n) {
+        int v = 0;
+        for (qsizetype i = de; i < de + n; ++i) {
+            const char c = t[i];
+            if (c < '0' || c > '9')
+                return -1;
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    };
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':')
+        return QDateTime::fromString(QString::fromUtf8(t), Qt::ISODate);
+    const QDate dia(numero(0, 4), numero(5, 2), numero(8, 2));
+    const QTime hora(numero(11, 2), numero(14, 2), numero(17, 2));
+    if (!dia.isValid() || !hora.isValid())
+        return QDateTime::fromString(QString::fromUtf8(t), Qt::ISODate);
+    auto fuso = fusos.constFind(dia.toJulianDay());
+    if (fuso == fusos.constEnd())
+        fuso = fusos.insert(dia.toJulianDay(), QDateTime(dia, QTime(12, 0)).offsetFromUtc());
+    return QDateTime(dia, hora, Qt::OffsetFromUTC, *fuso);
+}
 
 const QString& sql_historico()
 {
@@ -88,27 +136,30 @@ bool historico_permitido(Connector& banco, const QString& usuario)
 QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlonglong id_instrumento)
 {
     QList<CertificadoHistorico> lista;
-    if (!registros_existem(banco))
-        return lista;
-    const Linhas linhas = banco.select(sql_historico(), { id_instrumento });
-    for (const Linha& l : linhas) {
-        CertificadoHistorico c;
-        c.id = l[0].toLongLong();
-        c.numero = l[1].toString();
-        c.emitido_em = QDateTime::fromString(l[2].toString(), Qt::ISODate);
-        c.usuario = l[3].toString();
-        c.tipo_calibracao = l[4].toInt();
-        c.arquivo = l[5].toString();
-        c.sha256 = l[6].toString();
-        c.padroes = l[7].toString();
-        c.unidade = l[12].toString();
-        c.arquivo_relativo = l[13].toString();
-        c.comparavel = l[14].isNull() || l[14].toInt() != 0;
-        // The error of a record that is not comparable would be a made-up one.
-        c.pior_erro = c.comparavel ? impresso(l[8], l[9]) : QString();
-        c.maior_incerteza = impresso(l[10], l[11]);
-        lista.append(c);
-    }
+    QHash<qint64, int> fusos;
+    banco.transacao([&](Transacao& t) {
+        if (!registros_existem(t))
+            return true;
+        t.percorrer(sql_historico(), { id_instrumento }, [&](const sqlite::Celulas& l) {
+            CertificadoHistorico c;
+            c.id = l.inteiro(0);
+            c.numero = texto_celula(l, 1);
+            c.emitido_em = ler_emitido_em(bytes_texto(l, 2), fusos);
+            c.usuario = texto_celula(l, 3);
+            c.tipo_calibracao = l.valor(4).toInt();
+            c.arquivo = texto_celula(l, 5);
+            c.sha256 = texto_celula(l, 6);
+            c.padroes = texto_celula(l, 7);
+            c.unidade = texto_celula(l, 12);
+            c.arquivo_relativo = texto_celula(l, 13);
+            c.comparavel = l.tipo(14) == sqlite::TipoCelula::nulo || l.valor(14).toInt() != 0;
+            // The error of a record that is not comparable would be a made-up one.
+            c.pior_erro = c.comparavel ? impresso(l.valor(8), l.valor(9)) : QString();
+            c.maior_incerteza = impresso(l.valor(10), l.valor(11));
+            lista.append(c);
+        });
+        return true;
+    });
     return lista;
 }
 
@@ -145,64 +196,71 @@ SituacaoArquivo situacao_arquivo(const QString& arquivo, const QString& sha256)
 Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento)
 {
     Deriva d;
-    d.unidade
-        = banco
-              .select(QStringLiteral("SELECT u.nome FROM instrumento i JOIN faixa f ON f.id = i.id_faixa "
-                                     "JOIN unidade u ON u.id = f.id_unidade WHERE i.id = ?"),
-                  { id_instrumento })
-              .value(0)
-              .value(0)
-              .toString();
     QList<QPair<double, double>> tolerancias; // stored point, |tolerance|
-    for (const Linha& l : banco.select(
-             QStringLiteral("SELECT valor, tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"),
-             { id_instrumento })) {
-        const std::optional<double> v = ler_numero(l[0].toString());
-        const std::optional<double> t = ler_numero(l[1].toString());
-        if (v && t)
-            tolerancias.append({ *v, std::abs(*t) });
-    }
-    if (!registros_existem(banco))
-        return d;
-    const Linhas linhas = banco.select(sql_deriva(), { id_instrumento });
-    // Without a range to say it, the instrument's unit is its latest record's.
-    if (d.unidade.isEmpty() && !linhas.isEmpty())
-        d.unidade = linhas.last()[3].toString();
     QMap<qint64, SerieDeriva> series; // by the nominal value in millionths
-    for (const Linha& l : linhas) {
-        const std::optional<Escala> escala = escala_para(l[3].toString(), d.unidade);
-        if (!escala)
-            continue;
-        const double nominal = escala->valor(l[4].toDouble());
-        SerieDeriva& s = series[std::llround(nominal * 1e6)];
-        s.nominal = nominal;
-        s.casas = std::max(s.casas, l[7].toInt());
-        MedidaDeriva m;
-        m.id_certificado = l[0].toLongLong();
-        m.emitido_em = QDateTime::fromString(l[1].toString(), Qt::ISODate);
-        m.numero = l[2].toString();
-        m.erro = escala->diferenca(l[5].toDouble());
-        if (!l[6].isNull())
-            m.incerteza = escala->diferenca(l[6].toDouble());
-        // One measurement per certificate: where it printed several for the point (the
-        // cycles of a pressure calibration), the largest error stands for it.
-        if (!s.medidas.isEmpty() && s.medidas.last().id_certificado == m.id_certificado) {
-            MedidaDeriva& ja = s.medidas.last();
-            if (std::abs(m.erro) > std::abs(ja.erro))
-                ja.erro = m.erro;
-            if (m.incerteza && (!ja.incerteza || *m.incerteza > *ja.incerteza))
-                ja.incerteza = m.incerteza;
-            continue;
-        }
-        s.medidas.append(m);
-    }
-    for (SerieDeriva& s : series) {
+    QHash<qint64, int> fusos;
+    banco.transacao([&](Transacao& t) {
+        d.unidade
+            = t.select(QStringLiteral("SELECT u.nome FROM instrumento i JOIN faixa f ON f.id = i.id_faixa "
+                                      "JOIN unidade u ON u.id = f.id_unidade WHERE i.id = ?"),
+                   { id_instrumento })
+                  .value(0)
+                  .value(0)
+                  .toString();
+        t.percorrer(
+            QStringLiteral("SELECT valor, tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"),
+            { id_instrumento }, [&](const sqlite::Celulas& l) {
+                const std::optional<double> v = ler_numero(l.valor(0).toString());
+                const std::optional<double> tol = ler_numero(l.valor(1).toString());
+                if (v && tol)
+                    tolerancias.append({ *v, std::abs(*tol) });
+            });
+        if (!registros_existem(t))
+            return true;
+        // Without a range to say it, the instrument's unit is its latest record's.
+        if (d.unidade.isEmpty())
+            d.unidade
+                = t.select(QStringLiteral("SELECT unidade FROM certificado_emitido WHERE id_instrumento = ? "
+                                          "ORDER BY emitido_em DESC, id DESC LIMIT 1"),
+                       { id_instrumento })
+                      .value(0)
+                      .value(0)
+                      .toString();
+        t.percorrer(sql_deriva(), { id_instrumento }, [&](const sqlite::Celulas& l) {
+            const std::optional<Escala> escala = escala_para(texto_celula(l, 3), d.unidade);
+            if (!escala)
+                return;
+            const double nominal = escala->valor(l.valor(4).toDouble());
+            SerieDeriva& s = series[std::llround(nominal * 1e6)];
+            s.nominal = nominal;
+            s.casas = std::max(s.casas, l.valor(7).toInt());
+            MedidaDeriva m;
+            m.id_certificado = l.inteiro(0);
+            m.emitido_em = ler_emitido_em(bytes_texto(l, 1), fusos);
+            m.numero = texto_celula(l, 2);
+            m.erro = escala->diferenca(l.valor(5).toDouble());
+            if (l.tipo(6) != sqlite::TipoCelula::nulo)
+                m.incerteza = escala->diferenca(l.valor(6).toDouble());
+            // One measurement per certificate: where it printed several for the point (the
+            // cycles of a pressure calibration), the largest error stands for it.
+            if (!s.medidas.isEmpty() && s.medidas.last().id_certificado == m.id_certificado) {
+                MedidaDeriva& ja = s.medidas.last();
+                if (std::abs(m.erro) > std::abs(ja.erro))
+                    ja.erro = m.erro;
+                if (m.incerteza && (!ja.incerteza || *m.incerteza > *ja.incerteza))
+                    ja.incerteza = m.incerteza;
+                return;
+            }
+            s.medidas.append(m);
+        });
+        return true;
+    });
+    for (SerieDeriva& s : series)
         for (const auto& [valor, tolerancia] : tolerancias)
             if (std::abs(valor - s.nominal) < 1e-6 * std::max(1.0, std::abs(valor))) {
                 s.tolerancia = tolerancia;
                 break;
             }
-    }
     d.series = series.values();
     return d;
 }
