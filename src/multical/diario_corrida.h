@@ -61,7 +61,14 @@ public:
     {
         painel_.pedir_sensor(prompt, dados, std::move(resposta));
     }
-    bool abortar_sem_valor() override { return painel_.abortar_sem_valor(); }
+    void pedir_valor(const QString& pergunta, std::function<void(std::optional<double>)> resposta) override
+    {
+        painel_.pedir_valor(pergunta, std::move(resposta));
+    }
+    void abortar_sem_valor(std::function<void(bool abortar)> resposta) override
+    {
+        painel_.abortar_sem_valor(std::move(resposta));
+    }
     QWidget* janela() override { return painel_.janela(); }
     void concluida() override;
     void fechar() override { painel_.fechar(); }
