@@ -98,8 +98,9 @@ void Aba_historico::carregar_dados()
         grafico_->mostrar({});
         return;
     }
-    const QList<historico::CertificadoHistorico> lista
-        = historico::certificados_do_instrumento(banco, id_instrumento_);
+    const historico::HistoricoInstrumento historico
+        = historico::historico_do_instrumento(banco, id_instrumento_);
+    const QList<historico::CertificadoHistorico>& lista = historico.certificados;
     const QString pasta = historico::pasta_certificados(banco, amb_.instalacao.pasta_dados());
     tabela_->setRowCount(int(lista.size()));
     for (int i = 0; i < lista.size(); ++i) {
@@ -126,7 +127,7 @@ void Aba_historico::carregar_dados()
                 ? QStringLiteral("O conteúdo do arquivo não confere com o certificado emitido: ") + caminho
                 : caminho));
     }
-    grafico_->mostrar(historico::deriva_do_instrumento(banco, id_instrumento_));
+    grafico_->mostrar(historico.deriva);
 }
 
 void Aba_historico::abrir_certificado()

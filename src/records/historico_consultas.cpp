@@ -133,31 +133,40 @@ bool historico_permitido(Connector& banco, const QString& usuario)
     return acesso::permissoes_instrumento(acesso::nivel_acesso_instrumento(banco, usuario)).visualizar;
 }
 
+namespace {
+
+void certificados_em(Transacao& t, qlonglong id_instrumento, QList<CertificadoHistorico>& lista)
+{
+    QHash<qint64, int> fusos;
+    if (!registros_existem(t))
+        return;
+    t.percorrer(sql_historico(), { id_instrumento }, [&](const sqlite::Celulas& l) {
+        CertificadoHistorico c;
+        c.id = l.inteiro(0);
+        c.numero = texto_celula(l, 1);
+        c.emitido_em = ler_emitido_em(bytes_texto(l, 2), fusos);
+        c.usuario = texto_celula(l, 3);
+        c.tipo_calibracao = l.valor(4).toInt();
+        c.arquivo = texto_celula(l, 5);
+        c.sha256 = texto_celula(l, 6);
+        c.padroes = texto_celula(l, 7);
+        c.unidade = texto_celula(l, 12);
+        c.arquivo_relativo = texto_celula(l, 13);
+        c.comparavel = l.tipo(14) == sqlite::TipoCelula::nulo || l.valor(14).toInt() != 0;
+        // The error of a record that is not comparable would be a made-up one.
+        c.pior_erro = c.comparavel ? impresso(l.valor(8), l.valor(9)) : QString();
+        c.maior_incerteza = impresso(l.valor(10), l.valor(11));
+        lista.append(c);
+    });
+}
+
+} // namespace
+
 QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlonglong id_instrumento)
 {
     QList<CertificadoHistorico> lista;
-    QHash<qint64, int> fusos;
     banco.transacao([&](Transacao& t) {
-        if (!registros_existem(t))
-            return true;
-        t.percorrer(sql_historico(), { id_instrumento }, [&](const sqlite::Celulas& l) {
-            CertificadoHistorico c;
-            c.id = l.inteiro(0);
-            c.numero = texto_celula(l, 1);
-            c.emitido_em = ler_emitido_em(bytes_texto(l, 2), fusos);
-            c.usuario = texto_celula(l, 3);
-            c.tipo_calibracao = l.valor(4).toInt();
-            c.arquivo = texto_celula(l, 5);
-            c.sha256 = texto_celula(l, 6);
-            c.padroes = texto_celula(l, 7);
-            c.unidade = texto_celula(l, 12);
-            c.arquivo_relativo = texto_celula(l, 13);
-            c.comparavel = l.tipo(14) == sqlite::TipoCelula::nulo || l.valor(14).toInt() != 0;
-            // The error of a record that is not comparable would be a made-up one.
-            c.pior_erro = c.comparavel ? impresso(l.valor(8), l.valor(9)) : QString();
-            c.maior_incerteza = impresso(l.valor(10), l.valor(11));
-            lista.append(c);
-        });
+        certificados_em(t, id_instrumento, lista);
         return true;
     });
     return lista;
@@ -193,67 +202,64 @@ SituacaoArquivo situacao_arquivo(const QString& arquivo, const QString& sha256)
                                                                           : SituacaoArquivo::alterado;
 }
 
-Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento)
+namespace {
+
+Deriva deriva_em(Transacao& t, qlonglong id_instrumento)
 {
     Deriva d;
     QList<QPair<double, double>> tolerancias; // stored point, |tolerance|
     QMap<qint64, SerieDeriva> series; // by the nominal value in millionths
     QHash<qint64, int> fusos;
-    banco.transacao([&](Transacao& t) {
+    d.unidade = t.select(QStringLiteral("SELECT u.nome FROM instrumento i JOIN faixa f ON f.id = i.id_faixa "
+                                        "JOIN unidade u ON u.id = f.id_unidade WHERE i.id = ?"),
+                     { id_instrumento })
+                    .value(0)
+                    .value(0)
+                    .toString();
+    t.percorrer(QStringLiteral("SELECT valor, tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"),
+        { id_instrumento }, [&](const sqlite::Celulas& l) {
+            const std::optional<double> v = ler_numero(l.valor(0).toString());
+            const std::optional<double> tol = ler_numero(l.valor(1).toString());
+            if (v && tol)
+                tolerancias.append({ *v, std::abs(*tol) });
+        });
+    if (!registros_existem(t))
+        return d;
+    // Without a range to say it, the instrument's unit is its latest record's.
+    if (d.unidade.isEmpty())
         d.unidade
-            = t.select(QStringLiteral("SELECT u.nome FROM instrumento i JOIN faixa f ON f.id = i.id_faixa "
-                                      "JOIN unidade u ON u.id = f.id_unidade WHERE i.id = ?"),
+            = t.select(QStringLiteral("SELECT unidade FROM certificado_emitido WHERE id_instrumento = ? "
+                                      "ORDER BY emitido_em DESC, id DESC LIMIT 1"),
                    { id_instrumento })
                   .value(0)
                   .value(0)
                   .toString();
-        t.percorrer(
-            QStringLiteral("SELECT valor, tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"),
-            { id_instrumento }, [&](const sqlite::Celulas& l) {
-                const std::optional<double> v = ler_numero(l.valor(0).toString());
-                const std::optional<double> tol = ler_numero(l.valor(1).toString());
-                if (v && tol)
-                    tolerancias.append({ *v, std::abs(*tol) });
-            });
-        if (!registros_existem(t))
-            return true;
-        // Without a range to say it, the instrument's unit is its latest record's.
-        if (d.unidade.isEmpty())
-            d.unidade
-                = t.select(QStringLiteral("SELECT unidade FROM certificado_emitido WHERE id_instrumento = ? "
-                                          "ORDER BY emitido_em DESC, id DESC LIMIT 1"),
-                       { id_instrumento })
-                      .value(0)
-                      .value(0)
-                      .toString();
-        t.percorrer(sql_deriva(), { id_instrumento }, [&](const sqlite::Celulas& l) {
-            const std::optional<Escala> escala = escala_para(texto_celula(l, 3), d.unidade);
-            if (!escala)
-                return;
-            const double nominal = escala->valor(l.valor(4).toDouble());
-            SerieDeriva& s = series[std::llround(nominal * 1e6)];
-            s.nominal = nominal;
-            s.casas = std::max(s.casas, l.valor(7).toInt());
-            MedidaDeriva m;
-            m.id_certificado = l.inteiro(0);
-            m.emitido_em = ler_emitido_em(bytes_texto(l, 1), fusos);
-            m.numero = texto_celula(l, 2);
-            m.erro = escala->diferenca(l.valor(5).toDouble());
-            if (l.tipo(6) != sqlite::TipoCelula::nulo)
-                m.incerteza = escala->diferenca(l.valor(6).toDouble());
-            // One measurement per certificate: where it printed several for the point (the
-            // cycles of a pressure calibration), the largest error stands for it.
-            if (!s.medidas.isEmpty() && s.medidas.last().id_certificado == m.id_certificado) {
-                MedidaDeriva& ja = s.medidas.last();
-                if (std::abs(m.erro) > std::abs(ja.erro))
-                    ja.erro = m.erro;
-                if (m.incerteza && (!ja.incerteza || *m.incerteza > *ja.incerteza))
-                    ja.incerteza = m.incerteza;
-                return;
-            }
-            s.medidas.append(m);
-        });
-        return true;
+    t.percorrer(sql_deriva(), { id_instrumento }, [&](const sqlite::Celulas& l) {
+        const std::optional<Escala> escala = escala_para(texto_celula(l, 3), d.unidade);
+        if (!escala)
+            return;
+        const double nominal = escala->valor(l.valor(4).toDouble());
+        SerieDeriva& s = series[std::llround(nominal * 1e6)];
+        s.nominal = nominal;
+        s.casas = std::max(s.casas, l.valor(7).toInt());
+        MedidaDeriva m;
+        m.id_certificado = l.inteiro(0);
+        m.emitido_em = ler_emitido_em(bytes_texto(l, 1), fusos);
+        m.numero = texto_celula(l, 2);
+        m.erro = escala->diferenca(l.valor(5).toDouble());
+        if (l.tipo(6) != sqlite::TipoCelula::nulo)
+            m.incerteza = escala->diferenca(l.valor(6).toDouble());
+        // One measurement per certificate: where it printed several for the point (the
+        // cycles of a pressure calibration), the largest error stands for it.
+        if (!s.medidas.isEmpty() && s.medidas.last().id_certificado == m.id_certificado) {
+            MedidaDeriva& ja = s.medidas.last();
+            if (std::abs(m.erro) > std::abs(ja.erro))
+                ja.erro = m.erro;
+            if (m.incerteza && (!ja.incerteza || *m.incerteza > *ja.incerteza))
+                ja.incerteza = m.incerteza;
+            return;
+        }
+        s.medidas.append(m);
     });
     for (SerieDeriva& s : series)
         for (const auto& [valor, tolerancia] : tolerancias)
@@ -263,6 +269,29 @@ Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento)
             }
     d.series = series.values();
     return d;
+}
+
+} // namespace
+
+Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento)
+{
+    Deriva d;
+    banco.transacao([&](Transacao& t) {
+        d = deriva_em(t, id_instrumento);
+        return true;
+    });
+    return d;
+}
+
+HistoricoInstrumento historico_do_instrumento(Connector& banco, qlonglong id_instrumento)
+{
+    HistoricoInstrumento h;
+    banco.transacao([&](Transacao& t) {
+        certificados_em(t, id_instrumento, h.certificados);
+        h.deriva = deriva_em(t, id_instrumento);
+        return true;
+    });
+    return h;
 }
 
 } // namespace termovix::historico
