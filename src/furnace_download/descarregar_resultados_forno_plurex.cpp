@@ -288,7 +288,7 @@ void Descarregar_resultados_forno_plurex::preencher(const memoria_forno::Memoria
     estado_.memoria = m;
     estado_.canais = {};
     estado_.identificacao_referencia.clear();
-    emitido_ = false;
+    emitidos_.clear();
     descarregado_ = true;
 
     forno_->setText(m.bloco);
@@ -304,11 +304,15 @@ void Descarregar_resultados_forno_plurex::preencher(const memoria_forno::Memoria
         const memoria_forno::CanalMemoria& canal = m.canais[c];
         celulas_[0][c + 1]->setText(canal.tag);
         celulas_[1][c + 1]->setText(canal.tipo);
-        for (int p = 0; p < memoria_forno::quantidade_pontos; ++p)
+        for (int p = 0; p < memoria_forno::quantidade_pontos; ++p) {
             celulas_[p + 2][c + 1]->setText(canal.leituras[p]);
+            estilo::cor_texto(celulas_[p + 2][c + 1], Qt::black);
+        }
         cadastros_[c]->setEnabled(descarga::em_uso(canal) && !descarga::ponto_com_erro(canal));
         pintar_canal(c);
     }
+    for (const descarga::LeituraSuspeita& l : descarga::leituras_suspeitas(m))
+        estilo::cor_texto(celulas_[l.ponto + 1][l.canal + 1], estilo::perigo);
     cadastro_forno_->setEnabled(true);
     mostrar_forno();
     bloqueia();
@@ -343,6 +347,15 @@ bool Descarregar_resultados_forno_plurex::carrega_cadastros(int canal)
         : descarga::sensor_teste_por_tag(banco, tag, tipo);
     if (!achado)
         return false;
+    const descarga::TipoVinculo tipo_vinculo
+        = referencia ? descarga::TipoVinculo::padrao : descarga::TipoVinculo::teste;
+    if (const std::optional<int> outro
+        = descarga::canal_com_sensor(estado_, tipo_vinculo, achado->id, canal)) {
+        amb_.toast(TipoToast::error, this, titulo_erro,
+            QStringLiteral("O sensor %1 já está vinculado ao canal %2")
+                .arg(achado->identificacao, descarga::nome_canal(*outro)));
+        return false;
+    }
     const QString pergunta = referencia ? QStringLiteral("Confirma o vínculo ao cadastro do sensor padrão?")
                                         : QStringLiteral("Confirma o vínculo ao cadastro do sensor teste?");
     const bool sim = amb_.mensagens->sim_nao(this, QString(),
@@ -352,8 +365,7 @@ bool Descarregar_resultados_forno_plurex::carrega_cadastros(int canal)
                 QStringLiteral("Tipo: %1").arg(achado->tipo) }));
     if (!sim)
         return false;
-    estado_.canais[canal] = { referencia ? descarga::TipoVinculo::padrao : descarga::TipoVinculo::teste,
-        achado->id, achado->tipo };
+    estado_.canais[canal] = { tipo_vinculo, achado->id, achado->tipo };
     if (referencia)
         estado_.identificacao_referencia = achado->identificacao;
     pintar_canal(canal);
@@ -449,14 +461,35 @@ void Descarregar_resultados_forno_plurex::emitir_certificados()
         amb_.toast(TipoToast::error, this, titulo_erro, v.bloqueios.join(QLatin1Char('\n')));
         return;
     }
-    if (emitido_
+    // After a certificate that failed, the channels without one are issued; only when
+    // every one has its certificate does a new press issue them all again.
+    QList<int> canais;
+    for (int c : v.canais)
+        if (!emitidos_.contains(c))
+            canais << c;
+    if (canais.isEmpty()) {
+        if (!amb_.mensagens->sim_nao(this, QString(),
+                QStringLiteral("Os certificados deste download já foram emitidos. Emitir novamente?")))
+            return;
+        canais = v.canais;
+        emitidos_.clear();
+    }
+    QList<descarga::LeituraSuspeita> suspeitas;
+    const std::optional<int> ref = descarga::canal_referencia(estado_.memoria);
+    for (const descarga::LeituraSuspeita& l : descarga::leituras_suspeitas(estado_.memoria))
+        if (v.canais.contains(l.canal) || l.canal == ref)
+            suspeitas << l;
+    if (!suspeitas.isEmpty()
         && !amb_.mensagens->sim_nao(this, QString(),
-            QStringLiteral("Os certificados deste download já foram emitidos. Emitir novamente?")))
+            QStringLiteral(
+                "As leituras abaixo diferem da referência mais de dez vezes a tolerância (%1):\n%2\n"
+                "Emitir os certificados mesmo assim?")
+                .arg(estado_.memoria.tolerancia, descarga::texto_leituras_suspeitas(suspeitas))))
         return;
     if (!v.avisos.isEmpty())
         amb_.toast(TipoToast::primary, this, QStringLiteral("Atenção"), v.avisos.join(QLatin1Char('\n')));
     QString parte_referencia;
-    if (const std::optional<int> ref = descarga::canal_referencia(estado_.memoria)) {
+    if (ref) {
         Connector banco = amb_.conector(this);
         parte_referencia = descarga::parte_sensor_padrao(banco, estado_.canais[*ref].id);
         if (banco.falhou())
@@ -465,9 +498,11 @@ void Descarregar_resultados_forno_plurex::emitir_certificados()
     const QList<PadraoUsado> padroes = descarga::padroes_usados(estado_, parte_referencia);
     amb_.toast(TipoToast::info, this, QStringLiteral("Aguarde a emissão dos certificados..."), QString());
     const descarga::Orcamento orcamento = descarga::orcamento_do_banco(amb_.instalacao.banco_parametros());
-    for (int canal : v.canais)
+    for (int canal : canais) {
         if (!emitir_canal(canal, orcamento, padroes))
             return;
+        emitidos_ << canal;
+    }
 }
 
 bool Descarregar_resultados_forno_plurex::emitir_canal(
@@ -495,7 +530,6 @@ bool Descarregar_resultados_forno_plurex::emitir_canal(
         amb_, id, linhas, usuario_, estado_.memoria.unidade, [](bool) {}, nullptr, opcoes);
     if (!r)
         return false;
-    emitido_ = true;
     if (r->falha != certificado::Falha::nenhuma) {
         // The certificate window has said why; this says where the batch stopped.
         amb_.mensagens->erro(this, QString(),
