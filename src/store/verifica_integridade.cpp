@@ -108,9 +108,8 @@ bool gravavel(const QFileInfo& info)
 } // namespace
 
 void add_column_if_not_exists(
-    const QString& banco, const QString& tabela, const QString& coluna, const QString& tipo)
+    sqlite::Conexao& conexao, const QString& tabela, const QString& coluna, const QString& tipo)
 {
-    sqlite::Conexao conexao(banco);
     const Linhas colunas
         = conexao.executar(QStringLiteral("PRAGMA table_info(%1)").arg(identificador(tabela)));
     for (const Linha& c : colunas)
@@ -123,12 +122,18 @@ void add_column_if_not_exists(
                          .arg(identificador(tabela), identificador(coluna), tipo));
 }
 
-void add_line_if_not_exists(const QString& banco, const QString& tabela, const QString& coluna_chave,
+void add_column_if_not_exists(
+    const QString& banco, const QString& tabela, const QString& coluna, const QString& tipo)
+{
+    sqlite::Conexao conexao(banco);
+    add_column_if_not_exists(conexao, tabela, coluna, tipo);
+}
+
+void add_line_if_not_exists(sqlite::Conexao& conexao, const QString& tabela, const QString& coluna_chave,
     const QStringList& colunas, const QVariant& valor_chave, const QVariantList& valores,
     const AoErroBanco& ao_erro)
 {
     try {
-        sqlite::Conexao conexao(banco);
         const Linhas existe = conexao.executar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
                                                    .arg(identificador(tabela), identificador(coluna_chave)),
             { valor_chave });
@@ -149,6 +154,19 @@ void add_line_if_not_exists(const QString& banco, const QString& tabela, const Q
     }
 }
 
+void add_line_if_not_exists(const QString& banco, const QString& tabela, const QString& coluna_chave,
+    const QStringList& colunas, const QVariant& valor_chave, const QVariantList& valores,
+    const AoErroBanco& ao_erro)
+{
+    try {
+        sqlite::Conexao conexao(banco);
+        add_line_if_not_exists(conexao, tabela, coluna_chave, colunas, valor_chave, valores, ao_erro);
+    } catch (const sqlite::Erro& e) {
+        if (ao_erro)
+            ao_erro(e.mensagem());
+    }
+}
+
 QString sql_tabela_emissao_pendente()
 {
     return QStringLiteral(
@@ -157,40 +175,21 @@ QString sql_tabela_emissao_pendente()
 
 void verifica_integridade(const QString& banco, const AoErroBanco& ao_erro)
 {
-    {
-        sqlite::Conexao conexao(banco);
-        conexao.executar(sql_tabela_emissao_pendente());
-        for (const QString& sql : sql_tabelas_historico())
-            conexao.executar(sql);
-    }
-
-    add_column_if_not_exists(banco, QStringLiteral("multicalibracoes"),
-        QStringLiteral("tipo_multicalibracao"), QStringLiteral("INTEGER DEFAULT 0"));
-
-    struct FaixaNova {
-        int id;
-        const char* nome;
-        int id_unidade;
-        const char* minimo;
-        const char* maximo;
-    };
-    static const FaixaNova faixas[] = {
-        { 799, "NTC °C", 1, "-200.00", "850.00" },
-        { 800, "NTC °F", 20, "-328.00", "1562.00" },
-        { 801, "PTC °C", 1, "-200.00", "850.00" },
-        { 802, "PTC °F", 20, "-328.00", "1562.00" },
-    };
-    const QStringList colunas = { QStringLiteral("id"), QStringLiteral("nome"), QStringLiteral("id_tipo"),
-        QStringLiteral("id_unidade"), QStringLiteral("minimo"), QStringLiteral("maximo") };
-    for (const FaixaNova& f : faixas)
-        add_line_if_not_exists(banco, QStringLiteral("faixa"), QStringLiteral("id"), colunas, f.id,
-            { f.id, QString::fromUtf8(f.nome), 2, f.id_unidade, QString::fromUtf8(f.minimo),
-                QString::fromUtf8(f.maximo) },
-            ao_erro);
+    revisoes::atualizar(banco, ao_erro);
 }
 
 std::optional<QString> problema_banco(const QString& banco)
 {
+    // A newer program's database first: its tables may no longer be this program's.
+    if (QFileInfo(banco).isFile()) {
+        try {
+            sqlite::Conexao conexao(banco, sqlite::Modo::SomenteLeitura);
+            if (auto problema = revisoes::problema_revisao(banco, revisoes::do_banco(conexao)))
+                return problema;
+        } catch (const sqlite::Erro&) {
+            // Not readable as a database: the structure check below words it.
+        }
+    }
     return problema_estrutura(banco, QStringLiteral(":/estrutura/schema.sql"));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The start-up upgrade: adds what later versions need to a database delivered by an
-// earlier one. Idempotent: a second run changes nothing.
+// The start-up upgrade: brings a database delivered by an earlier version to the
+// schema revision of this one (store/revisoes.h). Idempotent: a second run changes nothing.
+#include "store/revisoes.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -9,16 +11,20 @@
 
 namespace termovix {
 
-using AoErroBanco = std::function<void(const QString& mensagem)>;
-
 // Adds the column when the table has none of that name. Table, column and type are
 // the program's own constants, never user text.
 void add_column_if_not_exists(
     const QString& banco, const QString& tabela, const QString& coluna, const QString& tipo);
+// The same on a connection a revision holds open.
+void add_column_if_not_exists(
+    sqlite::Conexao& conexao, const QString& tabela, const QString& coluna, const QString& tipo);
 
 // Inserts the row when no row has the key value. A failing existence query is
 // reported through ao_erro and the row is skipped.
 void add_line_if_not_exists(const QString& banco, const QString& tabela, const QString& coluna_chave,
+    const QStringList& colunas, const QVariant& valor_chave, const QVariantList& valores,
+    const AoErroBanco& ao_erro);
+void add_line_if_not_exists(sqlite::Conexao& conexao, const QString& tabela, const QString& coluna_chave,
     const QStringList& colunas, const QVariant& valor_chave, const QVariantList& valores,
     const AoErroBanco& ao_erro);
 
@@ -27,11 +33,13 @@ void add_line_if_not_exists(const QString& banco, const QString& tabela, const Q
 // name, so a row left behind marks a committed issue still to be finished.
 QString sql_tabela_emissao_pendente();
 
+// Applies the schema revisions the database lacks (revisoes::atualizar).
 void verifica_integridade(const QString& banco, const AoErroBanco& ao_erro);
 
-// Why the main database cannot be used (missing file, not a database, a table or a
-// column of the shipped schema missing), or nothing when it can. Opens the file
-// without ever creating it. Columns the upgrade adds are not asked for.
+// Why the main database cannot be used (missing file, not a database, written by a
+// newer version of the program, a table or a column of the shipped schema missing),
+// or nothing when it can. Opens the file without ever creating it. Columns the
+// upgrade adds are not asked for.
 std::optional<QString> problema_banco(const QString& banco);
 
 // The same check of the parameter database against its shipped tables and columns.

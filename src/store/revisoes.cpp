@@ -1,0 +1,126 @@
+#include "store/revisoes.h"
+
+#include "store/caminhos.h"
+#include "store/tabelas_historico.h"
+#include "store/verifica_integridade.h"
+
+namespace termovix::revisoes {
+
+namespace {
+
+// 1. The pending certificate issues (see sql_tabela_emissao_pendente).
+void emissoes_pendentes(Contexto& c)
+{
+    c.conexao.executar(sql_tabela_emissao_pendente());
+}
+
+// 2. The calibration records: certificates issued, their points and the standards cited.
+void registros_de_calibracao(Contexto& c)
+{
+    for (const QString& sql : sql_tabelas_historico())
+        c.conexao.executar(sql);
+}
+
+// 3. The kind of a multicalibration definition; the older definitions are of sensors (0).
+void tipo_de_multicalibracao(Contexto& c)
+{
+    add_column_if_not_exists(c.conexao, QStringLiteral("multicalibracoes"),
+        QStringLiteral("tipo_multicalibracao"), QStringLiteral("INTEGER DEFAULT 0"));
+}
+
+// 4. The NTC and PTC thermistor ranges. A row of the same id that the laboratory
+// already has is kept as it is, whatever it holds.
+void faixas_de_termistores(Contexto& c)
+{
+    struct FaixaNova {
+        int id;
+        const char* nome;
+        int id_unidade;
+        const char* minimo;
+        const char* maximo;
+    };
+    static const FaixaNova faixas[] = {
+        { 799, "NTC °C", 1, "-200.00", "850.00" },
+        { 800, "NTC °F", 20, "-328.00", "1562.00" },
+        { 801, "PTC °C", 1, "-200.00", "850.00" },
+        { 802, "PTC °F", 20, "-328.00", "1562.00" },
+    };
+    const QStringList colunas = { QStringLiteral("id"), QStringLiteral("nome"), QStringLiteral("id_tipo"),
+        QStringLiteral("id_unidade"), QStringLiteral("minimo"), QStringLiteral("maximo") };
+    for (const FaixaNova& f : faixas)
+        add_line_if_not_exists(c.conexao, QStringLiteral("faixa"), QStringLiteral("id"), colunas, f.id,
+            { f.id, QString::fromUtf8(f.nome), 2, f.id_unidade, QString::fromUtf8(f.minimo),
+                QString::fromUtf8(f.maximo) },
+            c.ao_erro);
+}
+
+} // namespace
+
+const std::vector<Revisao>& todas()
+{
+    // Append only: the position of a revision is its number in every database.
+    static const std::vector<Revisao> lista = {
+        { "emissões de certificado pendentes", &emissoes_pendentes },
+        { "registros de calibração", &registros_de_calibracao },
+        { "tipo da multicalibração", &tipo_de_multicalibracao },
+        { "faixas NTC e PTC", &faixas_de_termistores },
+    };
+    return lista;
+}
+
+int atual()
+{
+    return int(todas().size());
+}
+
+int do_banco(sqlite::Conexao& conexao)
+{
+    return conexao.executar(QStringLiteral("PRAGMA user_version")).value(0).value(0).toInt();
+}
+
+std::optional<QString> problema_revisao(const QString& banco, int revisao)
+{
+    if (revisao <= atual())
+        return std::nullopt;
+    return QStringLiteral("O banco de dados %1 foi gravado por uma versão mais nova do programa: "
+                          "ele está na revisão %2 do esquema, e esta versão do programa (%3) conhece "
+                          "até a revisão %4. Instale a versão mais nova do programa.")
+        .arg(banco)
+        .arg(revisao)
+        .arg(versao)
+        .arg(atual());
+}
+
+void atualizar(const QString& banco, const AoErroBanco& ao_erro)
+{
+    sqlite::Conexao conexao(banco);
+    const auto recusar_se_mais_nova = [&] {
+        if (const auto problema = problema_revisao(banco, do_banco(conexao)))
+            throw sqlite::Erro(problema->toStdString());
+    };
+    recusar_se_mais_nova();
+    const std::vector<Revisao>& lista = todas();
+    for (int numero = do_banco(conexao) + 1; numero <= int(lista.size()); ++numero) {
+        conexao.executar(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            // Read again under the write lock: another instance of the program starting
+            // at the same time may have applied it meanwhile.
+            if (do_banco(conexao) < numero) {
+                Contexto contexto { conexao, ao_erro };
+                lista[size_t(numero - 1)].aplicar(contexto);
+                conexao.executar(QStringLiteral("PRAGMA user_version = %1").arg(numero));
+            }
+            conexao.executar(QStringLiteral("COMMIT"));
+        } catch (...) {
+            try {
+                conexao.executar(QStringLiteral("ROLLBACK"));
+            } catch (const sqlite::Erro&) {
+                // SQLite has already rolled back by itself (a full disk, an I/O error).
+            }
+            throw;
+        }
+    }
+    recusar_se_mais_nova();
+}
+
+} // namespace termovix::revisoes
