@@ -129,7 +129,7 @@ public:
     {
         return QFileDialog::getExistingDirectory(pai, titulo, inicial);
     }
-    void abrir_url(const QUrl& endereco) override { QDesktopServices::openUrl(endereco); }
+    bool abrir_url(const QUrl& endereco) override { return QDesktopServices::openUrl(endereco); }
     bool abrir_pasta(const QString& pasta) override
     {
         return QFileInfo(pasta).isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(pasta));
