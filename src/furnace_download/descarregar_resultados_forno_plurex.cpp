@@ -48,16 +48,6 @@ QString linhas_confirmacao(const QString& pergunta, const QStringList& linhas)
     return (QStringList { pergunta } + linhas).join(QLatin1Char('\n'));
 }
 
-void centralizar(QWidget* janela)
-{
-    const QScreen* tela = janela->screen();
-    if (!tela)
-        return;
-    QRect r = janela->frameGeometry();
-    r.moveCenter(tela->availableGeometry().center());
-    janela->move(r.topLeft());
-}
-
 } // namespace
 
 Descarregar_resultados_forno_plurex::Descarregar_resultados_forno_plurex(
@@ -75,7 +65,7 @@ Descarregar_resultados_forno_plurex::Descarregar_resultados_forno_plurex(
         [portas](const QString& porta, QString* erro) { return portas->abrir(porta, erro); },
         [](std::unique_ptr<LinhaSerial> l) { return l; });
     amb_.temporizadores->repetir(intervalo_porta_ms, this, [this] { verif_con(); });
-    amb_.depois(100, this, [this] { centralizar(this); });
+    centralizar_depois(amb_, this);
 }
 
 Descarregar_resultados_forno_plurex::~Descarregar_resultados_forno_plurex()
