@@ -27,14 +27,19 @@ public:
     void filtrar(Filtro f);
 
 protected:
+    // separador: the window's one decimal separator; every number it shows uses it.
     Resultados_calibracao_base(Ambiente& amb, QList<QStringList> valores, QStringList classificacao,
-        const QStringList& cabecalhos, QWidget* pai);
+        const QStringList& cabecalhos, QChar separador, QWidget* pai);
+    // A number written with the window's separator; any other text as it is.
+    QString no_separador(const QString& texto) const;
     // Where a subclass puts what goes under the table.
     QVBoxLayout* rodape() const { return rodape_; }
 
 private:
     void preencher();
+    void caber_na_tela();
 
+    QChar separador_;
     QList<QStringList> valores_;
     QStringList classificacao_;
     Filtro filtro_ = Filtro::todas;
