@@ -37,8 +37,8 @@ QString retrato(const QString& banco)
     sqlite::Conexao c(banco, sqlite::Modo::SomenteLeitura);
     QStringList partes;
     partes << QString::number(revisoes::do_banco(c));
-    for (const auto& t : c.executar(
-             QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"))) {
+    for (const auto& t :
+        c.executar(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"))) {
         partes << t[0].toString() + QLatin1Char(' ') + t[1].toString() + QLatin1Char(' ') + t[2].toString();
         if (t[0].toString() != QLatin1String("table"))
             continue;
