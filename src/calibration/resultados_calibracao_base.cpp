@@ -110,6 +110,12 @@ void Resultados_calibracao_base::caber_na_tela()
     // Twenty rows show when the screen has room for them and for what goes under
     // the table (the pressure results, the legend, "OK (Esc)"); on a smaller screen
     // the table shows fewer and scrolls, so the whole window stays on the screen.
+    // Only a window is sized for the screen; placed inside another widget it takes
+    // the size its contents ask for.
+    if (!isWindow()) {
+        resize(std::max(900, sizeHint().width()), sizeHint().height());
+        return;
+    }
     const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1366, 768);
     // What a window manager adds around the window: its title bar and borders.
@@ -118,11 +124,15 @@ void Resultados_calibracao_base::caber_na_tela()
     const int cabecalho = tabela_->horizontalHeader()->sizeHint().height();
     const int vinte_linhas = cabecalho + linha * 20 + 2 * tabela_->frameWidth()
         + tabela_->horizontalScrollBar()->sizeHint().height();
-    tabela_->setMinimumHeight(0);
-    const int resto = sizeHint().height() - tabela_->sizeHint().height();
-    const int altura_tabela
-        = std::clamp(area.height() - moldura - resto, cabecalho + linha * 3, vinte_linhas);
+    const int minima = cabecalho + linha * 3;
+    tabela_->setMinimumHeight(minima);
+    layout()->invalidate();
+    layout()->activate();
+    const int resto = layout()->minimumSize().height() - minima;
+    const int altura_tabela = std::clamp(area.height() - moldura - resto, minima, vinte_linhas);
     tabela_->setMinimumHeight(altura_tabela);
+    layout()->invalidate();
+    layout()->activate();
     const int largura = std::min(std::max(900, sizeHint().width()), area.width() - 16);
     resize(largura, std::min(resto + altura_tabela, area.height() - moldura));
 }

@@ -34,10 +34,11 @@ protected:
     QString no_separador(const QString& texto) const;
     // Where a subclass puts what goes under the table.
     QVBoxLayout* rodape() const { return rodape_; }
+    // Sizes the window for its screen; a subclass that adds under the table calls it again.
+    void caber_na_tela();
 
 private:
     void preencher();
-    void caber_na_tela();
 
     QChar separador_;
     QList<QStringList> valores_;

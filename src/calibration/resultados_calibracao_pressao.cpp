@@ -34,6 +34,7 @@ Resultados_calibracao_pressao::Resultados_calibracao_pressao(Ambiente& amb, QLis
         grade->addWidget(campos[i], 1, i);
     }
     rodape()->addLayout(grade);
+    caber_na_tela();
 }
 
 } // namespace termovix

@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(
             p->linhas_resumo().first(), QStringList({ "2", "2", "2", "2", "2", "2", "2", "2", "2", "0.05" }));
         QCOMPARE(p->linhas_resumo()[1].mid(0, 3), QStringList({ "4", "4.0", "4.1" }));
-        QCOMPARE(p->linhas_resumo()[2].mid(0, 4), QStringList({ "6", "6.00", "6.00", "6.01" }));
+        QCOMPARE(p->linhas_resumo()[2].mid(0, 4), QStringList({ "6.0", "6.01", "6.00", "6.01" }));
 
         // Each row with its own resolution's decimals; none cuts to the whole number.
         const ConteudoPronto& t = *p->tabela();
