@@ -1,8 +1,11 @@
 #include "shell/estilo.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QHeaderView>
 #include <QPalette>
+#include <QPointer>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QWidget>
@@ -99,6 +102,49 @@ QComboBox::down-arrow:disabled { image: url(:/tema/seta_baixo_apagada.png); }
         + regra_erro();
 }
 
+// A column set to a width (by the window or by the user's drag) is never narrower
+// than its heading: the heading reads whole, the table scrolls sideways instead.
+void alargar_ate_o_titulo(QHeaderView* h, int secao)
+{
+    if (secao < 0 || secao >= h->count() || h->isSectionHidden(secao))
+        return;
+    const QHeaderView::ResizeMode modo = h->sectionResizeMode(secao);
+    if (modo != QHeaderView::Interactive && modo != QHeaderView::Fixed)
+        return;
+    if (h->stretchLastSection() && h->visualIndex(secao) == h->count() - 1)
+        return;
+    const int titulo = h->sectionSizeHint(secao);
+    if (h->sectionSize(secao) < titulo)
+        h->resizeSection(secao, titulo);
+}
+
+class TitulosInteiros : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Show)
+            return false;
+        auto* h = qobject_cast<QHeaderView*>(alvo);
+        if (!h || h->orientation() != Qt::Horizontal)
+            return false;
+        if (!h->property("titulos_inteiros").toBool()) {
+            h->setProperty("titulos_inteiros", true);
+            connect(h, &QHeaderView::sectionResized, h,
+                [h](int secao, int, int) { alargar_ate_o_titulo(h, secao); });
+            connect(h, &QHeaderView::sectionCountChanged, h, [h] {
+                for (int i = 0; i < h->count(); ++i)
+                    alargar_ate_o_titulo(h, i);
+            });
+        }
+        for (int i = 0; i < h->count(); ++i)
+            alargar_ate_o_titulo(h, i);
+        return false;
+    }
+};
+
 } // namespace
 
 QStringList familias_interface()
@@ -137,6 +183,11 @@ void aplicar_tema(QApplication& app)
     app.setPalette(p);
 
     app.setStyleSheet(folha());
+    static QPointer<QObject> titulos;
+    if (!titulos) {
+        titulos = new TitulosInteiros(&app);
+        app.installEventFilter(titulos);
+    }
 }
 
 void cor_texto(QWidget* widget, const QColor& cor)
