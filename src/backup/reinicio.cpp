@@ -1,6 +1,6 @@
 #include "backup/reinicio.h"
 
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 #include "shell/login_ux.h"
 
 #include <QMainWindow>

@@ -5,8 +5,8 @@
 #include "calibration/message_falha.h"
 #include "calibration/message_inicio.h"
 #include "calibration/motor_procedimento.h"
-#include "shell/janelas.h"
-#include "shell/spinner.h"
+#include "kit/janelas.h"
+#include "kit/spinner.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "base/arquivos.h"
 #include "records/aba_historico.h"
 #include "records/historico_consultas.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

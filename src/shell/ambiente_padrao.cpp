@@ -1,9 +1,9 @@
 #include "shell/ambiente_padrao.h"
 
-#include "shell/dialogos.h"
+#include "kit/dialogos.h"
+#include "kit/toast.h"
 #include "shell/escolha_arquivos.h"
 #include "shell/portas_padrao.h"
-#include "shell/toast.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

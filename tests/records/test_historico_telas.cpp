@@ -8,7 +8,7 @@
 #include "records/padrao_tela_instrumentos_calibrados.h"
 #include "records/rastreabilidade_reversa.h"
 #include "records/registro_calibracao.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -16,8 +16,8 @@
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "records/padrao_tela_instrumentos_calibrados.h"
-#include "shell/catalogo_janelas.h"
-#include "shell/janelas.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/janelas.h"
 #include "shell/principal_ux.h"
 #include "shell/recursos_instalacao.h"
 

@@ -1,7 +1,7 @@
 // The program's theme draws what the user needs to see: the arrows of a spin box
 // and of a drop-down list are drawn (dark while the value can move that way, grey
 // at a limit or when disabled), in the normal state and marked in error.
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 #include <QApplication>
 #include <QComboBox>

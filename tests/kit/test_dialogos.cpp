@@ -1,8 +1,8 @@
 // The real prompts, driven with QTest: text, decimal number, cold junction, and the
 // production Ambiente's prompts, which are these same windows.
+#include "kit/dialogos.h"
+#include "kit/janelas.h"
 #include "shell/ambiente_padrao.h"
-#include "shell/dialogos.h"
-#include "shell/janelas.h"
 
 #include <QApplication>
 #include <QLabel>
