@@ -2,9 +2,9 @@
 
 #include "base/ambiente.h"
 #include "base/arquivos.h"
+#include "kit/janelas.h"
 #include "records/aba_historico.h"
 #include "records/historico_consultas.h"
-#include "kit/janelas.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

@@ -45,7 +45,8 @@ void preparar_escolha(QFileDialog& dialogo)
     dialogo.setProxyModel(new DatasDoPrograma(&dialogo));
 }
 
-QString escolher_arquivo_para_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro)
+QString escolher_arquivo_para_abrir(
+    QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro)
 {
     QFileDialog dialogo(pai, titulo, pasta, filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);

@@ -11,7 +11,8 @@ class QWidget;
 namespace termovix {
 
 // The chosen path; empty when cancelled.
-QString escolher_arquivo_para_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro);
+QString escolher_arquivo_para_abrir(
+    QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro);
 // sugestao: a folder, or a path whose file name is proposed.
 QString escolher_arquivo_para_salvar(
     QWidget* pai, const QString& titulo, const QString& sugestao, const QString& filtro);

@@ -3,12 +3,12 @@
 // and what a user without access to the instruments does not see.
 #include "ambiente_de_teste.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
+#include "kit/janelas.h"
 #include "records/aba_historico.h"
 #include "records/grafico_deriva.h"
 #include "records/padrao_tela_instrumentos_calibrados.h"
 #include "records/rastreabilidade_reversa.h"
 #include "records/registro_calibracao.h"
-#include "kit/janelas.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -15,9 +15,9 @@
 #include "calibration/transmissor_protocol_ux.h"
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
-#include "records/padrao_tela_instrumentos_calibrados.h"
 #include "kit/catalogo_janelas.h"
 #include "kit/janelas.h"
+#include "records/padrao_tela_instrumentos_calibrados.h"
 #include "shell/principal_ux.h"
 #include "shell/recursos_instalacao.h"
 
@@ -45,7 +45,8 @@ namespace {
 
 QString nome(const QWidget* w)
 {
-    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
 }
 
 // Whether w is shown now: itself and every parent up to its window.
@@ -76,7 +77,8 @@ QStringList textos_cortados(QWidget* janela)
         if (!a_vista(barra))
             continue;
         for (int i = 0; i < barra->count(); ++i) {
-            const int precisa = barra->fontMetrics().horizontalAdvance(barra->tabText(i).remove(QLatin1Char('&')));
+            const int precisa
+                = barra->fontMetrics().horizontalAdvance(barra->tabText(i).remove(QLatin1Char('&')));
             if (barra->tabRect(i).width() < precisa + 8)
                 cortados << QStringLiteral("aba \"%1\"").arg(barra->tabText(i));
         }
@@ -84,14 +86,16 @@ QStringList textos_cortados(QWidget* janela)
     for (QLabel* r : janela->findChildren<QLabel*>()) {
         if (!a_vista(r) || r->wordWrap() || r->text().isEmpty() || r->inherits("QTipLabel"))
             continue;
-        if (r->contentsRect().width() < r->fontMetrics().horizontalAdvance(r->text().split(QLatin1Char('\n')).first()))
+        if (r->contentsRect().width()
+            < r->fontMetrics().horizontalAdvance(r->text().split(QLatin1Char('\n')).first()))
             cortados << QStringLiteral("rótulo \"%1\" (%2 < %3)")
                             .arg(r->text())
                             .arg(r->width())
                             .arg(r->sizeHint().width());
     }
     for (QGroupBox* g : janela->findChildren<QGroupBox*>()) {
-        if (a_vista(g) && !g->title().isEmpty() && g->width() < g->fontMetrics().horizontalAdvance(g->title()) + 16)
+        if (a_vista(g) && !g->title().isEmpty()
+            && g->width() < g->fontMetrics().horizontalAdvance(g->title()) + 16)
             cortados << QStringLiteral("grupo \"%1\"").arg(g->title());
     }
     for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
@@ -100,7 +104,10 @@ QStringList textos_cortados(QWidget* janela)
         const bool com_moldura = qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)
             || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
         if (com_moldura && b->width() < b->sizeHint().width() - 2)
-            cortados << QStringLiteral("botão \"%1\" (%2 < %3)").arg(b->text()).arg(b->width()).arg(b->sizeHint().width());
+            cortados << QStringLiteral("botão \"%1\" (%2 < %3)")
+                            .arg(b->text())
+                            .arg(b->width())
+                            .arg(b->sizeHint().width());
     }
     return cortados;
 }
@@ -145,13 +152,14 @@ struct Programa {
     {
         preparar_aplicacao(*qApp, t.ambiente().instalacao);
         Connector banco = t.banco();
-        banco.insert(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo) "
-                                    "VALUES (1, 'ana', 'x', '1', 'Ana Souza')"));
+        banco.insert(
+            QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo) "
+                           "VALUES (1, 'ana', 'x', '1', 'Ana Souza')"));
         sessao = { QStringLiteral("ana"), banco.codigo_inserido };
         banco.insert(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, 1)"),
             { sessao.id_usuario });
         registrar_janelas(catalogo);
-        new Principal_ux(&principal, t, catalogo, sessao, [](int) { });
+        new Principal_ux(&principal, t, catalogo, sessao, [](int) {});
     }
 
     // The windows abrir opens, shown and settled (centred 100 or 300 ms after opening).
@@ -215,7 +223,8 @@ private:
                 for (const QString& d : defeitos(w))
                     tudo << nome(w) + QStringLiteral(": ") + d;
         p_->fechar(janelas);
-        QVERIFY2(tudo.isEmpty(), qPrintable(caso + QStringLiteral(":\n  ") + tudo.join(QStringLiteral("\n  "))));
+        QVERIFY2(
+            tudo.isEmpty(), qPrintable(caso + QStringLiteral(":\n  ") + tudo.join(QStringLiteral("\n  "))));
     }
 
 private slots:
@@ -236,10 +245,11 @@ private slots:
     void catalogo_data()
     {
         QTest::addColumn<QString>("chave");
-        for (const QString& chave : { entrada::cadastre_se, entrada::notificacoes, entrada::verificar_atualizacoes,
-                 entrada::backup_salvar, entrada::backup_restaurar, entrada::backup_configurar_pasta,
-                 entrada::certificado_emissor, entrada::certificado_textos, entrada::certificado_numero,
-                 entrada::certificado_configurar_pasta, entrada::multical_sensores_nova, entrada::multical_ver_todas,
+        for (const QString& chave : { entrada::cadastre_se, entrada::notificacoes,
+                 entrada::verificar_atualizacoes, entrada::backup_salvar, entrada::backup_restaurar,
+                 entrada::backup_configurar_pasta, entrada::certificado_emissor, entrada::certificado_textos,
+                 entrada::certificado_numero, entrada::certificado_configurar_pasta,
+                 entrada::multical_sensores_nova, entrada::multical_ver_todas,
                  entrada::multical_indicadores_nova, entrada::clientes_cadastrar, entrada::clientes_ver,
                  entrada::padroes_cadastrar, entrada::padroes_ver, entrada::instrumentos_cadastrar,
                  entrada::instrumentos_ver, entrada::usuarios_cadastrar, entrada::usuarios_editar_meu,
@@ -322,7 +332,7 @@ private slots:
         conferir(QStringLiteral("diálogo"), [&] {
             Message_inicio::abrir(p_->t, &canto, QStringLiteral("Erro ao obter valor do canal de entrada"),
                 QStringLiteral("Verifique a conexão do instrumento e pressione OK para tentar novamente."),
-                [](bool) { });
+                [](bool) {});
         });
     }
 
@@ -337,9 +347,8 @@ private slots:
                 "10,003", "10,011", "0.05" };
             classes << (i % 3 ? "dentro" : "fora");
         }
-        conferir(QStringLiteral("temperatura"), [&] {
-            abrir_janela(new Resultados_calibracao(p_->t, temperatura, classes, 7), &p_->principal);
-        });
+        conferir(QStringLiteral("temperatura"),
+            [&] { abrir_janela(new Resultados_calibracao(p_->t, temperatura, classes, 7), &p_->principal); });
         conferir(QStringLiteral("pressão"), [&] {
             abrir_janela(new Resultados_calibracao_pressao(
                              p_->t, pressao, classes, { "0.0067", "0.0021", "0.12", "0.0040" }),
