@@ -2,6 +2,7 @@
 
 #include "store/caminhos.h"
 #include "store/tabelas_historico.h"
+#include "store/trilha_esquema.h"
 #include "store/verifica_integridade.h"
 
 namespace termovix::revisoes {
@@ -54,6 +55,13 @@ void faixas_de_termistores(Contexto& c)
             c.ao_erro);
 }
 
+// 5. The audit trail: its table, the triggers of every audited table, and the row
+// that opens the trail of a database that had none.
+void trilha_de_auditoria(Contexto& c)
+{
+    trilha::instalar(c.conexao);
+}
+
 } // namespace
 
 const std::vector<Revisao>& todas()
@@ -64,6 +72,7 @@ const std::vector<Revisao>& todas()
         { "registros de calibração", &registros_de_calibracao },
         { "tipo da multicalibração", &tipo_de_multicalibracao },
         { "faixas NTC e PTC", &faixas_de_termistores },
+        { "trilha de auditoria", &trilha_de_auditoria },
     };
     return lista;
 }

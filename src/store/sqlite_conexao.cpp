@@ -1,5 +1,7 @@
 #include "store/sqlite_conexao.h"
 
+#include "store/trilha_funcoes.h"
+
 #include <sqlite3.h>
 
 namespace termovix::sqlite {
@@ -39,10 +41,14 @@ Conexao::Conexao(const QString& caminho, Modo modo, int espera_ms)
         throw Erro(msg, rc & 0xff);
     }
     sqlite3_busy_timeout(db_, espera_ms);
+    trilha::registrar_funcoes(db_);
 }
 
 Conexao::~Conexao()
 {
+    // What is left are the audit trail's own prepared statements.
+    while (sqlite3_stmt* resto = sqlite3_next_stmt(db_, nullptr))
+        sqlite3_finalize(resto);
     sqlite3_close(db_);
 }
 
