@@ -133,7 +133,8 @@ QString momento_local(const LinhaTrilha& l)
     const QDateTime local = utc.toTimeZone(QTimeZone(l.fuso * 60));
     const int minutos = std::abs(l.fuso);
     return QStringLiteral("%1 (UTC%2%3:%4)")
-        .arg(local.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), l.fuso < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        .arg(local.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+            l.fuso < 0 ? QStringLiteral("-") : QStringLiteral("+"))
         .arg(minutos / 60, 2, 10, QLatin1Char('0'))
         .arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }
@@ -178,28 +179,28 @@ bool exportar_csv(Connector& banco, const FiltroTrilha& filtro, QIODevice& saida
     const QString where = condicoes(filtro, valores);
     bool escrito = saida.write(bom_csv) == bom_csv.size()
         && saida.write(
-            linha_csv({ QStringLiteral("Momento"), QStringLiteral("Usuário"), QStringLiteral("Estação"),
-                          QStringLiteral("Tabela"), QStringLiteral("Chave"), QStringLiteral("Ação"),
-                          QStringLiteral("Antes"), QStringLiteral("Depois") })
-                .toUtf8())
+               linha_csv({ QStringLiteral("Momento"), QStringLiteral("Usuário"), QStringLiteral("Estação"),
+                             QStringLiteral("Tabela"), QStringLiteral("Chave"), QStringLiteral("Ação"),
+                             QStringLiteral("Antes"), QStringLiteral("Depois") })
+                   .toUtf8())
             > 0;
-    const bool ok = banco.select_cada(
-        QStringLiteral("SELECT %1 FROM trilha_auditoria%2 ORDER BY momento DESC, id DESC").arg(colunas_linha, where),
-        valores, [&](const sqlite::Celulas& c) {
-            if (!escrito)
-                return;
-            Linha l;
-            for (int i = 0; i < c.quantidade(); ++i)
-                l << c.valor(i);
-            const LinhaTrilha t = ler(l);
-            const QByteArray linha = linha_csv({ campo_csv(momento_local(t), false),
-                                                   campo_csv(usuario_mostrado(t), true), campo_csv(t.estacao, true),
-                                                   campo_csv(t.tabela, false), campo_csv(t.chave, true),
-                                                   campo_csv(t.acao, false), campo_csv(t.antes, true),
-                                                   campo_csv(t.depois, true) })
-                                         .toUtf8();
-            escrito = saida.write(linha) == linha.size();
-        });
+    const bool ok
+        = banco.select_cada(QStringLiteral("SELECT %1 FROM trilha_auditoria%2 ORDER BY momento DESC, id DESC")
+                                .arg(colunas_linha, where),
+            valores, [&](const sqlite::Celulas& c) {
+                if (!escrito)
+                    return;
+                Linha l;
+                for (int i = 0; i < c.quantidade(); ++i)
+                    l << c.valor(i);
+                const LinhaTrilha t = ler(l);
+                const QByteArray linha = linha_csv(
+                    { campo_csv(momento_local(t), false), campo_csv(usuario_mostrado(t), true),
+                        campo_csv(t.estacao, true), campo_csv(t.tabela, false), campo_csv(t.chave, true),
+                        campo_csv(t.acao, false), campo_csv(t.antes, true), campo_csv(t.depois, true) })
+                                             .toUtf8();
+                escrito = saida.write(linha) == linha.size();
+            });
     return ok && escrito;
 }
 

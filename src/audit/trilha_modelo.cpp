@@ -4,8 +4,9 @@ namespace termovix::trilha {
 
 namespace {
 
-const QStringList cabecalhos = { QStringLiteral("Código"), QStringLiteral("Momento"), QStringLiteral("Usuário"),
-    QStringLiteral("Estação"), QStringLiteral("Tabela"), QStringLiteral("Chave"), QStringLiteral("Ação") };
+const QStringList cabecalhos = { QStringLiteral("Código"), QStringLiteral("Momento"),
+    QStringLiteral("Usuário"), QStringLiteral("Estação"), QStringLiteral("Tabela"), QStringLiteral("Chave"),
+    QStringLiteral("Ação") };
 
 // Shown as text in a table cell: a NUL would cut it short, a line break hide the rest.
 QString celula(QString texto)
@@ -82,7 +83,8 @@ void TrilhaModelo::fetchMore(const QModelIndex& pai)
     if (pai.isValid() || fim_ || linhas_.isEmpty())
         return;
     const LinhaTrilha& ultima = linhas_.last();
-    const QList<LinhaTrilha> mais = pagina(banco_, filtro_, Marcador { ultima.momento, ultima.id }, tamanho_pagina);
+    const QList<LinhaTrilha> mais
+        = pagina(banco_, filtro_, Marcador { ultima.momento, ultima.id }, tamanho_pagina);
     fim_ = mais.size() < tamanho_pagina;
     if (mais.isEmpty())
         return;

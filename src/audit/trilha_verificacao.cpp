@@ -1,7 +1,7 @@
 #include "audit/trilha_verificacao.h"
 
-#include "store/trilha_esquema.h"
 #include "store/sqlite_conexao.h"
+#include "store/trilha_esquema.h"
 #include "store/trilha_funcoes.h"
 
 #include <QMap>
@@ -57,8 +57,9 @@ Verificacao verificar(const QString& banco, const std::function<bool(qint64)>& a
     QByteArray anterior = selo_inicial();
     qint64 esperado = 1;
     bool parar = false;
-    conexao.percorrer(QStringLiteral("SELECT id, momento, fuso, usuario, estacao, tabela, chave, registro_tabela, "
-                                     "registro_id, acao, antes, depois, selo FROM trilha_auditoria ORDER BY id"),
+    conexao.percorrer(
+        QStringLiteral("SELECT id, momento, fuso, usuario, estacao, tabela, chave, registro_tabela, "
+                       "registro_id, acao, antes, depois, selo FROM trilha_auditoria ORDER BY id"),
         {}, [&](const sqlite::Celulas& c) {
             if (parar || v.primeiro_violado)
                 return;
@@ -85,8 +86,9 @@ Verificacao verificar(const QString& banco, const std::function<bool(qint64)>& a
         });
     if (!v.primeiro_violado && !parar) {
         v.ultimo_selo = anterior;
-        const sqlite::Linhas seq = conexao.executar(
-            QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), { QString::fromLatin1(tabela_trilha) });
+        const sqlite::Linhas seq
+            = conexao.executar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"),
+                { QString::fromLatin1(tabela_trilha) });
         const qint64 maior = seq.isEmpty() ? 0 : seq.first().value(0).toLongLong();
         if (maior > esperado - 1) {
             v.primeiro_violado = esperado;
@@ -109,12 +111,14 @@ QString texto_verificacao(const Verificacao& v)
         partes << QStringLiteral("A trilha de auditoria foi violada: %1.").arg(v.motivo)
                << QStringLiteral("Primeiro registro violado: %1.").arg(*v.primeiro_violado);
     if (!v.gatilhos_ausentes.isEmpty())
-        partes << QStringLiteral("Gatilhos de auditoria ausentes: %1.").arg(v.gatilhos_ausentes.join(QStringLiteral(", ")));
+        partes << QStringLiteral("Gatilhos de auditoria ausentes: %1.")
+                      .arg(v.gatilhos_ausentes.join(QStringLiteral(", ")));
     if (!v.gatilhos_alterados.isEmpty())
         partes << QStringLiteral("Gatilhos de auditoria alterados: %1.")
                       .arg(v.gatilhos_alterados.join(QStringLiteral(", ")));
     if (partes.isEmpty())
-        partes << QStringLiteral("A trilha de auditoria está íntegra: %1 registro(s) verificado(s).").arg(v.registros)
+        partes << QStringLiteral("A trilha de auditoria está íntegra: %1 registro(s) verificado(s).")
+                      .arg(v.registros)
                << QStringLiteral("Selo do último registro: %1").arg(QString::fromLatin1(v.ultimo_selo));
     return partes.join(QLatin1Char('\n'));
 }

@@ -20,7 +20,8 @@ struct Verificacao {
     QStringList gatilhos_alterados;
     bool integra() const
     {
-        return !primeiro_violado && motivo.isEmpty() && gatilhos_ausentes.isEmpty() && gatilhos_alterados.isEmpty();
+        return !primeiro_violado && motivo.isEmpty() && gatilhos_ausentes.isEmpty()
+            && gatilhos_alterados.isEmpty();
     }
 };
 

@@ -63,7 +63,11 @@ public:
     }
     qint64 ultimo_id()
     {
-        return banco().select(QStringLiteral("SELECT max(id) FROM trilha_auditoria")).value(0).value(0).toLongLong();
+        return banco()
+            .select(QStringLiteral("SELECT max(id) FROM trilha_auditoria"))
+            .value(0)
+            .value(0)
+            .toLongLong();
     }
     trilha::LinhaTrilha ultima()
     {
@@ -115,33 +119,64 @@ private slots:
         QTest::addColumn<QString>("antes");
         QTest::addColumn<QString>("depois");
 
-        const QString inst = QStringLiteral("INSERT INTO instrumento (id, identificacao, fabricante, id_tipo) "
-                                            "VALUES (7, 'TT-1', 'Quelmar', 2)");
+        const QString inst
+            = QStringLiteral("INSERT INTO instrumento (id, identificacao, fabricante, id_tipo) "
+                             "VALUES (7, 'TT-1', 'Quelmar', 2)");
         QTest::newRow("inclusão: os valores gravados, sem os nulos")
-            << QStringList() << inst << "instrumento" << "Inclusão" << "7" << "instrumento 7" << ""
+            << QStringList() << inst << "instrumento"
+            << "Inclusão"
+            << "7"
+            << "instrumento 7"
+            << ""
             << R"({"id":7,"identificacao":"TT-1","fabricante":"Quelmar","id_tipo":2})";
         QTest::newRow("alteração: só as colunas mudadas, afinidade respeitada")
             << QStringList { inst }
-            << "UPDATE instrumento SET identificacao = 'TT-2', fabricante = 'Quelmar', id_tipo = '2' WHERE id = 7"
-            << "instrumento" << "Alteração" << "7" << "instrumento 7" << R"({"identificacao":"TT-1"})"
+            << "UPDATE instrumento SET identificacao = 'TT-2', fabricante = 'Quelmar', id_tipo = '2' WHERE "
+               "id = 7"
+            << "instrumento"
+            << "Alteração"
+            << "7"
+            << "instrumento 7"
+            << R"({"identificacao":"TT-1"})"
             << R"({"identificacao":"TT-2"})";
         QTest::newRow("exclusão de um ponto: pertence ao instrumento")
-            << QStringList { QStringLiteral("INSERT INTO ponto (id, valor, id_instrumento) VALUES (40, '100.0', 7)") }
-            << "DELETE FROM ponto WHERE id = 40" << "ponto" << "Exclusão" << "40" << "instrumento 7"
-            << R"({"id":40,"valor":"100.0","id_instrumento":7})" << "";
+            << QStringList { QStringLiteral(
+                   "INSERT INTO ponto (id, valor, id_instrumento) VALUES (40, '100.0', 7)") }
+            << "DELETE FROM ponto WHERE id = 40"
+            << "ponto"
+            << "Exclusão"
+            << "40"
+            << "instrumento 7"
+            << R"({"id":40,"valor":"100.0","id_instrumento":7})"
+            << "";
         QTest::newRow("rastreabilidade: chave composta, registro do padrão")
             << QStringList { QStringLiteral(
                    "INSERT INTO rastreabilidade (id_pad, nome_esp, num_cert) VALUES (3, 'KESTRO', 'A-1')") }
-            << "UPDATE rastreabilidade SET num_cert = 'A-2' WHERE id_pad = 3" << "rastreabilidade" << "Alteração"
-            << "3/KESTRO" << "padrao_instrumentos 3" << R"({"num_cert":"A-1"})" << R"({"num_cert":"A-2"})";
+            << "UPDATE rastreabilidade SET num_cert = 'A-2' WHERE id_pad = 3"
+            << "rastreabilidade"
+            << "Alteração"
+            << "3/KESTRO"
+            << "padrao_instrumentos 3"
+            << R"({"num_cert":"A-1"})"
+            << R"({"num_cert":"A-2"})";
         QTest::newRow("senha: nunca o valor")
             << QStringList { QStringLiteral(
                    "INSERT INTO usuario (id, nome, senha) VALUES (9, 'ana', '$argon2id$v=19$segredo')") }
-            << "UPDATE usuario SET senha = '$argon2id$v=19$outro' WHERE id = 9" << "usuario" << "Alteração" << "9"
-            << "usuario 9" << R"({"senha":"senha alterada"})" << R"({"senha":"senha alterada"})";
+            << "UPDATE usuario SET senha = '$argon2id$v=19$outro' WHERE id = 9"
+            << "usuario"
+            << "Alteração"
+            << "9"
+            << "usuario 9"
+            << R"({"senha":"senha alterada"})"
+            << R"({"senha":"senha alterada"})";
         QTest::newRow("contador de certificados")
             << QStringList() << "UPDATE preferencias_certificado SET contador = ifnull(contador, 0) + 1"
-            << "preferencias_certificado" << "Alteração" << "1" << "preferencias_certificado 1" << "" << "";
+            << "preferencias_certificado"
+            << "Alteração"
+            << "1"
+            << "preferencias_certificado 1"
+            << ""
+            << "";
     }
 
     void each_change_leaves_its_row()
@@ -206,7 +241,8 @@ private slots:
         Connector banco(t.banco_caminho(), [&](const QString&) { ++falhas; });
         QVERIFY(!banco.transacao([](Transacao& tr) {
             tr.executar(QStringLiteral("INSERT INTO instrumento (identificacao) VALUES ('X')"));
-            tr.executar(QStringLiteral("INSERT INTO ponto (valor, id_instrumento) VALUES ('1', last_insert_rowid())"));
+            tr.executar(QStringLiteral(
+                "INSERT INTO ponto (valor, id_instrumento) VALUES ('1', last_insert_rowid())"));
             return false;
         }));
         t.executar(QStringLiteral("INSERT INTO usuario (nome) VALUES ('ana')"));
@@ -215,7 +251,10 @@ private slots:
         QCOMPARE(falhas, 1);
         QCOMPARE(depois_ana, antes + 1);
         QCOMPARE(t.ultimo_id(), depois_ana);
-        QCOMPARE(banco.select(QStringLiteral("SELECT count(*) FROM instrumento WHERE identificacao = 'X'"))[0][0].toInt(), 0);
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT count(*) FROM instrumento WHERE identificacao = 'X'"))[0][0]
+                .toInt(),
+            0);
     }
 
     void an_outside_connection_reads_but_cannot_write()
@@ -224,7 +263,8 @@ private slots:
         t.executar(QStringLiteral("INSERT INTO cliente (id, nome) VALUES (5, 'Acme')"));
         const qint64 antes = t.ultimo_id();
         ConexaoExterna fora(t.banco_caminho());
-        QCOMPARE(fora.executar(QStringLiteral("SELECT * FROM cliente; SELECT * FROM trilha_auditoria")), QString());
+        QCOMPARE(fora.executar(QStringLiteral("SELECT * FROM cliente; SELECT * FROM trilha_auditoria")),
+            QString());
         QVERIFY(fora.executar(QStringLiteral("UPDATE cliente SET nome = 'Outra' WHERE id = 5"))
                     .contains(QLatin1String("trilha_registrar")));
         QVERIFY(!fora.executar(QStringLiteral("DELETE FROM trilha_auditoria")).isEmpty());
@@ -243,23 +283,21 @@ private slots:
             "DROP TRIGGER trilha_auditoria_sem_alteracao; DROP TRIGGER trilha_auditoria_sem_exclusao; ");
         QTest::newRow("intacta") << QString() << qint64(0) << "está íntegra: 4 registro(s)";
         QTest::newRow("valor anterior editado")
-            << sem_guardas + "UPDATE trilha_auditoria SET antes = '{\"nome\":\"Outro\"}' WHERE id = 3" << qint64(3)
-            << "o registro 3 não confere com o seu selo";
+            << sem_guardas + "UPDATE trilha_auditoria SET antes = '{\"nome\":\"Outro\"}' WHERE id = 3"
+            << qint64(3) << "o registro 3 não confere com o seu selo";
         QTest::newRow("usuário trocado")
             << sem_guardas + "UPDATE trilha_auditoria SET usuario = 'bruno' WHERE id = 2" << qint64(2)
             << "Primeiro registro violado: 2.";
-        QTest::newRow("linha do meio excluída")
-            << sem_guardas + "DELETE FROM trilha_auditoria WHERE id = 2" << qint64(3)
-            << "faltam registros antes do registro 3";
+        QTest::newRow("linha do meio excluída") << sem_guardas + "DELETE FROM trilha_auditoria WHERE id = 2"
+                                                << qint64(3) << "faltam registros antes do registro 3";
         QTest::newRow("últimas linhas excluídas")
             << sem_guardas + "DELETE FROM trilha_auditoria WHERE id >= 3" << qint64(3)
             << "foram excluídos os registros de 3 a 4";
         QTest::newRow("gatilho removido e alteração sem trilha")
             << "DROP TRIGGER trilha_cliente_alteracao; UPDATE cliente SET nome = 'X'" << qint64(0)
             << "Gatilhos de auditoria ausentes: trilha_cliente_alteracao.";
-        QTest::newRow("guarda removida")
-            << QStringLiteral("DROP TRIGGER trilha_auditoria_sem_exclusao") << qint64(0)
-            << "ausentes: trilha_auditoria_sem_exclusao.";
+        QTest::newRow("guarda removida") << QStringLiteral("DROP TRIGGER trilha_auditoria_sem_exclusao")
+                                         << qint64(0) << "ausentes: trilha_auditoria_sem_exclusao.";
     }
 
     void tampering_is_found()
@@ -285,7 +323,8 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::newRow("marcação") << QStringLiteral("<b>negrito</b><script>alert('x')</script> & \"aspas\"");
         QTest::newRow("100 000 caracteres") << QString(100000, QChar(0x00E7));
-        QTest::newRow("NUL e controles") << QStringLiteral("antes") + QChar(0) + QStringLiteral("depois\n\t\\\x01");
+        QTest::newRow("NUL e controles")
+            << QStringLiteral("antes") + QChar(0) + QStringLiteral("depois\n\t\\\x01");
         QTest::newRow("fórmula de planilha") << QStringLiteral("=HYPERLINK(\"http://x\";\"y\")");
     }
 
@@ -307,9 +346,11 @@ private slots:
         QBuffer csv;
         csv.open(QIODevice::WriteOnly);
         Connector banco = t.banco();
-        QVERIFY(trilha::exportar_csv(banco, filtro_com([](trilha::FiltroTrilha& f) { f.tabela = QStringLiteral("cliente"); }), csv));
+        QVERIFY(trilha::exportar_csv(
+            banco, filtro_com([](trilha::FiltroTrilha& f) { f.tabela = QStringLiteral("cliente"); }), csv));
         const QString linhas = QString::fromUtf8(csv.data().mid(3));
-        QVERIFY(linhas.startsWith(QStringLiteral("Momento;Usuário;Estação;Tabela;Chave;Ação;Antes;Depois\r\n")));
+        QVERIFY(
+            linhas.startsWith(QStringLiteral("Momento;Usuário;Estação;Tabela;Chave;Ação;Antes;Depois\r\n")));
         QCOMPARE(linhas.count(QStringLiteral("\r\n")), 3);
     }
 
@@ -336,18 +377,24 @@ private slots:
         QTest::addColumn<trilha::FiltroTrilha>("filtro");
         QTest::addColumn<QStringList>("chaves"); // newest first
         QTest::newRow("tudo") << trilha::FiltroTrilha {} << QStringList { "2", "2", "1", "1", "" };
-        QTest::newRow("usuário") << filtro_com([](trilha::FiltroTrilha& f) { f.usuario = QStringLiteral("bruno"); })
-                                 << QStringList { "2", "2" };
-        QTest::newRow("sem sessão") << filtro_com([](trilha::FiltroTrilha& f) { f.usuario = QString(); }) << QStringList { "" };
-        QTest::newRow("período de um dia")
-            << filtro_com([](trilha::FiltroTrilha& f) { f.de = QDate(2025, 3, 15); f.ate = QDate(2025, 3, 15); }) << QStringList { "1", "1" };
-        QTest::newRow("registro")
-            << filtro_com([](trilha::FiltroTrilha& f) { f.registro_tabela = QStringLiteral("cliente"); f.registro_id = QStringLiteral("2"); })
-            << QStringList { "2", "2" };
-        QTest::newRow("ação")
-            << filtro_com([](trilha::FiltroTrilha& f) { f.acao = trilha::alteracao; }) << QStringList { "2", "1" };
+        QTest::newRow("usuário") << filtro_com([](trilha::FiltroTrilha& f) {
+            f.usuario = QStringLiteral("bruno");
+        }) << QStringList { "2", "2" };
+        QTest::newRow("sem sessão") << filtro_com([](trilha::FiltroTrilha& f) { f.usuario = QString(); })
+                                    << QStringList { "" };
+        QTest::newRow("período de um dia") << filtro_com([](trilha::FiltroTrilha& f) {
+            f.de = QDate(2025, 3, 15);
+            f.ate = QDate(2025, 3, 15);
+        }) << QStringList { "1", "1" };
+        QTest::newRow("registro") << filtro_com([](trilha::FiltroTrilha& f) {
+            f.registro_tabela = QStringLiteral("cliente");
+            f.registro_id = QStringLiteral("2");
+        }) << QStringList { "2", "2" };
+        QTest::newRow("ação") << filtro_com([](trilha::FiltroTrilha& f) { f.acao = trilha::alteracao; })
+                              << QStringList { "2", "1" };
         QTest::newRow("tabela sem linhas")
-            << filtro_com([](trilha::FiltroTrilha& f) { f.tabela = QStringLiteral("instrumento"); }) << QStringList {};
+            << filtro_com([](trilha::FiltroTrilha& f) { f.tabela = QStringLiteral("instrumento"); })
+            << QStringList {};
     }
 
     void filters_and_pages()

@@ -75,17 +75,22 @@ private slots:
             Connector b = amb.banco();
             const int instrumentos = contar(b, QStringLiteral("SELECT count(*) FROM instrumento"));
             QVERIFY(instrumentos > tentativa);
-            QCOMPARE(contar(b, QStringLiteral("SELECT count(*) FROM ponto")), instrumentos * pontos_por_instrumento);
-            QCOMPARE(contar(b, QStringLiteral("SELECT count(*) FROM instrumento WHERE observacoes = 'salvo'")),
+            QCOMPARE(contar(b, QStringLiteral("SELECT count(*) FROM ponto")),
+                instrumentos * pontos_por_instrumento);
+            QCOMPARE(
+                contar(b, QStringLiteral("SELECT count(*) FROM instrumento WHERE observacoes = 'salvo'")),
                 instrumentos);
             // Every row and every change has its trail row, and the trail nothing else.
             QCOMPARE(contar(b,
                          QStringLiteral("SELECT count(*) FROM trilha_auditoria WHERE tabela = 'instrumento' "
                                         "AND acao = 'Inclusão' AND chave IN (SELECT id FROM instrumento)")),
                 instrumentos);
-            QCOMPARE(contar(b, QStringLiteral("SELECT count(*) FROM trilha_auditoria WHERE tabela = 'instrumento'")),
+            QCOMPARE(
+                contar(
+                    b, QStringLiteral("SELECT count(*) FROM trilha_auditoria WHERE tabela = 'instrumento'")),
                 2 * instrumentos);
-            QCOMPARE(contar(b, QStringLiteral("SELECT count(*) FROM trilha_auditoria WHERE tabela = 'ponto'")),
+            QCOMPARE(
+                contar(b, QStringLiteral("SELECT count(*) FROM trilha_auditoria WHERE tabela = 'ponto'")),
                 instrumentos * pontos_por_instrumento);
             const trilha::Verificacao v = trilha::verificar(banco);
             QVERIFY2(v.integra(), qPrintable(trilha::texto_verificacao(v)));
