@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-image-formats-plugins
   libsodium-dev libboost-math-dev libgumbo-dev libsqlite3-dev sqlite3
   fonts-liberation2 fonts-dejavu-core fonts-noto-core qt6-translations-l10n
-  xvfb xauth poppler-utils imagemagick
+  xvfb xauth poppler-utils imagemagick clang-format
 )
 
 missing=()
@@ -25,7 +25,9 @@ if ((${#missing[@]})); then
 fi
 
 BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE"
+BUILD_DIR=${BUILD_DIR:-build}
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" \
+    -DTERMOVIX_WERROR="${TERMOVIX_WERROR:-OFF}" -DTERMOVIX_SANITIZE="${TERMOVIX_SANITIZE:-OFF}"
 fi
-cmake --build build --parallel "$(nproc)"
+cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"

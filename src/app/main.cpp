@@ -42,18 +42,19 @@ int main(int argc, char** argv)
 
     AmbientePadrao padrao(instalacao);
     Ambiente& amb = padrao.ambiente();
-    if (!banco_utilizavel(amb))
-        return 2;
-    // What a killed or powered-off predecessor left half-done.
-    limpar_copias_interrompidas(instalacao);
-    certificado::recuperar_emissoes(
-        instalacao, [&amb](const QString& erro) { amb.mensagens->erro(nullptr, QString(), erro); });
-
     CatalogoJanelas catalogo;
     registrar_janelas(catalogo);
 
     QMainWindow janela;
-    auto* inicio = new Inicializacao(&janela, amb, catalogo, encerrar_processo);
+    // What a killed or powered-off predecessor left half-done, once the splash is up
+    // and the database is known to be usable.
+    auto arrumar = [&instalacao, &amb] {
+        limpar_copias_interrompidas(instalacao);
+        certificado::recuperar_emissoes(
+            instalacao, [&amb](const QString& erro) { amb.mensagens->erro(nullptr, QString(), erro); });
+    };
+    auto* inicio = new Inicializacao(
+        &janela, amb, catalogo, encerrar_processo, definir_locale_brasileiro, problema_paginas, arrumar);
     inicio->iniciar();
     return app.exec();
 }

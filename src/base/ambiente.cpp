@@ -31,20 +31,26 @@ Connector Ambiente::conector(std::nullptr_t, AvisoFalha aviso) const
 
 Connector Ambiente::conector_avisando(AvisoFalha aviso, std::function<QWidget*()> dono) const
 {
+    Connector banco(instalacao.nome_banco(), aviso_de_falha(aviso, std::move(dono)));
+    banco.espera_ocupado_ms = instalacao.espera_ocupado_ms;
+    return banco;
+}
+
+Connector::AoErro Ambiente::aviso_de_falha(AvisoFalha aviso, std::function<QWidget*()> dono) const
+{
     switch (aviso) {
     case AvisoFalha::toast:
         exigir({ Servico::toasts });
-        return Connector(instalacao.nome_banco(), [t = toasts, dono](const QString& mensagem) {
+        return [t = toasts, dono](const QString& mensagem) {
             t->mostrar(TipoToast::error, dono(), QStringLiteral("Erro"), mensagem);
-        });
+        };
     case AvisoFalha::caixa:
         exigir({ Servico::mensagens });
-        return Connector(instalacao.nome_banco(),
-            [m = mensagens, dono](const QString& mensagem) { m->erro(dono(), QString(), mensagem); });
+        return [m = mensagens, dono](const QString& mensagem) { m->erro(dono(), QString(), mensagem); };
     case AvisoFalha::nenhum:
         break;
     }
-    return Connector(instalacao.nome_banco(), {});
+    return {};
 }
 
 } // namespace termovix

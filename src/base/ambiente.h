@@ -176,6 +176,7 @@ struct Ambiente {
 
 private:
     Connector conector_avisando(AvisoFalha aviso, std::function<QWidget*()> dono) const;
+    Connector::AoErro aviso_de_falha(AvisoFalha aviso, std::function<QWidget*()> dono) const;
 };
 
 } // namespace termovix

@@ -33,22 +33,34 @@ std::optional<certificado::ResultadoEmissao> atualiza_datas(Ambiente& amb, qlong
     Connector banco = amb.conector(opcoes.master);
     if (!emitir_sem_emissor(amb, banco, opcoes.master))
         return std::nullopt;
-    if (btn)
-        btn->setEnabled(false);
-    if (!atualizar_datas_instrumento(banco, instrumento_id, amb.hoje()))
+    const std::optional<DatasCalibracao> datas = calcular_datas(banco, instrumento_id, amb.hoje());
+    if (!datas)
         return std::nullopt;
-    if (cmd)
-        cmd(false);
-    if (opcoes.btn_atualizar)
-        opcoes.btn_atualizar();
+    QPointer<QAbstractButton> botao = btn;
+    if (botao)
+        botao->setEnabled(false);
 
     RequisicaoCertificado req = montar_requisicao(instrumento_id, linhas, usuario_nome, unidade, opcoes);
+    // The dates move with the certificate's number, record and file, or not at all.
+    req.gravar_com_emissao
+        = [instrumento_id, d = *datas](Transacao& t) { gravar_datas(t, instrumento_id, d); };
     Ambiente* a = &amb;
     QPointer<QWidget> master = opcoes.master;
     req.abrir_resultados = [a, master](const ResultadosParaVisao& v) {
         abrir_janela(new Resultados_calibracao(*a, v.valores, v.classificacao, v.qtd_colunas), master);
     };
-    return emitir_certificado(amb, std::move(req));
+    const certificado::ResultadoEmissao r = emitir_certificado(amb, std::move(req));
+    if (r.falha != certificado::Falha::nenhuma) {
+        // Nothing moved: the same results can be issued again.
+        if (botao)
+            botao->setEnabled(true);
+        return r;
+    }
+    if (cmd)
+        cmd(false);
+    if (opcoes.btn_atualizar)
+        opcoes.btn_atualizar();
+    return r;
 }
 
 } // namespace termovix

@@ -4,8 +4,7 @@
 
 namespace termovix {
 
-std::optional<DatasCalibracao> atualizar_datas_instrumento(
-    Connector& banco, qlonglong instrumento_id, const QDate& hoje)
+std::optional<DatasCalibracao> calcular_datas(Connector& banco, qlonglong instrumento_id, const QDate& hoje)
 {
     const Linhas linhas = banco.select(
         QStringLiteral(
@@ -20,12 +19,26 @@ std::optional<DatasCalibracao> atualizar_datas_instrumento(
     d.ultima = texto_data(hoje);
     d.proxima = soma_dias(d.ultima, l[1].toString(), l[0].toInt());
     d.notificacao = soma_dias(d.proxima, l[3].toString(), -l[2].toInt());
+    return d;
+}
+
+void gravar_datas(Transacao& t, qlonglong instrumento_id, const DatasCalibracao& d)
+{
+    t.executar(QStringLiteral("UPDATE instrumento SET ultima_calibracao = ?, proxima_calibracao = ?, "
+                              "proxima_notificacao = ? WHERE id = ?"),
+        { d.ultima, d.proxima, d.notificacao, instrumento_id });
+    t.executar(QStringLiteral("DELETE FROM notificacoes WHERE id_instrumento = ?"), { instrumento_id });
+}
+
+std::optional<DatasCalibracao> atualizar_datas_instrumento(
+    Connector& banco, qlonglong instrumento_id, const QDate& hoje)
+{
+    const std::optional<DatasCalibracao> d = calcular_datas(banco, instrumento_id, hoje);
+    if (!d)
+        return std::nullopt;
     // The new dates and the cleared notifications go together or not at all.
     const bool ok = banco.transacao([&](Transacao& t) {
-        t.executar(QStringLiteral("UPDATE instrumento SET ultima_calibracao = ?, proxima_calibracao = ?, "
-                                  "proxima_notificacao = ? WHERE id = ?"),
-            { d.ultima, d.proxima, d.notificacao, instrumento_id });
-        t.executar(QStringLiteral("DELETE FROM notificacoes WHERE id_instrumento = ?"), { instrumento_id });
+        gravar_datas(t, instrumento_id, *d);
         return true;
     });
     if (!ok)

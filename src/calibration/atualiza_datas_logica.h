@@ -28,9 +28,15 @@ struct DatasCalibracao {
 };
 
 // Today as the last calibration, today plus the periodicity as the next, that minus
-// the notification lead as the notification date; and the instrument's dismissed
-// notifications deleted, in one transaction. Nothing when the instrument is not
+// the notification lead as the notification date. Nothing when the instrument is not
 // found or the database fails (reported through the Connector).
+std::optional<DatasCalibracao> calcular_datas(Connector& banco, qlonglong instrumento_id, const QDate& hoje);
+
+// Writes the dates and deletes the instrument's dismissed notifications, inside the
+// caller's transaction (the certificate's, which they belong with). Throws sqlite::Erro.
+void gravar_datas(Transacao& t, qlonglong instrumento_id, const DatasCalibracao& d);
+
+// calcular_datas and gravar_datas in a transaction of their own.
 std::optional<DatasCalibracao> atualizar_datas_instrumento(
     Connector& banco, qlonglong instrumento_id, const QDate& hoje);
 

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace termovix::certificado {
 
@@ -173,10 +174,13 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         c.numero = numeracao->numero_seguinte();
         passar(Etapa::numero_tomado);
 
+        // The folder and the scratch file are made where the final file will be, before
+        // the commit: a folder that cannot be made or written fails the issue while
+        // nothing is taken yet, and the rename after the commit stays in one folder.
         const QByteArray pdf = gerar_pdf(c, *familia, &r.paginas);
         const QString base = pasta_base_certificados(instalacao, numeracao->pasta);
         const QString pasta = pasta_instrumento(base, dados->identificacao);
-        rascunho = pdf.isEmpty() ? QString() : gravar_rascunho(base, pdf);
+        rascunho = pdf.isEmpty() || !QFileInfo(pasta).isDir() ? QString() : gravar_rascunho(pasta, pdf);
         if (rascunho.isEmpty()) {
             falha = Falha::escrita;
             return false;
@@ -193,6 +197,8 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         registrar_emissao(t, rascunho, arquivo, registro);
         passar(Etapa::registro_gravado);
         preferencias::gravar_contador(t, numeracao->contador + 1);
+        if (req.gravar_com_emissao)
+            req.gravar_com_emissao(t);
         passar(Etapa::contador_gravado);
         return true;
     });
@@ -204,16 +210,19 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     passar(Etapa::confirmada);
 
     r.numero = c.numero;
-    r.arquivo = dar_nome_final(rascunho, arquivo);
-    if (r.arquivo.isEmpty())
-        return falhou(Falha::escrita);
+    // The number is taken and recorded: whatever happens from here the issue stands.
+    // A scratch file that cannot be renamed now keeps its pending row, and the next
+    // start gives it its name.
+    const QString final = dar_nome_final(rascunho, arquivo);
+    r.arquivo = final.isEmpty() ? arquivo : final;
     passar(Etapa::renomeada);
     // A row left behind by a failure here only makes the next start-up look for a
     // scratch file that is gone.
-    banco.transacao([&](Transacao& t) {
-        esquecer_emissao(t, rascunho, arquivo, r.arquivo);
-        return true;
-    });
+    if (!final.isEmpty())
+        banco.transacao([&](Transacao& t) {
+            esquecer_emissao(t, rascunho, arquivo, final);
+            return true;
+        });
     if (!req.multi && conferem && !rastreio->pressao)
         r.visao = resultados_para_visao(linhas, pontos.tolerancias);
     return r;

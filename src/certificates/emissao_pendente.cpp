@@ -24,10 +24,10 @@ QString pasta_base_certificados(const Instalacao& instalacao, const QString& pas
     return QDir::cleanPath(QDir(instalacao.local_instalado).absoluteFilePath(pasta));
 }
 
-QString gravar_rascunho(const QString& pasta_base, const QByteArray& pdf)
+QString gravar_rascunho(const QString& pasta, const QByteArray& pdf)
 {
-    const QString rascunho = pasta_base + QLatin1Char('/')
-        + QUuid::createUuid().toString(QUuid::WithoutBraces) + sufixo_rascunho;
+    const QString rascunho
+        = pasta + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + sufixo_rascunho;
     // QSaveFile flushes to the disk before its rename, so a committed number never
     // points at a file that a power cut left empty.
     QSaveFile arquivo(rascunho);
@@ -111,13 +111,19 @@ void recuperar_emissoes(const Instalacao& instalacao, const Connector::AoErro& a
         if (!pasta)
             return true;
         const QDir base(pasta_base_certificados(instalacao, *pasta));
-        // QSaveFile's own temporary files carry the scratch name and a suffix of its own.
-        for (const QFileInfo& f :
-            base.entryInfoList({ QStringLiteral("*") + sufixo_rascunho,
-                                   QStringLiteral("*") + sufixo_rascunho + QStringLiteral(".*") },
-                QDir::Files | QDir::Hidden))
-            if (!mantidos.contains(f.absoluteFilePath()))
-                QFile::remove(f.absoluteFilePath());
+        // Scratch files lie in the instrument's folder (older issues wrote them into the
+        // certificate folder itself). QSaveFile's own temporary files carry the scratch
+        // name and a suffix of its own.
+        QList<QDir> pastas { base };
+        for (const QString& sub : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            pastas << QDir(base.filePath(sub));
+        for (const QDir& d : pastas)
+            for (const QFileInfo& f :
+                d.entryInfoList({ QStringLiteral("*") + sufixo_rascunho,
+                                    QStringLiteral("*") + sufixo_rascunho + QStringLiteral(".*") },
+                    QDir::Files | QDir::Hidden))
+                if (!mantidos.contains(f.absoluteFilePath()))
+                    QFile::remove(f.absoluteFilePath());
         return true;
     });
 }

@@ -21,9 +21,9 @@ constexpr int espera_emissao_ms = 30000;
 // The certificate folder of the preferences, made absolute against the installation.
 QString pasta_base_certificados(const Instalacao& instalacao, const QString& pasta);
 
-// Writes the document under a fresh scratch name in pasta_base, durably; empty when
-// it cannot be written (nothing is left behind then).
-QString gravar_rascunho(const QString& pasta_base, const QByteArray& pdf);
+// Writes the document under a fresh scratch name in pasta, durably; empty when it
+// cannot be written (nothing is left behind then).
+QString gravar_rascunho(const QString& pasta, const QByteArray& pdf);
 
 // True when arquivo names neither a file nor the final name of a committed issue
 // still waiting for its rename.

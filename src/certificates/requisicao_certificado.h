@@ -16,6 +16,8 @@ class QWidget;
 
 namespace termovix {
 
+class Transacao;
+
 // A ready-made results table, built by the pressure procedures: cells placed on a
 // grid, a cell covering linhas x colunas grid places. Texts are printed as they are
 // ("\n" breaks a line); no markup is read from them.
@@ -74,6 +76,10 @@ struct RequisicaoCertificado {
     // Opens the result view after the certificate, where it applies; set by the
     // opener so that the certificate knows no calibration window.
     std::function<void(const ResultadosParaVisao&)> abrir_resultados;
+    // What the calibration writes together with its certificate (the instrument's new
+    // dates, its cleared notifications): run in the transaction, so it commits
+    // with the number, the record and the file, or not at all.
+    std::function<void(Transacao&)> gravar_com_emissao;
 };
 
 } // namespace termovix

@@ -5,6 +5,7 @@
 #include "shell/login_ux.h"
 #include "shell/splash.h"
 #include "shell/verificacao_paginas.h"
+#include "store/abertura_banco.h"
 #include "store/verifica_integridade.h"
 
 #include <QGuiApplication>
@@ -43,7 +44,7 @@ bool definir_locale_brasileiro()
     return QLocale().territory() == QLocale::Brazil;
 }
 
-bool banco_utilizavel(Ambiente& amb)
+bool banco_utilizavel(Ambiente& amb, QWidget* pai)
 {
     const QString banco = amb.instalacao.nome_banco();
     std::optional<QString> problema = problema_banco(banco);
@@ -53,7 +54,7 @@ bool banco_utilizavel(Ambiente& amb)
         problema = problema_banco_parametros(amb.instalacao.banco_parametros());
     if (!problema)
         return true;
-    amb.mensagens->erro(nullptr, QString(), *problema + fim_do_programa);
+    amb.mensagens->erro(pai, QString(), *problema + fim_do_programa);
     return false;
 }
 
@@ -65,12 +66,12 @@ std::optional<QString> atualizar_banco(Ambiente& amb, QWidget* pai)
             [mensagens, pai](const QString& erro) { mensagens->erro(pai, QString(), erro); });
         return std::nullopt;
     } catch (const sqlite::Erro& e) {
-        return QStringLiteral("Não foi possível atualizar o banco de dados: ") + e.mensagem();
+        return QStringLiteral("Não foi possível atualizar o banco de dados: ") + explicar_erro_sqlite(e);
     }
 }
 
 Inicializacao::Inicializacao(QMainWindow* janela, Ambiente& amb, const CatalogoJanelas& catalogo,
-    Encerrar encerrar, DefinirLocale definir_locale, VerificarPaginas verificar_paginas)
+    Encerrar encerrar, DefinirLocale definir_locale, VerificarPaginas verificar_paginas, Arrumar arrumar)
     : QObject(janela)
     , janela_(janela)
     , amb_(amb)
@@ -78,12 +79,41 @@ Inicializacao::Inicializacao(QMainWindow* janela, Ambiente& amb, const CatalogoJ
     , encerrar_(std::move(encerrar))
     , definir_locale_(std::move(definir_locale))
     , verificar_paginas_(std::move(verificar_paginas))
+    , arrumar_(std::move(arrumar))
 {
 }
 
 void Inicializacao::iniciar()
 {
-    amb_.depois(0, this, [this] { mostrar_splash(); });
+    amb_.depois(0, this, [this] {
+        mostrar_splash();
+        preparar_banco();
+    });
+}
+
+// Another program may hold the file for long: the splash says so at once and the
+// start tries again on a timer, so the window is drawn and answers meanwhile.
+void Inicializacao::preparar_banco()
+{
+    if (termovix::preparar_banco(amb_.instalacao.nome_banco(), espera_tentativa_ms)
+        == ProntidaoBanco::ocupada) {
+        if (esperado_ms_ >= espera_banco_ms) {
+            amb_.mensagens->erro(janela_, QString(), sqlite::banco_em_uso + fim_do_programa);
+            encerrar_(1);
+            return;
+        }
+        escrever_no_splash(janela_, texto_aguardando_banco);
+        esperado_ms_ += intervalo_tentativas_ms + espera_tentativa_ms;
+        amb_.depois(intervalo_tentativas_ms, this, [this] { preparar_banco(); });
+        return;
+    }
+    if (!banco_utilizavel(amb_, janela_)) {
+        encerrar_(2);
+        return;
+    }
+    escrever_no_splash(janela_, QStringLiteral("Carregando..."));
+    if (arrumar_)
+        arrumar_();
     amb_.depois(1000, this, [this] { definir_locale(); });
 }
 

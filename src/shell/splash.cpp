@@ -5,6 +5,16 @@
 
 namespace termovix {
 
+namespace {
+
+void centrar_texto(QLabel* texto)
+{
+    texto->adjustSize();
+    texto->move(231 - texto->width() / 2, 440 - texto->height() / 2);
+}
+
+} // namespace
+
 QLabel* criar_splash(const Instalacao& instalacao, QWidget* pai)
 {
     auto* imagem = new QLabel(pai);
@@ -18,9 +28,18 @@ QLabel* criar_splash(const Instalacao& instalacao, QWidget* pai)
     QFont fonte = texto->font();
     fonte.setPointSize(12);
     texto->setFont(fonte);
-    texto->adjustSize();
-    texto->move(231 - texto->width() / 2, 440 - texto->height() / 2);
+    centrar_texto(texto);
     return imagem;
+}
+
+void escrever_no_splash(QWidget* janela, const QString& texto)
+{
+    auto* rotulo = janela->findChild<QLabel*>(QStringLiteral("carregando"));
+    if (!rotulo)
+        return;
+    rotulo->setText(texto);
+    centrar_texto(rotulo);
+    rotulo->repaint();
 }
 
 } // namespace termovix

@@ -13,6 +13,9 @@ QString pasta_do_executavel(const QString& caminho_executavel);
 
 struct Instalacao {
     QString local_instalado; // ends with '/'
+    // How long a statement of a window's Connector waits for another program's lock
+    // before "O banco de dados está em uso…". Tests that hold the lock on purpose set it short.
+    int espera_ocupado_ms = 5000;
 
     QString nome_banco() const { return local_instalado + QStringLiteral("CalibracaoDB.db"); }
     QString banco_parametros() const { return local_instalado + QStringLiteral("LumicCertificadoDB.db"); }

@@ -1,5 +1,6 @@
 #include "store/verifica_integridade.h"
 
+#include "store/abertura_banco.h"
 #include "store/sqlite_conexao.h"
 #include "store/tabelas_historico.h"
 
@@ -91,7 +92,8 @@ std::optional<QString> problema_estrutura(const QString& banco, const QString& r
             return QStringLiteral("O banco de dados %1 está incompleto: faltam as colunas %2.")
                 .arg(banco, colunas.join(QStringLiteral(", ")));
     } catch (const sqlite::Erro& e) {
-        return QStringLiteral("O banco de dados %1 não pode ser aberto: %2").arg(banco, e.mensagem());
+        return QStringLiteral("O banco de dados %1 não pode ser aberto: %2")
+            .arg(banco, explicar_erro_sqlite(e));
     }
     return std::nullopt;
 }
@@ -211,7 +213,8 @@ std::optional<QString> problema_escrita(const QString& banco)
         if (conexao.somente_leitura())
             return somente_leitura.arg(banco);
     } catch (const sqlite::Erro& e) {
-        return QStringLiteral("O banco de dados %1 não pode ser aberto: %2").arg(banco, e.mensagem());
+        return QStringLiteral("O banco de dados %1 não pode ser aberto: %2")
+            .arg(banco, explicar_erro_sqlite(e));
     }
     return std::nullopt;
 }
@@ -227,7 +230,7 @@ std::optional<QString> problema_paginas(const QString& banco)
             return std::nullopt;
         return achados.join(QLatin1Char('\n'));
     } catch (const sqlite::Erro& e) {
-        return e.mensagem();
+        return explicar_erro_sqlite(e);
     }
 }
 

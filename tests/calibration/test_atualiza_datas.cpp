@@ -4,9 +4,11 @@
 #include "ambiente_de_teste.h"
 #include "calibration/atualiza_datas.h"
 #include "calibration/resultados_calibracao.h"
+#include "store/verifica_integridade.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -225,6 +227,66 @@ private slots:
                      .first()[0]
                      .toInt(),
             emitido ? 0 : 2);
+    }
+
+    // The dates, the cleared notifications, the counter, the record and the file go
+    // in one issue: a certificate that fails, before its file exists or at its last
+    // statement, leaves the instrument as it was and the button ready to try again.
+    void certificado_falhou_nada_mudou_data()
+    {
+        QTest::addColumn<QString>("falha");
+        QTest::newRow("pasta do instrumento bloqueada") << "pasta";
+        QTest::newRow("contador recusado no fim") << "contador";
+    }
+    void certificado_falhou_nada_mudou()
+    {
+        QFETCH(QString, falha);
+        AmbienteDeTeste t;
+        t.relogio.data = QDate(2024, 1, 15);
+        Connector banco = t.banco();
+        const QString pasta = t.pasta() + QStringLiteral("certs");
+        // The tables a start adds, as a start would.
+        verifica_integridade(banco.caminho(), {});
+        const Instrumento i = preparar(banco, pasta);
+        if (falha == QStringLiteral("pasta")) {
+            QDir().mkpath(pasta);
+            QFile bloqueio(pasta + QStringLiteral("/IND-1"));
+            QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        } else {
+            banco.update(
+                QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE OF contador ON preferencias_certificado "
+                               "BEGIN SELECT RAISE(ABORT, 'contador bloqueado'); END"));
+        }
+        QWidget master;
+        QPushButton emitir(&master);
+        int chamadas = 0;
+        int atualizacoes = 0;
+        OpcoesAtualizaDatas o;
+        o.master = &master;
+        o.lista_ids_padroes = { { i.padrao, QStringLiteral("KESTRO"), QStringLiteral("CAL-1") } };
+        o.btn_atualizar = [&atualizacoes] { ++atualizacoes; };
+        const auto r = atualiza_datas(
+            t, i.id, duas_linhas(), QStringLiteral("ana"), QStringLiteral("°C"),
+            [&chamadas](bool) { ++chamadas; }, &emitir, o);
+        QVERIFY(r);
+        QVERIFY(r->falha != certificado::Falha::nenhuma);
+        QCOMPARE(chamadas, 0);
+        QCOMPARE(atualizacoes, 0);
+        QVERIFY(emitir.isEnabled());
+        const Linha datas
+            = banco
+                  .select(QStringLiteral(
+                              "SELECT ultima_calibracao, proxima_calibracao FROM instrumento WHERE id = ?"),
+                      { i.id })
+                  .first();
+        QCOMPARE(datas, (Linha { "01/01/2023", QVariant() }));
+        QCOMPARE(banco.select(QStringLiteral("SELECT count(*) FROM notificacoes")).first()[0].toInt(), 3);
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT contador FROM preferencias_certificado")).first()[0].toInt(),
+            9);
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT count(*) FROM certificado_emitido")).first()[0].toInt(), 0);
+        QVERIFY(QDir(pasta + QStringLiteral("/IND-1")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void sem_datas_sem_certificado()

@@ -7,6 +7,7 @@
 #include "certificates/emissao_certificado.h"
 #include "montagem_certificado.h"
 #include "pdf_de_teste.h"
+#include "store/verifica_integridade.h"
 
 #include <QApplication>
 #include <QDir>
@@ -258,6 +259,49 @@ private slots:
         QCOMPARE(int(r.falha), int(Falha::nenhuma));
         QCOMPARE(r.numero, QStringLiteral("LAB-42/25"));
         QCOMPARE(contador(banco), 42);
+    }
+
+    // A file where the instrument's folder should be (or the certificate folder
+    // itself): the issue fails while nothing is taken, so no number, record or
+    // scratch file remains, and the next issue prints the number this one did not.
+    void pasta_bloqueada_nada_consumido_data()
+    {
+        QTest::addColumn<QString>("bloqueada");
+        QTest::newRow("pasta do instrumento") << "/TT001";
+        QTest::newRow("pasta de certificados") << "";
+    }
+    void pasta_bloqueada_nada_consumido()
+    {
+        QFETCH(QString, bloqueada);
+        Montagem m;
+        Connector banco = m.t.banco();
+        // The tables a start adds, as a start would.
+        verifica_integridade(banco.caminho(), {});
+        QFile bloqueio(m.pasta + bloqueada);
+        QDir().mkpath(QFileInfo(bloqueio.fileName()).absolutePath());
+        QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        bloqueio.close();
+        QCOMPARE(int(emitir_certificado(m.t, pedido_indicador(m.c)).falha), int(Falha::escrita));
+        QCOMPARE(m.t.mensagens.textos(),
+            QStringList { QStringLiteral("- Verifique o acesso do seu usuário a pasta de certificados") });
+        QCOMPARE(contador(banco), 41);
+        QCOMPARE(
+            banco.select(QStringLiteral("SELECT count(*) FROM certificado_emitido")).first()[0].toInt(), 0);
+        QCOMPARE(banco.select(QStringLiteral("SELECT count(*) FROM emissao_pendente")).first()[0].toInt(), 0);
+        const QStringList restos
+            = QDir(QFileInfo(m.pasta).absolutePath())
+                  .entryList({ QStringLiteral("*.emitindo*") }, QDir::Files | QDir::Hidden);
+        QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char(' '))));
+        if (!bloqueada.isEmpty())
+            QCOMPARE(
+                QDir(m.pasta).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("TT001") });
+
+        QFile::remove(m.pasta + bloqueada);
+        const auto r = emitir_certificado(m.t, pedido_indicador(m.c));
+        QCOMPARE(int(r.falha), int(Falha::nenhuma));
+        QCOMPARE(r.numero, QStringLiteral("LAB-42/25"));
+        QCOMPARE(contador(banco), 42);
+        QCOMPARE(pdfs(m.pasta + QStringLiteral("/TT001")), QStringList { r.arquivo });
     }
 
     void contador_nao_gravado()

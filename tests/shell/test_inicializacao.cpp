@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
@@ -29,7 +30,8 @@ int faixas_novas(AmbienteDeTeste& t)
 }
 
 struct Partida {
-    Partida(AmbienteDeTeste& t, bool locale_ok = true)
+    Partida(
+        AmbienteDeTeste& t, bool locale_ok = true, const std::function<void(Inicializacao&)>& ajustar = {})
         : janela(std::make_unique<QMainWindow>())
     {
         inicio = new Inicializacao(
@@ -38,6 +40,8 @@ struct Partida {
                 ++chamadas_locale;
                 return locale_ok;
             });
+        if (ajustar)
+            ajustar(*inicio);
         inicio->iniciar();
     }
     QLabel* carregando() const { return janela->findChild<QLabel*>(QStringLiteral("carregando")); }
@@ -49,6 +53,38 @@ struct Partida {
     QList<int> status;
     int chamadas_locale = 0;
 };
+
+int clientes(const QString& banco)
+{
+    return sqlite::Conexao(banco, sqlite::Modo::SomenteLeitura)
+        .executar(QStringLiteral("SELECT COUNT(*) FROM cliente"))
+        .value(0)
+        .value(0)
+        .toInt();
+}
+
+QString integridade(const QString& banco)
+{
+    return sqlite::Conexao(banco, sqlite::Modo::SomenteLeitura)
+        .executar(QStringLiteral("PRAGMA integrity_check"))
+        .value(0)
+        .value(0)
+        .toString();
+}
+
+// Another program in the middle of a large write, its journal hot beside the file.
+bool iniciar_escritor(QProcess& escritor, const QString& banco)
+{
+    escritor.start(QStringLiteral(ESCRITOR_PENDURADO), { banco });
+    return escritor.waitForReadyRead(30000) && escritor.readLine().trimmed() == "pronto"
+        && QFile::exists(banco + QStringLiteral("-journal"));
+}
+
+bool matar(QProcess& escritor)
+{
+    escritor.kill(); // SIGKILL: no rollback of its own
+    return escritor.waitForFinished(30000);
+}
 
 } // namespace
 
@@ -63,6 +99,9 @@ private slots:
     void banco_inutilizavel();
     void banco_enviado_serve();
     void paginas_verificadas_depois_do_login();
+    void escritor_morto_data();
+    void escritor_morto();
+    void banco_ocupado_demais_encerra();
 };
 
 void TestInicializacao::sequencia_no_tempo()
@@ -132,9 +171,12 @@ void TestInicializacao::locale_indisponivel_encerra()
 void TestInicializacao::atualizacao_impossivel_encerra()
 {
     AmbienteDeTeste t;
+    Partida p(t);
+    // The table goes after the start's own check of the file, so that the upgrade is
+    // what finds it missing.
+    t.tempo.avancar(0);
     sqlite::Conexao(t.ambiente().instalacao.nome_banco())
         .executar(QStringLiteral("DROP TABLE multicalibracoes"));
-    Partida p(t);
     t.tempo.avancar(1999);
     QVERIFY(t.mensagens.caixas.isEmpty());
     t.tempo.avancar(1);
@@ -165,6 +207,12 @@ void TestInicializacao::banco_inutilizavel_data()
                                      << "não foi encontrado";
     QTest::newRow("não é um banco") << "lixo"
                                     << "não pode ser aberto";
+    QTest::newRow("não é um banco, em português")
+        << "lixo"
+        << "o arquivo não é um banco de dados (file is not a database)";
+    QTest::newRow("páginas danificadas, em português")
+        << "danificado"
+        << "o arquivo do banco de dados está danificado (database disk image is malformed)";
     QTest::newRow("banco sem tabelas") << "vazio"
                                        << "faltam as tabelas";
     QTest::newRow("falta uma tabela") << "sem_usuario"
@@ -197,6 +245,12 @@ void TestInicializacao::banco_inutilizavel()
         QFile f(banco);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
+    } else if (caso == QLatin1String("danificado")) {
+        // The header stays, the first page's tree (the schema) is overwritten.
+        QFile f(banco);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(100));
+        f.write(QByteArray(3996, char(0x5a)));
     } else if (caso == QLatin1String("vazio")) {
         QFile::remove(banco);
         QFile(banco).open(QIODevice::WriteOnly);
@@ -279,6 +333,70 @@ void TestInicializacao::paginas_verificadas_depois_do_login()
     // A damaged page is reported, not a reason to end the program: the backup is
     // restored from inside it.
     QVERIFY(status.isEmpty());
+}
+
+void TestInicializacao::escritor_morto_data()
+{
+    QTest::addColumn<bool>("antes_da_partida");
+    QTest::newRow("morto antes da partida") << true;
+    QTest::newRow("morto enquanto a partida espera") << false;
+}
+
+// A writer killed while it holds a large transaction never locks the laboratory out:
+// while it lives, the splash says at once that the start waits for it; once it is
+// gone its pages are rolled back, the start reaches the login and the file holds
+// what it held before, sound.
+void TestInicializacao::escritor_morto()
+{
+    QFETCH(bool, antes_da_partida);
+    AmbienteDeTeste t;
+    const QString banco = t.ambiente().instalacao.nome_banco();
+    const int antes = clientes(banco);
+    QProcess escritor;
+    QVERIFY(iniciar_escritor(escritor, banco));
+    if (antes_da_partida)
+        QVERIFY(matar(escritor));
+
+    Partida p(t);
+    t.tempo.avancar(0);
+    QVERIFY(p.carregando());
+    if (!antes_da_partida) {
+        QCOMPARE(p.carregando()->text(), texto_aguardando_banco);
+        t.tempo.avancar(2000);
+        QCOMPARE(p.carregando()->text(), texto_aguardando_banco);
+        QVERIFY(t.mensagens.caixas.isEmpty());
+        QCOMPARE(p.chamadas_locale, 0);
+        QVERIFY(matar(escritor));
+        t.tempo.avancar(500);
+    }
+    QCOMPARE(p.carregando()->text(), QStringLiteral("Carregando..."));
+    t.tempo.avancar(3000);
+    QVERIFY(p.login());
+    QVERIFY2(t.mensagens.caixas.isEmpty(), qPrintable(t.mensagens.textos().join(QLatin1Char('|'))));
+    QVERIFY(p.status.isEmpty());
+    QCOMPARE(clientes(banco), antes);
+    QCOMPARE(integridade(banco), QStringLiteral("ok"));
+}
+
+// A database held past the wait ends the start with the Portuguese box.
+void TestInicializacao::banco_ocupado_demais_encerra()
+{
+    AmbienteDeTeste t;
+    const QString banco = t.ambiente().instalacao.nome_banco();
+    QProcess escritor;
+    QVERIFY(iniciar_escritor(escritor, banco));
+    Partida p(t, true, [](Inicializacao& i) {
+        i.espera_banco_ms = 1000;
+        i.espera_tentativa_ms = 10;
+    });
+    t.tempo.avancar(0);
+    QCOMPARE(p.carregando()->text(), texto_aguardando_banco);
+    t.tempo.avancar(5000);
+    QCOMPARE(t.mensagens.textos(),
+        QStringList { sqlite::banco_em_uso + QStringLiteral("\n\nO programa será encerrado.") });
+    QCOMPARE(p.status, QList<int> { 1 });
+    QVERIFY(!p.login());
+    QVERIFY(matar(escritor));
 }
 
 QTEST_MAIN(TestInicializacao)

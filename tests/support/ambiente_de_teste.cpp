@@ -228,6 +228,8 @@ AmbienteDeTeste::AmbienteDeTeste()
     QFile::copy(assets + QStringLiteral("/logo_Quelmar.png"), pasta + QStringLiteral("logo_Quelmar.png"));
 
     ambiente_.instalacao.local_instalado = pasta;
+    // A test that holds the database on purpose waits a quarter second, not five.
+    ambiente_.instalacao.espera_ocupado_ms = 250;
     ambiente_.mensagens = &mensagens;
     ambiente_.toasts = &toasts;
     ambiente_.relogio = &relogio;
