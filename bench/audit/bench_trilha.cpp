@@ -90,7 +90,8 @@ double insercao_em_massa(const QString& banco, int quantidade)
         const bool calibrado = i % 3 != 0;
         const QDate ultima = base.addDays(i % 600);
         auto data = [&](int dias) {
-            return calibrado ? ultima.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")).toUtf8() : QByteArray();
+            return calibrado ? ultima.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")).toUtf8()
+                             : QByteArray();
         };
         texto(1, (alvo ? QStringLiteral("ALVO-%1") : QStringLiteral("TAG-%1")).arg(i).toUtf8());
         texto(2, QStringLiteral("Fabricante %1").arg(i % 37).toUtf8());
@@ -131,7 +132,8 @@ double salvar_instrumento(const QString& banco, int n)
     r.parametro1 = QStringLiteral("Termopar K");
     QList<PontoRegistro> pontos;
     for (int p = 0; p < 20; ++p)
-        pontos << PontoRegistro { QString::number(p * 50.0, 'f', 1), QStringLiteral("1.0"), QStringLiteral("0.1"), {} };
+        pontos << PontoRegistro { QString::number(p * 50.0, 'f', 1), QStringLiteral("1.0"),
+            QStringLiteral("0.1"), {} };
     Vinculos v;
     v.calibrador = 1;
     QElapsedTimer t;
@@ -164,8 +166,8 @@ void povoar_trilha(const QString& banco, qint64 linhas)
         "CASE WHEN i % 50 = 0 THEN 'Exclusão' ELSE 'Alteração' END, "
         "'{\"observacoes\":\"antes\"}', '{\"observacoes\":\"depois\"}', "
         "'0000000000000000000000000000000000000000000000000000000000000000' FROM n")
-                             .arg(linhas)
-                             .toUtf8();
+                               .arg(linhas)
+                               .toUtf8();
     exigir(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK, db);
     sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
     sqlite3_close(db);
@@ -184,10 +186,13 @@ int main(int argc, char** argv)
 
     std::vector<double> massa_sem, massa_com;
     for (int i = 0; i < vezes; ++i) {
-        massa_sem.push_back(insercao_em_massa(banco_na_revisao(pasta, QStringLiteral("sem.db"), sem_trilha), quantidade));
-        massa_com.push_back(insercao_em_massa(banco_na_revisao(pasta, QStringLiteral("com.db"), -1), quantidade));
+        massa_sem.push_back(
+            insercao_em_massa(banco_na_revisao(pasta, QStringLiteral("sem.db"), sem_trilha), quantidade));
+        massa_com.push_back(
+            insercao_em_massa(banco_na_revisao(pasta, QStringLiteral("com.db"), -1), quantidade));
     }
-    comparar(qPrintable(QStringLiteral("inserção em massa de %1 instrumentos").arg(quantidade)), massa_sem, massa_com);
+    comparar(qPrintable(QStringLiteral("inserção em massa de %1 instrumentos").arg(quantidade)), massa_sem,
+        massa_com);
 
     const QString sem = banco_na_revisao(pasta, QStringLiteral("sem.db"), sem_trilha);
     const QString com = banco_na_revisao(pasta, QStringLiteral("com.db"), -1);

@@ -6,8 +6,8 @@ QString campo_csv(QString texto, bool digitado)
 {
     if (digitado && !texto.isEmpty() && QStringLiteral("=+-@\t\r").contains(texto.front()))
         texto.prepend(QLatin1Char('\''));
-    if (texto.contains(QLatin1Char(';')) || texto.contains(QLatin1Char('"')) || texto.contains(QLatin1Char('\n'))
-        || texto.contains(QLatin1Char('\r'))) {
+    if (texto.contains(QLatin1Char(';')) || texto.contains(QLatin1Char('"'))
+        || texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\r'))) {
         texto.replace(QStringLiteral("\""), QStringLiteral("\"\""));
         texto = QLatin1Char('"') + texto + QLatin1Char('"');
     }

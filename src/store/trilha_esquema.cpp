@@ -5,9 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <sodium.h>
-
 #include <QRegularExpression>
+#include <sodium.h>
 
 namespace termovix::trilha {
 
@@ -83,8 +82,8 @@ QList<Gatilho> gatilhos_da_tabela(const TabelaAuditada& t, const QStringList& co
     };
     auto chamada = [&](const QString& acao, const char* linha, const QString& valores) {
         return QStringLiteral("SELECT %1(%2, %3, %4, %5, %6%7);")
-            .arg(QString::fromLatin1(funcao_registrar), literal(t.tabela), literal(acao), sobre(t.chave, linha),
-                literal(t.registro_tabela), sobre(t.registro_id, linha), valores);
+            .arg(QString::fromLatin1(funcao_registrar), literal(t.tabela), literal(acao),
+                sobre(t.chave, linha), literal(t.registro_tabela), sobre(t.registro_id, linha), valores);
     };
     QString novos, antigos, pares;
     for (const QString& c : cols) {
@@ -121,7 +120,8 @@ const QList<TabelaAuditada>& tabelas_auditadas()
     const QString x_id = id(QStringLiteral("id"));
     static const QList<TabelaAuditada> tabelas = {
         { usuario, x_id, usuario, x_id },
-        { QStringLiteral("acesso"), id(QStringLiteral("id_usuario")), usuario, id(QStringLiteral("id_usuario")) },
+        { QStringLiteral("acesso"), id(QStringLiteral("id_usuario")), usuario,
+            id(QStringLiteral("id_usuario")) },
         { QStringLiteral("cliente"), x_id, QStringLiteral("cliente"), x_id },
         { QStringLiteral("unidade"), x_id, QStringLiteral("unidade"), x_id },
         { faixa, x_id, faixa, x_id },
@@ -131,7 +131,8 @@ const QList<TabelaAuditada>& tabelas_auditadas()
         { instrumento, x_id, instrumento, x_id },
         { QStringLiteral("ponto"), x_id, instrumento, id(QStringLiteral("id_instrumento")) },
         { QStringLiteral("padrao_x_instrumento"),
-            chave_composta({ QStringLiteral("id_padrao"), QStringLiteral("id_instrumento"), QStringLiteral("desc") }),
+            chave_composta(
+                { QStringLiteral("id_padrao"), QStringLiteral("id_instrumento"), QStringLiteral("desc") }),
             instrumento, id(QStringLiteral("id_instrumento")) },
         { QStringLiteral("multicalibracao_x_sensor"),
             chave_composta({ QStringLiteral("id_padrao"), QStringLiteral("id_sensor") }), instrumento,
@@ -220,13 +221,15 @@ void registrar_evento(sqlite::Conexao& conexao, const QString& acao, const QStri
     const QList<QPair<QString, QString>>& valores)
 {
     QString marcas;
-    QVariantList args = { QVariant(), acao, chave.isEmpty() ? QVariant() : QVariant(chave), QVariant(), QVariant() };
+    QVariantList args
+        = { QVariant(), acao, chave.isEmpty() ? QVariant() : QVariant(chave), QVariant(), QVariant() };
     for (const auto& [nome, valor] : valores) {
         marcas += QStringLiteral(", ?, ?");
         args << nome << valor;
     }
     conexao.executar(
-        QStringLiteral("SELECT %1(?, ?, ?, ?, ?%2)").arg(QString::fromLatin1(funcao_registrar), marcas), args);
+        QStringLiteral("SELECT %1(?, ?, ?, ?, ?%2)").arg(QString::fromLatin1(funcao_registrar), marcas),
+        args);
 }
 
 void registrar_restauracao(const QString& banco, const QString& arquivo_backup)
@@ -251,7 +254,8 @@ void registrar_restauracao(const QString& banco, const QString& arquivo_backup)
     revisoes::atualizar(banco, {});
     sqlite::Conexao conexao(banco);
     registrar_evento(conexao, restauracao, QFileInfo(arquivo_backup).fileName(),
-        { { QStringLiteral("arquivo"), arquivo_backup }, { QStringLiteral("sha256"), QString::fromLatin1(texto) } });
+        { { QStringLiteral("arquivo"), arquivo_backup },
+            { QStringLiteral("sha256"), QString::fromLatin1(texto) } });
 }
 
 } // namespace termovix::trilha

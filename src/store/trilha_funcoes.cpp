@@ -195,7 +195,8 @@ void valor_json(QByteArray& saida, QByteArrayView nome, sqlite3_value* v)
         if (coluna_de_imagem(nome) && n > 0) {
             const QByteArray digesto
                 = "imagem SHA-256 " + sha256_hex(QByteArrayView(reinterpret_cast<const char*>(dados), n));
-            texto_json(saida, reinterpret_cast<const unsigned char*>(digesto.constData()), int(digesto.size()));
+            texto_json(
+                saida, reinterpret_cast<const unsigned char*>(digesto.constData()), int(digesto.size()));
             return;
         }
         bytes_json(saida, dados, n);
@@ -217,8 +218,10 @@ bool iguais(sqlite3_value* a, sqlite3_value* b)
     case SQLITE_FLOAT:
         return sqlite3_value_double(a) == sqlite3_value_double(b);
     default: {
-        const void* da = ta == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(a)) : sqlite3_value_blob(a);
-        const void* db = ta == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(b)) : sqlite3_value_blob(b);
+        const void* da
+            = ta == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(a)) : sqlite3_value_blob(a);
+        const void* db
+            = ta == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(b)) : sqlite3_value_blob(b);
         const int na = sqlite3_value_bytes(a);
         return na == sqlite3_value_bytes(b) && (na == 0 || std::memcmp(da, db, std::size_t(na)) == 0);
     }
@@ -342,7 +345,8 @@ void registrar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const int rc_ultimo = sqlite3_step(u);
     if (rc_ultimo == SQLITE_ROW) {
         id = sqlite3_column_int64(u, 0) + 1;
-        anterior = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(u, 1)), sqlite3_column_bytes(u, 1));
+        anterior = QByteArray(
+            reinterpret_cast<const char*>(sqlite3_column_text(u, 1)), sqlite3_column_bytes(u, 1));
     }
     sqlite3_reset(u);
     if (rc_ultimo != SQLITE_ROW && rc_ultimo != SQLITE_DONE) {
@@ -381,7 +385,8 @@ void registrar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_bind_int64(s, 3, fuso);
     for (int k = 3; k < 12; ++k)
         vincular_texto(s, k + 1, campos[std::size_t(k)]);
-    sqlite3_bind_text64(s, 13, novo_selo.constData(), sqlite3_uint64(novo_selo.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite3_bind_text64(
+        s, 13, novo_selo.constData(), sqlite3_uint64(novo_selo.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
@@ -439,8 +444,8 @@ void registrar_funcoes(sqlite3* db)
     // The trail's row is written by a statement nested in the change's own; its
     // statement journal kept in memory instead of a scratch file halves the cost.
     sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, funcao_registrar, -1, SQLITE_UTF8, new Comandos,
-        registrar, nullptr, nullptr, destruir);
+    sqlite3_create_function_v2(
+        db, funcao_registrar, -1, SQLITE_UTF8, new Comandos, registrar, nullptr, nullptr, destruir);
 }
 
 QByteArray selo(QByteArrayView anterior, const CamposSelo& campos)
