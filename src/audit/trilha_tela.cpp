@@ -100,7 +100,8 @@ Trilha_tela::Trilha_tela(Ambiente& amb, const trilha::FiltroTrilha& filtro, QWid
     usuario_ = escolha(grupo, QStringLiteral("usuario"), { todos, trilha::sem_usuario });
     usuario_->setEditable(true);
     acao_ = escolha(grupo, QStringLiteral("acao"),
-        { todas, trilha::inclusao, trilha::alteracao, trilha::exclusao, trilha::restauracao, trilha::inicio_trilha });
+        { todas, trilha::inclusao, trilha::alteracao, trilha::exclusao, trilha::restauracao,
+            trilha::inicio_trilha });
     QStringList tabelas { todas };
     for (const trilha::TabelaAuditada& t : trilha::tabelas_auditadas())
         tabelas << t.tabela;
@@ -176,14 +177,16 @@ Trilha_tela::Trilha_tela(Ambiente& amb, const trilha::FiltroTrilha& filtro, QWid
     raiz->addLayout(rodape);
 
     verificacao_ = new QFutureWatcher<trilha::Verificacao>(this);
-    connect(verificacao_, &QFutureWatcher<trilha::Verificacao>::finished, this, &Trilha_tela::verificacao_concluida);
+    connect(verificacao_, &QFutureWatcher<trilha::Verificacao>::finished, this,
+        &Trilha_tela::verificacao_concluida);
     connect(botao_pesquisar, &QPushButton::clicked, this, &Trilha_tela::pesquisar);
     connect(codigo_, &QLineEdit::returnPressed, this, &Trilha_tela::pesquisar);
     connect(botao_limpar, &QPushButton::clicked, this, &Trilha_tela::limpar);
     connect(exportar, &QPushButton::clicked, this, &Trilha_tela::exportar_csv);
     connect(verificar_, &QPushButton::clicked, this, &Trilha_tela::verificar);
     connect(sair, &QPushButton::clicked, this, [this] { on_closing(this); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, sair, &QPushButton::click);
+    connect(
+        new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, sair, &QPushButton::click);
     connect(periodo_, &QCheckBox::toggled, this, [this](bool ligado) {
         de_->setEnabled(ligado);
         ate_->setEnabled(ligado);
@@ -256,7 +259,8 @@ void Trilha_tela::pesquisar()
 {
     const trilha::FiltroTrilha f = filtro();
     if (f.de.isValid() && f.de > f.ate) {
-        amb_.toast(TipoToast::primary, this, QString(), QStringLiteral("A data inicial é posterior à data final."));
+        amb_.toast(
+            TipoToast::primary, this, QString(), QStringLiteral("A data inicial é posterior à data final."));
         return;
     }
     modelo_->filtrar(f);
@@ -352,6 +356,22 @@ Trilha_tela* abrir_trilha_auditoria(
     if (verificar)
         tela->verificar();
     return tela;
+}
+
+QPushButton* botao_historico_alteracoes(
+    Ambiente& amb, QWidget* janela, const QString& registro_tabela, qlonglong id)
+{
+    auto* botao = new QPushButton(QStringLiteral("Histórico de alterações"), janela);
+    botao->setObjectName(QStringLiteral("historico_alteracoes"));
+    Connector banco = amb.conector(janela, AvisoFalha::nenhum);
+    botao->setEnabled(trilha::pode_consultar(banco, trilha::usuario()));
+    QObject::connect(botao, &QPushButton::clicked, janela, [&amb, janela, registro_tabela, id] {
+        trilha::FiltroTrilha f;
+        f.registro_tabela = registro_tabela;
+        f.registro_id = QString::number(id);
+        abrir_trilha_auditoria(amb, janela, trilha::usuario(), f);
+    });
+    return botao;
 }
 
 } // namespace termovix

@@ -73,6 +73,12 @@ private:
 Trilha_tela* abrir_trilha_auditoria(Ambiente& amb, QWidget* pai, const QString& usuario,
     const trilha::FiltroTrilha& filtro = {}, bool verificar = false);
 
+// "Histórico de alterações" of a details window: opens the trail filtered to the
+// record (registro_tabela, id) for the session's user, and is disabled for a user
+// who may not read the trail.
+QPushButton* botao_historico_alteracoes(
+    Ambiente& amb, QWidget* janela, const QString& registro_tabela, qlonglong id);
+
 // What a user other than level 1 reads.
 inline const QString texto_trilha_restrita
     = QStringLiteral("Somente usuários com acesso Total podem consultar a trilha de auditoria.");

@@ -27,7 +27,8 @@ public:
     {
         trilha::definir_usuario(QString());
         revisoes::atualizar(amb.ambiente().instalacao.nome_banco(), {});
-        executar(QStringLiteral("INSERT INTO usuario (id, id_situacao, nome) VALUES (1, 1, 'ana'), (2, 1, 'bruno')"));
+        executar(QStringLiteral(
+            "INSERT INTO usuario (id, id_situacao, nome) VALUES (1, 1, 'ana'), (2, 1, 'bruno')"));
         executar(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (1, 1), (2, 2)"));
         trilha::definir_usuario(QStringLiteral("ana"));
     }
@@ -94,19 +95,23 @@ private slots:
     void a_record_history_shows_before_and_after_side_by_side()
     {
         Cenario c;
-        c.executar(QStringLiteral("INSERT INTO instrumento (id, identificacao, fabricante) VALUES (1, 'TT-1', 'A')"));
+        c.executar(QStringLiteral(
+            "INSERT INTO instrumento (id, identificacao, fabricante) VALUES (1, 'TT-1', 'A')"));
         c.executar(QStringLiteral("INSERT INTO ponto (valor, id_instrumento) VALUES ('10.0', 1)"));
         c.executar(QStringLiteral("INSERT INTO instrumento (id, identificacao) VALUES (2, 'OUTRO')"));
         trilha::definir_usuario(QStringLiteral("bruno"));
-        c.executar(QStringLiteral("UPDATE instrumento SET identificacao = 'TT-1B', fabricante = NULL WHERE id = 1"));
+        c.executar(
+            QStringLiteral("UPDATE instrumento SET identificacao = 'TT-1B', fabricante = NULL WHERE id = 1"));
         Trilha_tela* tela = c.abrir(QStringLiteral("ana"), do_instrumento(QStringLiteral("1")));
         QVERIFY(tela);
         QCOMPARE(tela->modelo()->rowCount(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(tela->modelo()->linha(i).registro_id, QStringLiteral("1"));
         // Newest first and selected: the change by bruno.
-        QCOMPARE(tela->modelo()->data(tela->modelo()->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("bruno"));
-        QCOMPARE(tela->modelo()->data(tela->modelo()->index(0, 6), Qt::DisplayRole).toString(), trilha::alteracao);
+        QCOMPARE(tela->modelo()->data(tela->modelo()->index(0, 2), Qt::DisplayRole).toString(),
+            QStringLiteral("bruno"));
+        QCOMPARE(
+            tela->modelo()->data(tela->modelo()->index(0, 6), Qt::DisplayRole).toString(), trilha::alteracao);
         QTableWidget* d = tela->diferencas();
         QCOMPARE(d->rowCount(), 2);
         QCOMPARE(QStringList({ celula(d, 0, 0), celula(d, 0, 1), celula(d, 0, 2) }),
@@ -119,10 +124,34 @@ private slots:
         QCOMPARE(celula(d, 1, 2), QStringLiteral("10.0"));
     }
 
+    void the_history_button_opens_the_record_filtered()
+    {
+        Cenario c;
+        c.executar(QStringLiteral("INSERT INTO instrumento (id, identificacao) VALUES (1, 'TT-1')"));
+        c.executar(QStringLiteral("INSERT INTO instrumento (id, identificacao) VALUES (2, 'TT-2')"));
+        QWidget detalhes;
+        QPushButton* botao = botao_historico_alteracoes(c.amb, &detalhes, QStringLiteral("instrumento"), 2);
+        QCOMPARE(botao->text(), QStringLiteral("Histórico de alterações"));
+        QVERIFY(botao->isEnabled());
+        botao->click();
+        Trilha_tela* tela = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<Trilha_tela*>(w))
+                tela = t;
+        QVERIFY(tela);
+        QCOMPARE(tela->modelo()->rowCount(), 1);
+        QCOMPARE(tela->modelo()->linha(0).chave, QStringLiteral("2"));
+        delete tela;
+
+        trilha::definir_usuario(QStringLiteral("bruno"));
+        QVERIFY(!botao_historico_alteracoes(c.amb, &detalhes, QStringLiteral("instrumento"), 2)->isEnabled());
+    }
+
     void hostile_text_is_shown_as_text()
     {
         Cenario c;
-        const QString hostil = QStringLiteral("<img src=x onerror=alert(1)><b>") + QChar(0) + QStringLiteral("fim");
+        const QString hostil
+            = QStringLiteral("<img src=x onerror=alert(1)><b>") + QChar(0) + QStringLiteral("fim");
         c.executar(QStringLiteral("INSERT INTO cliente (id, nome) VALUES (4, ?)"), { hostil });
         Trilha_tela* tela = c.abrir(QStringLiteral("ana"));
         QVERIFY(tela);
@@ -138,7 +167,8 @@ private slots:
             sqlite::Conexao conexao(c.amb.ambiente().instalacao.nome_banco());
             conexao.executar(QStringLiteral("BEGIN"));
             for (int i = 0; i < 249; ++i)
-                conexao.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), { QString::number(i) });
+                conexao.executar(
+                    QStringLiteral("INSERT INTO cliente (nome) VALUES (?)"), { QString::number(i) });
             conexao.executar(QStringLiteral("COMMIT"));
         }
         Trilha_tela* tela = c.abrir(QStringLiteral("ana"));
@@ -167,7 +197,8 @@ private slots:
         tela->findChild<QPushButton*>(QStringLiteral("exportar_csv"))->click();
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QStringList linhas = QString::fromUtf8(f.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList linhas
+            = QString::fromUtf8(f.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(linhas.size(), 2);
         QVERIFY(linhas[1].contains(QStringLiteral(";ana;")));
         QVERIFY(linhas[1].contains(QStringLiteral("\"{\"\"id\"\":1,\"\"identificacao\"\":\"\"TT;1\"\"}\"")));
@@ -179,10 +210,12 @@ private slots:
         QTest::addColumn<QString>("adulteracao");
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("íntegra") << QString() << "info" << "está íntegra: 6 registro(s)";
-        QTest::newRow("editada com o sqlite3")
-            << "DROP TRIGGER trilha_auditoria_sem_alteracao; UPDATE trilha_auditoria SET usuario = 'x' WHERE id = 6"
-            << "erro" << "Primeiro registro violado: 6.";
+        QTest::newRow("íntegra") << QString() << "info"
+                                 << "está íntegra: 6 registro(s)";
+        QTest::newRow("editada com o sqlite3") << "DROP TRIGGER trilha_auditoria_sem_alteracao; UPDATE "
+                                                  "trilha_auditoria SET usuario = 'x' WHERE id = 6"
+                                               << "erro"
+                                               << "Primeiro registro violado: 6.";
     }
 
     void verification_names_the_first_broken_row()
@@ -195,7 +228,8 @@ private slots:
         if (!adulteracao.isEmpty()) {
             sqlite3* db = nullptr;
             sqlite3_open(c.amb.ambiente().instalacao.nome_banco().toUtf8().constData(), &db);
-            QCOMPARE(sqlite3_exec(db, adulteracao.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            QCOMPARE(
+                sqlite3_exec(db, adulteracao.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close(db);
         }
         Trilha_tela* tela = abrir_trilha_auditoria(c.amb, nullptr, QStringLiteral("ana"), {}, true);
@@ -203,7 +237,8 @@ private slots:
         QTRY_VERIFY(!c.amb.mensagens.caixas.isEmpty());
         QCOMPARE(c.amb.mensagens.caixas.last().tipo, caixa);
         QCOMPARE(c.amb.mensagens.caixas.last().titulo, QStringLiteral("Verificar trilha de auditoria"));
-        QVERIFY2(c.amb.mensagens.caixas.last().texto.contains(texto), qPrintable(c.amb.mensagens.caixas.last().texto));
+        QVERIFY2(c.amb.mensagens.caixas.last().texto.contains(texto),
+            qPrintable(c.amb.mensagens.caixas.last().texto));
     }
 };
 
