@@ -4,7 +4,7 @@
 // three seconds, so an exchange times out and the run reconnects; thirty seconds in,
 // the cable is pulled (the simulator killed, its fixed port left dangling) for three
 // seconds and plugged back (started again on the same port), while the connection
-// loop retries at once. Prints the largest gap and the 99th percentile, over the run
+// loop retries every half second. Prints the largest gap and the 99th percentile, over the run
 // and over the pulled cable alone: every exchange and every attempt to open the port
 // runs on the device worker, so neither should approach a device's time-out. One
 // point, one sensor: about 140 s.

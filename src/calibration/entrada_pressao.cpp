@@ -66,7 +66,7 @@ Resultados_pressao resultados_da_grade(const QList<Linha_pressao>& grade, const 
     const double s = maior_desvio_pd(c1, d1, c2, d2);
     const auto u
         = incerteza_expandida_pressao(p.fundo_de_escala, s, p.incerteza_modulo, p.resolucao, p.endereco);
-    return Resultados_pressao { formata_resultado_pressao(u.incerteza_expandida, p.casas),
+    return Resultados_pressao { formata_incerteza_pressao(u.incerteza_expandida, p.casas),
         formata_resultado_pressao(rep, p.casas), formata_resultado_pressao(fe, p.casas),
         formata_resultado_pressao(hist, p.casas) };
 }

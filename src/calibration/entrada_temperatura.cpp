@@ -6,6 +6,7 @@
 #include "metrology/incerteza_calibrador.h"
 #include "metrology/incerteza_indicador.h"
 #include "metrology/orcamento_forno.h"
+#include "metrology/valor_incerteza.h"
 #include "store/connector.h"
 
 #include <algorithm>
@@ -148,7 +149,7 @@ Resultado_recalculo recalcular(
         linha[col_erro] = precisao(erro, casas);
         // With the switch off a typed text that is not a number stays for the user to correct.
         if (incerteza)
-            linha[col_incerteza] = precisao(*incerteza, casas);
+            linha[col_incerteza] = precisao(metrologia::incerteza_impressa(*incerteza, casas), casas);
         else if (p.calcular_incerteza)
             linha[col_incerteza].clear();
         if (transmissor) {

@@ -19,10 +19,10 @@ void Indicador_pressao_protocol::ao_conectar()
         return;
     }
     const ConfiguracaoCanal modulo = args_.canal_saida;
-    visao_.status(QStringLiteral("Conectado"), QStringLiteral("success"), true);
+    visao_.status(QStringLiteral("Conectado"), EstadoSpinner::sucesso);
     visao_.status(
         QStringLiteral("Definindo canal de entrada para %1...").arg(procedimento::texto_canal(modulo)),
-        QStringLiteral("success"), true);
+        EstadoSpinner::sucesso);
     comando([modulo](DriverCalibrador& d) { d.configura_canal_entrada(modulo.tipo, modulo.rjch); },
         [this] { pedir_ponto(); });
 }

@@ -19,9 +19,9 @@ Indicador_protocol::Indicador_protocol(Ambiente& amb, VisaoProcedimento& visao, 
 void Indicador_protocol::ao_conectar()
 {
     aguardando_ = false;
-    visao_.status(QStringLiteral("Conectado"), QStringLiteral("success"), true);
+    visao_.status(QStringLiteral("Conectado"), EstadoSpinner::sucesso);
     visao_.status(QStringLiteral("Definindo canal de sáida para %1...").arg(texto_canal(args_.canal_saida)),
-        QStringLiteral("success"), true);
+        EstadoSpinner::sucesso);
     const ConfiguracaoCanal canal = args_.canal_saida;
     comando([canal](DriverCalibrador& d) { d.configura_canal_saida(canal.tipo, canal.rjch); },
         [this] { pausar(2000, [this] { solicita_ponto(); }); });
@@ -53,8 +53,8 @@ void Indicador_protocol::escrever_ponto()
     comando([ponto](DriverCalibrador& d) { d.escrever_valor_canal_saida(ponto); },
         [this, ponto] {
             visao_.rotulo_ponto(QStringLiteral("Ponto %1 %2").arg(ponto, args_.unidade));
-            visao_.status(QStringLiteral("Aguarde estabilização e digite o valor indicado"),
-                QStringLiteral("warning"), true);
+            visao_.status(
+                QStringLiteral("Aguarde estabilização e digite o valor indicado"), EstadoSpinner::aviso);
             visao_.entrada(true, false);
             aguardando_ = true;
         });
@@ -78,8 +78,8 @@ void Indicador_protocol::guardar(double leitura)
     const auto incerteza = incerteza_ponto_temperatura(orcamento_, args_.resolucoes.value(ponto_),
         args_.canal_saida.tipo, leitura, args_.unidade == QStringLiteral("°F"));
     if (!incerteza) {
-        visao_.status(QStringLiteral("Erro ao calcular incertezas, informe outro valor"),
-            QStringLiteral("warning"), true);
+        visao_.status(
+            QStringLiteral("Erro ao calcular incertezas, informe outro valor"), EstadoSpinner::aviso);
         amb_.toast(TipoToast::error, janela_, QStringLiteral("Erro ao calcular incertezas"),
             QStringLiteral("Ponto %1").arg(ponto));
         aguardando_ = true;
@@ -95,7 +95,7 @@ void Indicador_protocol::guardar(double leitura)
         solicita_ponto();
         return;
     }
-    visao_.status(QStringLiteral("Calibração concluída"), QStringLiteral("v"), false);
+    visao_.status(QStringLiteral("Calibração concluída"), EstadoSpinner::concluido);
     visao_.emitir_habilitado(true);
 }
 

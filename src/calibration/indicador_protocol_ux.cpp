@@ -12,7 +12,7 @@ Indicador_protocol_ux::Indicador_protocol_ux(
     : Janela_procedimento(amb, QStringLiteral("Calibração indicador"), Entrada::leitura, false, mestre)
     , procedimento_(std::make_unique<Indicador_protocol>(amb, *this, this, argumentos,
           orcamento_indicador_do_banco(amb.conector(this)),
-          MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
+          driver_do_protocolo(argumentos.vortal, argumentos.unidade),
           emissor_atualiza_datas(amb, argumentos)))
 {
     ligar_leitura([this](const QString& texto) { procedimento_->grava_ponto(texto); });

@@ -105,18 +105,18 @@ void Janela_procedimento::closeEvent(QCloseEvent* evento)
     procedimento_->abortar();
 }
 
-void Janela_procedimento::status(const QString& texto, const QString& estado, bool rodando)
+void Janela_procedimento::status(const QString& texto, EstadoSpinner estado)
 {
     spinner->set_text(texto);
-    if (rodando)
-        spinner->play(estado);
+    if (spinner_rodando(estado))
+        spinner->play(imagem_spinner(estado));
     else
-        spinner->pause(estado);
+        spinner->pause(imagem_spinner(estado));
 }
 
-void Janela_procedimento::parar_spinner(const QString& imagem)
+void Janela_procedimento::parar_spinner(EstadoSpinner imagem)
 {
-    spinner->pause(imagem);
+    spinner->pause(imagem_spinner(imagem));
 }
 
 void Janela_procedimento::rotulo_ponto(const QString& texto)

@@ -31,8 +31,8 @@ class Janela_procedimento : public QWidget, public VisaoProcedimento {
 public:
     enum class Entrada { nenhuma, leitura, informar_valor };
 
-    void status(const QString& texto, const QString& estado, bool rodando) override;
-    void parar_spinner(const QString& imagem) override;
+    void status(const QString& texto, EstadoSpinner estado) override;
+    void parar_spinner(EstadoSpinner imagem) override;
     void rotulo_ponto(const QString& texto) override;
     void progresso(const QString& rotulo, int porcento) override;
     void progresso_total(const QString& rotulo, int porcento) override;

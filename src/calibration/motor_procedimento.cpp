@@ -1,22 +1,10 @@
 #include "calibration/motor_procedimento.h"
 
 #include "base/ambiente.h"
+#include "base/servicos_sessao.h"
 #include "calibration/leitura_digitada.h"
-#include "comm/calibrador.h"
-#include "comm/vortal.h"
 
 namespace termovix {
-
-MotorProcedimento::FabricaDriver MotorProcedimento::driver_do_protocolo(bool vortal, const QString& unidade)
-{
-    if (vortal)
-        return [unidade](std::unique_ptr<LinhaSerial> linha) -> std::unique_ptr<DriverCalibrador> {
-            return std::make_unique<Vortal>(std::move(linha), unidade);
-        };
-    return [](std::unique_ptr<LinhaSerial> linha) -> std::unique_ptr<DriverCalibrador> {
-        return std::make_unique<Calibrador>(std::move(linha));
-    };
-}
 
 MotorProcedimento::MotorProcedimento(Ambiente& amb, VisaoProcedimento& visao, QWidget* janela,
     ArgumentosProcedimento argumentos, FabricaDriver drivers, Emissor emissor)
@@ -25,9 +13,12 @@ MotorProcedimento::MotorProcedimento(Ambiente& amb, VisaoProcedimento& visao, QW
     , janela_(janela)
     , args_(std::move(argumentos))
     , emissor_(std::move(emissor))
-    , trabalhador_(std::make_unique<Trabalhador>(
-          [&amb](const QString& porta, QString* erro) { return amb.portas->abrir(porta, erro); },
-          std::move(drivers)))
+    , sessao_(std::make_unique<Sessao>(servicos_sessao(amb), args_.porta, std::move(drivers),
+          AvisosSessao { [this](const QString& texto, EstadoSpinner estado) { visao_.status(texto, estado); },
+              [this](const QString& titulo, std::function<void()> seguir) {
+                  visao_.aviso_falha(titulo, std::move(seguir));
+              },
+              {} }))
 {
 }
 
@@ -43,10 +34,8 @@ void MotorProcedimento::abortar()
     if (abortado_)
         return;
     abortado_ = true;
-    trabalhador_->abortar();
-    visao_.status(QStringLiteral("Abortando a calibração..."), QStringLiteral("normal"), true);
+    sessao_->abortar([this] { visao_.fechar(); });
     desconectar();
-    amb_.depois(1000, this, [this] { visao_.fechar(); });
 }
 
 MotorProcedimento::Reacao MotorProcedimento::reacao_falha(const FalhaComunicacao&) const
@@ -58,75 +47,32 @@ MotorProcedimento::Reacao MotorProcedimento::reacao_falha(const FalhaComunicacao
 void MotorProcedimento::tratar_falha(const FalhaComunicacao& falha)
 {
     const Reacao reacao = reacao_falha(falha);
-    desconectar();
-    pausar(reacao.pausa_ms, [this, reacao] {
-        visao_.aviso_falha(reacao.titulo, [this, reacao] { conectar(reacao.texto_reconexao); });
-    });
+    visao_.entrada(false, false);
+    sessao_->reagir(reacao.titulo, reacao.pausa_ms, [this, reacao] { conectar(reacao.texto_reconexao); });
 }
 
 void MotorProcedimento::apos_comando()
 {
-    visao_.status(QStringLiteral("Comando executado com sucesso"), QStringLiteral("success"), false);
-}
-
-bool MotorProcedimento::concluir(const std::optional<FalhaComunicacao>& falha, const Falhou& falhou)
-{
-    if (abortado_ || (falha && falha->tipo == TipoFalha::abortada))
-        return false;
-    if (falha) {
-        falha_ = true;
-        if (falhou)
-            falhou(*falha);
-        else
-            tratar_falha(*falha);
-        return false;
-    }
-    falha_ = false;
-    apos_comando();
-    return true;
+    visao_.status(QStringLiteral("Comando executado com sucesso"), EstadoSpinner::parado_sucesso);
 }
 
 void MotorProcedimento::pausar(int ms, std::function<void()> seguir)
 {
-    amb_.depois(ms, this, [this, seguir = std::move(seguir)] {
-        if (!abortado_)
-            seguir();
-    });
+    sessao_->pausar(ms, std::move(seguir));
 }
 
 void MotorProcedimento::conectar(const QString& texto)
 {
     if (abortado_)
         return;
-    visao_.status(texto, QStringLiteral("normal"), true);
+    sessao_->conectar(texto, [this] { ao_conectar(); });
     visao_.entrada(false, true);
-    tentar_conexao();
-}
-
-void MotorProcedimento::tentar_conexao()
-{
-    if (abortado_)
-        return;
-    ++pedidos_;
-    trabalhador_->conectar(args_.porta, [this](Resultado<void> r) {
-        --pedidos_;
-        if (abortado_)
-            return;
-        if (!r.ok()) {
-            tentar_conexao();
-            return;
-        }
-        conectado_ = true;
-        ao_conectar();
-    });
 }
 
 void MotorProcedimento::desconectar()
 {
-    trabalhador_->desconectar();
-    conectado_ = false;
+    sessao_->desconectar();
     visao_.entrada(false, false);
-    visao_.status(QStringLiteral("Desconectado"), QStringLiteral("danger"), false);
 }
 
 std::optional<double> MotorProcedimento::leitura_digitada(const QString& texto)
@@ -134,7 +80,7 @@ std::optional<double> MotorProcedimento::leitura_digitada(const QString& texto)
     const auto valor = procedimento::ler_leitura_digitada(texto);
     if (!valor) {
         visao_.status(
-            QStringLiteral("Informe apenas números e um separador decimal"), QStringLiteral("x"), false);
+            QStringLiteral("Informe apenas números e um separador decimal"), EstadoSpinner::recusado);
         aguardando_ = true;
     }
     return valor;

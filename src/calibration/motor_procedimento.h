@@ -7,18 +7,19 @@
 // the worker because the procedures pause for seconds between them and wait for
 // the operator: those waits belong on the Ambiente clock, not in a sleeping thread.
 //
-// It owns the connection loop, the failure handling (disconnect, pause, notice,
-// reconnect and repeat the current point) and the abort, which stops every later
-// step and closes the window one second later.
+// The device session (comm/sessao_dispositivo.h) holds the connection loop, the
+// failure path (disconnect, pause, notice, reconnect) and the abort; the engine
+// adds what a procedure means by them: reconnecting repeats the current point, and
+// the window closes one second after the abort.
 #include "calibration/atualiza_datas_logica.h"
 #include "calibration/procedimento_automatico.h"
 #include "calibration/visao_procedimento.h"
-#include "comm/trabalhador_dispositivo.h"
+#include "comm/drivers_calibrador.h"
+#include "comm/sessao_dispositivo.h"
 
 #include <QObject>
 #include <functional>
 #include <memory>
-#include <type_traits>
 
 class QWidget;
 
@@ -28,15 +29,11 @@ struct Ambiente;
 
 class MotorProcedimento : public QObject {
 public:
-    using Trabalhador = TrabalhadorDispositivo<DriverCalibrador>;
-    using FabricaDriver = Trabalhador::FabricaDriver;
+    using Sessao = SessaoDispositivo<DriverCalibrador>;
+    using FabricaDriver = Sessao::FabricaDriver;
     // Hands the certificate over: atualiza_datas in the product.
     using Emissor = std::function<void(const QList<LinhaResultado>& linhas, const OpcoesAtualizaDatas& opcoes,
         const std::function<void(bool)>& cmd)>;
-
-    // The driver of the calibrator found: the Kestro Vortal one, which spells its
-    // modes with the unit, or the Kestro 100/200 one.
-    static FabricaDriver driver_do_protocolo(bool vortal, const QString& unidade);
 
     ~MotorProcedimento() override;
 
@@ -47,10 +44,10 @@ public:
     void abortar();
 
     bool abortado() const { return abortado_; }
-    bool conectado() const { return conectado_; }
+    bool conectado() const { return sessao_->conectada(); }
     bool falha() const { return falha_; }
     // A request to the calibrator is in progress (the port being opened or an exchange).
-    bool ocupado() const { return pedidos_ > 0; }
+    bool ocupado() const { return sessao_->ocupada(); }
 
 protected:
     MotorProcedimento(Ambiente& amb, VisaoProcedimento& visao, QWidget* janela,
@@ -78,19 +75,21 @@ protected:
     // failure goes to falhou when given, else to tratar_falha, and the step ends.
     template <class Operacao, class Seguir> void comando(Operacao operacao, Seguir seguir, Falhou falhou = {})
     {
-        using R = std::invoke_result_t<Operacao&, DriverCalibrador&>;
         if (abortado_)
             return;
-        ++pedidos_;
-        trabalhador_->executar(std::move(operacao),
-            [this, seguir = std::move(seguir), falhou = std::move(falhou)](Resultado<R> r) mutable {
-                --pedidos_;
-                if (!concluir(r.falha, falhou))
-                    return;
-                if constexpr (std::is_void_v<R>)
-                    seguir();
+        sessao_->executar(
+            std::move(operacao),
+            [this, seguir = std::move(seguir)](auto&&... valor) mutable {
+                falha_ = false;
+                apos_comando();
+                seguir(std::forward<decltype(valor)>(valor)...);
+            },
+            [this, falhou = std::move(falhou)](const FalhaComunicacao& falha) {
+                falha_ = true;
+                if (falhou)
+                    falhou(falha);
                 else
-                    seguir(std::move(*r.valor));
+                    tratar_falha(falha);
             });
     }
     void pausar(int ms, std::function<void()> seguir);
@@ -112,15 +111,10 @@ protected:
     bool aguardando_ = false;
 
 private:
-    bool concluir(const std::optional<FalhaComunicacao>& falha, const Falhou& falhou);
-    void tentar_conexao();
-
     Emissor emissor_;
     bool abortado_ = false;
-    bool conectado_ = false;
     bool falha_ = false;
-    int pedidos_ = 0;
-    std::unique_ptr<Trabalhador> trabalhador_; // last: no answer arrives once it is gone
+    std::unique_ptr<Sessao> sessao_; // last: no answer arrives once it is gone
 };
 
 } // namespace termovix

@@ -25,7 +25,7 @@ Indicador_pressao_protocol_ux::Indicador_pressao_protocol_ux(
     : Janela_procedimento(
         amb, QStringLiteral("Calibração manômetro de pressão"), Entrada::leitura, true, mestre)
     , procedimento_(std::make_unique<Indicador_pressao_protocol>(amb, *this, this, argumentos,
-          MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
+          driver_do_protocolo(argumentos.vortal, argumentos.unidade),
           emissor_atualiza_datas(amb, argumentos)))
 {
     ligar_leitura([this](const QString& texto) { procedimento_->salvar(texto); });
@@ -40,7 +40,7 @@ Transmissor_pressao_protocol_ux::Transmissor_pressao_protocol_ux(
     : Janela_procedimento(
         amb, QStringLiteral("Calibração transmissor de pressão"), Entrada::informar_valor, true, mestre)
     , procedimento_(std::make_unique<Transmissor_pressao_protocol>(amb, *this, this, argumentos,
-          MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
+          driver_do_protocolo(argumentos.vortal, argumentos.unidade),
           emissor_atualiza_datas(amb, argumentos)))
 {
     connect(informar, &QPushButton::clicked, this, [this] { procedimento_->informar_valor(); });

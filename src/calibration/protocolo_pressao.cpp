@@ -32,7 +32,7 @@ Protocolo_pressao::Protocolo_pressao(Ambiente& amb, VisaoProcedimento& visao, QW
 void Protocolo_pressao::mostrar_ponto(const QString& texto_status)
 {
     visao_.rotulo_ponto(QStringLiteral("Ponto %1 %2").arg(ponto_atual(), args_.unidade));
-    visao_.status(texto_status, QStringLiteral("warning"), true);
+    visao_.status(texto_status, EstadoSpinner::aviso);
     visao_.entrada(true, false);
     aguardando_ = true;
 }
@@ -83,7 +83,7 @@ void Protocolo_pressao::finalizar()
     }
     visao_.entrada(false, false);
     desconectar();
-    visao_.status(QStringLiteral("Calibração concluída"), QStringLiteral("v"), false);
+    visao_.status(QStringLiteral("Calibração concluída"), EstadoSpinner::concluido);
 
     grade_.clear();
     double resolucao = 0;

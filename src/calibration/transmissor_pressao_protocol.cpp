@@ -26,7 +26,7 @@ void Transmissor_pressao_protocol::configurar_corrente(std::function<void()> seg
 {
     const ConfiguracaoCanal corrente = args_.canal_entrada;
     visao_.status(QStringLiteral("Definindo canal de entrada para %1...").arg(texto_canal(corrente)),
-        QStringLiteral("success"), true);
+        EstadoSpinner::sucesso);
     comando([corrente](DriverCalibrador& d) { d.configura_canal_entrada(corrente.tipo, corrente.rjch); },
         std::move(seguir));
 }
@@ -41,9 +41,9 @@ void Transmissor_pressao_protocol::ao_conectar()
         return;
     }
     const ConfiguracaoCanal modulo = args_.canal_saida;
-    visao_.status(QStringLiteral("Conectado"), QStringLiteral("success"), true);
+    visao_.status(QStringLiteral("Conectado"), EstadoSpinner::sucesso);
     visao_.status(QStringLiteral("Definindo canal de entrada de pressão para %1...").arg(texto_canal(modulo)),
-        QStringLiteral("success"), true);
+        EstadoSpinner::sucesso);
     comando([modulo](DriverCalibrador& d) { d.configura_canal_saida(modulo.tipo, modulo.rjch); }, corrente);
 }
 

@@ -37,20 +37,20 @@ MotorProcedimento::Reacao Transmissor_protocol::reacao_falha(const FalhaComunica
 
 void Transmissor_protocol::apos_comando()
 {
-    visao_.parar_spinner(QStringLiteral("success"));
+    visao_.parar_spinner(EstadoSpinner::parado_sucesso);
 }
 
 void Transmissor_protocol::ao_conectar()
 {
     const ConfiguracaoCanal saida = args_.canal_saida;
     const ConfiguracaoCanal entrada = args_.canal_entrada;
-    visao_.status(QStringLiteral("Conectado"), QStringLiteral("success"), true);
+    visao_.status(QStringLiteral("Conectado"), EstadoSpinner::sucesso);
     visao_.status(QStringLiteral("Definindo canal de sáida para %1...").arg(texto_canal(saida)),
-        QStringLiteral("success"), true);
+        EstadoSpinner::sucesso);
     comando_pausado([saida](DriverCalibrador& d) { d.configura_canal_saida(saida.tipo, saida.rjch); },
         [this, entrada] {
             visao_.status(QStringLiteral("Definindo canal de entrada para %1...").arg(texto_canal(entrada)),
-                QStringLiteral("success"), true);
+                EstadoSpinner::sucesso);
             comando_pausado(
                 [entrada](DriverCalibrador& d) { d.configura_canal_entrada(entrada.tipo, entrada.rjch); },
                 [this] { configura_ponto(); });
@@ -87,7 +87,7 @@ void Transmissor_protocol::configura_ponto()
             const QString ponto = args_.pontos.value(ponto_);
             comando_pausado([ponto](DriverCalibrador& d) { d.escrever_valor_canal_saida(ponto); },
                 [this] {
-                    visao_.status(QStringLiteral("Aguarde estabilização"), QStringLiteral("warning"), true);
+                    visao_.status(QStringLiteral("Aguarde estabilização"), EstadoSpinner::aviso);
                     pausar(2000, [this] { aguarda_estabilizacao(tempo_estabilizacao); });
                 });
         });
@@ -96,8 +96,7 @@ void Transmissor_protocol::configura_ponto()
 
 void Transmissor_protocol::aguarda_estabilizacao(int segundos)
 {
-    visao_.status(
-        QStringLiteral("Aguardando estabilização...(%1)").arg(segundos), QStringLiteral("warning"), true);
+    visao_.status(QStringLiteral("Aguardando estabilização...(%1)").arg(segundos), EstadoSpinner::aviso);
     if (segundos > 0) {
         pausar(1000, [this, segundos] { aguarda_estabilizacao(segundos - 1); });
         return;
@@ -110,7 +109,7 @@ void Transmissor_protocol::aguarda_estabilizacao(int segundos)
 
 void Transmissor_protocol::grava_ponto()
 {
-    visao_.status(QStringLiteral("Obtendo o valor do canal de entrada..."), QStringLiteral("normal"), true);
+    visao_.status(QStringLiteral("Obtendo o valor do canal de entrada..."), EstadoSpinner::normal);
     comando_pausado([](DriverCalibrador& d) { return d.ler_valor_canal_entrada(); },
         [this](double corrente) {
             correntes_.append(corrente);
@@ -118,7 +117,7 @@ void Transmissor_protocol::grava_ponto()
             const auto total = args_.pontos.size();
             const int porcento = int(100 * ponto_ / total);
             if (ponto_ < total) {
-                visao_.status(QStringLiteral("Trocando set-point..."), QStringLiteral("normal"), true);
+                visao_.status(QStringLiteral("Trocando set-point..."), EstadoSpinner::normal);
                 visao_.progresso(rotulo_ponto(ponto_), porcento);
                 configura_ponto();
                 return;
@@ -130,7 +129,7 @@ void Transmissor_protocol::grava_ponto()
 
 void Transmissor_protocol::finalizar()
 {
-    visao_.status(QStringLiteral("Calibração concluída"), QStringLiteral("v"), false);
+    visao_.status(QStringLiteral("Calibração concluída"), EstadoSpinner::concluido);
     const bool fahrenheit = args_.canal_saida.rjch.endsWith(QStringLiteral("°F"));
     linhas_.clear();
     for (qsizetype i = 0; i < correntes_.size(); ++i) {
@@ -144,7 +143,7 @@ void Transmissor_protocol::finalizar()
             orcamento_, args_.resolucoes.value(i), args_.canal_saida.tipo, l.leitura, fahrenheit);
         if (!incerteza) {
             desconectar();
-            visao_.status(QStringLiteral("Erro ao calcular incertezas"), QStringLiteral("x"), false);
+            visao_.status(QStringLiteral("Erro ao calcular incertezas"), EstadoSpinner::recusado);
             visao_.abortar_vira_sair();
             amb_.toast(TipoToast::error, janela_, QStringLiteral("Erro ao calcular incertezas"),
                 QStringLiteral("Ponto %1").arg(args_.pontos.value(i)));

@@ -12,7 +12,7 @@ Transmissor_protocol_ux::Transmissor_protocol_ux(
     : Janela_procedimento(amb, QStringLiteral("Calibração transmissor"), Entrada::nenhuma, false, mestre)
     , procedimento_(std::make_unique<Transmissor_protocol>(amb, *this, this, argumentos,
           orcamento_indicador_do_banco(amb.conector(this)),
-          MotorProcedimento::driver_do_protocolo(argumentos.vortal, argumentos.unidade),
+          driver_do_protocolo(argumentos.vortal, argumentos.unidade),
           emissor_atualiza_datas(amb, argumentos)))
 {
     connect(emitir, &QPushButton::clicked, this, [this] { procedimento_->emitir_certificados(); });

@@ -2,6 +2,8 @@
 // What an automatic procedure changes in its window. The procedure runs on the
 // interface thread and calls these only there; a window implements them with its
 // widgets, a test records them.
+#include "comm/estado_spinner.h"
+
 #include <QString>
 #include <functional>
 
@@ -11,11 +13,10 @@ class VisaoProcedimento {
 public:
     virtual ~VisaoProcedimento() = default;
 
-    // The status spinner: an animation ("normal", "warning", "success") running, or
-    // a still image ("danger", "warning", "success", "v", "x"), with its text.
-    virtual void status(const QString& texto, const QString& estado, bool rodando) = 0;
+    // The status spinner, running or still, with its text.
+    virtual void status(const QString& texto, EstadoSpinner estado) = 0;
     // The spinner stops on a still image and keeps its text.
-    virtual void parar_spinner(const QString& imagem) = 0;
+    virtual void parar_spinner(EstadoSpinner imagem) = 0;
     // The label over the reading (indicators) or the progress label (transmitter).
     virtual void rotulo_ponto(const QString& texto) = 0;
     virtual void progresso(const QString& rotulo, int porcento) = 0;

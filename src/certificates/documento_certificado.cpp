@@ -45,6 +45,7 @@ constexpr double cabecalho_logo = 100; // first cell
 constexpr double cabecalho_ultima = 100; // last cell, under the page numbering
 
 constexpr double grade_fina = 0.25;
+constexpr double tamanho_texto = 9; // the body's paragraphs
 
 struct Fontes {
     QString familia;
@@ -68,7 +69,7 @@ public:
         , fontes_(fontes)
         , cursor_(&doc)
     {
-        base_.setFont(fontes_.fonte(9));
+        base_.setFont(fontes_.fonte(tamanho_texto));
         base_.setForeground(Qt::black);
     }
 
@@ -212,10 +213,15 @@ private:
                 continue;
             }
             QTextCharFormat f = base_;
-            QFont fonte = fontes_.fonte(tr.tamanho > 0 ? tr.tamanho : 9, tr.negrito);
+            // A size may make a run smaller than its line, never larger: a name typed
+            // as <font size="99"> must not take the page.
+            const double tamanho = tr.tamanho > 0 ? std::min(tr.tamanho, tamanho_texto) : tamanho_texto;
+            QFont fonte = fontes_.fonte(tamanho, tr.negrito);
             fonte.setItalic(tr.italico);
             fonte.setUnderline(tr.sublinhado);
             f.setFont(fonte);
+            if (tr.cor.isValid())
+                f.setForeground(tr.cor);
             cursor_.insertText(tr.texto, f);
         }
     }
@@ -540,7 +546,7 @@ QByteArray gerar_pdf(const ConteudoCertificado& c, const QString& familia, int* 
     const Fontes fontes { familia };
     QTextDocument doc;
     doc.setDocumentMargin(0);
-    doc.setDefaultFont(fontes.fonte(9));
+    doc.setDefaultFont(fontes.fonte(tamanho_texto));
     doc.setUndoRedoEnabled(false);
     QTextTable* assinatura = nullptr;
     // Composed before it has a page size: the layout then runs once over the whole

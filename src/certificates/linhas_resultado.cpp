@@ -1,6 +1,7 @@
 #include "certificates/linhas_resultado.h"
 
 #include "base/numeros.h"
+#include "metrology/valor_incerteza.h"
 
 #include <cmath>
 
@@ -53,7 +54,7 @@ LinhasResultado montar_linhas(const RequisicaoCertificado& req, const QString& o
         if (r.com_corrente)
             linha << (l.corrente ? precisao(*l.corrente, 4) : QString());
         if (l.incerteza.calculada())
-            linha << precisao(l.incerteza.valor(), d);
+            linha << precisao(metrologia::incerteza_impressa(l.incerteza.valor(), d), d);
         else if (l.incerteza.falhou())
             linha << Incerteza::marcador;
         else

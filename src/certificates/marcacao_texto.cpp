@@ -1,6 +1,7 @@
 #include "certificates/marcacao_texto.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace termovix::certificado {
 
@@ -14,27 +15,68 @@ QString espacos_simples(const QString& texto)
     return t.trimmed();
 }
 
+// What an open <font> sets; each one inherits what it leaves unset from the one
+// around it.
+struct Fonte {
+    double tamanho = 0;
+    QColor cor;
+};
+
 struct Estado {
     int negrito = 0;
     int italico = 0;
     int sublinhado = 0;
-    QList<double> tamanhos;
+    QList<Fonte> fontes;
 };
 
 void acrescentar(QList<Trecho>& trechos, const QString& texto, const Estado& e)
 {
     if (texto.isEmpty())
         return;
-    const double tamanho = e.tamanhos.isEmpty() ? 0 : e.tamanhos.last();
+    const Fonte fonte = e.fontes.isEmpty() ? Fonte {} : e.fontes.last();
     if (!trechos.isEmpty()) {
         Trecho& ultimo = trechos.last();
         if (!ultimo.quebra && ultimo.negrito == (e.negrito > 0) && ultimo.italico == (e.italico > 0)
-            && ultimo.sublinhado == (e.sublinhado > 0) && ultimo.tamanho == tamanho) {
+            && ultimo.sublinhado == (e.sublinhado > 0) && ultimo.tamanho == fonte.tamanho
+            && ultimo.cor == fonte.cor) {
             ultimo.texto += texto;
             return;
         }
     }
-    trechos.append({ texto, e.negrito > 0, e.italico > 0, e.sublinhado > 0, tamanho, false });
+    trechos.append(
+        { texto, e.negrito > 0, e.italico > 0, e.sublinhado > 0, fonte.tamanho, fonte.cor, false });
+}
+
+// The attributes of an opening <font>: size="N" (points) and color="name or #rrggbb",
+// each at most once. Nothing when any other attribute or value is there: the tag is
+// then text.
+std::optional<Fonte> ler_fonte(const QString& atributos, Fonte fonte)
+{
+    static const QRegularExpression atributo(
+        QStringLiteral("\\G\\s*([a-zA-Z]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"']+))\\s*"));
+    static const QRegularExpression pontos(QStringLiteral("^\\d{1,2}(?:\\.\\d+)?$"));
+    bool tem_tamanho = false;
+    bool tem_cor = false;
+    qsizetype fim = 0;
+    for (auto it = atributo.globalMatch(atributos); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString nome = m.captured(1).toLower();
+        const QString valor = (m.captured(2) + m.captured(3) + m.captured(4)).trimmed();
+        if (nome == QStringLiteral("size") && !tem_tamanho && pontos.match(valor).hasMatch()
+            && valor.toDouble() >= 1) {
+            fonte.tamanho = valor.toDouble();
+            tem_tamanho = true;
+        } else if (nome == QStringLiteral("color") && !tem_cor && QColor::isValidColor(valor)) {
+            fonte.cor = QColor::fromString(valor);
+            tem_cor = true;
+        } else {
+            return std::nullopt;
+        }
+        fim = m.capturedEnd();
+    }
+    if (fim != atributos.size() || !(tem_tamanho || tem_cor))
+        return std::nullopt;
+    return fonte;
 }
 
 } // namespace
@@ -43,9 +85,6 @@ QList<Trecho> ler_marcacao(const QString& texto)
 {
     // One tag: optional closing slash, a name, attributes, optional self-closing slash.
     static const QRegularExpression marca(QStringLiteral("<\\s*(/?)\\s*([a-zA-Z]+)([^<>]*)>"));
-    static const QRegularExpression atributo_tamanho(
-        QStringLiteral("^\\s*size\\s*=\\s*(\"|'?)(\\d{1,2}(?:\\.\\d+)?)\\1\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
 
     const QString t = espacos_simples(texto);
     QList<Trecho> trechos;
@@ -78,13 +117,13 @@ QList<Trecho> ler_marcacao(const QString& texto)
             else
                 honrada = false;
         } else if (nome == QStringLiteral("font") && !auto_fecha) {
-            if (fecha && resto.isEmpty() && !depois.tamanhos.isEmpty()) {
-                depois.tamanhos.removeLast();
+            if (fecha && resto.isEmpty() && !depois.fontes.isEmpty()) {
+                depois.fontes.removeLast();
             } else if (!fecha) {
-                const QRegularExpressionMatch tam = atributo_tamanho.match(resto);
-                const double pontos = tam.hasMatch() ? tam.captured(2).toDouble() : 0;
-                if (pontos >= 1)
-                    depois.tamanhos.append(pontos);
+                const std::optional<Fonte> f
+                    = ler_fonte(resto, depois.fontes.isEmpty() ? Fonte {} : depois.fontes.last());
+                if (f)
+                    depois.fontes.append(*f);
                 else
                     honrada = false;
             } else {

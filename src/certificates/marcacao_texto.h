@@ -1,8 +1,9 @@
 #pragma once
 // The inline markup of the texts the laboratory keeps in the database (standard
-// texts, issuer, customer): <b>, <i>, <u>, <br> and <font size="N"> are honoured;
-// anything else in angle brackets is plain text, never interpreted. Line breaks and
-// runs of spaces become single spaces, as in a paragraph.
+// texts, issuer, customer): <b>, <i>, <u>, <br> and <font> with a size and a colour
+// are honoured; anything else in angle brackets is plain text, never interpreted.
+// Line breaks and runs of spaces become single spaces, as in a paragraph.
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -13,7 +14,8 @@ struct Trecho {
     bool negrito = false;
     bool italico = false;
     bool sublinhado = false;
-    double tamanho = 0; // points; 0 keeps the paragraph's size
+    double tamanho = 0; // points asked for; 0 keeps the paragraph's size
+    QColor cor; // invalid keeps the paragraph's colour
     bool quebra = false; // a line break instead of text
 };
 

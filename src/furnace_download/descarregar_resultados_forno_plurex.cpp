@@ -1,6 +1,7 @@
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 
 #include "base/ambiente.h"
+#include "base/servicos_sessao.h"
 #include "calibration/atualiza_datas.h"
 #include "calibration/tela_calibracao.h"
 #include "comm/deteccao.h"
@@ -69,12 +70,13 @@ Descarregar_resultados_forno_plurex::Descarregar_resultados_forno_plurex(
     amb_.exigir(
         { Servico::mensagens, Servico::toasts, Servico::relogio, Servico::temporizadores, Servico::portas });
     setWindowTitle(QStringLiteral("Descarregar resultados"));
+    const ServicosSessao servicos = servicos_sessao(amb_);
+    vigia_ = std::make_unique<VigiaPorta>(
+        servicos, intervalo_porta_ms, deteccao::porta_conversor_usb, [this] { return porta_->text(); },
+        [this](bool conectado) { mostrar_conexao(conectado); });
     montar();
-    Portas* portas = amb_.portas;
     trabalhador_ = std::make_unique<TrabalhadorDispositivo<LinhaSerial>>(
-        [portas](const QString& porta, QString* erro) { return portas->abrir(porta, erro); },
-        [](std::unique_ptr<LinhaSerial> l) { return l; });
-    amb_.temporizadores->repetir(intervalo_porta_ms, this, [this] { verif_con(); });
+        servicos.abrir, [](std::unique_ptr<LinhaSerial> l) { return l; });
     amb_.depois(100, this, [this] { centralizar(this); });
 }
 
@@ -228,8 +230,11 @@ QWidget* Descarregar_resultados_forno_plurex::montar_tabela()
 
 void Descarregar_resultados_forno_plurex::verif_con()
 {
-    const std::optional<QString> porta = deteccao::porta_conversor_usb(amb_.portas->listar());
-    const bool conectado = porta && *porta == porta_->text();
+    vigia_->conferir();
+}
+
+void Descarregar_resultados_forno_plurex::mostrar_conexao(bool conectado)
+{
     status_->setText(conectado ? QStringLiteral("Conectado") : QStringLiteral("Não Conectado"));
     estilo::cor_texto(status_, conectado ? estilo::sucesso : estilo::perigo);
     obter_->setEnabled(conectado && !descarregando_);

@@ -5,6 +5,7 @@
 // sensor under test. The exchange runs on the device worker, so the window never
 // waits for the furnace.
 #include "comm/memoria_forno.h"
+#include "comm/sessao_dispositivo.h"
 #include "comm/trabalhador_dispositivo.h"
 #include "furnace_download/emissao.h"
 
@@ -40,6 +41,7 @@ private:
         const QString& nome, std::function<void()> selecionar, std::function<void()> remover);
 
     void verif_con();
+    void mostrar_conexao(bool conectado);
     void comunication();
     void fim_da_descarga(const Resultado<memoria_forno::Descarga>& r);
     void preencher(const memoria_forno::MemoriaForno& m);
@@ -91,6 +93,7 @@ private:
     QPushButton* emitir_ = nullptr;
 
     // Last: destroyed first, so nothing it still delivers reaches a widget gone.
+    std::unique_ptr<VigiaPorta> vigia_;
     std::unique_ptr<TrabalhadorDispositivo<LinhaSerial>> trabalhador_;
 };
 

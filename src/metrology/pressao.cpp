@@ -1,6 +1,7 @@
 #include "metrology/pressao.h"
 
 #include "metrology/erro_metrologia.h"
+#include "metrology/valor_incerteza.h"
 
 #include <QHash>
 #include <algorithm>
@@ -135,6 +136,12 @@ QString formata_resultado_pressao(double valor, int casas_referencia)
 {
     return QString::number(valor, 'f', std::max(0, casas_referencia) + 1)
         .replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString formata_incerteza_pressao(double valor, int casas_referencia)
+{
+    const int casas = std::max(0, casas_referencia) + 1;
+    return formata_resultado_pressao(incerteza_impressa(valor, casas), casas_referencia);
 }
 
 double converte_pressao(double num, const QString& de, const QString& para)

@@ -59,6 +59,9 @@ Incerteza_pressao incerteza_expandida_pressao(double fundo_de_escala, double mai
 // One of the four results as printed: one decimal more than the reference values
 // carry, comma as decimal separator.
 QString formata_resultado_pressao(double valor, int casas_referencia);
+// The expanded uncertainty as printed: the same decimals, never stated more than
+// 5 % below the computed value.
+QString formata_incerteza_pressao(double valor, int casas_referencia);
 
 // The value in unit `de` converted to `para`, which must be "MPa".
 double converte_pressao(double num, const QString& de, const QString& para);

@@ -2,6 +2,7 @@
 
 #include "metrology/erro_metrologia.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace termovix::metrologia {
@@ -9,6 +10,19 @@ namespace termovix::metrologia {
 QString texto(const Valor_incerteza& valor)
 {
     return valor ? QString::number(*valor, 'g', 15) : marcador_erro_incerteza;
+}
+
+double incerteza_impressa(double valor, int casas)
+{
+    if (!std::isfinite(valor) || valor <= 0)
+        return valor;
+    const double escala = std::pow(10.0, std::max(casas, 0));
+    const double em_casas = valor * escala;
+    // Rounded down at worst: when even that keeps 95 % of the value, the nearest
+    // rounding does too.
+    if (std::floor(em_casas) >= 0.95 * em_casas)
+        return valor;
+    return std::ceil(em_casas) / escala;
 }
 
 std::optional<double> ler_numero(const QString& texto)

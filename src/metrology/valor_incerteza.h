@@ -15,6 +15,12 @@ using Valor_incerteza = std::optional<double>;
 // The number with as many digits as it needs, or "erro_incerteza".
 QString texto(const Valor_incerteza& valor);
 
+// The expanded uncertainty to print with `casas` decimals. Rounded to nearest it
+// may be stated smaller than computed; when that would be by more than 5 %, it is
+// rounded up at the same decimals instead, as calibration certificates do. Printed
+// with those decimals (to nearest), the result reads as the certificate must show it.
+double incerteza_impressa(double valor, int casas);
+
 // Reads the marker or a number typed with a comma or a point; anything else fails.
 Valor_incerteza ler_valor_incerteza(const QString& texto);
 

@@ -126,20 +126,10 @@ void AbaExecucao::spinner(Dispositivo d, const QString& texto, EstadoSpinner est
     if (!s)
         return;
     s->set_text(texto);
-    switch (estado) {
-    case EstadoSpinner::normal:
-        s->play(QStringLiteral("normal"));
-        break;
-    case EstadoSpinner::sucesso:
-        s->play(QStringLiteral("success"));
-        break;
-    case EstadoSpinner::parado_sucesso:
-        s->pause(QStringLiteral("success"));
-        break;
-    case EstadoSpinner::perigo:
-        s->pause(QStringLiteral("danger"));
-        break;
-    }
+    if (spinner_rodando(estado))
+        s->play(imagem_spinner(estado));
+    else
+        s->pause(imagem_spinner(estado));
 }
 
 void AbaExecucao::progresso(const QString& rotulo, int porcento)

@@ -31,8 +31,7 @@ public:
 
     void campo(multical::Campo campo, const QString& texto) override;
     void status(const QString& texto, multical::CorStatus cor) override;
-    void spinner(
-        multical::Dispositivo dispositivo, const QString& texto, multical::EstadoSpinner estado) override;
+    void spinner(multical::Dispositivo dispositivo, const QString& texto, EstadoSpinner estado) override;
     void progresso(const QString& rotulo, int porcento) override;
     void linha_resultado(int linha, const QStringList& celulas) override;
     void mensagem_inicio(const QString& texto, std::function<void(bool ok)> resposta) override;

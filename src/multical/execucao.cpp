@@ -1,12 +1,13 @@
 #include "multical/execucao.h"
 
 #include "base/ambiente.h"
+#include "base/servicos_sessao.h"
 #include "calibration/message_falha.h"
-#include "calibration/motor_procedimento.h"
+#include "comm/drivers_calibrador.h"
 #include "multical/verificacoes.h"
 
 #include <cmath>
-#include <type_traits>
+#include <utility>
 
 namespace termovix::multical {
 
@@ -28,19 +29,6 @@ bool desviou(double referencia, double leitura, double tolerancia)
     return std::llabs(centesimos(referencia) - centesimos(leitura)) > centesimos(tolerancia);
 }
 
-template <class R, class Fim> void entregar(Resultado<R>& r, Fim& fim)
-{
-    if constexpr (std::is_void_v<R>)
-        fim();
-    else
-        fim(*r.valor);
-}
-
-template <class R> struct TipoResultado;
-template <class R> struct TipoResultado<Resultado<R>> {
-    using tipo = R;
-};
-
 } // namespace
 
 ExecucaoMulticalibracao::ExecucaoMulticalibracao(
@@ -51,14 +39,26 @@ ExecucaoMulticalibracao::ExecucaoMulticalibracao(
 {
     amb_.exigir(
         { Servico::temporizadores, Servico::portas, Servico::toasts, Servico::mensagens, Servico::prompts });
-    auto linhas
-        = [portas = amb_.portas](const QString& porta, QString* erro) { return portas->abrir(porta, erro); };
-    forno_ = std::make_unique<TrabalhadorDispositivo<Forno_oderan>>(
-        linhas, [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Forno_oderan>(std::move(l)); });
+    const ServicosSessao servicos = servicos_sessao(amb_);
+    forno_ = std::make_unique<SessaoDispositivo<Forno_oderan>>(
+        servicos, configuracao_.porta_forno,
+        [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Forno_oderan>(std::move(l)); },
+        avisos(Dispositivo::forno), prefixo(Dispositivo::forno));
     if (configuracao_.calibrador)
-        calibrador_ = std::make_unique<TrabalhadorDispositivo<DriverCalibrador>>(linhas,
-            MotorProcedimento::driver_do_protocolo(
-                configuracao_.calibrador->contains(QStringLiteral("Vortal")), configuracao_.unidade));
+        calibrador_
+            = std::make_unique<SessaoDispositivo<DriverCalibrador>>(servicos, configuracao_.porta_calibrador,
+                driver_do_protocolo(
+                    configuracao_.calibrador->contains(QStringLiteral("Vortal")), configuracao_.unidade),
+                avisos(Dispositivo::calibrador), prefixo(Dispositivo::calibrador));
+}
+
+AvisosSessao ExecucaoMulticalibracao::avisos(Dispositivo d)
+{
+    return { [this, d](const QString& texto, EstadoSpinner estado) { painel_.spinner(d, texto, estado); },
+        [this](const QString& titulo, std::function<void()> seguir) {
+            Message_falha(amb_, painel_.janela(), this, titulo, std::move(seguir));
+        },
+        {} };
 }
 
 ExecucaoMulticalibracao::~ExecucaoMulticalibracao()
@@ -71,7 +71,6 @@ ExecucaoMulticalibracao::~ExecucaoMulticalibracao()
 void ExecucaoMulticalibracao::iniciar()
 {
     abortado_ = terminada_ = fechando_ = false;
-    forno_conectado_ = calibrador_conectado_ = false;
     etapa_ = contador_ = contador2_ = 0;
     casas_ = casas_decimais(configuracao_.bloco);
     resultados_.clear();
@@ -93,56 +92,34 @@ void ExecucaoMulticalibracao::estabelecer_conexao()
         return;
     conectando_ = true;
     painel_.status(QStringLiteral("Aguardando conexão..."), CorStatus::normal);
-    if (!forno_conectado_)
-        conectar(Dispositivo::forno);
-    else if (calibrador_ && !calibrador_conectado_)
-        conectar(Dispositivo::calibrador);
-    else {
-        conectando_ = false;
-        continua();
-    }
+    conectar_proximo();
 }
 
-// Opens the port again and again until it opens or the run is aborted. The worker
-// runs each attempt on its own thread, so the interface goes on between them. The
-// spinner is set once per loop: setting it at every attempt would restart its
-// animation faster than it draws a frame, and it would look frozen.
-void ExecucaoMulticalibracao::conectar(Dispositivo d, bool primeira_tentativa)
+void ExecucaoMulticalibracao::conectar_proximo()
 {
     if (abortado_) {
         conectando_ = false;
         return;
     }
-    const bool forno = d == Dispositivo::forno;
-    if (primeira_tentativa)
-        painel_.spinner(d, prefixo(d) + QStringLiteral("Estabelecendo conexão..."), EstadoSpinner::normal);
-    auto fim = [this, d, forno](Resultado<void> r) {
-        if (abortado_) {
-            conectando_ = false;
-            return;
-        }
-        if (!r.ok()) {
-            conectar(d, false);
-            return;
-        }
-        painel_.spinner(d, prefixo(d) + QStringLiteral("Conectado"), EstadoSpinner::sucesso);
-        (forno ? forno_conectado_ : calibrador_conectado_) = true;
-        if (forno && calibrador_ && !calibrador_conectado_) {
-            conectar(Dispositivo::calibrador);
-            return;
-        }
-        conectando_ = false;
-        continua();
-    };
-    if (forno)
-        forno_->conectar(configuracao_.porta_forno, fim);
-    else
-        calibrador_->conectar(configuracao_.porta_calibrador, fim);
+    const QString estabelecendo = QStringLiteral("Estabelecendo conexão...");
+    if (!forno_->conectada())
+        return forno_->conectar(estabelecendo, [this] {
+            painel_.spinner(Dispositivo::forno, QStringLiteral("Forno: Conectado"), EstadoSpinner::sucesso);
+            conectar_proximo();
+        });
+    if (calibrador_ && !calibrador_->conectada())
+        return calibrador_->conectar(estabelecendo, [this] {
+            painel_.spinner(
+                Dispositivo::calibrador, QStringLiteral("Calibrador: Conectado"), EstadoSpinner::sucesso);
+            conectar_proximo();
+        });
+    conectando_ = false;
+    continua();
 }
 
 void ExecucaoMulticalibracao::continua()
 {
-    if (abortado_ || !forno_conectado_ || (calibrador_ && !calibrador_conectado_))
+    if (abortado_ || !forno_->conectada() || (calibrador_ && !calibrador_->conectada()))
         return;
     painel_.status(QStringLiteral("Conexão estabelecida"), CorStatus::normal);
     if (etapa_ == 6 || etapa_ == 7) {
@@ -548,17 +525,16 @@ void ExecucaoMulticalibracao::concluir()
 }
 
 template <class Driver, class Operacao, class Fim>
-void ExecucaoMulticalibracao::comando(TrabalhadorDispositivo<Driver>& trabalhador, Dispositivo d,
-    Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha)
+void ExecucaoMulticalibracao::comando(SessaoDispositivo<Driver>& sessao, Dispositivo d, Operacao operacao,
+    const QString& texto, Fim ao_fim, int etapa_na_falha)
 {
-    trabalhador.executar(std::move(operacao), [this, d, texto, ao_fim, etapa_na_falha](auto r) mutable {
-        if (abortado_)
-            return;
-        if (!r.ok())
-            return falhou(d, *r.falha, etapa_na_falha);
-        painel_.spinner(d, texto, EstadoSpinner::parado_sucesso);
-        entregar<typename TipoResultado<decltype(r)>::tipo>(r, ao_fim);
-    });
+    sessao.executar(
+        std::move(operacao),
+        [this, d, texto, ao_fim = std::move(ao_fim)](auto&&... valor) mutable {
+            painel_.spinner(d, texto, EstadoSpinner::parado_sucesso);
+            ao_fim(std::forward<decltype(valor)>(valor)...);
+        },
+        [this, d, etapa_na_falha](const FalhaComunicacao& falha) { falhou(d, falha, etapa_na_falha); });
 }
 
 template <class Operacao, class Fim>
@@ -579,7 +555,6 @@ void ExecucaoMulticalibracao::calibrador(
 // its only continuation and resumes it (or the step named by etapa_na_falha).
 void ExecucaoMulticalibracao::falhou(Dispositivo d, const FalhaComunicacao& falha, int etapa_na_falha)
 {
-    desconectar(d);
     if (etapa_na_falha >= 0)
         etapa_ = etapa_na_falha;
     if (d == Dispositivo::forno) {
@@ -588,45 +563,33 @@ void ExecucaoMulticalibracao::falhou(Dispositivo d, const FalhaComunicacao& falh
             mostrar(c, traco);
     }
     const QString titulo = mensagem_falha(d, falha, configuracao_.indicadores);
-    amb_.temporizadores->depois(pausa_ms, this, [this, titulo] {
-        if (abortado_)
-            return;
-        Message_falha(amb_, painel_.janela(), this, titulo, [this] { estabelecer_conexao(); });
-    });
+    const auto reconectar = [this] { estabelecer_conexao(); };
+    if (d == Dispositivo::forno)
+        forno_->reagir(titulo, pausa_ms, reconectar);
+    else
+        calibrador_->reagir(titulo, pausa_ms, reconectar);
 }
 
 void ExecucaoMulticalibracao::desconectar(Dispositivo d)
 {
-    if (d == Dispositivo::forno) {
+    if (d == Dispositivo::forno)
         forno_->desconectar();
-        forno_conectado_ = false;
-    } else if (calibrador_) {
+    else if (calibrador_)
         calibrador_->desconectar();
-        calibrador_conectado_ = false;
-    }
-    painel_.spinner(d, QStringLiteral("Desconectado"), EstadoSpinner::perigo);
 }
 
 void ExecucaoMulticalibracao::abortar()
 {
     abortado_ = true;
-    painel_.spinner(
-        Dispositivo::forno, QStringLiteral("Forno: Abortando a calibração..."), EstadoSpinner::normal);
-    if (calibrador_)
-        painel_.spinner(Dispositivo::calibrador, QStringLiteral("Calibrador: Abortando a calibração..."),
-            EstadoSpinner::normal);
-    forno_->abortar();
-    forno_->desconectar();
-    if (calibrador_) {
-        calibrador_->abortar();
-        calibrador_->desconectar();
+    std::function<void()> fechar;
+    if (!fechando_) {
+        fechando_ = true;
+        fechar = [this] { painel_.fechar(); };
     }
-    forno_conectado_ = calibrador_conectado_ = false;
+    forno_->abortar(std::move(fechar));
+    if (calibrador_)
+        calibrador_->abortar();
     painel_.status(QStringLiteral("✖ Calibração abortada"), CorStatus::erro);
-    if (fechando_)
-        return;
-    fechando_ = true;
-    amb_.temporizadores->depois(pausa_ms, this, [this] { painel_.fechar(); });
 }
 
 void ExecucaoMulticalibracao::mostrar(Campo c, const QString& texto)

@@ -3,13 +3,13 @@
 // furnace through its set points, waits for the settling time and for stability,
 // reads the reference and every instrument, and stores one results row per point.
 // Steps follow each other through the Ambiente's timers (a tick of 1000 ms) or at
-// once; each device exchange goes to the device's own worker and the step goes on
+// once; each device exchange goes to the device's own session and the step goes on
 // when its answer arrives, so the interface never waits for a device. Exactly one
 // chain of steps is alive: a step that fails ends without a successor and the
 // reconnection resumes it. Whatever the window shows or asks goes through Painel.
 #include "comm/driver_calibrador.h"
 #include "comm/forno_oderan.h"
-#include "comm/trabalhador_dispositivo.h"
+#include "comm/sessao_dispositivo.h"
 #include "multical/execucao_config.h"
 #include "multical/falhas_execucao.h"
 
@@ -28,7 +28,6 @@ namespace termovix::multical {
 
 // In this order: a window may index its fields by it.
 enum class Campo { pv, set_point, tempo, entrada, probe_auxiliar };
-enum class EstadoSpinner { normal, sucesso, parado_sucesso, perigo };
 enum class CorStatus { normal, sucesso, erro };
 
 // The run's window as the step machine sees it. The dialogs answer through their
@@ -82,7 +81,9 @@ private:
     using Continuacao = std::function<void(double)>;
 
     void estabelecer_conexao();
-    void conectar(Dispositivo dispositivo, bool primeira_tentativa = true);
+    // Connects the devices not connected, one after the other, then the current step.
+    void conectar_proximo();
+    AvisosSessao avisos(Dispositivo dispositivo);
     void continua();
     void tick();
 
@@ -111,8 +112,8 @@ private:
     // Every device exchange of a step: the success text on the device's spinner and
     // ao_fim with the answer, or the failure path.
     template <class Driver, class Operacao, class Fim>
-    void comando(TrabalhadorDispositivo<Driver>& trabalhador, Dispositivo d, Operacao operacao,
-        const QString& texto, Fim ao_fim, int etapa_na_falha);
+    void comando(SessaoDispositivo<Driver>& sessao, Dispositivo d, Operacao operacao, const QString& texto,
+        Fim ao_fim, int etapa_na_falha);
     template <class Operacao, class Fim>
     void forno(Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha = -1);
     template <class Operacao, class Fim>
@@ -128,8 +129,8 @@ private:
     const Ambiente& amb_;
     ConfiguracaoExecucao configuracao_;
     Painel& painel_;
-    std::unique_ptr<TrabalhadorDispositivo<Forno_oderan>> forno_;
-    std::unique_ptr<TrabalhadorDispositivo<DriverCalibrador>> calibrador_;
+    std::unique_ptr<SessaoDispositivo<Forno_oderan>> forno_;
+    std::unique_ptr<SessaoDispositivo<DriverCalibrador>> calibrador_;
 
     int etapa_ = 0;
     int contador_ = 0;
@@ -144,8 +145,6 @@ private:
     QString tempo_ = QStringLiteral("-");
     bool abortado_ = false;
     bool terminada_ = false;
-    bool forno_conectado_ = false;
-    bool calibrador_conectado_ = false;
     bool conectando_ = false;
     bool fechando_ = false;
 };

@@ -158,14 +158,14 @@ struct StatusGravado {
 
 class VisaoGravada : public VisaoProcedimento {
 public:
-    void status(const QString& texto, const QString& estado, bool rodando) override
+    void status(const QString& texto, EstadoSpinner estado) override
     {
-        historico.append({ texto, estado, rodando });
+        historico.append({ texto, imagem_spinner(estado), spinner_rodando(estado) });
     }
-    void parar_spinner(const QString& imagem) override
+    void parar_spinner(EstadoSpinner imagem) override
     {
         StatusGravado s = historico.isEmpty() ? StatusGravado {} : historico.last();
-        s.estado = imagem;
+        s.estado = imagem_spinner(imagem);
         s.rodando = false;
         historico.append(s);
     }

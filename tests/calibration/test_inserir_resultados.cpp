@@ -82,14 +82,15 @@ private slots:
     }
 
     // A resolution that was never loaded (or is not a number) must not round away
-    // what was typed: a reading of 100.6 stays 100.6.
+    // what was typed: a reading of 100.6 stays 100.6. (The computed 0.2141 shown with
+    // one decimal is 0.3: 0.2 would state it 7 % below.)
     void sem_resolucao_guarda_as_casas_digitadas_data()
     {
         QTest::addColumn<QString>("resolucao");
         QTest::addColumn<QStringList>("linha");
         QTest::addColumn<QStringList>("esperada");
         QTest::newRow("vazia") << "" << QStringList { "100", "100", "100.6", "", "" }
-                               << QStringList { "100.0", "100.0", "100.6", "0.6", "0.2" };
+                               << QStringList { "100.0", "100.0", "100.6", "0.6", "0.3" };
         QTest::newRow("ilegível") << "x" << QStringList { "100", "99,95", "100.6", "", "" }
                                   << QStringList { "100.00", "99.95", "100.60", "0.65", "0.21" };
     }
@@ -152,10 +153,14 @@ private slots:
         Chamadas c;
         Parametros_recalculo p = indicador(QStringLiteral("0.1"));
         p.calcular_incerteza = false;
-        const auto r
-            = recalcular({ { "10", "10", "10.04", "", "0,05" }, { "20", "20", "20", "", "" } }, p, falsos(c));
+        const auto r = recalcular({ { "10", "10", "10.04", "", "0,05" }, { "20", "20", "20", "", "" },
+                                      { "30", "30", "30", "", "0,13" } },
+            p, falsos(c));
         QCOMPARE(r.linhas[0], (QStringList { "10.0", "10.0", "10.0", "0.0", "0.1" }));
         QCOMPARE(r.linhas[1][col_incerteza], QString());
+        // 0,1 would state it 23 % below what was typed: the grid shows what the
+        // certificate will print.
+        QCOMPARE(r.linhas[2][col_incerteza], QStringLiteral("0.2"));
         QVERIFY(c.pontos.isEmpty());
     }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 #include <numeric>
@@ -289,6 +290,54 @@ private slots:
         QCOMPARE(lidas, esperadas);
         const QStringList falhas = leitura_com_falhas(banco, texto, res.paginas);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    }
+
+    // A name typed with markup keeps its bold and colour but never grows past its
+    // line: a size of 99 would take the page.
+    void marcacao_limitada_ao_tamanho_da_linha()
+    {
+        EXIGE_FERRAMENTA_PDF("pdftoppm");
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        const Cenario c = preparar_cenario(banco, t.pasta() + QStringLiteral("certificados"), false);
+        banco.update(QStringLiteral("UPDATE cliente SET nome = ? WHERE id = ?"),
+            { QStringLiteral(
+                  "<font size=\"99\">Gigante</font> <b><font color=\"red\" size=\"40\">Rubra</font></b> "
+                  "<font size=\"6\">miúda</font>"),
+                c.cliente });
+        const certificado::ResultadoEmissao res = emitir_certificado(t, pedido_indicador(c));
+        QCOMPARE(int(res.falha), int(certificado::Falha::nenhuma));
+        QCOMPARE(res.paginas, 1);
+
+        const QString caixas
+            = executar_ferramenta(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), res.arquivo, "-" });
+        const auto altura = [&caixas](const QString& palavra) {
+            const QRegularExpression caixa(
+                QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">")
+                + QRegularExpression::escape(palavra) + QStringLiteral("</word>"));
+            const QRegularExpressionMatch m = caixa.match(caixas);
+            return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : -1.0;
+        };
+        const double linha = altura(QStringLiteral("CLIENTE:"));
+        QVERIFY(linha > 0);
+        QCOMPARE(altura(QStringLiteral("Gigante")), linha);
+        QCOMPARE(altura(QStringLiteral("Rubra")), linha);
+        QVERIFY(altura(QStringLiteral("miúda")) < linha);
+
+        // The bold red word is there in red.
+        const QString png = t.pasta() + QStringLiteral("pagina");
+        executar_ferramenta(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), res.arquivo, png });
+        const QImage pagina(png + QStringLiteral(".png"));
+        QVERIFY(!pagina.isNull());
+        int vermelhos = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x) {
+                const QColor p = pagina.pixelColor(x, y);
+                vermelhos += p.red() > 180 && p.green() < 90 && p.blue() < 90;
+            }
+        QVERIFY(vermelhos > 0);
     }
 
     void arquivo_sem_imagens_e_pequeno()

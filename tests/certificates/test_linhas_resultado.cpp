@@ -41,8 +41,17 @@ private slots:
 
         QTest::newRow("indicador, decimais do ponto")
             << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("100.0")
+            << QStringLiteral("100") << 100.04 << QStringLiteral("0.21")
+            << QStringList { "100,0", "100", "100,0", "0,0", "0,2" };
+        // Rounded to nearest, 0.123 would be printed 19 % below what was computed.
+        QTest::newRow("incerteza nunca menor que a calculada")
+            << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("100.0")
             << QStringLiteral("100") << 100.04 << QStringLiteral("0.123")
-            << QStringList { "100,0", "100", "100,0", "0,0", "0,1" };
+            << QStringList { "100,0", "100", "100,0", "0,0", "0,2" };
+        QTest::newRow("incerteza abaixo da última casa do ponto")
+            << QStringLiteral("Indicador de temperatura") << 0 << QStringLiteral("200")
+            << QStringLiteral("200") << 200.2 << QStringLiteral("0.3")
+            << QStringList { "200", "200", "200", "0", "1" };
         QTest::newRow("ponto inteiro")
             << QStringLiteral("Indicador de temperatura") << 3 << QStringLiteral("50") << QStringLiteral("50")
             << 50.6 << QStringLiteral("erro_incerteza")
@@ -158,7 +167,7 @@ private slots:
     void marcacao_data()
     {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("lido"); // [b]/[i]/[u]/[N] mark the runs, | a line break
+        QTest::addColumn<QString>("lido"); // [b]/[i]/[u]/[N]/[#rgb] mark the runs, | a line break
         QTest::newRow("texto simples com quebras e espaços") << "Linha  um\n  e dois"
                                                              << "Linha um e dois";
         QTest::newRow("negrito e quebra") << "A <b>forte</b><br/>fim"
@@ -169,8 +178,17 @@ private slots:
                                  << "[12]grande| normal";
         QTest::newRow("marca desconhecida fica como texto") << "x <script>alert(1)</script> y"
                                                             << "x <script>alert(1)</script> y";
-        QTest::newRow("fonte sem tamanho fica como texto") << "<font color=\"red\">v</font>"
-                                                           << "<font color=\"red\">v</font>";
+        QTest::newRow("cor") << "<font color=\"red\">v</font>"
+                             << "[#ff0000]v";
+        QTest::newRow("tamanho e cor herdados pela fonte de dentro")
+            << "<font size='8' color=\"#00aa00\">a <font color=blue>b</font></font> c"
+            << "[8#00aa00]a |[8#0000ff]b| c";
+        QTest::newRow("atributo desconhecido fica como texto") << "<font face=\"Arial\">v</font>"
+                                                               << "<font face=\"Arial\">v</font>";
+        QTest::newRow("cor inválida fica como texto") << "<font color=\"url(x)\">v</font>"
+                                                      << "<font color=\"url(x)\">v</font>";
+        QTest::newRow("tamanho repetido fica como texto") << "<font size=8 size=9>v</font>"
+                                                          << "<font size=8 size=9>v</font>";
         QTest::newRow("fechamento sem abertura") << "a</b> c"
                                                  << "a</b> c";
         QTest::newRow("br maiúsculo") << "um<BR>dois"
@@ -196,6 +214,8 @@ private slots:
                 estilo += QLatin1Char('u');
             if (t.tamanho > 0)
                 estilo += QString::number(t.tamanho);
+            if (t.cor.isValid())
+                estilo += t.cor.name();
             partes << (estilo.isEmpty() ? t.texto : QLatin1Char('[') + estilo + QLatin1Char(']') + t.texto);
         }
         QString junto = partes.join(QLatin1Char('|'));

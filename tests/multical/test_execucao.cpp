@@ -361,6 +361,8 @@ void TesteExecucao::falha_em_cada_etapa()
         QVERIFY2(com_calibrador ? esperas <= 1 : esperas >= 110, qPrintable(QString::number(esperas)));
 }
 
+// The port is tried every half second of the timers, never in a loop of its own:
+// no attempt while the clock stands still, one when it reaches the next half second.
 void TesteExecucao::cabo_puxado_retoma_a_mesma_etapa()
 {
     Corrida corrida(configuracao_base());
@@ -369,9 +371,24 @@ void TesteExecucao::cabo_puxado_retoma_a_mesma_etapa()
         corrida.rodar([&] { return corrida.execucao->etapa() == 5 && corrida.amb.tempo.pendentes() > 0; }));
     corrida.forno.desligar(true);
     const qint64 antes = corrida.amb.tempo.agora_ms();
-    QVERIFY(corrida.rodar([&] { return corrida.forno.aberturas_recusadas() >= 20; }));
+    QVERIFY(corrida.rodar([&] { return corrida.forno.aberturas_recusadas() >= 1; }));
     // The tick that failed, the pause after the port was closed and the notice.
     QCOMPARE(corrida.amb.tempo.agora_ms() - antes, tick_ms + pausa_ms + espera_reconexao_ms);
+    const auto recusadas_apos = [&](int esperadas) {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (corrida.forno.aberturas_recusadas() < esperadas && relogio.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        corrida.assentar(30);
+        return corrida.forno.aberturas_recusadas();
+    };
+    QCOMPARE(recusadas_apos(1), 1);
+    for (int tentativa = 2; tentativa <= 8; ++tentativa) {
+        corrida.amb.tempo.avancar(intervalo_reconexao_ms - 1);
+        QCOMPARE(recusadas_apos(tentativa - 1), tentativa - 1);
+        corrida.amb.tempo.avancar(1);
+        QCOMPARE(recusadas_apos(tentativa), tentativa);
+    }
     QCOMPARE(corrida.painel.spinners_forno.last(), QStringLiteral("Forno: Estabelecendo conexão..."));
     // Once per loop, not once per attempt: the animation keeps running.
     QCOMPARE(corrida.painel.spinners_forno.count(QStringLiteral("Forno: Estabelecendo conexão...")), 2);

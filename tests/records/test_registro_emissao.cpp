@@ -92,16 +92,17 @@ private slots:
         QTest::addColumn<QStringList>("pontos");
         QTest::addColumn<QStringList>("padroes");
         // nominal|referencia|leitura|erro|incerteza|corrente|casas, as printed: with
-        // the row's decimals, the marker of a failed budget as no uncertainty.
+        // the row's decimals, the marker of a failed budget as no uncertainty, an
+        // uncertainty that rounding would state more than 5 % low rounded up.
         QTest::newRow("digitada")
             << int(TipoCalibracao::digitada)
             << QStringList { QStringLiteral("0|0|0|0|0.2|null|1"),
-                   QStringLiteral("50|50|50.1|0.1|0.2|null|1") }
+                   QStringLiteral("50|50|50.1|0.1|0.3|null|1") }
             << QStringList { QStringLiteral(
                    "KESTRO|CAL-0042|Laboratório Alfa - RBC/Cgcre|RBC-1234/24|10/01/2026") };
         QTest::newRow("automatica")
             << int(TipoCalibracao::automatica)
-            << QStringList { QStringLiteral("0|0.02|0|0|0|4.0123|0"),
+            << QStringList { QStringLiteral("0|0.02|0|0|1|4.0123|0"),
                    QStringLiteral("200|200.1|201|1|null|12.05|0") }
             << QStringList { QStringLiteral(
                    "KESTRO|CAL-0042|Laboratório Alfa - RBC/Cgcre|RBC-1234/24|10/01/2026") };
