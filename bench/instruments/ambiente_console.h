@@ -8,7 +8,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 namespace termovix::console {
@@ -49,6 +52,34 @@ public:
     void cancelar(int) override { }
 };
 
+// Timers of the event loop, for the programs that measure what a window does after
+// its first paint (a long list read in slices).
+class TemposReais : public Temporizadores {
+public:
+    void depois(int ms, QObject* contexto, std::function<void()> acao) override
+    {
+        QTimer::singleShot(ms, contexto ? contexto : &dono_, std::move(acao));
+    }
+    int repetir(int ms, QObject* contexto, std::function<void()> acao) override
+    {
+        auto* t = new QTimer(contexto ? contexto : &dono_);
+        QObject::connect(t, &QTimer::timeout, t, std::move(acao));
+        t->start(ms);
+        timers_.insert(++ultimo_, t);
+        return ultimo_;
+    }
+    void cancelar(int id) override
+    {
+        if (QPointer<QTimer> t = timers_.take(id))
+            t->deleteLater();
+    }
+
+private:
+    QObject dono_;
+    QHash<int, QPointer<QTimer>> timers_;
+    int ultimo_ = 0;
+};
+
 class Cancela : public Escolhas, public Prompts {
 public:
     QString abrir_arquivo(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
@@ -82,6 +113,7 @@ struct AmbienteConsole {
     Toasts toasts;
     Dia dia;
     SemTempo tempo;
+    TemposReais reais;
     Cancela cancela;
     Ambiente amb;
 };

@@ -28,6 +28,8 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <memory>
+#include <optional>
 
 namespace termovix {
 
@@ -38,8 +40,11 @@ struct Instrumentos_tela_principal::Impl {
     LigacoesInstrumentos ligacoes;
     QString usuario;
     acesso::PermissoesInstrumento permissoes;
-    lista::Filtro filtro;
     lista::AlvoCalibracao alvo;
+    // The search being read, step by step after its first screen; a new search
+    // replaces it, and the steps of the old one stop.
+    std::unique_ptr<lista::Varredura> varredura;
+    quint64 geracao = 0;
 
     QLineEdit* codigo = nullptr;
     QLineEdit* n_serie = nullptr;
@@ -64,10 +69,12 @@ struct Instrumentos_tela_principal::Impl {
     {
     }
 
-    const lista::Linha* selecionada() const
+    std::optional<lista::Linha> selecionada() const
     {
         const QModelIndexList linhas = tabela->selectionModel()->selectedRows();
-        return linhas.isEmpty() ? nullptr : modelo->linha(linhas.first().row());
+        if (linhas.isEmpty())
+            return std::nullopt;
+        return modelo->linha(linhas.first().row());
     }
 };
 
@@ -98,7 +105,7 @@ Instrumentos_tela_principal::Instrumentos_tela_principal(
     : QWidget(pai)
     , d_(new Impl(amb))
 {
-    amb.exigir({ Servico::escolhas });
+    amb.exigir({ Servico::escolhas, Servico::temporizadores });
     d_->ligacoes = std::move(ligacoes);
     d_->usuario = sessao.usuario;
     setWindowTitle(QStringLiteral("Instrumentos"));
@@ -154,7 +161,16 @@ Instrumentos_tela_principal::Instrumentos_tela_principal(
     });
     connect(d_->calibracao, &QComboBox::activated, this, &Instrumentos_tela_principal::pesquisar);
 
-    d_->modelo = new lista::Modelo(this);
+    d_->modelo = new lista::Modelo(
+        [this](const std::vector<qlonglong>& codigos) {
+            Connector banco = d_->amb.conector(nullptr, AvisoFalha::nenhum);
+            std::vector<lista::Linha> linhas = lista::linhas_de(banco, codigos, d_->amb.hoje());
+            // A page that could not be read is asked for again when it is painted.
+            if (banco.falhou())
+                linhas.clear();
+            return linhas;
+        },
+        this);
     d_->tabela = new QTableView(this);
     d_->tabela->setObjectName(QStringLiteral("tabela"));
     d_->tabela->setModel(d_->modelo);
@@ -255,6 +271,16 @@ void Instrumentos_tela_principal::ler_acesso()
         d_->amb.mensagens->erro(this, QString(), QStringLiteral("Erro ao obter os acessos"));
 }
 
+namespace {
+
+// Rows read before the first paint: a screen's worth, even when the calibration
+// filter drops most rows. The rest are read after it, a slice at each turn of the
+// event loop, so the window answers while a large register is read.
+constexpr int linhas_primeiro_passo = 2000;
+constexpr int linhas_por_passo = 10000;
+
+} // namespace
+
 void Instrumentos_tela_principal::pesquisar()
 {
     lista::Filtro f;
@@ -266,25 +292,56 @@ void Instrumentos_tela_principal::pesquisar()
                                         : lista::Situacao::inativo;
     f.calibracao = static_cast<lista::FiltroCalibracao>(d_->calibracao->currentIndex());
 
+    auto varredura = std::make_unique<lista::Varredura>(f, d_->amb.hoje());
+    std::vector<qlonglong> codigos;
     Connector banco = d_->amb.conector(nullptr, AvisoFalha::nenhum);
-    lista::Resultado r = lista::pesquisar(banco, f, d_->amb.hoje());
-    if (banco.falhou()) {
+    if (!varredura->avancar(banco, linhas_primeiro_passo, codigos)) {
         d_->amb.mensagens->erro(this, QString(), banco.falha());
         return;
     }
-    d_->modelo->substituir(std::move(r.linhas));
+    const bool primeira_mantida = varredura->primeira_mantida();
+    d_->varredura = varredura->terminada() ? nullptr : std::move(varredura);
+    const quint64 geracao = ++d_->geracao;
+    d_->modelo->substituir(std::move(codigos));
     d_->tabela->clearSelection();
-    if (d_->modelo->rowCount() > 0 && r.primeira_mantida) {
+    if (d_->modelo->rowCount() > 0 && primeira_mantida) {
         d_->tabela->selectRow(0);
         d_->tabela->setCurrentIndex(d_->modelo->index(0, 0));
         d_->tabela->setFocus();
     }
     selecao_mudou();
+    if (d_->varredura)
+        d_->amb.depois(0, this, [this, geracao] { continuar_pesquisa(geracao); });
+}
+
+bool Instrumentos_tela_principal::lendo_pesquisa() const
+{
+    return d_->varredura != nullptr;
+}
+
+void Instrumentos_tela_principal::continuar_pesquisa(quint64 geracao)
+{
+    if (geracao != d_->geracao || !d_->varredura)
+        return;
+    std::vector<qlonglong> codigos;
+    Connector banco = d_->amb.conector(nullptr, AvisoFalha::nenhum);
+    const bool ok = d_->varredura->avancar(banco, linhas_por_passo, codigos);
+    d_->modelo->acrescentar(codigos);
+    if (!ok) {
+        d_->varredura.reset();
+        d_->amb.mensagens->erro(this, QString(), banco.falha());
+        return;
+    }
+    if (d_->varredura->terminada()) {
+        d_->varredura.reset();
+        return;
+    }
+    d_->amb.depois(0, this, [this, geracao] { continuar_pesquisa(geracao); });
 }
 
 void Instrumentos_tela_principal::selecao_mudou()
 {
-    const lista::Linha* l = d_->selecionada();
+    const std::optional<lista::Linha> l = d_->selecionada();
     const acesso::PermissoesInstrumento& p = d_->permissoes;
     const LigacoesInstrumentos& lig = d_->ligacoes;
     d_->executar->setText(QStringLiteral("Executar calibração"));
@@ -324,7 +381,7 @@ std::function<void()> Instrumentos_tela_principal::gancho()
 
 void Instrumentos_tela_principal::abrir_detalhes(ModoInstrumento modo)
 {
-    const lista::Linha* l = d_->selecionada();
+    const std::optional<lista::Linha> l = d_->selecionada();
     const bool permitido
         = modo == ModoInstrumento::editar ? d_->permissoes.editar : d_->permissoes.visualizar;
     if (!l || !permitido)
@@ -343,7 +400,7 @@ void Instrumentos_tela_principal::abrir_detalhes(ModoInstrumento modo)
 
 void Instrumentos_tela_principal::inserir_resultados()
 {
-    const lista::Linha* l = d_->selecionada();
+    const std::optional<lista::Linha> l = d_->selecionada();
     if (!l || !d_->permissoes.inserir_resultados)
         return;
     PedidoResultados pedido;
@@ -361,7 +418,7 @@ void Instrumentos_tela_principal::inserir_resultados()
 
 void Instrumentos_tela_principal::executar_calibracao()
 {
-    const lista::Linha* l = d_->selecionada();
+    const std::optional<lista::Linha> l = d_->selecionada();
     if (!l || !d_->permissoes.executar_calibracao)
         return;
     lista::abrir_calibracao(d_->ligacoes, d_->amb, this, d_->alvo, l->id, l->id_tipo, d_->usuario, gancho());
@@ -371,7 +428,7 @@ void Instrumentos_tela_principal::excluir()
 {
     if (!d_->permissoes.excluir)
         return;
-    const lista::Linha* l = d_->selecionada();
+    const std::optional<lista::Linha> l = d_->selecionada();
     if (!l) {
         d_->amb.mensagens->erro(this, QString(), QStringLiteral("Não há dados para excluir"));
         return;

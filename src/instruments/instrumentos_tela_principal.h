@@ -23,12 +23,16 @@ public:
 
     // The refresh hook handed to every window opened from the list.
     void pesquisar();
+    // Whether the rows after the first screen of the last search are still being read.
+    bool lendo_pesquisa() const;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void ler_acesso();
+    // The next slice of the search begun by pesquisar, unless another began since.
+    void continuar_pesquisa(quint64 geracao);
     void selecao_mudou();
     void abrir_detalhes(ModoInstrumento modo);
     void inserir_resultados();

@@ -2,25 +2,76 @@
 
 #include "shell/estilo.h"
 
+#include <algorithm>
+
 namespace termovix::lista {
 
-void Modelo::substituir(std::vector<Linha> linhas)
+Modelo::Modelo(Leitor leitor, QObject* pai)
+    : QAbstractTableModel(pai)
+    , leitor_(std::move(leitor))
+{
+}
+
+void Modelo::substituir(std::vector<qlonglong> codigos)
 {
     beginResetModel();
-    linhas_ = std::move(linhas);
+    paginas_.clear();
+    codigos_.clear();
+    codigos_.shrink_to_fit();
+    codigos_ = std::move(codigos);
     endResetModel();
 }
 
-const Linha* Modelo::linha(int indice) const
+void Modelo::acrescentar(const std::vector<qlonglong>& codigos)
 {
-    if (indice < 0 || indice >= static_cast<int>(linhas_.size()))
+    if (codigos.empty())
+        return;
+    const int primeira = rowCount();
+    beginInsertRows({}, primeira, primeira + int(codigos.size()) - 1);
+    codigos_.insert(codigos_.end(), codigos.begin(), codigos.end());
+    endInsertRows();
+}
+
+const Linha* Modelo::em_memoria(int indice) const
+{
+    if (indice < 0 || indice >= rowCount())
         return nullptr;
-    return &linhas_[static_cast<size_t>(indice)];
+    const int numero = indice / linhas_por_pagina;
+    const size_t posicao = size_t(indice % linhas_por_pagina);
+    for (auto it = paginas_.begin(); it != paginas_.end(); ++it)
+        if (it->numero == numero) {
+            // A page read before more codes arrived may end short of the row.
+            if (posicao >= it->linhas.size()) {
+                paginas_.erase(it);
+                break;
+            }
+            if (it != paginas_.begin())
+                std::rotate(paginas_.begin(), it, std::next(it));
+            return &paginas_.front().linhas[posicao];
+        }
+    const size_t inicio = size_t(numero) * linhas_por_pagina;
+    const size_t fim = std::min(codigos_.size(), inicio + linhas_por_pagina);
+    std::vector<qlonglong> codigos(codigos_.begin() + qsizetype(inicio), codigos_.begin() + qsizetype(fim));
+    Pagina pagina { numero, leitor_ ? leitor_(codigos) : std::vector<Linha> {} };
+    if (pagina.linhas.size() != codigos.size())
+        return nullptr;
+    if (paginas_.size() >= paginas_guardadas)
+        paginas_.pop_back();
+    paginas_.push_front(std::move(pagina));
+    return &paginas_.front().linhas[posicao];
+}
+
+std::optional<Linha> Modelo::linha(int indice) const
+{
+    const Linha* l = em_memoria(indice);
+    if (!l)
+        return std::nullopt;
+    return *l;
 }
 
 int Modelo::rowCount(const QModelIndex& pai) const
 {
-    return pai.isValid() ? 0 : static_cast<int>(linhas_.size());
+    return pai.isValid() ? 0 : static_cast<int>(codigos_.size());
 }
 
 int Modelo::columnCount(const QModelIndex& pai) const
@@ -30,7 +81,10 @@ int Modelo::columnCount(const QModelIndex& pai) const
 
 QVariant Modelo::data(const QModelIndex& indice, int papel) const
 {
-    const Linha* l = linha(indice.row());
+    if (indice.column() < 0 || indice.column() >= total_colunas
+        || (papel != Qt::DisplayRole && papel != Qt::ForegroundRole))
+        return {};
+    const Linha* l = em_memoria(indice.row());
     if (!l || indice.column() < 0 || indice.column() >= total_colunas)
         return {};
     switch (papel) {

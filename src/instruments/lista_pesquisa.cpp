@@ -2,12 +2,11 @@
 
 #include "instruments/instrumento_sql.h"
 #include "registries/consulta.h"
+#include "store/indices_consultas.h"
 #include "vocabulary/tipo_instrumento.h"
 
-#include <charconv>
-#include <memory>
-#include <string>
-#include <string_view>
+#include <QHash>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -19,13 +18,7 @@ const QString selecao = QStringLiteral(
     "SELECT instrumento.id, instrumento.identificacao, tipo.descricao, instrumento.fabricante, "
     "instrumento.n_serie, COALESCE(cliente.nome, ''), instrumento.ultima_calibracao, "
     "instrumento.proxima_calibracao, faixa.nome, instrumento.localizacao, status.descricao, "
-    "situacao.descricao, tipo.id, instrumento.proxima_notificacao, tipo.automacao "
-    "FROM instrumento "
-    "INNER JOIN tipo ON tipo.id = instrumento.id_tipo "
-    "LEFT JOIN cliente ON cliente.id = instrumento.id_cliente "
-    "INNER JOIN faixa ON faixa.id = instrumento.id_faixa "
-    "INNER JOIN status ON status.id = instrumento.id_status "
-    "INNER JOIN situacao ON situacao.id = instrumento.id_situacao");
+    "situacao.descricao, tipo.id, instrumento.proxima_notificacao, tipo.automacao");
 
 // A day/month/four-digit-year text that is a real date as the number yyyymmdd, else
 // 0. Day and month may have one digit, as for every other reader of these dates.
@@ -101,119 +94,20 @@ int chave_data_celula(const sqlite::Celulas& c, int coluna)
     return chave_data_de(c.bytes(coluna, sqlite::TipoCelula::texto));
 }
 
-// Turns cells into the list's texts, exactly as QVariant::toString would, into one
-// store shared by the rows of a search, which hold indices only. Equal texts of a
-// column are stored once: types, ranges, customers, states and most dates repeat
-// across a register. A column with too many distinct values (tags, serial numbers)
-// stops being remembered and gets one entry per cell.
-class Conversor {
-public:
-    Conversor()
-        : textos_(std::make_shared<std::vector<QString>>(1))
-    {
-    }
-
-    const std::shared_ptr<std::vector<QString>>& textos() const { return textos_; }
-
-    quint32 indice(const sqlite::Celulas& c, int i)
-    {
-        const sqlite::TipoCelula tipo = c.tipo(i);
-        switch (tipo) {
-        case sqlite::TipoCelula::nulo:
-            return 0;
-        case sqlite::TipoCelula::real:
-            return novo(c.valor(i).toString());
-        case sqlite::TipoCelula::inteiro: {
-            char digitos[24];
-            const auto fim = std::to_chars(digitos, digitos + sizeof digitos, c.inteiro(i)).ptr;
-            const std::string_view chave(digitos, size_t(fim - digitos));
-            return lembrado(
-                i, chave, [&] { return QString::fromLatin1(chave.data(), qsizetype(chave.size())); });
-        }
-        case sqlite::TipoCelula::texto:
-        case sqlite::TipoCelula::blob: {
-            const QByteArrayView b = c.bytes(i, tipo);
-            // Empty cells keep their exact kind of emptiness (a null blob is a null text).
-            if (b.isEmpty())
-                return novo(c.valor(i).toString());
-            return lembrado(
-                i, std::string_view(b.data(), size_t(b.size())), [&] { return QString::fromUtf8(b); });
-        }
-        }
-        return 0;
-    }
-
-private:
-    // Open addressing over a power-of-two table kept at most half full: a column's
-    // table grows with its distinct values, up to the limit.
-    static constexpr size_t limite = 4096;
-
-    struct Entrada {
-        std::string chave;
-        quint32 indice;
-    };
-    struct Coluna {
-        std::vector<quint32> posicoes; // 0 = free, else index + 1 into entradas
-        std::vector<size_t> hashes;
-        std::vector<Entrada> entradas;
-        bool desistiu = false;
-    };
-
-    quint32 novo(QString texto)
-    {
-        textos_->push_back(std::move(texto));
-        return quint32(textos_->size() - 1);
-    }
-
-    static void dobrar(Coluna& col)
-    {
-        const size_t capacidade = col.posicoes.empty() ? 64 : 2 * col.posicoes.size();
-        col.posicoes.assign(capacidade, 0);
-        for (size_t n = 0; n < col.entradas.size(); ++n) {
-            size_t k = col.hashes[n] & (capacidade - 1);
-            while (col.posicoes[k] != 0)
-                k = (k + 1) & (capacidade - 1);
-            col.posicoes[k] = quint32(n + 1);
-        }
-    }
-
-    template <typename Converter> quint32 lembrado(int i, std::string_view chave, Converter&& converter)
-    {
-        Coluna& col = colunas_[static_cast<size_t>(i)];
-        if (col.desistiu)
-            return novo(converter());
-        if (2 * (col.entradas.size() + 1) > col.posicoes.size())
-            dobrar(col);
-        const size_t mascara = col.posicoes.size() - 1;
-        const size_t h = std::hash<std::string_view> {}(chave);
-        for (size_t k = h & mascara;; k = (k + 1) & mascara) {
-            const quint32 p = col.posicoes[k];
-            if (p == 0) {
-                if (col.entradas.size() >= limite) {
-                    col = Coluna {};
-                    col.desistiu = true;
-                    return novo(converter());
-                }
-                const quint32 n = novo(converter());
-                col.posicoes[k] = quint32(col.entradas.size() + 1);
-                col.hashes.push_back(h);
-                col.entradas.push_back({ std::string(chave), n });
-                return n;
-            }
-            if (col.hashes[p - 1] == h && col.entradas[p - 1].chave == chave)
-                return col.entradas[p - 1].indice;
-        }
-    }
-
-    std::shared_ptr<std::vector<QString>> textos_;
-    std::array<Coluna, total_colunas> colunas_;
-};
-
 } // namespace
 
-Consulta consulta_instrumentos(const Filtro& filtro)
+namespace {
+
+// The joins that decide whether a row is listed at all.
+const QString ligacoes = QStringLiteral(" INNER JOIN tipo ON tipo.id = instrumento.id_tipo "
+                                        "INNER JOIN faixa ON faixa.id = instrumento.id_faixa "
+                                        "INNER JOIN status ON status.id = instrumento.id_status "
+                                        "INNER JOIN situacao ON situacao.id = instrumento.id_situacao");
+const QString juncoes
+    = QStringLiteral(" FROM instrumento LEFT JOIN cliente ON cliente.id = instrumento.id_cliente") + ligacoes;
+
+void adicionar_filtros(registros::Condicoes& c, const Filtro& filtro)
 {
-    registros::Condicoes c;
     if (!filtro.codigo.isEmpty())
         c.adicionar(QStringLiteral("instrumento.id = ?"), { filtro.codigo });
     if (!filtro.n_serie.isEmpty())
@@ -226,8 +120,59 @@ Consulta consulta_instrumentos(const Filtro& filtro)
         c.adicionar(QStringLiteral("instrumento.id_situacao = 1"));
     else if (filtro.situacao == Situacao::inativo)
         c.adicionar(QStringLiteral("instrumento.id_situacao = 2"));
+}
+
+// The trigram index finds the rows that hold a text of three characters or more
+// (it has no trigram for fewer); it folds the case of every letter, where LIKE folds
+// only the ASCII ones, so the LIKE of the filter still decides each row it finds.
+bool cabe_no_indice(const QString& texto)
+{
+    qsizetype caracteres = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (!texto[i].isLowSurrogate())
+            ++caracteres;
+    return caracteres >= 3;
+}
+
+QString frase_busca(const QString& coluna, const QString& texto)
+{
+    QString t = texto;
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return coluna + QStringLiteral(" : \"") + t + QLatin1Char('"');
+}
+
+// The MATCH expression of the filter's texts that the index can serve; empty when none.
+QString expressao_busca(const Filtro& filtro)
+{
+    QStringList partes;
+    if (cabe_no_indice(filtro.identificacao))
+        partes << frase_busca(QStringLiteral("identificacao"), filtro.identificacao);
+    if (cabe_no_indice(filtro.n_serie))
+        partes << frase_busca(QStringLiteral("n_serie"), filtro.n_serie);
+    return partes.join(QStringLiteral(" AND "));
+}
+
+Linha linha_da_celula(const sqlite::Celulas& c, int hoje)
+{
+    Linha l;
+    l.id = c.inteiro(col_codigo);
+    l.id_tipo = c.valor(col_tipo_id).toInt();
+    l.automacao = c.valor(col_automacao).toInt() == 1;
+    l.vencimento = vencimento_chave(
+        chave_data_celula(c, col_proxima_notificacao), chave_data_celula(c, col_proxima_calibracao), hoje);
+    for (int i = 0; i < total_colunas; ++i)
+        l.textos[static_cast<size_t>(i)] = c.valor(i).toString();
+    return l;
+}
+
+} // namespace
+
+Consulta consulta_instrumentos(const Filtro& filtro)
+{
+    registros::Condicoes c;
+    adicionar_filtros(c, filtro);
     // The stored order is the id order; saying so keeps it whatever plan SQLite picks.
-    return { selecao + c.where() + QStringLiteral(" ORDER BY instrumento.id"), c.valores() };
+    return { selecao + juncoes + c.where() + QStringLiteral(" ORDER BY instrumento.id"), c.valores() };
 }
 
 Vencimento vencimento(
@@ -250,41 +195,109 @@ bool passa_filtro(Vencimento v, FiltroCalibracao filtro)
     return true;
 }
 
+Varredura::Varredura(Filtro filtro, const QDate& hoje)
+    : filtro_(std::move(filtro))
+    , hoje_(chave_data(hoje))
+{
+}
+
+bool Varredura::avancar(Connector& banco, int maximo, std::vector<qlonglong>& codigos)
+{
+    if (terminada_)
+        return true;
+    const QString expressao = expressao_busca(filtro_);
+    if (!expressao.isEmpty() && !com_indice_) {
+        const Linhas tabela
+            = banco.select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                { indices::tabela_busca });
+        if (banco.falhou())
+            return false;
+        com_indice_ = !tabela.isEmpty();
+    }
+    const bool pelo_indice = !expressao.isEmpty() && *com_indice_;
+    registros::Condicoes c;
+    QString origem;
+    QString chave;
+    if (pelo_indice) {
+        origem = QStringLiteral(
+            " FROM instrumento_busca INNER JOIN instrumento ON instrumento.id = instrumento_busca.rowid");
+        chave = QStringLiteral("instrumento_busca.rowid");
+        c.adicionar(QStringLiteral("instrumento_busca MATCH ?"), { expressao });
+    } else {
+        origem = QStringLiteral(" FROM instrumento");
+        chave = QStringLiteral("instrumento.id");
+    }
+    c.adicionar(chave + QStringLiteral(" > ?"), { ultimo_ });
+    adicionar_filtros(c, filtro_);
+    QVariantList valores = c.valores();
+    valores.append(maximo);
+    const QString sql = QStringLiteral("SELECT instrumento.id, instrumento.proxima_notificacao, "
+                                       "instrumento.proxima_calibracao")
+        + origem + ligacoes + c.where() + QStringLiteral(" ORDER BY ") + chave + QStringLiteral(" LIMIT ?");
+    int lidas = 0;
+    const bool ok = banco.select_cada(sql, valores, [&](const sqlite::Celulas& l) {
+        ++lidas;
+        ultimo_ = l.inteiro(0);
+        const Vencimento v = vencimento_chave(chave_data_celula(l, 1), chave_data_celula(l, 2), hoje_);
+        const bool passa = passa_filtro(v, filtro_.calibracao);
+        if (std::exchange(inicio_, false))
+            primeira_mantida_ = passa;
+        if (passa)
+            codigos.push_back(ultimo_);
+    });
+    if (ok && lidas < maximo)
+        terminada_ = true;
+    return ok;
+}
+
+std::vector<Linha> linhas_de(Connector& banco, const std::vector<qlonglong>& codigos, const QDate& hoje)
+{
+    std::vector<Linha> linhas(codigos.size());
+    for (size_t i = 0; i < codigos.size(); ++i) {
+        linhas[i].id = codigos[i];
+        linhas[i].textos[col_codigo] = QString::number(codigos[i]);
+    }
+    const int chave_hoje = chave_data(hoje);
+    // A few hundred codes per statement: far below SQLite's limit of bound values.
+    constexpr size_t por_comando = 500;
+    for (size_t inicio = 0; inicio < codigos.size(); inicio += por_comando) {
+        const size_t fim = std::min(codigos.size(), inicio + por_comando);
+        QHash<qlonglong, size_t> posicao;
+        QVariantList valores;
+        QString marcas;
+        for (size_t i = inicio; i < fim; ++i) {
+            posicao.insert(codigos[i], i);
+            valores.append(codigos[i]);
+            marcas += i == inicio ? QStringLiteral("?") : QStringLiteral(", ?");
+        }
+        const bool ok = banco.select_cada(
+            selecao + juncoes + QStringLiteral(" WHERE instrumento.id IN (") + marcas + QLatin1Char(')'),
+            valores, [&](const sqlite::Celulas& c) {
+                if (c.quantidade() < total_colunas)
+                    return;
+                const auto onde = posicao.constFind(c.inteiro(col_codigo));
+                if (onde != posicao.constEnd())
+                    linhas[*onde] = linha_da_celula(c, chave_hoje);
+            });
+        if (!ok)
+            break;
+    }
+    return linhas;
+}
+
 Resultado pesquisar(Connector& banco, const Filtro& filtro, const QDate& hoje)
 {
-    const Consulta q = consulta_instrumentos(filtro);
-    const int chave_hoje = chave_data(hoje);
-    Resultado resultado;
-    std::vector<Linha>& linhas = resultado.linhas;
-    Conversor conversor;
-    const std::shared_ptr<const std::vector<QString>> textos = conversor.textos();
-    bool primeira = true;
-    const bool ok = banco.select_cada(q.sql, q.valores, [&](const sqlite::Celulas& c) {
-        const bool era_primeira = std::exchange(primeira, false);
-        if (c.quantidade() < total_colunas)
-            return;
-        // The due state first: a row the calibration filter drops is never converted.
-        const Vencimento v = vencimento_chave(chave_data_celula(c, col_proxima_notificacao),
-            chave_data_celula(c, col_proxima_calibracao), chave_hoje);
-        const bool passa = passa_filtro(v, filtro.calibracao);
-        if (era_primeira)
-            resultado.primeira_mantida = passa;
-        if (!passa)
-            return;
-        Linha& l = linhas.emplace_back();
-        l.vencimento = v;
-        l.id = c.tipo(col_codigo) == sqlite::TipoCelula::inteiro ? c.inteiro(col_codigo)
-                                                                 : c.valor(col_codigo).toLongLong();
-        l.id_tipo = c.valor(col_tipo_id).toInt();
-        l.automacao = c.valor(col_automacao).toInt() == 1;
-        l.textos = textos;
-        for (int i = 0; i < total_colunas; ++i)
-            l.indices[static_cast<size_t>(i)] = conversor.indice(c, i);
-    });
-    // A statement that fails halfway shows nothing, as one that fails at once.
-    if (!ok)
+    Varredura varredura(filtro, hoje);
+    std::vector<qlonglong> codigos;
+    while (!varredura.terminada())
+        if (!varredura.avancar(banco, 100000, codigos))
+            return {};
+    Resultado r;
+    r.linhas = linhas_de(banco, codigos, hoje);
+    if (banco.falhou())
         return {};
-    return resultado;
+    r.primeira_mantida = varredura.primeira_mantida();
+    return r;
 }
 
 AlvoCalibracao alvo_calibracao(Connector& banco, qlonglong id_instrumento, int id_tipo, bool automacao)

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVariantList>
 #include <array>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace termovix::lista {
@@ -49,16 +49,13 @@ struct Linha {
     int id_tipo = 0;
     bool automacao = false;
     Vencimento vencimento = Vencimento::dentro;
-    // Each column's text as the list shows it, the hidden ones included: an index
-    // into the texts of the search, which its rows share and where equal texts of a
-    // column are stored once, so a big register costs little time and memory.
-    std::shared_ptr<const std::vector<QString>> textos;
-    std::array<quint32, total_colunas> indices {};
+    // Each column's text as the list shows it, the hidden ones included.
+    std::array<QString, total_colunas> textos;
     QString texto(int coluna) const
     {
-        if (!textos || coluna < 0 || coluna >= total_colunas)
+        if (coluna < 0 || coluna >= total_colunas)
             return {};
-        return (*textos)[indices[static_cast<size_t>(coluna)]];
+        return textos[static_cast<size_t>(coluna)];
     }
 };
 
@@ -67,6 +64,7 @@ struct Consulta {
     QVariantList valores;
 };
 
+// The whole search as one statement: the fifteen columns of every row, in list order.
 Consulta consulta_instrumentos(const Filtro& filtro);
 
 // "Próxima notificação" today or earlier gives avencer, "Próx. Calibração" today or
@@ -75,14 +73,43 @@ Vencimento vencimento(
     const QString& proxima_notificacao, const QString& proxima_calibracao, const QDate& hoje);
 bool passa_filtro(Vencimento v, FiltroCalibracao filtro);
 
+// The search read in steps: each step goes on from the last row read and hands over
+// the codes of the rows that pass every filter, in list order. A register of any size
+// shows its first rows after the first step; the list keeps only the codes and reads
+// the rows it paints (linhas_de).
+class Varredura {
+public:
+    Varredura(Filtro filtro, const QDate& hoje);
+
+    // Reads at most `maximo` more rows of the search. False when the statement failed
+    // (reported through the Connector); the codes read before the failure stay.
+    bool avancar(Connector& banco, int maximo, std::vector<qlonglong>& codigos);
+    bool terminada() const { return terminada_; }
+    // The first row of the search passed the calibration filter: the list selects its
+    // first row only then. Known once a step has read a row.
+    bool primeira_mantida() const { return primeira_mantida_; }
+
+private:
+    Filtro filtro_;
+    int hoje_ = 0;
+    qlonglong ultimo_ = 0;
+    bool inicio_ = true;
+    bool terminada_ = false;
+    bool primeira_mantida_ = false;
+    // Whether the database has the register's full-text index, asked once.
+    std::optional<bool> com_indice_;
+};
+
+// The rows of these codes, in the order given, with their due state. A code whose
+// instrument is no longer there (deleted since the search) keeps only its code.
+std::vector<Linha> linhas_de(Connector& banco, const std::vector<qlonglong>& codigos, const QDate& hoje);
+
 struct Resultado {
     std::vector<Linha> linhas;
-    // The first row of the unfiltered result passed the calibration filter: the list
-    // selects its first row only then.
     bool primeira_mantida = false;
 };
 
-// Runs the search; a failure reaches the Connector's error report and gives no rows.
+// The whole search at once; a failure reaches the Connector's error report and gives no rows.
 Resultado pesquisar(Connector& banco, const Filtro& filtro, const QDate& hoje);
 
 // What "Executar calibração" opens for a row.

@@ -41,10 +41,7 @@ void Notificacoes::atualizar()
 
 void Notificacoes::evento_selecionar()
 {
-    int quantas = 0;
-    for (int i = 0; i < ux_.linhas(); ++i)
-        if (ux_.marcada(i))
-            ++quantas;
+    const int quantas = ux_.quantas_marcadas();
     ux_.selecionados->setText(QStringLiteral("Selecionados: ") + QString::number(quantas));
     ux_.lnk_calibrar->setText(QStringLiteral("Executar calibração"));
     calibrar_ = {};
@@ -81,8 +78,7 @@ void Notificacoes::executar_calibracao()
 void Notificacoes::marcar_todas()
 {
     marcadas_ = !marcadas_;
-    for (int i = 0; i < ux_.linhas(); ++i)
-        ux_.marcar(i, marcadas_);
+    ux_.marcar_todas(marcadas_);
     evento_selecionar();
 }
 
@@ -102,8 +98,7 @@ void Notificacoes::excluir()
                 "calibração?"))) {
         Connector banco = amb_.conector(&ux_);
         if (dispensar(banco, sessao_.id_usuario, itens))
-            for (auto it = linhas.crbegin(); it != linhas.crend(); ++it)
-                ux_.remover(*it);
+            ux_.remover(linhas);
     }
     evento_selecionar();
 }

@@ -1,5 +1,6 @@
 #include "notifications/notificacoes_ux.h"
 
+#include "notifications/notificacoes_modelo.h"
 #include "shell/janelas.h"
 #include "shell/widgets_comuns.h"
 
@@ -11,18 +12,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace termovix::notificacoes {
-
-namespace {
-
-enum Coluna { col_codigo, col_mensagem, col_parte };
-// Whether the row comes from a standard, kept on its code cell.
-constexpr int papel_origem = Qt::UserRole;
-
-} // namespace
 
 Notificacoes_ux::Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNotificacao>&,
     const QString& usuario, qlonglong id_usuario, Opcoes opcoes)
@@ -55,18 +48,21 @@ Notificacoes_ux::Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNo
     linha_filtro->addStretch();
     layout->addLayout(linha_filtro);
 
-    tabela = new QTableWidget(0, 3, this);
-    tabela->setHorizontalHeaderLabels(
-        { QStringLiteral("Código"), QStringLiteral("Mensagem"), QStringLiteral("nome_esp") });
-    tabela->setColumnHidden(col_parte, true);
+    modelo_ = new Modelo(this);
+    tabela = new QTableView(this);
+    tabela->setModel(modelo_);
+    tabela->setColumnHidden(Modelo::col_parte, true);
     tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela->verticalHeader()->setVisible(false);
-    // Rows follow their two-line messages through every rebuild and column resize.
-    tabela->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabela->horizontalHeader()->setSectionResizeMode(col_mensagem, QHeaderView::Stretch);
-    tabela->setWordWrap(true);
+    // Every message has two lines: one fixed height fits them all, and the view
+    // never measures a row. A narrow window elides a line rather than wrap it into
+    // a third that the row could not show.
+    tabela->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabela->verticalHeader()->setDefaultSectionSize(2 * tabela->fontMetrics().lineSpacing() + 10);
+    tabela->horizontalHeader()->setSectionResizeMode(Modelo::col_mensagem, QHeaderView::Stretch);
+    tabela->setWordWrap(false);
     layout->addWidget(tabela, 1);
 
     auto* linha_links = new QHBoxLayout;
@@ -102,9 +98,10 @@ Notificacoes_ux::Notificacoes_ux(QWidget* pai, Ambiente& amb, const QList<ItemNo
     connect(lnk_calibrar, &QPushButton::clicked, this, [n] { n->executar_calibracao(); });
     connect(btn_sair, &QPushButton::clicked, this, [this] { on_closing(this); });
     // A tick toggles on the mouse release, and so does the focused row.
-    connect(tabela, &QTableWidget::itemChanged, this, [n] { n->evento_selecionar(); });
-    connect(tabela, &QTableWidget::currentCellChanged, this, [n] { n->evento_selecionar(); });
-    connect(tabela, &QTableWidget::cellDoubleClicked, this, [n] { n->carrega_cadastro_instrumento(); });
+    connect(modelo_, &Modelo::marcacao_mudou, this, [n] { n->evento_selecionar(); });
+    connect(tabela->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [n] { n->evento_selecionar(); });
+    connect(tabela, &QTableView::doubleClicked, this, [n] { n->carrega_cadastro_instrumento(); });
 
     n->carregar_notificacoes();
     filtro->setFocus();
@@ -114,54 +111,50 @@ Notificacoes_ux::~Notificacoes_ux() = default;
 
 void Notificacoes_ux::mostrar_itens(const QList<ItemNotificacao>& itens)
 {
-    const QSignalBlocker bloqueio(tabela);
-    tabela->setRowCount(0);
-    tabela->setRowCount(int(itens.size()));
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* codigo = new QTableWidgetItem(itens[i].id_instrumento);
-        codigo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        codigo->setCheckState(Qt::Unchecked);
-        codigo->setData(papel_origem, itens[i].de_padrao);
-        tabela->setItem(i, col_codigo, codigo);
-        auto* mensagem = new QTableWidgetItem(itens[i].msg);
-        mensagem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        tabela->setItem(i, col_mensagem, mensagem);
-        tabela->setItem(i, col_parte, new QTableWidgetItem(itens[i].nome_esp));
-    }
+    const QSignalBlocker bloqueio(tabela->selectionModel());
+    modelo_->substituir(itens);
 }
 
 ItemNotificacao Notificacoes_ux::item(int linha) const
 {
-    const QTableWidgetItem* codigo = tabela->item(linha, col_codigo);
-    return { codigo->text(), tabela->item(linha, col_mensagem)->text(),
-        tabela->item(linha, col_parte)->text(), codigo->data(papel_origem).toBool() };
+    return modelo_->item(linha);
 }
 
 bool Notificacoes_ux::marcada(int linha) const
 {
-    return tabela->item(linha, col_codigo)->checkState() == Qt::Checked;
+    return modelo_->marcada(linha);
 }
 
 void Notificacoes_ux::marcar(int linha, bool sim)
 {
-    const QSignalBlocker bloqueio(tabela);
-    tabela->item(linha, col_codigo)->setCheckState(sim ? Qt::Checked : Qt::Unchecked);
+    modelo_->marcar(linha, sim);
 }
 
-void Notificacoes_ux::remover(int linha)
+void Notificacoes_ux::marcar_todas(bool sim)
 {
-    const QSignalBlocker bloqueio(tabela);
-    tabela->removeRow(linha);
+    modelo_->marcar_todas(sim);
+}
+
+int Notificacoes_ux::quantas_marcadas() const
+{
+    return modelo_->quantas_marcadas();
+}
+
+void Notificacoes_ux::remover(const QList<int>& linhas)
+{
+    const QSignalBlocker bloqueio(tabela->selectionModel());
+    modelo_->remover(linhas);
 }
 
 int Notificacoes_ux::linhas() const
 {
-    return tabela->rowCount();
+    return modelo_->rowCount();
 }
 
 int Notificacoes_ux::linha_focada() const
 {
-    return tabela->currentRow();
+    const QModelIndex atual = tabela->currentIndex();
+    return atual.isValid() ? atual.row() : -1;
 }
 
 void Notificacoes_ux::keyPressEvent(QKeyEvent* evento)

@@ -8,9 +8,11 @@
 
 class QComboBox;
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 namespace termovix::notificacoes {
+
+class Modelo;
 
 class Notificacoes_ux : public QWidget {
     Q_OBJECT
@@ -27,13 +29,15 @@ public:
     ItemNotificacao item(int linha) const;
     bool marcada(int linha) const;
     void marcar(int linha, bool sim);
-    void remover(int linha);
+    void marcar_todas(bool sim);
+    int quantas_marcadas() const;
+    void remover(const QList<int>& linhas);
     int linhas() const;
     int linha_focada() const;
 
     QComboBox* filtro = nullptr;
     QPushButton* lnk_atualizar = nullptr;
-    QTableWidget* tabela = nullptr;
+    QTableView* tabela = nullptr;
     QPushButton* lnk_marcar = nullptr;
     QPushButton* lnk_calibrar = nullptr;
     QLabel* selecionados = nullptr;
@@ -46,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    Modelo* modelo_ = nullptr;
     std::unique_ptr<Notificacoes> notificacoes_;
 };
 

@@ -1,6 +1,7 @@
 #include "store/revisoes.h"
 
 #include "store/caminhos.h"
+#include "store/indices_consultas.h"
 #include "store/tabelas_historico.h"
 #include "store/trilha_esquema.h"
 #include "store/verifica_integridade.h"
@@ -55,7 +56,13 @@ void faixas_de_termistores(Contexto& c)
             c.ao_erro);
 }
 
-// 5. The audit trail: its table, the triggers of every audited table, and the row
+// 5. The indexes of the statements and the full-text index of the instrument register.
+void indices_das_consultas(Contexto& c)
+{
+    indices::criar(c.conexao);
+}
+
+// 6. The audit trail: its table, the triggers of every audited table, and the row
 // that opens the trail of a database that had none.
 void trilha_de_auditoria(Contexto& c)
 {
@@ -72,6 +79,7 @@ const std::vector<Revisao>& todas()
         { "registros de calibração", &registros_de_calibracao },
         { "tipo da multicalibração", &tipo_de_multicalibracao },
         { "faixas NTC e PTC", &faixas_de_termistores },
+        { "índices das consultas e busca no cadastro de instrumentos", &indices_das_consultas },
         { "trilha de auditoria", &trilha_de_auditoria },
     };
     return lista;

@@ -3,6 +3,8 @@
 #include "ambiente_de_teste.h"
 #include "instruments/lista_exclusao.h"
 #include "instruments/lista_pesquisa.h"
+#include "registries/consulta.h"
+#include "store/revisoes.h"
 
 #include <QtTest>
 
@@ -50,6 +52,11 @@ private slots:
     void pesquisa_por_filtros();
     void linha_traz_colunas_e_juncoes();
     void filtro_calibracao_e_primeira_linha();
+    void leitura_em_passos_data();
+    void leitura_em_passos();
+    void linhas_de_codigos();
+    void busca_pelo_indice_segue_o_like_data();
+    void busca_pelo_indice_segue_o_like();
     void alvo_da_calibracao();
     void exclusao_apaga_dependentes();
     void exclusao_que_falha_nao_deixa_meio_apagado();
@@ -193,6 +200,196 @@ void TestListaLogica::filtro_calibracao_e_primeira_linha()
 
     f.codigo = QString::number(vermelho);
     QVERIFY(pesquisar(b, f, hoje).primeira_mantida);
+}
+
+void TestListaLogica::leitura_em_passos_data()
+{
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<int>("calibracao");
+    QTest::newRow("uma linha por passo, todos") << 1 << int(FiltroCalibracao::todos);
+    QTest::newRow("três por passo, vencidas") << 3 << int(FiltroCalibracao::vencida);
+    QTest::newRow("sete por passo, prestes") << 7 << int(FiltroCalibracao::prestes);
+    QTest::newRow("tudo num passo, vencidas") << 1000 << int(FiltroCalibracao::vencida);
+}
+
+// However the search is cut into steps, it hands over the codes of the whole search,
+// each once and in order, and says whether its first row passed.
+void TestListaLogica::leitura_em_passos()
+{
+    QFETCH(int, passo);
+    QFETCH(int, calibracao);
+    teste::AmbienteDeTeste t;
+    Connector b = t.banco();
+    QList<qlonglong> esperados;
+    const Filtro f { {}, {}, QStringLiteral("tt"), Situacao::ativo, FiltroCalibracao(calibracao) };
+    for (int i = 0; i < 40; ++i) {
+        const QString cal = i % 3 == 0 ? QStringLiteral("01/03/2025") : QStringLiteral("01/03/2026");
+        const QString notif = i % 3 == 1 ? QStringLiteral("01/03/2025") : QStringLiteral("01/02/2026");
+        // Rows that other filters drop sit between the ones kept.
+        const QString ident = i % 4 == 3 ? QStringLiteral("PX-%1").arg(i) : QStringLiteral("TT-%1").arg(i);
+        const qlonglong id = inserir(b, ident, 2, i % 5 == 4 ? 99999 : 1, cal, notif, i % 6 == 5 ? 2 : 1);
+        if (ident.startsWith(QLatin1String("TT")) && i % 5 != 4 && i % 6 != 5
+            && passa_filtro(lista::vencimento(notif, cal, hoje), f.calibracao))
+            esperados << id;
+    }
+    Varredura v(f, hoje);
+    std::vector<qlonglong> codigos;
+    int passos = 0;
+    while (!v.terminada()) {
+        QVERIFY(v.avancar(b, passo, codigos));
+        QVERIFY(++passos <= 40 / passo + 2);
+    }
+    QCOMPARE(QList<qlonglong>(codigos.begin(), codigos.end()), esperados);
+    // The first row of the search (i = 0) is overdue.
+    QCOMPARE(v.primeira_mantida(), f.calibracao != FiltroCalibracao::prestes);
+    QCOMPARE(ids(pesquisar(b, f, hoje)), esperados);
+}
+
+// The rows of a page come in the order asked, with their texts and due state; an
+// instrument deleted since the search keeps only its code; many codes are read in
+// several statements.
+void TestListaLogica::linhas_de_codigos()
+{
+    teste::AmbienteDeTeste t;
+    Connector b = t.banco();
+    const qlonglong vencido = inserir(b, QStringLiteral("V"), 2, 1, QStringLiteral("01/03/2025"));
+    const qlonglong azul
+        = inserir(b, QStringLiteral("A"), 5, 501, QStringLiteral("01/03/2026"), QStringLiteral("1/3/2025"));
+    const qlonglong apagado = inserir(b, QStringLiteral("X"), 2, 1);
+    b.delete_(QStringLiteral("DELETE FROM instrumento WHERE id = ?"), { apagado });
+
+    const std::vector<lista::Linha> linhas = linhas_de(b, { azul, apagado, vencido }, hoje);
+    QCOMPARE(linhas.size(), size_t(3));
+    QCOMPARE(linhas[0].texto(col_identificacao), QStringLiteral("A"));
+    QCOMPARE(linhas[0].texto(col_tipo), QStringLiteral("Transmissor de pressão"));
+    QCOMPARE(linhas[0].id_tipo, 5);
+    QCOMPARE(linhas[0].vencimento, Vencimento::avencer);
+    QCOMPARE(linhas[1].id, apagado);
+    QCOMPARE(linhas[1].texto(col_codigo), QString::number(apagado));
+    QCOMPARE(linhas[1].texto(col_identificacao), QString());
+    QCOMPARE(linhas[2].texto(col_identificacao), QStringLiteral("V"));
+    QCOMPARE(linhas[2].vencimento, Vencimento::vencido);
+
+    b.transacao([](Transacao& tr) {
+        for (int i = 0; i < 1200; ++i)
+            tr.executar(
+                QStringLiteral("INSERT INTO instrumento (identificacao, id_status, id_tipo, id_faixa, "
+                               "id_situacao) VALUES (?, 3, 2, 1, 1)"),
+                { QStringLiteral("M-%1").arg(i) });
+        return true;
+    });
+    const Resultado r = pesquisar(
+        b, Filtro { {}, {}, QStringLiteral("M-"), Situacao::ativo, FiltroCalibracao::todos }, hoje);
+    QCOMPARE(r.linhas.size(), size_t(1200));
+    QCOMPARE(r.linhas.back().texto(col_identificacao), QStringLiteral("M-1199"));
+}
+
+void TestListaLogica::busca_pelo_indice_segue_o_like_data()
+{
+    QTest::addColumn<QString>("identificacao");
+    QTest::addColumn<QString>("serie");
+    QTest::newRow("parte do meio") << "LVO-1"
+                                   << "";
+    QTest::newRow("letras ASCII em outra caixa") << "alvo"
+                                                 << "";
+    QTest::newRow("acento em outra caixa não é a mesma letra") << "ÁGUA"
+                                                               << "";
+    QTest::newRow("acento na mesma caixa") << "água"
+                                           << "";
+    QTest::newRow("cedilha e til") << "ção"
+                                   << "";
+    QTest::newRow("um caractere") << "a"
+                                  << "";
+    QTest::newRow("dois caracteres") << "1-"
+                                     << "";
+    QTest::newRow("dois caracteres fora do ASCII") << "çã"
+                                                   << "";
+    QTest::newRow("sinal de por cento é um caractere") << "50%"
+                                                       << "";
+    QTest::newRow("sublinhado é um caractere") << "_B"
+                                               << "";
+    QTest::newRow("aspas") << "\"X\""
+                           << "";
+    QTest::newRow("aspas no meio") << "a\"b"
+                                   << "";
+    QTest::newRow("espaço") << "o 1"
+                            << "";
+    QTest::newRow("fora do plano básico") << "🌡T"
+                                          << "";
+    QTest::newRow("palavras da consulta do índice") << "AND"
+                                                    << "";
+    QTest::newRow("nada confere") << "zzz"
+                                  << "";
+    QTest::newRow("série") << ""
+                           << "sn-0";
+    QTest::newRow("série de dois caracteres") << ""
+                                              << "-0";
+    QTest::newRow("os dois") << "alvo"
+                             << "SN-00";
+    QTest::newRow("os dois, um curto") << "va"
+                                       << "SN-00";
+}
+
+// The trigram index finds what the LIKE of the filters finds, no more and no less,
+// for texts of every length and kind, also after the register changed.
+void TestListaLogica::busca_pelo_indice_segue_o_like()
+{
+    QFETCH(QString, identificacao);
+    QFETCH(QString, serie);
+    teste::AmbienteDeTeste t;
+    revisoes::atualizar(t.ambiente().instalacao.nome_banco(), [](const QString& m) { QFAIL(qPrintable(m)); });
+    Connector b = t.banco();
+    const QStringList textos { "ALVO-1", "alvo-10", "Água gelada", "ÁGUA QUENTE", "Medição 3", "a", "ab-12",
+        "Forno 50%", "X_B", "XB", "o \"X\" duplo", "a\"b", "Setor 1", "🌡TEMP", "AND OR NOT", "Alvo-2" };
+    b.transacao([&](Transacao& tr) {
+        const QString sql
+            = QStringLiteral("INSERT INTO instrumento (identificacao, n_serie, id_status, id_tipo, "
+                             "id_faixa, id_situacao) VALUES (?, ?, 3, 2, 1, 1)");
+        for (int i = 0; i < textos.size(); ++i)
+            tr.executar(sql, { textos[i], QStringLiteral("SN-%1").arg(i, 3, 10, QLatin1Char('0')) });
+        tr.executar(sql, { QVariant(), QVariant() });
+        return true;
+    });
+
+    const auto comparar = [&] {
+        QStringList condicoes;
+        QVariantList valores;
+        if (!identificacao.isEmpty()) {
+            condicoes << QStringLiteral("identificacao LIKE ? ESCAPE '\\'");
+            valores << registros::padrao_contem(identificacao);
+        }
+        if (!serie.isEmpty()) {
+            condicoes << QStringLiteral("n_serie LIKE ? ESCAPE '\\'");
+            valores << registros::padrao_contem(serie);
+        }
+        QList<qlonglong> like;
+        for (const sqlite::Linha& l :
+            b.select(QStringLiteral("SELECT id FROM instrumento WHERE %1 ORDER BY id")
+                         .arg(condicoes.join(" AND ")),
+                valores))
+            like << l.value(0).toLongLong();
+        const Filtro f { {}, serie, identificacao, Situacao::ativo, FiltroCalibracao::todos };
+        QCOMPARE(ids(pesquisar(b, f, hoje)), like);
+    };
+    comparar();
+    // The triggers keep the index: renamed, added and deleted rows.
+    b.transacao([](Transacao& tr) {
+        tr.executar(
+            QStringLiteral("UPDATE instrumento SET identificacao = 'alvo-novo ção', n_serie = 'SN-001' "
+                           "WHERE identificacao = 'Setor 1'"));
+        tr.executar(
+            QStringLiteral("INSERT INTO instrumento (identificacao, n_serie, id_status, id_tipo, id_faixa, "
+                           "id_situacao) VALUES ('Água de alvo 50%', 'SN-0099', 3, 2, 1, 1)"));
+        tr.executar(
+            QStringLiteral("DELETE FROM instrumento WHERE identificacao IN ('ALVO-1', 'Água gelada')"));
+        return true;
+    });
+    comparar();
+    QCOMPARE(b.select(QStringLiteral("INSERT INTO instrumento_busca (instrumento_busca, rank) "
+                                     "VALUES ('integrity-check', 1)"))
+                 .size(),
+        0);
+    QVERIFY(!b.falhou());
 }
 
 void TestListaLogica::alvo_da_calibracao()

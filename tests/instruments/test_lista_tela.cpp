@@ -123,6 +123,7 @@ private slots:
     void abrir_pasta();
     void sem_escolhas_falha_ao_abrir();
     void catalogo_liga_as_janelas_registradas_depois();
+    void registro_grande_lido_depois_da_primeira_tela();
 };
 
 void TestListaTela::niveis_data()
@@ -505,6 +506,66 @@ void TestListaTela::catalogo_liga_as_janelas_registradas_depois()
     QCOMPARE(c.registro.size(), 1);
     QVERIFY(c.registro.first().startsWith(QStringLiteral("temperatura ")));
     lista->close();
+}
+
+// A register longer than the first screen's read: the first rows show at once, the
+// rest arrive on the following turns of the event loop without moving the selection,
+// and a new search replaces the one still being read.
+void TestListaTela::registro_grande_lido_depois_da_primeira_tela()
+{
+    teste::AmbienteDeTeste t; // today is 14/03/2025
+    Connector b = t.banco();
+    usuario(b, QStringLiteral("ana"), 1);
+    constexpr int total = 2600;
+    b.transacao([&](Transacao& tr) {
+        for (int i = 1; i <= total; ++i)
+            // Only the last one is overdue.
+            tr.executar(
+                QStringLiteral("INSERT INTO instrumento (id, identificacao, n_serie, proxima_calibracao, "
+                               "id_status, id_tipo, id_faixa, id_situacao) VALUES (?, ?, ?, ?, 3, 2, 1, 1)"),
+                { i, QStringLiteral("TI-%1").arg(i), QStringLiteral("SN%1").arg(i % 7),
+                    i == total ? QStringLiteral("01/03/2025") : QStringLiteral("01/03/2026") });
+        return true;
+    });
+    const Janela j = abrir(t, QStringLiteral("ana"));
+    QVERIFY(j.linhas() > 0);
+    QVERIFY(j.linhas() < total);
+    QVERIFY(j->lendo_pesquisa());
+    QCOMPARE(j.achar<QLineEdit>("selecionado_identificacao")->text(), QStringLiteral("TI-1"));
+    t.tempo.avancar(0);
+    QVERIFY(!j->lendo_pesquisa());
+    QCOMPARE(j.linhas(), total);
+    QCOMPARE(j.achar<QLineEdit>("selecionado_identificacao")->text(), QStringLiteral("TI-1"));
+    // Rows far from the first screen are read when they are asked for, with their colour.
+    QCOMPARE(j.celula(total - 1, lista::col_identificacao), QStringLiteral("TI-%1").arg(total));
+    QCOMPARE(
+        j.tabela()->model()->index(total - 1, 1).data(Qt::ForegroundRole).value<QColor>(), estilo::perigo);
+    QCOMPARE(j.celula(1300, lista::col_n_serie), QStringLiteral("SN%1").arg(1301 % 7));
+    j.selecionar(total - 1);
+    QCOMPARE(j.achar<QLineEdit>("selecionado_id")->text(), QString::number(total));
+
+    // The only overdue row lies past the first read: the list starts empty, without a
+    // selection, and finds it on the next turn.
+    auto* calibracao = j.achar<QComboBox>("calibracao");
+    calibracao->setCurrentIndex(0);
+    emit calibracao->activated(0);
+    QCOMPARE(j.linhas(), 0);
+    QVERIFY(j->lendo_pesquisa());
+    t.tempo.avancar(0);
+    QCOMPARE(j.linhas(), 1);
+    QCOMPARE(j.celula(0, lista::col_codigo), QString::number(total));
+    QVERIFY(j.tabela()->selectionModel()->selectedRows().isEmpty());
+
+    // A new search while the previous one is still being read: only its rows.
+    calibracao->setCurrentIndex(2);
+    emit calibracao->activated(2);
+    QVERIFY(j->lendo_pesquisa());
+    j.achar<QLineEdit>("n_serie")->setText(QStringLiteral("SN3"));
+    j.botao("pesquisar")->click();
+    t.tempo.avancar(0);
+    QCOMPARE(j.linhas(), total / 7 + (total % 7 >= 3 ? 1 : 0));
+    for (int linha : { 0, j.linhas() - 1 })
+        QCOMPARE(j.celula(linha, lista::col_n_serie), QStringLiteral("SN3"));
 }
 
 QTEST_MAIN(TestListaTela)

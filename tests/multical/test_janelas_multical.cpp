@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeView>
 
 using namespace termovix;
@@ -116,7 +116,7 @@ private slots:
         auto* ux = janela_aberta<notificacoes::Notificacoes_ux>();
         QVERIFY(ux);
         QVERIFY(!ux->lnk_calibrar->isEnabled());
-        ux->tabela->setCurrentCell(0, 1);
+        ux->tabela->setCurrentIndex(ux->tabela->model()->index(0, 1));
         QCOMPARE(ux->lnk_calibrar->text(), texto);
         QCOMPARE(ux->lnk_calibrar->isEnabled(), abre);
         if (!abre)

@@ -19,7 +19,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -78,23 +78,26 @@ struct Janela {
     QStringList codigos() const
     {
         QStringList c;
-        for (int i = 0; i < ux->tabela->rowCount(); ++i)
-            c << ux->tabela->item(i, 0)->text();
+        for (int i = 0; i < ux->tabela->model()->rowCount(); ++i)
+            c << ux->tabela->model()->index(i, 0).data().toString();
         return c;
     }
     QStringList mensagens() const
     {
         QStringList m;
-        for (int i = 0; i < ux->tabela->rowCount(); ++i)
-            m << ux->tabela->item(i, 1)->text();
+        for (int i = 0; i < ux->tabela->model()->rowCount(); ++i)
+            m << ux->tabela->model()->index(i, 1).data().toString();
         return m;
     }
-    void marcar(int linha) { ux->tabela->item(linha, 0)->setCheckState(Qt::Checked); }
+    void marcar(int linha)
+    {
+        ux->tabela->model()->setData(ux->tabela->model()->index(linha, 0), Qt::Checked, Qt::CheckStateRole);
+    }
     void filtrar_padroes() { ux->filtro->setCurrentText(texto_padroes); }
     void duplo_clique(int linha)
     {
-        ux->tabela->setCurrentCell(linha, 1);
-        const QRect r = ux->tabela->visualItemRect(ux->tabela->item(linha, 1));
+        ux->tabela->setCurrentIndex(ux->tabela->model()->index(linha, 1));
+        const QRect r = ux->tabela->visualRect(ux->tabela->model()->index(linha, 1));
         QWidget* area = ux->tabela->viewport();
         // Press and release, then the double click the platform would synthesize.
         QTest::mouseClick(area, Qt::LeftButton, {}, r.center());
@@ -157,10 +160,11 @@ void TestNotificacoes::abre_com_instrumentos()
     QCOMPARE(j.mensagens(),
         QStringList({ item_notificacao(QStringLiteral("IND-01"), vencida),
             item_notificacao(QStringLiteral("IND-02"), prestes) }));
-    QCOMPARE(j.ux->tabela->horizontalHeaderItem(0)->text(), QStringLiteral("Código"));
-    QCOMPARE(j.ux->tabela->horizontalHeaderItem(1)->text(), QStringLiteral("Mensagem"));
+    QCOMPARE(j.ux->tabela->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
+    QCOMPARE(j.ux->tabela->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Mensagem"));
     QVERIFY(j.ux->tabela->isColumnHidden(2));
-    QCOMPARE(j.ux->tabela->item(0, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(
+        Qt::CheckState(j.ux->tabela->model()->index(0, 0).data(Qt::CheckStateRole).toInt()), Qt::Unchecked);
     QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 0"));
     QVERIFY(!j.ux->lnk_calibrar->isEnabled());
 }
@@ -183,15 +187,15 @@ void TestNotificacoes::filtro_de_padroes()
         QStringList({ item_notificacao(QStringLiteral("K-100 (KESTRO)"), vencida),
             item_notificacao(QStringLiteral("K-100 (CP1)"), prestes),
             item_notificacao(QStringLiteral("F-1 (Termopar)"), vencida) }));
-    QCOMPARE(j.ux->tabela->item(0, 2)->text(), QStringLiteral("KESTRO"));
-    QCOMPARE(j.ux->tabela->item(2, 2)->text(), QStringLiteral("TP"));
+    QCOMPARE(j.ux->tabela->model()->index(0, 2).data().toString(), QStringLiteral("KESTRO"));
+    QCOMPARE(j.ux->tabela->model()->index(2, 2).data().toString(), QStringLiteral("TP"));
     // The rebuild lost the tick of the other filter.
     QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 0"));
-    j.ux->tabela->setCurrentCell(0, 1);
+    j.ux->tabela->setCurrentIndex(j.ux->tabela->model()->index(0, 1));
     QVERIFY(!j.ux->lnk_calibrar->isEnabled());
 
     j.ux->filtro->setCurrentText(texto_instrumentos);
-    QCOMPARE(j.ux->tabela->rowCount(), 2);
+    QCOMPARE(j.ux->tabela->model()->rowCount(), 2);
 }
 
 void TestNotificacoes::sem_notificacoes_data()
@@ -209,7 +213,7 @@ void TestNotificacoes::sem_notificacoes()
     const qlonglong caio = criar_usuario(lab.banco, QStringLiteral("caio"), QStringLiteral("0"));
     Janela j(t, QStringLiteral("caio"), caio);
     j.ux->filtro->setCurrentText(filtro);
-    QCOMPARE(j.ux->tabela->rowCount(), 0);
+    QCOMPARE(j.ux->tabela->model()->rowCount(), 0);
     // Opening a record from an empty table opens nothing.
     j.ux->controlador().carrega_cadastro_instrumento();
     QCOMPARE(janelas_abertas(j.ux), 0);
@@ -232,7 +236,7 @@ void TestNotificacoes::marcar_todas_e_atualizar()
     // A new due instrument shows after "Atualizar", with no tick and the toggle off.
     criar_instrumento(lab.banco, QStringLiteral("IND-04"), hoje, QString());
     QTest::mouseClick(j.ux->lnk_atualizar, Qt::LeftButton);
-    QCOMPARE(j.ux->tabela->rowCount(), 3);
+    QCOMPARE(j.ux->tabela->model()->rowCount(), 3);
     QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 0"));
     QTest::mouseClick(j.ux->lnk_marcar, Qt::LeftButton);
     QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 3"));
@@ -287,7 +291,7 @@ void TestNotificacoes::excluir()
 
     // The dismissal holds for ana after a rebuild, and only for her.
     QTest::mouseClick(j.ux->lnk_atualizar, Qt::LeftButton);
-    QCOMPARE(j.ux->tabela->rowCount(), sim ? 1 : 2);
+    QCOMPARE(j.ux->tabela->model()->rowCount(), sim ? 1 : 2);
     Janela outra(t, QStringLiteral("beto"), lab.beto);
     QCOMPARE(outra.codigos(),
         QStringList({ QString::number(lab.vencido), QString::number(lab.prestes_a_vencer) }));
@@ -314,7 +318,7 @@ void TestNotificacoes::excluir_parte_de_padrao()
     QCOMPARE(j.mensagens(), QStringList({ item_notificacao(QStringLiteral("K-100 (CP1)"), prestes) }));
     Janela outra(t, QStringLiteral("beto"), lab.beto);
     outra.filtrar_padroes();
-    QCOMPARE(outra.ux->tabela->rowCount(), 2);
+    QCOMPARE(outra.ux->tabela->model()->rowCount(), 2);
 }
 
 // Where a row comes from decides its filter and its dismissal, not whether its
@@ -355,7 +359,7 @@ void TestNotificacoes::parte_sem_codigo_e_de_padrao()
             QStringLiteral("SELECT count(*) FROM notificacoes_padroes WHERE id_instrumento = ?"), { id }),
         2);
     QTest::mouseClick(j.ux->lnk_atualizar, Qt::LeftButton);
-    QCOMPARE(j.ux->tabela->rowCount(), 2);
+    QCOMPARE(j.ux->tabela->model()->rowCount(), 2);
 
     j.ux->filtro->setCurrentText(texto_instrumentos);
     QCOMPARE(j.codigos().last(), QString::number(id));
@@ -371,8 +375,8 @@ void TestNotificacoes::linhas_mostram_as_duas_linhas()
     QVERIFY(QTest::qWaitForWindowExposed(j.ux));
     const QAbstractItemView* vista = j.ux->tabela;
     const auto confere = [&](const char* quando) {
-        QVERIFY2(j.ux->tabela->rowCount() > 0, quando);
-        for (int i = 0; i < j.ux->tabela->rowCount(); ++i)
+        QVERIFY2(j.ux->tabela->model()->rowCount() > 0, quando);
+        for (int i = 0; i < j.ux->tabela->model()->rowCount(); ++i)
             QVERIFY2(j.ux->tabela->rowHeight(i) >= vista->sizeHintForRow(i),
                 qPrintable(QStringLiteral("%1: linha %2 com %3 px, pede %4")
                                .arg(QLatin1String(quando))
@@ -399,7 +403,7 @@ void TestNotificacoes::excluir_sem_marcadas_nao_pergunta()
     Janela j(t, QStringLiteral("ana"), lab.ana);
     QTest::mouseClick(j.ux->btn_excluir, Qt::LeftButton);
     QVERIFY(t.mensagens.caixas.isEmpty());
-    QCOMPARE(j.ux->tabela->rowCount(), 2);
+    QCOMPARE(j.ux->tabela->model()->rowCount(), 2);
     QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 0"));
 }
 
@@ -421,7 +425,7 @@ void TestNotificacoes::excluir_e_uma_transacao()
     QCOMPARE(t.toasts.toasts[0].tipo, TipoToast::error);
     QCOMPARE(t.toasts.toasts[0].titulo, QStringLiteral("Erro"));
     QVERIFY(t.toasts.toasts[0].mensagem.contains(QStringLiteral("recusado")));
-    QCOMPARE(j.ux->tabela->rowCount(), 2);
+    QCOMPARE(j.ux->tabela->model()->rowCount(), 2);
     QCOMPARE(j.ux->selecionados->text(), QStringLiteral("Selecionados: 2"));
 }
 
@@ -452,7 +456,7 @@ void TestNotificacoes::abrir_instrumento()
     QCOMPARE(QStringLiteral("Tela de Cadastro - ") + descricao, titulo);
     criar_instrumento(lab.banco, QStringLiteral("S-01"), hoje, hoje, tipo);
     Janela j(t, QStringLiteral("ana"), lab.ana);
-    QCOMPARE(j.ux->tabela->rowCount(), 3);
+    QCOMPARE(j.ux->tabela->model()->rowCount(), 3);
     j.duplo_clique(2);
 
     QWidget* aberta = sensor ? static_cast<QWidget*>(j.ux->findChild<Instrumentos_tela_detalhes_sensores*>())
@@ -512,7 +516,7 @@ void TestNotificacoes::executar_calibracao()
                 = [&abertas](Ambiente&, QWidget*, const QString& u) { abertas << "forno " + u; };
     });
     QVERIFY(!j.ux->lnk_calibrar->isEnabled());
-    j.ux->tabela->setCurrentCell(2, 1);
+    j.ux->tabela->setCurrentIndex(j.ux->tabela->model()->index(2, 1));
     QCOMPARE(j.ux->lnk_calibrar->isEnabled(), habilitado);
     QCOMPARE(j.ux->lnk_calibrar->text(), texto);
     if (habilitado)
@@ -521,7 +525,7 @@ void TestNotificacoes::executar_calibracao()
 
     // Standards have nothing to calibrate from here.
     j.filtrar_padroes();
-    j.ux->tabela->setCurrentCell(0, 1);
+    j.ux->tabela->setCurrentIndex(j.ux->tabela->model()->index(0, 1));
     QVERIFY(!j.ux->lnk_calibrar->isEnabled());
 }
 
@@ -540,11 +544,11 @@ void TestNotificacoes::contagem_da_principal_recarrega()
     QTest::mouseClick(principal->btn_notificacoes, Qt::LeftButton);
     QPointer<Notificacoes_ux> ux = janela->findChild<Notificacoes_ux*>();
     QVERIFY(ux);
-    QCOMPARE(ux->tabela->rowCount(), 2);
-    ux->tabela->item(1, 0)->setCheckState(Qt::Checked);
+    QCOMPARE(ux->tabela->model()->rowCount(), 2);
+    ux->tabela->model()->setData(ux->tabela->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
     QTest::mouseClick(ux->btn_excluir, Qt::LeftButton);
     ux->filtro->setCurrentText(texto_padroes);
-    ux->tabela->item(0, 0)->setCheckState(Qt::Checked);
+    ux->tabela->model()->setData(ux->tabela->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     QTest::mouseClick(ux->btn_excluir, Qt::LeftButton);
     // Nothing changes on the main window while the notifications window is open.
     QCOMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (4)"));
@@ -559,7 +563,7 @@ void TestNotificacoes::contagem_da_principal_recarrega()
     QTest::mouseClick(principal->btn_notificacoes, Qt::LeftButton);
     ux = janela->findChild<Notificacoes_ux*>();
     QVERIFY(ux);
-    ux->tabela->item(0, 0)->setCheckState(Qt::Checked);
+    ux->tabela->model()->setData(ux->tabela->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     QTest::mouseClick(ux->btn_excluir, Qt::LeftButton);
     QTest::mouseClick(ux->btn_sair, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

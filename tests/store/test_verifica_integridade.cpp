@@ -57,7 +57,8 @@ QString conteudo_exceto(const QString& banco, const QStringList& excluidas)
              QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
                             "ORDER BY name"))) {
         const QString nome = t[0].toString();
-        if (excluidas.contains(nome))
+        // The full-text index of the register is new, and its own tables have no rowid.
+        if (excluidas.contains(nome) || nome.startsWith(QLatin1String("instrumento_busca")))
             continue;
         partes << t[1].toString();
         for (const auto& l : ler(banco, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(nome))) {
