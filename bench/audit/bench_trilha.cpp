@@ -112,8 +112,7 @@ double insercao_em_massa(const QString& banco, int quantidade)
     sqlite3_finalize(st);
     exigir(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK, db);
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    while (sqlite3_stmt* resto = sqlite3_next_stmt(db, nullptr))
-        sqlite3_finalize(resto);
+    trilha::liberar_funcoes(db);
     sqlite3_close(db);
     return ms;
 }

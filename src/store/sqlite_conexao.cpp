@@ -46,9 +46,7 @@ Conexao::Conexao(const QString& caminho, Modo modo, int espera_ms)
 
 Conexao::~Conexao()
 {
-    // What is left are the audit trail's own prepared statements.
-    while (sqlite3_stmt* resto = sqlite3_next_stmt(db_, nullptr))
-        sqlite3_finalize(resto);
+    trilha::liberar_funcoes(db_);
     sqlite3_close(db_);
 }
 

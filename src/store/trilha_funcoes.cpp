@@ -247,22 +247,18 @@ struct Comandos {
     sqlite3_stmt* inserir = nullptr;
 };
 
+const char* const sql_ultimo = "SELECT id, selo FROM trilha_auditoria ORDER BY id DESC LIMIT 1";
+const char* const sql_inserir
+    = "INSERT INTO trilha_auditoria (id, momento, fuso, usuario, estacao, tabela, chave, "
+      "registro_tabela, registro_id, acao, antes, depois, selo) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
 bool preparar(sqlite3* db, Comandos& c)
 {
-    if (c.ultimo && c.inserir)
-        return true;
     const unsigned flags = SQLITE_PREPARE_PERSISTENT;
-    if (!c.ultimo
-        && sqlite3_prepare_v3(db, "SELECT id, selo FROM trilha_auditoria ORDER BY id DESC LIMIT 1", -1, flags,
-               &c.ultimo, nullptr)
-            != SQLITE_OK)
+    if (!c.ultimo && sqlite3_prepare_v3(db, sql_ultimo, -1, flags, &c.ultimo, nullptr) != SQLITE_OK)
         return false;
-    return sqlite3_prepare_v3(db,
-               "INSERT INTO trilha_auditoria (id, momento, fuso, usuario, estacao, tabela, chave, "
-               "registro_tabela, registro_id, acao, antes, depois, selo) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               -1, flags, &c.inserir, nullptr)
-        == SQLITE_OK;
+    return c.inserir || sqlite3_prepare_v3(db, sql_inserir, -1, flags, &c.inserir, nullptr) == SQLITE_OK;
 }
 
 void falhar(sqlite3_context* ctx, sqlite3* db)
@@ -446,6 +442,20 @@ void registrar_funcoes(sqlite3* db)
     sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(
         db, funcao_registrar, -1, SQLITE_UTF8, new Comandos, registrar, nullptr, nullptr, destruir);
+}
+
+void liberar_funcoes(sqlite3* db)
+{
+    // Only the trail's own: other statements may belong to a virtual table (the
+    // full-text index), which finalizes its own.
+    sqlite3_stmt* c = sqlite3_next_stmt(db, nullptr);
+    while (c) {
+        sqlite3_stmt* seguinte = sqlite3_next_stmt(db, c);
+        const char* sql = sqlite3_sql(c);
+        if (sql && (std::strcmp(sql, sql_ultimo) == 0 || std::strcmp(sql, sql_inserir) == 0))
+            sqlite3_finalize(c);
+        c = seguinte;
+    }
 }
 
 QByteArray selo(QByteArrayView anterior, const CamposSelo& campos)

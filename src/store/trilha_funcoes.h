@@ -39,9 +39,10 @@ QString estacao();
 void definir_relogio(std::function<QDateTime()> relogio);
 
 // Registers the trail's function on a connection. Every connection the program opens
-// gets it (sqlite::Conexao); the statements it keeps are finalized with the others
-// before the connection closes.
+// gets it (sqlite::Conexao), and gives back the statements it keeps with
+// liberar_funcoes before it closes.
 void registrar_funcoes(sqlite3* db);
+void liberar_funcoes(sqlite3* db);
 
 // The stored fields of a trail row in the order they are sealed: id, momento, fuso,
 // usuario, estacao, tabela, chave, registro_tabela, registro_id, acao, antes, depois.
