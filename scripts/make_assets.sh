@@ -73,4 +73,14 @@ convert -size 64x64 xc:none -fill "$AMBAR" -draw "circle 32,32 32,4" -fill white
   -draw "roundrectangle 28,14 36,38 3,3" -draw "circle 32,47 32,42" img/spinner_warning.png
 mark "$VERDE" "polyline 18,33 28,43 46,22" img/v.png
 mark "$VERMELHO" "line 20,20 44,44 line 44,20 20,44" img/x.png
+# The desktop icon of the package at the usual sizes: the window icon drawn at 256 px.
+ICONES=../packaging/icons
+mkdir -p "$ICONES"
+convert -size 256x256 xc:none -fill "$AZUL" -draw "circle 128,128 128,8" \
+  -fill white -draw "roundrectangle 108,40 148,176 20,20" -draw "circle 128,192 128,152" \
+  -fill "$LARANJA" -draw "rectangle 120,96 136,184" -draw "circle 128,192 128,164" "$ICONES/termovix-256.png"
+for n in 16 32 48 64 128; do
+  convert "$ICONES/termovix-256.png" -resize ${n}x${n} "$ICONES/termovix-$n.png"
+done
+
 echo "assets written"

@@ -10,6 +10,7 @@ PACKAGES=(
   libsodium-dev libboost-math-dev libgumbo-dev libsqlite3-dev sqlite3
   fonts-liberation2 fonts-dejavu-core fonts-noto-core qt6-translations-l10n
   xvfb xauth poppler-utils imagemagick clang-format
+  lintian desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

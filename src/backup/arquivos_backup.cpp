@@ -38,7 +38,7 @@ QList<ArquivoBackup> listar_backups(const QString& pasta)
 
 void limpar_copias_interrompidas(const Instalacao& instalacao)
 {
-    remover_copias_interrompidas(instalacao.local_instalado);
+    remover_copias_interrompidas(instalacao.pasta_dados());
     Connector banco(instalacao.nome_banco(), {});
     if (const std::optional<QString> pasta = ler_pasta_backup(banco))
         remover_copias_interrompidas(*pasta);

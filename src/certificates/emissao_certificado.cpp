@@ -31,7 +31,7 @@ public:
     ~Rascunhos()
     {
         for (const char* nome : { "logo.png", "assinatura.png", "grafico_pdf.png" })
-            QFile::remove(instalacao_.arquivo(QLatin1String(nome)));
+            QFile::remove(instalacao_.dados(QLatin1String(nome)));
     }
     Rascunhos(const Rascunhos&) = delete;
     Rascunhos& operator=(const Rascunhos&) = delete;
@@ -136,11 +136,11 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
 
     QString erro_imagem;
     const std::optional<Imagem> logo = preparar_imagem(
-        dados->logo_base64, instalacao.arquivo(QStringLiteral("logo.png")), limite_logo, &erro_imagem);
+        dados->logo_base64, instalacao.dados(QStringLiteral("logo.png")), limite_logo, &erro_imagem);
     if (!logo)
         return falhou(Falha::imagem, erro_imagem);
     const std::optional<Imagem> assinatura = preparar_imagem(dados->assinatura_base64,
-        instalacao.arquivo(QStringLiteral("assinatura.png")), limite_assinatura, &erro_imagem);
+        instalacao.dados(QStringLiteral("assinatura.png")), limite_assinatura, &erro_imagem);
     if (!assinatura)
         return falhou(Falha::imagem, erro_imagem);
     c.logo = *logo;

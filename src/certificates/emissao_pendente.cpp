@@ -21,7 +21,7 @@ const QString sufixo_rascunho = QStringLiteral(".emitindo");
 
 QString pasta_base_certificados(const Instalacao& instalacao, const QString& pasta)
 {
-    return QDir::cleanPath(QDir(instalacao.local_instalado).absoluteFilePath(pasta));
+    return QDir::cleanPath(QDir(instalacao.pasta_dados()).absoluteFilePath(pasta));
 }
 
 QString gravar_rascunho(const QString& pasta, const QByteArray& pdf)

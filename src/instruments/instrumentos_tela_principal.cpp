@@ -452,7 +452,7 @@ void Instrumentos_tela_principal::abrir_pasta()
     const QString pasta
         = preferencias::ler_pasta(banco, preferencias::Pasta::certificados).value_or(QString());
     const QString absoluta
-        = pasta.isEmpty() ? QString() : QDir(d_->amb.instalacao.local_instalado).absoluteFilePath(pasta);
+        = pasta.isEmpty() ? QString() : QDir(d_->amb.instalacao.pasta_dados()).absoluteFilePath(pasta);
     if (absoluta.isEmpty() || !QDir(absoluta).exists()
         || !d_->amb.escolhas->abrir_pasta(QDir::cleanPath(absoluta)))
         d_->amb.toast(TipoToast::error, this, QStringLiteral("Erro ao tentar abrir a pasta"), QString());

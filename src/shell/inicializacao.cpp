@@ -18,9 +18,9 @@
 
 namespace termovix {
 
-namespace {
-
 const QString fim_do_programa = QStringLiteral("\n\nO programa será encerrado.");
+
+namespace {
 
 // left = screen width // 2 - width // 2, and likewise for the top.
 void centralizar(QWidget* janela, QSize tamanho)

@@ -21,6 +21,9 @@ namespace termovix {
 struct Ambiente;
 class CatalogoJanelas;
 
+// What every start-up box that ends the program closes with.
+extern const QString fim_do_programa;
+
 // Sets the toolkit's own pt_BR locale data as the default; false when it cannot.
 bool definir_locale_brasileiro();
 

@@ -19,12 +19,12 @@ std::optional<UsuarioLembrado> carregar_login(Connector& banco)
 
 QString pasta_certificados_padrao(const Instalacao& instalacao)
 {
-    return instalacao.arquivo(QStringLiteral("certificados"));
+    return instalacao.dados(QStringLiteral("certificados"));
 }
 
 QString pasta_backup_padrao(const Instalacao& instalacao)
 {
-    return instalacao.arquivo(QStringLiteral("backups_banco"));
+    return instalacao.dados(QStringLiteral("backups_banco"));
 }
 
 void verifica_e_cria_pasta(Connector& banco, const QString& pasta, const QString& padrao,

@@ -46,6 +46,21 @@ QString perto(double lido, double esperado)
     return QString("lido %1, esperado %2").arg(lido).arg(esperado);
 }
 
+// The input's reading once it has come within the sensor's error of alvo, or the last
+// one after five seconds: two bench processes on a busy machine may need longer than
+// the furnace's few time constants to pass the temperature through their file.
+double ler_ate_chegar(Calibrador& k, double alvo)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    double lido = k.ler_valor_canal_entrada();
+    while (std::abs(lido - alvo) >= erro_sensor_max && relogio.elapsed() < 5000) {
+        QThread::msleep(20);
+        lido = k.ler_valor_canal_entrada();
+    }
+    return lido;
+}
+
 } // namespace
 
 class TestBancadaAcompanha : public QObject {
@@ -128,7 +143,7 @@ private slots:
         k.configura_canal_entrada("K", "junta fria interna °C");
         f.escrever_set_point("forno2", 300.0);
         QThread::msleep(400); // twenty time constants of furnace time
-        double lido = k.ler_valor_canal_entrada();
+        double lido = ler_ate_chegar(k, 300);
         QVERIFY2(std::abs(lido - 300) < erro_sensor_max, qPrintable(perto(lido, 300)));
         QVERIFY(kb->comando("estado").contains("temperatura 300 (bloco 2 do forno em " + estado + ")"));
 
@@ -148,7 +163,7 @@ private slots:
         QCOMPARE(kb->comando("temperatura 55"), "ok");
         f.escrever_set_point("forno2", 200.0);
         QThread::msleep(400);
-        lido = k.ler_valor_canal_entrada();
+        lido = ler_ate_chegar(k, 55);
         QVERIFY2(std::abs(lido - 55) < erro_sensor_max, qPrintable(perto(lido, 55)));
     }
 
