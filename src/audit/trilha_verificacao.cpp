@@ -10,17 +10,21 @@ namespace termovix::trilha {
 
 namespace {
 
-std::optional<QByteArray> campo(const sqlite::Celulas& c, int i)
+// A stored field as it was sealed; numbers are written into guardado, which the view
+// then shows.
+std::optional<QByteArrayView> campo(const sqlite::Celulas& c, int i, QByteArray& guardado)
 {
     switch (c.tipo(i)) {
     case sqlite::TipoCelula::nulo:
         return std::nullopt;
     case sqlite::TipoCelula::inteiro:
-        return QByteArray::number(c.inteiro(i));
+        guardado = QByteArray::number(c.inteiro(i));
+        return QByteArrayView(guardado);
     case sqlite::TipoCelula::real:
-        return c.valor(i).toString().toUtf8();
+        guardado = c.valor(i).toString().toUtf8();
+        return QByteArrayView(guardado);
     default:
-        return c.bytes(i).toByteArray();
+        return c.bytes(i);
     }
 }
 
@@ -69,9 +73,10 @@ Verificacao verificar(const QString& banco, const std::function<bool(qint64)>& a
                 v.motivo = QStringLiteral("faltam registros antes do registro %1").arg(id);
                 return;
             }
+            std::array<QByteArray, 12> guardados;
             CamposSelo campos;
             for (int i = 0; i < 12; ++i)
-                campos[std::size_t(i)] = campo(c, i);
+                campos[std::size_t(i)] = campo(c, i, guardados[std::size_t(i)]);
             const QByteArray gravado = c.bytes(12).toByteArray();
             if (selo(anterior, campos) != gravado) {
                 v.primeiro_violado = id;

@@ -242,9 +242,12 @@ void chave_json(QByteArray& saida, QByteArrayView nome)
 }
 
 // The statements the function runs on its connection, prepared once.
+// The buffers of the values are kept too: a bulk insert writes a row per change.
 struct Comandos {
     sqlite3_stmt* ultimo = nullptr;
     sqlite3_stmt* inserir = nullptr;
+    QByteArray antes;
+    QByteArray depois;
 };
 
 const char* const sql_ultimo = "SELECT id, selo FROM trilha_auditoria ORDER BY id DESC LIMIT 1";
@@ -267,19 +270,20 @@ void falhar(sqlite3_context* ctx, sqlite3* db)
     sqlite3_result_error_code(ctx, sqlite3_errcode(db));
 }
 
-std::optional<QByteArray> texto_ou_nulo(sqlite3_value* v)
+std::optional<QByteArrayView> texto_ou_nulo(sqlite3_value* v)
 {
     if (sqlite3_value_type(v) == SQLITE_NULL)
         return std::nullopt;
-    return vista(v).toByteArray();
+    return vista(v);
 }
 
-void vincular_texto(sqlite3_stmt* s, int i, const std::optional<QByteArray>& t)
+// Bound without a copy: every value outlives the statement's one step.
+void vincular_texto(sqlite3_stmt* s, int i, const std::optional<QByteArrayView>& t)
 {
     if (!t)
         sqlite3_bind_null(s, i);
     else
-        sqlite3_bind_text64(s, i, t->constData(), sqlite3_uint64(t->size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        sqlite3_bind_text64(s, i, t->data(), sqlite3_uint64(t->size()), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 // trilha_registrar(tabela, acao, chave, registro_tabela, registro_id, valores...):
@@ -302,10 +306,12 @@ void registrar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     }
 
-    QByteArray antes = "{";
-    QByteArray depois = "{";
-    antes.reserve(512);
-    depois.reserve(512);
+    QByteArray& antes = comandos->antes;
+    QByteArray& depois = comandos->depois;
+    antes.resize(0);
+    depois.resize(0);
+    antes += '{';
+    depois += '{';
     for (int i = 5; i < argc; i += passo) {
         const QByteArrayView nome = vista(argv[i]);
         if (e_alteracao) {
@@ -368,11 +374,15 @@ void registrar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         estacao_atual = s.estacao;
     }
 
-    CamposSelo campos = { QByteArray::number(id), momento, QByteArray::number(fuso),
-        usuario_atual.isEmpty() ? std::nullopt : std::optional(usuario_atual), estacao_atual,
-        texto_ou_nulo(argv[0]), texto_ou_nulo(argv[2]), texto_ou_nulo(argv[3]), texto_ou_nulo(argv[4]),
-        acao.toByteArray(), antes.size() > 2 ? std::optional(antes) : std::nullopt,
-        depois.size() > 2 ? std::optional(depois) : std::nullopt };
+    const QByteArray texto_id = QByteArray::number(id);
+    const QByteArray texto_fuso = QByteArray::number(fuso);
+    auto nao_vazio = [](const QByteArray& b) {
+        return b.size() > 2 ? std::optional<QByteArrayView>(b) : std::nullopt;
+    };
+    const CamposSelo campos = { QByteArrayView(texto_id), QByteArrayView(momento), QByteArrayView(texto_fuso),
+        usuario_atual.isEmpty() ? std::nullopt : std::optional<QByteArrayView>(usuario_atual),
+        QByteArrayView(estacao_atual), texto_ou_nulo(argv[0]), texto_ou_nulo(argv[2]), texto_ou_nulo(argv[3]),
+        texto_ou_nulo(argv[4]), acao, nao_vazio(antes), nao_vazio(depois) };
     const QByteArray novo_selo = selo(anterior, campos);
 
     sqlite3_stmt* s = comandos->inserir;
@@ -381,11 +391,9 @@ void registrar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_bind_int64(s, 3, fuso);
     for (int k = 3; k < 12; ++k)
         vincular_texto(s, k + 1, campos[std::size_t(k)]);
-    sqlite3_bind_text64(
-        s, 13, novo_selo.constData(), sqlite3_uint64(novo_selo.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    vincular_texto(s, 13, QByteArrayView(novo_selo));
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
     if (rc != SQLITE_DONE) {
         falhar(ctx, db);
         return;
@@ -464,7 +472,7 @@ QByteArray selo(QByteArrayView anterior, const CamposSelo& campos)
     crypto_hash_sha256_init(&estado);
     crypto_hash_sha256_update(
         &estado, reinterpret_cast<const unsigned char*>(anterior.data()), std::size_t(anterior.size()));
-    for (const std::optional<QByteArray>& c : campos) {
+    for (const std::optional<QByteArrayView>& c : campos) {
         unsigned char cabeca[9] = {};
         if (c) {
             cabeca[0] = 1;
@@ -475,7 +483,7 @@ QByteArray selo(QByteArrayView anterior, const CamposSelo& campos)
         crypto_hash_sha256_update(&estado, cabeca, c ? 9 : 1);
         if (c)
             crypto_hash_sha256_update(
-                &estado, reinterpret_cast<const unsigned char*>(c->constData()), std::size_t(c->size()));
+                &estado, reinterpret_cast<const unsigned char*>(c->data()), std::size_t(c->size()));
     }
     unsigned char h[crypto_hash_sha256_BYTES];
     crypto_hash_sha256_final(&estado, h);

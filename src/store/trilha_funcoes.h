@@ -47,7 +47,7 @@ void liberar_funcoes(sqlite3* db);
 // The stored fields of a trail row in the order they are sealed: id, momento, fuso,
 // usuario, estacao, tabela, chave, registro_tabela, registro_id, acao, antes, depois.
 // Numbers as their decimal text; nullopt for NULL.
-using CamposSelo = std::array<std::optional<QByteArray>, 12>;
+using CamposSelo = std::array<std::optional<QByteArrayView>, 12>;
 
 // SHA-256 (hex) of the previous row's seal followed by the row's fields, each with
 // its length, so that no two different rows give the same text to hash.
