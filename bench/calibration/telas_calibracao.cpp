@@ -5,8 +5,8 @@
 // furnace picker. Run it under a display of 1366x768 (xvfb-run).
 #include "calibration/message_inicio.h"
 #include "calibration/tela_calibracao.h"
+#include "kit/estilo.h"
 #include "shell/ambiente_padrao.h"
-#include "shell/estilo.h"
 #include "store/connector.h"
 
 #include <QApplication>

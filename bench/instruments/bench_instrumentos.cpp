@@ -10,7 +10,7 @@
 #include "base/ambiente.h"
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/lista_pesquisa.h"
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 #include "store/verifica_integridade.h"
 
 #include <QApplication>

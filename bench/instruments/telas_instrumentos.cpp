@@ -6,8 +6,8 @@
 #include "instruments/instrumentos_tela_detalhes.h"
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 #include "instruments/instrumentos_tela_principal.h"
-#include "shell/catalogo_janelas.h"
-#include "shell/estilo.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/estilo.h"
 #include "store/connector.h"
 #include "vocabulary/tipo_instrumento.h"
 

@@ -4,9 +4,9 @@
 // display (xvfb-run) to see them as the laboratory does.
 #include "ambiente_console.h"
 #include "instruments/instrumentos_tela_detalhes.h"
+#include "kit/estilo.h"
 #include "records/padrao_tela_instrumentos_calibrados.h"
 #include "records/registro_calibracao.h"
-#include "shell/estilo.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // run as plain SQLite queries (one connection each, as the Connector does).
 // Usage: bench_carregar_mensagem [shipped CalibracaoDB.db] [repetitions]
 #include "banco_grande.h"
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 #include "shell/principal_notificacoes.h"
 #include "store/connector.h"
 

@@ -6,10 +6,10 @@
 #include "certificates/janelas_certificates.h"
 #include "furnace_download/janelas_furnace_download.h"
 #include "instruments/janelas_instruments.h"
+#include "kit/catalogo_janelas.h"
 #include "multical/janelas_multical.h"
 #include "notifications/janelas_notifications.h"
 #include "registries/janelas_registries.h"
-#include "shell/catalogo_janelas.h"
 #include "shell/janelas_shell.h"
 #include "standards/janelas_standards.h"
 

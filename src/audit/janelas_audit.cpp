@@ -1,7 +1,7 @@
 #include "audit/janelas_audit.h"
 
 #include "audit/trilha_tela.h"
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 
 namespace termovix {
 

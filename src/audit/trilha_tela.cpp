@@ -2,7 +2,7 @@
 
 #include "audit/trilha_modelo.h"
 #include "base/ambiente.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 #include "store/sqlite_conexao.h"
 #include "store/trilha_esquema.h"
 #include "store/trilha_funcoes.h"

@@ -5,7 +5,7 @@
 #include "backup/restaurar_dados_tela.h"
 #include "backup/salvar_dados_tela.h"
 #include "base/ambiente.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 // The windows of the "Back-up" group that belong to the backup subsystem.
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 #include "shell/inicializacao_encerrar.h"
 
 namespace termovix {

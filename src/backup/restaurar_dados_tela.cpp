@@ -3,8 +3,8 @@
 #include "backup/copy_with_progress.h"
 #include "backup/icone_situacao.h"
 #include "base/ambiente.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 #include "store/trilha_esquema.h"
 
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "backup/copy_with_progress.h"
 #include "backup/icone_situacao.h"
 #include "base/ambiente.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QCloseEvent>
 #include <QDir>

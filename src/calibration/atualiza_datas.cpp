@@ -4,7 +4,7 @@
 #include "calibration/resultados_calibracao.h"
 #include "certificates/application.h"
 #include "certificates/preferencias.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "base/ambiente.h"
 #include "calibration/power_table.h"
-#include "shell/widgets_comuns.h"
+#include "kit/widgets_comuns.h"
 
 #include <QCheckBox>
 #include <QComboBox>

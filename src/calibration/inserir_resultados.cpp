@@ -6,8 +6,8 @@
 #include "calibration/entrada_consultas.h"
 #include "calibration/entrada_ui.h"
 #include "calibration/power_table.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 #include "standards/seletores_padroes.h"
 
 #include <QCheckBox>

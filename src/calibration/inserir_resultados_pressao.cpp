@@ -8,9 +8,9 @@
 #include "calibration/entrada_ui.h"
 #include "calibration/power_table.h"
 #include "calibration/resultados_calibracao_pressao.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 #include "metrology/calculadora_4_20_ma_ux.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
 #include "vocabulary/tipo_instrumento.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "calibration/message_falha.h"
 #include "calibration/message_inicio.h"
 #include "calibration/motor_procedimento.h"
-#include "shell/spinner.h"
+#include "kit/spinner.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

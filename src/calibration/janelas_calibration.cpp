@@ -9,8 +9,8 @@
 #include "calibration/procedimentos_temperatura.h"
 #include "calibration/tela_calibracao.h"
 #include "instruments/instrumento_ligacoes.h"
-#include "shell/catalogo_janelas.h"
-#include "shell/janelas.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/janelas.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // The start dialog of every automatic procedure: what to connect and switch on
 // before the program talks to the device. OK is held back for five seconds so
 // that the operator reads the steps before going on.
-#include "shell/dialogo_resposta.h"
+#include "kit/dialogo_resposta.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "calibration/power_table.h"
 
 #include "base/ambiente.h"
-#include "shell/widgets_comuns.h"
+#include "kit/widgets_comuns.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "calibration/indicador_pressao_protocol.h"
 #include "calibration/resultados_calibracao_pressao.h"
 #include "calibration/transmissor_pressao_protocol.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "calibration/procedimentos_pressao.h"
 
 #include "calibration/pressao_protocol_ux.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 namespace termovix {
 

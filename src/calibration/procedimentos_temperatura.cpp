@@ -2,7 +2,7 @@
 
 #include "calibration/indicador_protocol_ux.h"
 #include "calibration/transmissor_protocol_ux.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 namespace termovix {
 

@@ -1,8 +1,8 @@
 #include "calibration/resultados_calibracao_base.h"
 
 #include "base/ambiente.h"
-#include "shell/estilo.h"
-#include "shell/janelas.h"
+#include "kit/estilo.h"
+#include "kit/janelas.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 #include "calibration/informacoes_calibracao.h"
 #include "calibration/message_inicio.h"
 #include "calibration/procura_dispositivos.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "certificates/application.h"
 
 #include "base/ambiente.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QLabel>
 #include <QPointer>

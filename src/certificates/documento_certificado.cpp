@@ -4,11 +4,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,6 +18,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <cmath>
+#include <tuple>
 
 namespace termovix::certificado {
 
@@ -529,6 +532,109 @@ void numeracao(QPainter& p, const Fontes& fontes, int pagina, int total)
     texto_em(p, f, 186 * mm - largura_texto(p, f, texto), pagina_altura - 265 * mm, texto);
 }
 
+// ---- archival metadata --------------------------------------------------------------
+
+// A database text as plain words: its markup read, its tags gone.
+QString texto_simples(const QString& marcado)
+{
+    QString t;
+    for (const Trecho& tr : ler_marcacao(marcado))
+        t += tr.quebra ? QStringLiteral(" ") : tr.texto;
+    return t.simplified();
+}
+
+QString xml(const QString& texto)
+{
+    return texto.toHtmlEscaped();
+}
+
+// The writer stamps the file's creation date when it starts, and an archival file must
+// carry the same instant in its metadata: the metadata goes in with this stand-in of
+// the same length, which the date the writer stamped then replaces in place.
+const QByteArray data_provisoria("0000-00-00T00:00:00Z");
+
+QByteArray metadados_xmp(const ConteudoCertificado& c)
+{
+    const QString titulo = QStringLiteral("Certificado de Calibração N° ") + c.numero;
+    const QDate data = QDate::fromString(c.data, QStringLiteral("dd/MM/yyyy"));
+    const QString emissor = xml(c.emissor_nome);
+    const QString data_iso = data.isValid() ? data.toString(Qt::ISODate) : QString();
+    const QString produtor = xml(QStringLiteral("Qt ") + QLatin1String(qVersion()));
+    const QString xmp = QStringLiteral(
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+        "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
+        "<dc:identifier>%2</dc:identifier>\n"
+        "<dc:creator><rdf:Seq><rdf:li>%3</rdf:li></rdf:Seq></dc:creator>\n"
+        "<dc:publisher><rdf:Bag><rdf:li>%3</rdf:li></rdf:Bag></dc:publisher>\n"
+        "<dc:date><rdf:Seq><rdf:li>%4</rdf:li></rdf:Seq></dc:date>\n"
+        "</rdf:Description>\n"
+        "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+        "xmp:CreatorTool=\"Termovix CMS\" xmp:CreateDate=\"%6\" xmp:ModifyDate=\"%6\"/>\n"
+        "<rdf:Description rdf:about=\"\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" pdf:Producer=\"%7\"/>\n"
+        "<rdf:Description rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\" "
+        "pdfaid:part=\"1\" pdfaid:conformance=\"B\"/>\n"
+        // The certificate's own fields, declared as an archival file must declare a
+        // schema of its own.
+        "<rdf:Description rdf:about=\"\" xmlns:termovix=\"http://termovix.com.br/ns/certificado/1.0/\" "
+        "termovix:numero=\"%2\" termovix:emissor=\"%3\" termovix:cliente=\"%5\" termovix:data=\"%4\"/>\n"
+        "<rdf:Description rdf:about=\"\" xmlns:pdfaExtension=\"http://www.aiim.org/pdfa/ns/extension/\" "
+        "xmlns:pdfaSchema=\"http://www.aiim.org/pdfa/ns/schema#\" "
+        "xmlns:pdfaProperty=\"http://www.aiim.org/pdfa/ns/property#\">\n"
+        "<pdfaExtension:schemas><rdf:Bag><rdf:li rdf:parseType=\"Resource\">\n"
+        "<pdfaSchema:schema>Certificado de calibração Termovix</pdfaSchema:schema>\n"
+        "<pdfaSchema:namespaceURI>http://termovix.com.br/ns/certificado/1.0/</pdfaSchema:namespaceURI>\n"
+        "<pdfaSchema:prefix>termovix</pdfaSchema:prefix>\n"
+        "<pdfaSchema:property><rdf:Seq>\n"
+        "%8"
+        "</rdf:Seq></pdfaSchema:property>\n"
+        "</rdf:li></rdf:Bag></pdfaExtension:schemas>\n"
+        "</rdf:Description>\n"
+        "</rdf:RDF>\n"
+        "</x:xmpmeta>\n"
+        "<?xpacket end='w'?>");
+    QString propriedades;
+    for (const auto& [nome, tipo, descricao] : { std::tuple { "numero", "Text", "Número do certificado" },
+             std::tuple { "emissor", "Text", "Laboratório emissor" },
+             std::tuple { "cliente", "Text", "Cliente" },
+             std::tuple { "data", "Date", "Data de calibração e de emissão" } })
+        propriedades
+            += QStringLiteral("<rdf:li rdf:parseType=\"Resource\"><pdfaProperty:name>%1</pdfaProperty:name>"
+                              "<pdfaProperty:valueType>%2</pdfaProperty:valueType>"
+                              "<pdfaProperty:category>external</pdfaProperty:category>"
+                              "<pdfaProperty:description>%3</pdfaProperty:description></rdf:li>\n")
+                   .arg(QLatin1String(nome), QLatin1String(tipo), QString::fromUtf8(descricao));
+    return xmp
+        .arg(xml(titulo), xml(c.numero), emissor, data_iso, xml(texto_simples(c.cliente_nome)),
+            QString::fromLatin1(data_provisoria), produtor, propriedades)
+        .toUtf8();
+}
+
+// Puts the writer's creation date ("/CreationDate (D:YYYYMMDDHHmmSSZ)" or with an
+// offset "+HH'mm'") into the metadata's stand-ins, byte for byte so that no offset of
+// the file moves.
+void datar_metadados(QByteArray& pdf)
+{
+    static const QRegularExpression criacao(QStringLiteral(
+        "/CreationDate \\(D:(\\d{4})(\\d{2})(\\d{2})(\\d{2})(\\d{2})(\\d{2})(Z|[+-]\\d{2}'\\d{2}')"));
+    const QRegularExpressionMatch m = criacao.match(QString::fromLatin1(pdf));
+    if (!m.hasMatch())
+        return;
+    QString fuso = m.captured(7);
+    if (fuso != QStringLiteral("Z"))
+        fuso = fuso.left(3) + QLatin1Char(':') + fuso.mid(4, 2);
+    const QByteArray data = QStringLiteral("%1-%2-%3T%4:%5:%6%7")
+                                .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4),
+                                    m.captured(5), m.captured(6), fuso)
+                                .toLatin1();
+    if (data.size() != data_provisoria.size())
+        return;
+    for (qsizetype i = pdf.indexOf(data_provisoria); i >= 0; i = pdf.indexOf(data_provisoria, i))
+        pdf.replace(i, data.size(), data);
+}
+
 } // namespace
 
 QByteArray gerar_pdf(const ConteudoCertificado& c, const QString& familia, int* paginas)
@@ -540,8 +646,12 @@ QByteArray gerar_pdf(const ConteudoCertificado& c, const QString& familia, int* 
     escritor.setResolution(resolucao);
     escritor.setPageSize(QPageSize(QPageSize::A4));
     escritor.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    // Archival form: every font embedded, the colours declared, and the metadata a
+    // document system reads (title, number, issuer, customer, date).
+    escritor.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     escritor.setTitle(QStringLiteral("Certificado de Calibração N° ") + c.numero);
     escritor.setCreator(QStringLiteral("Termovix CMS"));
+    escritor.setDocumentXmpMetadata(metadados_xmp(c));
 
     const Fontes fontes { familia };
     QTextDocument doc;
@@ -582,6 +692,8 @@ QByteArray gerar_pdf(const ConteudoCertificado& c, const QString& familia, int* 
         p.restore();
     }
     p.end();
+    saida.close();
+    datar_metadados(bytes);
     if (paginas)
         *paginas = total;
     return bytes;

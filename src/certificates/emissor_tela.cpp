@@ -2,8 +2,8 @@
 
 #include "base/ambiente.h"
 #include "certificates/preferencias.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
 
 #include <QFormLayout>
 #include <QLabel>

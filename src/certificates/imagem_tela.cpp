@@ -2,7 +2,7 @@
 
 #include "base/ambiente.h"
 #include "certificates/preferencias.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "certificates/janela_preferencia.h"
 
 #include "base/ambiente.h"
-#include "shell/janelas.h"
-#include "shell/tamanho_campo.h"
+#include "kit/janelas.h"
+#include "kit/tamanho_campo.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>

@@ -1,7 +1,7 @@
 #pragma once
 // The certificate-preference windows the main window opens ("Certificado" group),
 // and the backup-folder window of the "Back-up" group, which is the same window.
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 
 namespace termovix {
 

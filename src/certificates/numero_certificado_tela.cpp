@@ -2,10 +2,10 @@
 
 #include "base/ambiente.h"
 #include "certificates/preferencias.h"
-#include "shell/campos.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
-#include "shell/widgets_comuns.h"
+#include "kit/campos.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
+#include "kit/widgets_comuns.h"
 
 #include <QGridLayout>
 #include <QLabel>

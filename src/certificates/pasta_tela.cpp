@@ -1,7 +1,7 @@
 #include "certificates/pasta_tela.h"
 
 #include "base/ambiente.h"
-#include "shell/widgets_comuns.h"
+#include "kit/widgets_comuns.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "certificates/textos_tela.h"
 
 #include "base/ambiente.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
 #include "vocabulary/tipo_instrumento.h"
 
 #include <QComboBox>

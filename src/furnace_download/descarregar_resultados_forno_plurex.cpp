@@ -8,9 +8,9 @@
 #include "furnace_download/nome_porta.h"
 #include "furnace_download/vinculos.h"
 #include "instruments/sensor_tela_busca.h"
-#include "shell/estilo.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
+#include "kit/estilo.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 #include "standards/seletores_padroes.h"
 
 #include <QGridLayout>

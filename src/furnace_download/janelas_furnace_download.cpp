@@ -2,8 +2,8 @@
 
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/instrumento_ligacoes.h"
-#include "shell/catalogo_janelas.h"
-#include "shell/janelas.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/janelas.h"
 
 namespace termovix {
 

@@ -3,10 +3,10 @@
 #include "base/ambiente.h"
 #include "instruments/distribuir_pontos_multicalibracoes.h"
 #include "instruments/faixas_ui.h"
-#include "shell/janelas.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
-#include "shell/widgets_comuns.h"
+#include "kit/janelas.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
+#include "kit/widgets_comuns.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 
 #include "base/ambiente.h"
 #include "instruments/faixas_ui.h"
-#include "shell/campos.h"
-#include "shell/janelas.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
-#include "shell/widgets_comuns.h"
+#include "kit/campos.h"
+#include "kit/janelas.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
+#include "kit/widgets_comuns.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>

@@ -2,10 +2,10 @@
 
 #include "instruments/faixas_regras.h"
 #include "instruments/faixas_ui.h"
-#include "shell/campos.h"
-#include "shell/janelas.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
+#include "kit/campos.h"
+#include "kit/janelas.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "instruments/faixas_ui.h"
 
-#include "shell/estilo.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
+#include "kit/estilo.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

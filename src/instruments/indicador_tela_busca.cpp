@@ -1,7 +1,7 @@
 #include "instruments/indicador_tela_busca.h"
 
 #include "base/ambiente.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 namespace termovix {
 

@@ -2,10 +2,10 @@
 
 #include "base/ambiente.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
+#include "kit/entry_with_placeholder.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 #include "registries/tipo_instrumento_tela.h"
-#include "shell/entrada_placeholder.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

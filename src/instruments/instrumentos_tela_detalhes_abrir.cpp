@@ -2,7 +2,7 @@
 
 #include "instruments/instrumentos_tela_detalhes.h"
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 #include "vocabulary/tipo_instrumento.h"
 
 namespace termovix {

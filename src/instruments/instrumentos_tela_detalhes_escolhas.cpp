@@ -2,9 +2,9 @@
 
 #include "base/ambiente.h"
 #include "instruments/instrumento_ligacoes.h"
+#include "kit/janelas.h"
 #include "registries/cliente_tela_busca.h"
 #include "registries/cliente_tela_cadastro.h"
-#include "shell/janelas.h"
 #include "standards/calibrador_tela_busca.h"
 #include "standards/forno_tela_busca.h"
 #include "standards/padroes_tela_cadastrar.h"

@@ -6,10 +6,10 @@
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "instruments/lista_exclusao.h"
 #include "instruments/lista_modelo.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/estilo.h"
+#include "kit/widgets_comuns.h"
 #include "registries/acesso_instrumento.h"
-#include "shell/catalogo_janelas.h"
-#include "shell/estilo.h"
-#include "shell/widgets_comuns.h"
 #include "store/preferencias_certificado.h"
 #include "vocabulary/tipo_instrumento.h"
 

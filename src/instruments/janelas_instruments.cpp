@@ -2,7 +2,7 @@
 
 #include "instruments/instrumentos_cadastrar_ux.h"
 #include "instruments/instrumentos_tela_principal.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QWidget>
 

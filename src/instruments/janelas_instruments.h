@@ -1,6 +1,6 @@
 #pragma once
 // The instrument windows the main window opens.
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 
 namespace termovix {
 

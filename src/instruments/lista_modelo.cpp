@@ -1,6 +1,6 @@
 #include "instruments/lista_modelo.h"
 
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 #include <algorithm>
 

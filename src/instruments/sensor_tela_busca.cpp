@@ -2,7 +2,7 @@
 
 #include "base/ambiente.h"
 #include "instruments/indicador_tela_busca.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -1,12 +1,12 @@
 #include "metrology/calculadora_4_20_ma_ux.h"
 
 #include "base/ambiente.h"
+#include "kit/campos.h"
+#include "kit/estilo.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 #include "metrology/corrente_4a20.h"
 #include "metrology/valor_incerteza.h"
-#include "shell/campos.h"
-#include "shell/estilo.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
 
 #include <QClipboard>
 #include <QGridLayout>

@@ -2,11 +2,11 @@
 
 #include "base/ambiente.h"
 #include "calibration/message_inicio.h"
+#include "kit/estilo.h"
+#include "kit/spinner.h"
+#include "kit/widgets_comuns.h"
 #include "multical/messagebox_sensor.h"
 #include "multical/tabela_multical.h"
-#include "shell/estilo.h"
-#include "shell/spinner.h"
-#include "shell/widgets_comuns.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

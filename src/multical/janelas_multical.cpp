@@ -1,10 +1,10 @@
 #include "multical/janelas_multical.h"
 
 #include "instruments/instrumento_ligacoes.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/janelas.h"
 #include "multical/multicalibracoes_tela_cadastrar.h"
 #include "multical/multicalibracoes_ver_todas_ux.h"
-#include "shell/catalogo_janelas.h"
-#include "shell/janelas.h"
 
 #include <QLineEdit>
 

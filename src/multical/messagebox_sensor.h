@@ -3,7 +3,7 @@
 // connect (or to read) and shows its data. OK is held back for five seconds so the
 // operator reads which one before going on; "Abortar (Esc)", Esc and closing the
 // window stop the run.
-#include "shell/dialogo_resposta.h"
+#include "kit/dialogo_resposta.h"
 
 #include <functional>
 

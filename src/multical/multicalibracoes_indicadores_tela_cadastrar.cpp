@@ -3,8 +3,8 @@
 #include "base/ambiente.h"
 #include "instruments/indicador_tela_busca.h"
 #include "instruments/selecao_instrumentos.h"
+#include "kit/janelas.h"
 #include "multical/regras.h"
-#include "shell/janelas.h"
 
 #include <QMenu>
 #include <QStandardItemModel>

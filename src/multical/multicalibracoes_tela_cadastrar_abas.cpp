@@ -1,10 +1,10 @@
 // The widgets of the setup window, tab by tab.
+#include "kit/estilo.h"
+#include "kit/widgets_comuns.h"
 #include "multical/caixa_limitada.h"
 #include "multical/multicalibracoes_tela_cadastrar.h"
 #include "multical/regras.h"
 #include "multical/tabela_multical.h"
-#include "shell/estilo.h"
-#include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 // and the button roles while it runs, and the certificates once it has finished.
 #include "base/ambiente.h"
 #include "calibration/atualiza_datas.h"
+#include "kit/janelas.h"
 #include "multical/aba_execucao.h"
 #include "multical/emissao.h"
 #include "multical/emissao_lote.h"
@@ -9,7 +10,6 @@
 #include "multical/multicalibracoes_tela_cadastrar.h"
 #include "multical/regras.h"
 #include "multical/verificacoes.h"
-#include "shell/janelas.h"
 
 #include <QComboBox>
 #include <QLineEdit>

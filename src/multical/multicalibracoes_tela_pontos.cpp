@@ -1,8 +1,8 @@
 #include "multical/multicalibracoes_tela_pontos.h"
 
+#include "kit/estilo.h"
+#include "kit/janelas.h"
 #include "multical/regras.h"
-#include "shell/estilo.h"
-#include "shell/janelas.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>

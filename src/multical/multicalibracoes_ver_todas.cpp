@@ -2,10 +2,10 @@
 
 #include "base/ambiente.h"
 #include "instruments/selecao_instrumentos.h"
+#include "kit/janelas.h"
 #include "multical/definicao.h"
 #include "multical/lista.h"
 #include "multical/multicalibracoes_tela_cadastrar.h"
-#include "shell/janelas.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "multical/multicalibracoes_ver_todas_ux.h"
 
+#include "kit/janelas.h"
 #include "multical/lista.h"
 #include "multical/multicalibracoes_ver_todas.h"
 #include "multical/tabela_multical.h"
-#include "shell/janelas.h"
 #include "standards/icones.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "notifications/janelas_notifications.h"
 
 #include "instruments/instrumento_ligacoes.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/janelas.h"
 #include "notifications/notificacoes_ux.h"
-#include "shell/catalogo_janelas.h"
-#include "shell/janelas.h"
 #include "shell/principal.h"
 #include "shell/principal_ux.h"
 

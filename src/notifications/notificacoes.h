@@ -3,8 +3,8 @@
 // counts and ticks rows, dismisses the ticked ones and opens a row's record.
 #include "instruments/instrumento_ligacoes.h"
 #include "instruments/lista_pesquisa.h"
+#include "kit/catalogo_janelas.h"
 #include "notifications/notificacoes_banco.h"
-#include "shell/catalogo_janelas.h"
 
 #include <QList>
 #include <functional>

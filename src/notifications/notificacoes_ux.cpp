@@ -1,8 +1,8 @@
 #include "notifications/notificacoes_ux.h"
 
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 #include "notifications/notificacoes_modelo.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "records/aba_historico.h"
 
 #include "base/ambiente.h"
+#include "kit/texto_simples.h"
 #include "records/grafico_deriva.h"
 #include "records/historico_consultas.h"
-#include "shell/texto_simples.h"
 #include "vocabulary/tipo_calibracao.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "registries/cadastro_comum.h"
 
+#include "kit/janelas.h"
+#include "kit/tamanho_campo.h"
 #include "registries/tabela_lista.h"
-#include "shell/janelas.h"
-#include "shell/tamanho_campo.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 // The pieces the record windows of customers and users share: the "Situação" pair,
 // the button row with its keys, the close after a save, and opening only what loaded.
 #include "base/ambiente.h"
+#include "kit/janelas.h"
 #include "registries/modo.h"
-#include "shell/janelas.h"
 
 #include <QList>
 #include <functional>

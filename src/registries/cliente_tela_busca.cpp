@@ -1,10 +1,10 @@
 #include "registries/cliente_tela_busca.h"
 
 #include "base/ambiente.h"
+#include "kit/janelas.h"
 #include "registries/clientes.h"
 #include "registries/lista_comum.h"
 #include "registries/tabela_lista.h"
-#include "shell/janelas.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,12 +2,12 @@
 
 #include "base/ambiente.h"
 #include "base/datas.h"
+#include "kit/campos.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
+#include "kit/widgets_comuns.h"
 #include "registries/cadastro_comum.h"
 #include "registries/tabela_lista.h"
-#include "shell/campos.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
-#include "shell/widgets_comuns.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,10 +1,10 @@
 #include "registries/faixa_tela_cadastrar.h"
 
 #include "base/ambiente.h"
+#include "kit/janelas.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
 #include "registries/faixa_nova.h"
-#include "shell/janelas.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
 
 #include <QComboBox>
 #include <QFormLayout>

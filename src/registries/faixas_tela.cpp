@@ -2,12 +2,12 @@
 
 #include "base/ambiente.h"
 #include "base/numeros.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
+#include "kit/widgets_comuns.h"
 #include "registries/tabela_lista.h"
 #include "registries/tipos_instrumento.h"
 #include "registries/unidades.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
-#include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "registries/janelas_registries.h"
 
+#include "kit/janelas.h"
 #include "registries/cliente_tela_cadastro.h"
 #include "registries/cliente_tela_principal.h"
 #include "registries/faixas_tela.h"
 #include "registries/unidades_tela.h"
 #include "registries/usuario_tela_cadastro.h"
 #include "registries/usuario_tela_principal.h"
-#include "shell/janelas.h"
 
 namespace termovix {
 

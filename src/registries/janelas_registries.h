@@ -1,6 +1,6 @@
 #pragma once
 // The entries of the login and the main window that open the registers' windows.
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 
 namespace termovix {
 

@@ -1,8 +1,8 @@
 #include "registries/lista_comum.h"
 
 #include "base/ambiente.h"
+#include "kit/widgets_comuns.h"
 #include "registries/tabela_lista.h"
-#include "shell/widgets_comuns.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "registries/tela_registro.h"
 
 #include "base/ambiente.h"
+#include "kit/janelas.h"
+#include "kit/tamanho_campo.h"
 #include "registries/tabela_lista.h"
-#include "shell/janelas.h"
-#include "shell/tamanho_campo.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

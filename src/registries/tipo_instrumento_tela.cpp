@@ -1,11 +1,11 @@
 #include "registries/tipo_instrumento_tela.h"
 
 #include "base/ambiente.h"
+#include "kit/janelas.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
 #include "registries/icone.h"
 #include "registries/tipos_instrumento.h"
-#include "shell/janelas.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

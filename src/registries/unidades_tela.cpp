@@ -1,11 +1,11 @@
 #include "registries/unidades_tela.h"
 
 #include "base/ambiente.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
+#include "kit/widgets_comuns.h"
 #include "registries/tabela_lista.h"
 #include "registries/unidades.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
-#include "shell/widgets_comuns.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "registries/usuario_tela_cadastro.h"
 
 #include "base/ambiente.h"
+#include "kit/campos.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
+#include "kit/widgets_comuns.h"
 #include "registries/acesso_instrumento.h"
 #include "registries/cadastro_comum.h"
 #include "registries/tabela_lista.h"
-#include "shell/campos.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
-#include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
 #include <QComboBox>

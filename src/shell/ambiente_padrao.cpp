@@ -1,8 +1,8 @@
 #include "shell/ambiente_padrao.h"
 
-#include "shell/dialogos.h"
+#include "kit/dialogos.h"
+#include "kit/toast.h"
 #include "shell/portas_padrao.h"
-#include "shell/toast.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

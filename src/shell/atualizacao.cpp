@@ -1,9 +1,9 @@
 #include "shell/atualizacao.h"
 
+#include "kit/janelas.h"
+#include "kit/spinner.h"
+#include "kit/widgets_comuns.h"
 #include "shell/atualizacao_pagina.h"
-#include "shell/janelas.h"
-#include "shell/spinner.h"
-#include "shell/widgets_comuns.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "shell/inicializacao.h"
 
 #include "base/ambiente.h"
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 #include "shell/login_ux.h"
 #include "shell/splash.h"
 #include "shell/verificacao_paginas.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The shell's own windows opened through the catalogue ("Atualização" group).
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 
 namespace termovix {
 

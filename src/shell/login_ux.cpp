@@ -2,11 +2,11 @@
 
 #include "base/ambiente.h"
 #include "base/validacao.h"
+#include "kit/validacao_campos.h"
+#include "kit/widgets_comuns.h"
 #include "shell/inicializacao.h"
 #include "shell/login.h"
 #include "shell/principal_ux.h"
-#include "shell/validacao_campos.h"
-#include "shell/widgets_comuns.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

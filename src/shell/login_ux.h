@@ -1,6 +1,6 @@
 #pragma once
 // The login window, built in the program's single top-level window after the splash.
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 #include "shell/inicializacao_encerrar.h"
 
 #include <QWidget>

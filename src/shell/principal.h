@@ -1,7 +1,7 @@
 #pragma once
 // Controller of the main window: the notification list and its counter, the exit,
 // the folders of the certificate and backup preferences.
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 #include "shell/inicializacao_encerrar.h"
 #include "shell/principal_notificacoes.h"
 

@@ -1,6 +1,6 @@
 #include "shell/principal_entradas.h"
 
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 
 namespace termovix {
 

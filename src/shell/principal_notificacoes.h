@@ -1,7 +1,7 @@
 #pragma once
 // The due-calibration notification list of the main window, built apart from the
 // widgets so that the notifications window and the benchmark share exactly one rule.
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 #include "store/connector.h"
 
 #include <QDate>

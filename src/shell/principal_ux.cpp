@@ -1,12 +1,12 @@
 #include "shell/principal_ux.h"
 
 #include "base/ambiente.h"
-#include "shell/menu_contexto.h"
+#include "kit/menu_contexto.h"
+#include "kit/toggled_frame.h"
+#include "kit/widgets_comuns.h"
 #include "shell/principal.h"
 #include "shell/principal_entradas.h"
 #include "shell/sobre.h"
-#include "shell/toggled_frame.h"
-#include "shell/widgets_comuns.h"
 
 #include <QCloseEvent>
 #include <QFrame>

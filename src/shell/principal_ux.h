@@ -1,7 +1,7 @@
 #pragma once
 // The main window, built in the program's single top-level window after the login:
 // the side panel, the menu bar, the pictures, the maker's links and the footer.
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 #include "shell/inicializacao_encerrar.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "shell/recursos_instalacao.h"
 
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 #include "store/caminhos.h"
 
 #include <QApplication>

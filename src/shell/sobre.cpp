@@ -1,7 +1,7 @@
 #include "shell/sobre.h"
 
 #include "base/ambiente.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

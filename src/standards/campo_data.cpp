@@ -2,7 +2,7 @@
 
 #include "base/ambiente.h"
 #include "base/datas.h"
-#include "shell/validacao_campos.h"
+#include "kit/validacao_campos.h"
 #include "standards/icones.h"
 
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #include "standards/icones.h"
 
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "standards/janelas_standards.h"
 
-#include "shell/catalogo_janelas.h"
-#include "shell/janelas.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/janelas.h"
 #include "standards/padroes_tela_cadastrar.h"
 #include "standards/padroes_tela_principal.h"
 

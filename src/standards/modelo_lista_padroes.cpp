@@ -1,6 +1,6 @@
 #include "standards/modelo_lista_padroes.h"
 
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 namespace termovix::padroes {
 

@@ -1,8 +1,8 @@
 #include "standards/padrao_tela_busca.h"
 
 #include "base/ambiente.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 #include "standards/icones.h"
 
 #include <QButtonGroup>

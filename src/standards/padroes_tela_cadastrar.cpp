@@ -1,8 +1,8 @@
 #include "standards/padroes_tela_cadastrar.h"
 
 #include "base/ambiente.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 #include "standards/gravacao_padrao.h"
 #include "standards/modo.h"
 #include "standards/padrao_tela_detalhes.h"

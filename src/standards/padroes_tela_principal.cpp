@@ -1,10 +1,10 @@
 #include "standards/padroes_tela_principal.h"
 
 #include "base/ambiente.h"
+#include "kit/estilo.h"
+#include "kit/janelas.h"
+#include "kit/widgets_comuns.h"
 #include "records/padrao_tela_instrumentos_calibrados.h"
-#include "shell/estilo.h"
-#include "shell/janelas.h"
-#include "shell/widgets_comuns.h"
 #include "standards/icones.h"
 #include "standards/modelo_lista_padroes.h"
 #include "standards/padrao_tela_detalhes.h"

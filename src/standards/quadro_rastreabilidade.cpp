@@ -1,8 +1,8 @@
 #include "standards/quadro_rastreabilidade.h"
 
-#include "shell/campos.h"
-#include "shell/tamanho_campo.h"
-#include "shell/tamanhos_campos.h"
+#include "kit/campos.h"
+#include "kit/tamanho_campo.h"
+#include "kit/tamanhos_campos.h"
 #include "standards/campo_data.h"
 
 #include <QFormLayout>

@@ -7,9 +7,9 @@
 #include "calibration/janelas_calibration.h"
 #include "calibration/power_table.h"
 #include "instruments/instrumento_ligacoes.h"
+#include "kit/catalogo_janelas.h"
 #include "linhas_de_teste.h"
 #include "pdf_de_teste.h"
-#include "shell/catalogo_janelas.h"
 #include "standards/seletores_padroes.h"
 
 #include <QApplication>

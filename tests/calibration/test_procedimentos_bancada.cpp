@@ -15,8 +15,8 @@
 #include "calibration/transmissor_protocol.h"
 #include "calibration/transmissor_protocol_ux.h"
 #include "comm/linha_serial_qt.h"
+#include "kit/spinner.h"
 #include "procedimento_de_teste.h"
-#include "shell/spinner.h"
 
 #include <QFile>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "ambiente_de_teste.h"
 #include "calibration/resultados_calibracao.h"
 #include "calibration/resultados_calibracao_pressao.h"
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 #include <QApplication>
 #include <QHeaderView>

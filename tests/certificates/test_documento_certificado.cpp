@@ -340,6 +340,51 @@ private slots:
         QVERIFY(vermelhos > 0);
     }
 
+    // An archival file (PDF/A-1b) whose metadata a document system can read: title,
+    // number, issuer, customer and date, the customer as plain words, and the
+    // metadata's creation date the file's own.
+    void arquivo_de_arquivamento()
+    {
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        const Cenario c = preparar_cenario(banco, t.pasta() + QStringLiteral("certificados"));
+        banco.update(QStringLiteral("UPDATE cliente SET nome = ? WHERE id = ?"),
+            { QStringLiteral("<b>Souza & Filhos</b> \"Ltda\""), c.cliente });
+        const certificado::ResultadoEmissao res = emitir_certificado(t, pedido_indicador(c));
+        QCOMPARE(int(res.falha), int(certificado::Falha::nenhuma));
+
+        const QString meta
+            = executar_ferramenta(QStringLiteral("pdfinfo"), { QStringLiteral("-meta"), res.arquivo });
+        for (const QString& esperado :
+            { QStringLiteral("pdfaid:part=\"1\""), QStringLiteral("pdfaid:conformance=\"B\""),
+                QStringLiteral(
+                    "<rdf:li xml:lang=\"x-default\">Certificado de Calibração N° LAB-42/25</rdf:li>"),
+                QStringLiteral("termovix:numero=\"LAB-42/25\""),
+                QStringLiteral("termovix:emissor=\"Termovix Laboratório de Metrologia\""),
+                QStringLiteral("termovix:cliente=\"Souza &amp; Filhos &quot;Ltda&quot;\""),
+                QStringLiteral("termovix:data=\"2025-03-14\""),
+                QStringLiteral("<dc:identifier>LAB-42/25</dc:identifier>") })
+            QVERIFY2(meta.contains(esperado), qPrintable(esperado + QStringLiteral("\n") + meta));
+
+        const QString info
+            = executar_ferramenta(QStringLiteral("pdfinfo"), { QStringLiteral("-isodates"), res.arquivo });
+        const QRegularExpressionMatch criado
+            = QRegularExpression(QStringLiteral("CreationDate:\\s+(\\S+)")).match(info);
+        QVERIFY2(criado.hasMatch(), qPrintable(info));
+        QVERIFY2(meta.contains(QStringLiteral("xmp:CreateDate=\"%1\"").arg(criado.captured(1))),
+            qPrintable(criado.captured(1) + QStringLiteral("\n") + meta));
+        QVERIFY(info.contains(QStringLiteral("PDF version:     1.4")));
+
+        // What the archival form forbids: pictures with transparency (the logo and the
+        // signature of the scenario have an alpha channel); and it wants its colours
+        // declared.
+        QFile f(res.arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(!QString::fromLatin1(bytes).contains(QRegularExpression(QStringLiteral("/SMask \\d+ 0 R"))));
+        QVERIFY(bytes.contains("/OutputIntents"));
+    }
+
     void arquivo_sem_imagens_e_pequeno()
     {
         AmbienteDeTeste t;

@@ -9,7 +9,7 @@
 #include "certificates/numero_certificado_tela.h"
 #include "certificates/pasta_tela.h"
 #include "certificates/textos_tela.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QApplication>
 #include <QComboBox>

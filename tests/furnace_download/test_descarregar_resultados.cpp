@@ -8,9 +8,9 @@
 #include "comm/linha_serial_qt.h"
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/sensor_tela_busca.h"
+#include "kit/janelas.h"
 #include "linhas_de_teste.h"
 #include "pdf_de_teste.h"
-#include "shell/janelas.h"
 #include "standards/seletores_padroes.h"
 #include "vocabulary/tipo_calibracao.h"
 

@@ -7,9 +7,9 @@
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 #include "instruments/sensor_tela_busca.h"
 #include "janelas_de_teste.h"
+#include "kit/entry_with_placeholder.h"
 #include "linhas_de_teste.h"
 #include "registries/tipo_instrumento_tela.h"
-#include "shell/entrada_placeholder.h"
 
 #include <QApplication>
 #include <QComboBox>

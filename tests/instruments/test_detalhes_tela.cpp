@@ -8,8 +8,8 @@
 #include "instruments/instrumentos_tela_pontos.h"
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/lista_pesquisa.h"
+#include "kit/catalogo_janelas.h"
 #include "linhas_de_teste.h"
-#include "shell/catalogo_janelas.h"
 
 #include <QApplication>
 #include <QComboBox>

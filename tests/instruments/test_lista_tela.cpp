@@ -5,9 +5,9 @@
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/janelas_instruments.h"
 #include "instruments/lista_pesquisa.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/estilo.h"
 #include "linhas_de_teste.h"
-#include "shell/catalogo_janelas.h"
-#include "shell/estilo.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The 4–20 mA calculator window on virtual time.
 #include "ambiente_de_teste.h"
+#include "kit/janelas.h"
 #include "metrology/calculadora_4_20_ma_ux.h"
-#include "shell/janelas.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,13 +5,13 @@
 #include "apoio_multical.h"
 #include "bancada_em_memoria.h"
 #include "cenario_certificado.h"
+#include "kit/dialogo_resposta.h"
+#include "kit/spinner.h"
 #include "multical/aba_execucao.h"
 #include "multical/caixa_limitada.h"
 #include "multical/execucao.h"
 #include "multical/messagebox_sensor.h"
 #include "pdf_de_teste.h"
-#include "shell/dialogo_resposta.h"
-#include "shell/spinner.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -3,13 +3,13 @@
 #include "apoio_multical.h"
 #include "apoio_telas.h"
 #include "instruments/instrumento_ligacoes.h"
+#include "kit/catalogo_janelas.h"
 #include "multical/janelas_multical.h"
 #include "multical/multicalibracoes_indicadores_tela_cadastrar.h"
 #include "multical/multicalibracoes_ver_todas_ux.h"
 #include "notifications/janelas_notifications.h"
 #include "notifications/notificacoes_ux.h"
 #include "registros_de_teste.h"
-#include "shell/catalogo_janelas.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,10 +5,10 @@
 #include "calibration/tela_calibracao.h"
 #include "instruments/distribuir_pontos_multicalibracoes_ux.h"
 #include "instruments/selecao_tela_busca.h"
+#include "kit/estilo.h"
 #include "multical/caixa_limitada.h"
 #include "multical/multicalibracoes_indicadores_tela_cadastrar.h"
 #include "multical/multicalibracoes_tela_pontos.h"
-#include "shell/estilo.h"
 #include "standards/forno_tela_busca.h"
 
 #include <QComboBox>

@@ -2,6 +2,7 @@
 // as a PNG in the folder given, to look at the layouts on a real display:
 //   TERMOVIX_SHIPPED_DIR=… TERMOVIX_ASSETS_DIR=… xvfb-run -a mostrar_janelas_registros pasta
 #include "apoio_registros.h"
+#include "kit/estilo.h"
 #include "registries/cliente_tela_busca.h"
 #include "registries/cliente_tela_cadastro.h"
 #include "registries/cliente_tela_principal.h"
@@ -14,7 +15,6 @@
 #include "registries/usuario_tela_cadastro.h"
 #include "registries/usuario_tela_principal.h"
 #include "registries/usuarios.h"
-#include "shell/estilo.h"
 
 #include <QApplication>
 #include <QDir>

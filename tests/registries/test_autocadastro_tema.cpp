@@ -3,9 +3,9 @@
 // so its mandatory fields are outlined in red while empty and the login keeps the
 // same look after it closes.
 #include "apoio_registros.h"
+#include "kit/estilo.h"
 #include "registries/janelas_registries.h"
 #include "registries/usuario_tela_cadastro.h"
-#include "shell/estilo.h"
 #include "shell/login_ux.h"
 #include "shell/recursos_instalacao.h"
 

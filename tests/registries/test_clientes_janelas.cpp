@@ -1,11 +1,11 @@
 // The customer list, the customer window in its three modes and the customer picker.
 #include "apoio_registros.h"
+#include "kit/campos.h"
 #include "registries/cliente_tela_busca.h"
 #include "registries/cliente_tela_cadastro.h"
 #include "registries/cliente_tela_principal.h"
 #include "registries/clientes.h"
 #include "registries/janelas_registries.h"
-#include "shell/campos.h"
 
 #include <QClipboard>
 #include <QComboBox>

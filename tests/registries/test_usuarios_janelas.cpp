@@ -2,11 +2,11 @@
 // self-registration of the login screen on an empty and on a populated installation.
 #include "ambiente_de_teste.h"
 #include "apoio_registros.h"
+#include "kit/campos.h"
 #include "registries/janelas_registries.h"
 #include "registries/usuario_tela_cadastro.h"
 #include "registries/usuario_tela_principal.h"
 #include "registries/usuarios.h"
-#include "shell/campos.h"
 #include "shell/senha.h"
 #include "store/sqlite_conexao.h"
 

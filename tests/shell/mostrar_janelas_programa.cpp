@@ -7,7 +7,7 @@
 // never fire, so each window shows what it opens with.
 #include "ambiente_de_teste.h"
 #include "app/janelas.h"
-#include "shell/catalogo_janelas.h"
+#include "kit/catalogo_janelas.h"
 #include "shell/recursos_instalacao.h"
 #include "store/revisoes.h"
 

@@ -1,11 +1,11 @@
 // The update check: finding the release announcement on the maker's page, and the
 // window's answer for each outcome of the fetch.
 #include "ambiente_de_teste.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/spinner.h"
 #include "shell/atualizacao.h"
 #include "shell/atualizacao_pagina.h"
-#include "shell/catalogo_janelas.h"
 #include "shell/janelas_shell.h"
-#include "shell/spinner.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -3,7 +3,7 @@
 // character by character and each must be in one of the installation's fonts that
 // the window theme names. A symbol no shipped font carries is an empty box on a
 // workstation without it.
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 #include "shell/recursos_instalacao.h"
 #include "store/caminhos.h"
 

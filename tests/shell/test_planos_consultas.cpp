@@ -7,10 +7,10 @@
 #include "app/janelas.h"
 #include "instruments/lista_exclusao.h"
 #include "instruments/lista_pesquisa.h"
+#include "kit/catalogo_janelas.h"
 #include "notifications/notificacoes_banco.h"
 #include "records/historico_consultas.h"
 #include "records/rastreabilidade_reversa.h"
-#include "shell/catalogo_janelas.h"
 #include "shell/principal_notificacoes.h"
 #include "store/revisoes.h"
 

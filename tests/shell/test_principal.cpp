@@ -1,6 +1,7 @@
 // The main window: the notification list and its rules, the counter, the exit, the
 // folders, the entries of the side panel and menu bar, and the About window.
 #include "ambiente_de_teste.h"
+#include "kit/toggled_frame.h"
 #include "registros_de_teste.h"
 #include "shell/inicializacao_encerrar.h"
 #include "shell/principal.h"
@@ -8,7 +9,6 @@
 #include "shell/principal_notificacoes.h"
 #include "shell/principal_ux.h"
 #include "shell/sobre.h"
-#include "shell/toggled_frame.h"
 
 #include <QDir>
 #include <QGroupBox>

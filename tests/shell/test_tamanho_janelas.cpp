@@ -10,11 +10,11 @@
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 #include "instruments/instrumentos_tela_pontos.h"
+#include "kit/tamanho_campo.h"
 #include "registries/faixa_tela_cadastrar.h"
 #include "registries/faixas_tela.h"
 #include "registries/tipo_instrumento_tela.h"
 #include "registries/unidades_tela.h"
-#include "shell/tamanho_campo.h"
 #include "standards/padrao_tela_detalhes.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // for a look at layout and texts:  xvfb-run -a mostrar_janelas_padroes <folder>
 #include "ambiente_de_teste.h"
 #include "apoio_padroes.h"
-#include "shell/estilo.h"
-#include "shell/janelas.h"
+#include "kit/estilo.h"
+#include "kit/janelas.h"
 #include "standards/campo_data.h"
 #include "standards/gravacao_padrao.h"
 #include "standards/padrao_tela_detalhes.h"

@@ -3,8 +3,8 @@
 // delete, refresh and double click.
 #include "ambiente_de_teste.h"
 #include "apoio_padroes.h"
-#include "shell/catalogo_janelas.h"
-#include "shell/janelas.h"
+#include "kit/catalogo_janelas.h"
+#include "kit/janelas.h"
 #include "standards/campo_data.h"
 #include "standards/gravacao_padrao.h"
 #include "standards/janelas_standards.h"

@@ -2,7 +2,7 @@
 // colour, the search filters, and the delete with its null-outs in one transaction.
 #include "ambiente_de_teste.h"
 #include "apoio_padroes.h"
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 #include "standards/gravacao_padrao.h"
 #include "standards/lista_padroes.h"
 #include "standards/modelo_lista_padroes.h"

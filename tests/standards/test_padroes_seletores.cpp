@@ -3,7 +3,7 @@
 // and the reference-sensor picker's normal and check modes.
 #include "ambiente_de_teste.h"
 #include "apoio_padroes.h"
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 #include "standards/busca_padroes.h"
 #include "standards/gravacao_padrao.h"
 #include "standards/seletores_padroes.h"

@@ -1,6 +1,6 @@
-#include "shell/toggled_frame.h"
+#include "kit/toggled_frame.h"
 
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "shell/widgets_comuns.h"
+#include "kit/widgets_comuns.h"
 
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/texto_simples.h"
+#include "kit/texto_simples.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 // The angle-bracket check of every field and the input masks.
 #include "ambiente_de_teste.h"
-#include "shell/validacao_campos.h"
+#include "kit/validacao_campos.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

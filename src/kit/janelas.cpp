@@ -1,4 +1,4 @@
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include "base/ambiente.h"
 

@@ -1,6 +1,6 @@
-#include "shell/spinner.h"
+#include "kit/spinner.h"
 
-#include "shell/janelas.h"
+#include "kit/janelas.h"
 
 #include <QHBoxLayout>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "shell/entrada_placeholder.h"
+#include "kit/entry_with_placeholder.h"
 
 namespace termovix {
 

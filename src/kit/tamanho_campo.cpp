@@ -1,7 +1,7 @@
-#include "shell/tamanho_campo.h"
+#include "kit/tamanho_campo.h"
 
 #include "base/ambiente.h"
-#include "shell/campos.h"
+#include "kit/campos.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "shell/menu_contexto.h"
+#include "kit/menu_contexto.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

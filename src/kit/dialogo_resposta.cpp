@@ -1,7 +1,7 @@
-#include "shell/dialogo_resposta.h"
+#include "kit/dialogo_resposta.h"
 
-#include "shell/campos.h"
-#include "shell/janelas.h"
+#include "kit/campos.h"
+#include "kit/janelas.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

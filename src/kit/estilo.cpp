@@ -1,4 +1,4 @@
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "shell/campos.h"
+#include "kit/campos.h"
 
 #include "base/ambiente.h"
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,17 +1,17 @@
 // The shell's own widgets: entry with placeholder, collapsible group, spinner, text
 // context menu, toasts, and the production timers.
 #include "ambiente_de_teste.h"
+#include "kit/campos.h"
+#include "kit/entry_with_placeholder.h"
+#include "kit/estilo.h"
+#include "kit/menu_contexto.h"
+#include "kit/spinner.h"
+#include "kit/tamanho_campo.h"
+#include "kit/texto_simples.h"
+#include "kit/toast.h"
+#include "kit/toggled_frame.h"
+#include "kit/widgets_comuns.h"
 #include "shell/ambiente_padrao.h"
-#include "shell/campos.h"
-#include "shell/entrada_placeholder.h"
-#include "shell/estilo.h"
-#include "shell/menu_contexto.h"
-#include "shell/spinner.h"
-#include "shell/tamanho_campo.h"
-#include "shell/texto_simples.h"
-#include "shell/toast.h"
-#include "shell/toggled_frame.h"
-#include "shell/widgets_comuns.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "shell/validacao_campos.h"
+#include "kit/validacao_campos.h"
 
 #include "base/ambiente.h"
 

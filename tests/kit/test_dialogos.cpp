@@ -1,7 +1,7 @@
 // The real prompts, driven with QTest: text, decimal number, cold junction, and the
 // production Ambiente's prompts, which are these same windows.
+#include "kit/dialogos.h"
 #include "shell/ambiente_padrao.h"
-#include "shell/dialogos.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Field-state helpers, the OK countdown and the window helpers, on the virtual clock.
 #include "ambiente_de_teste.h"
-#include "shell/campos.h"
-#include "shell/janelas.h"
+#include "kit/campos.h"
+#include "kit/janelas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "shell/toast.h"
+#include "kit/toast.h"
 
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

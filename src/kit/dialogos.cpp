@@ -1,7 +1,7 @@
-#include "shell/dialogos.h"
+#include "kit/dialogos.h"
 
 #include "base/numeros.h"
-#include "shell/estilo.h"
+#include "kit/estilo.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
