@@ -376,9 +376,8 @@ void registrar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
     const QByteArray texto_id = QByteArray::number(id);
     const QByteArray texto_fuso = QByteArray::number(fuso);
-    auto nao_vazio = [](const QByteArray& b) {
-        return b.size() > 2 ? std::optional<QByteArrayView>(b) : std::nullopt;
-    };
+    auto nao_vazio
+        = [](const QByteArray& b) { return b.size() > 2 ? std::optional<QByteArrayView>(b) : std::nullopt; };
     const CamposSelo campos = { QByteArrayView(texto_id), QByteArrayView(momento), QByteArrayView(texto_fuso),
         usuario_atual.isEmpty() ? std::nullopt : std::optional<QByteArrayView>(usuario_atual),
         QByteArrayView(estacao_atual), texto_ou_nulo(argv[0]), texto_ou_nulo(argv[2]), texto_ou_nulo(argv[3]),

@@ -32,7 +32,8 @@ int main(int argc, char** argv)
     banco.insert(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo) "
                                 "VALUES (1, 'ana', 'x', '1', 'Ana Souza')"));
     const Sessao sessao { QStringLiteral("ana"), banco.codigo_inserido };
-    banco.insert(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, 1)"), { sessao.id_usuario });
+    banco.insert(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, 1)"),
+        { sessao.id_usuario });
     // As the start-up leaves it: at the current schema, with its audit trail.
     revisoes::atualizar(t.ambiente().instalacao.nome_banco(), {});
 
