@@ -12,6 +12,7 @@
 #include "kit/campos.h"
 #include "kit/estilo.h"
 #include "kit/janelas.h"
+#include "kit/linhas_ordenadas.h"
 #include "kit/tamanho_campo.h"
 #include "kit/tamanhos_campos.h"
 #include "kit/widgets_comuns.h"
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSet>
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QTreeView>
@@ -200,6 +200,8 @@ void Aba_faixas::construir()
     tabela_pontos->setColumnHidden(c_ordem, true);
     tabela_pontos->setColumnHidden(c_corrente, !TipoInstrumento(id_tipo_).transmissor());
     tabela_pontos->setMinimumHeight(150);
+    linhas_ = std::make_unique<LinhasOrdenadas>(
+        modelo_pontos, tabela_pontos, c_ordem, [](int linha) { return QString::number(linha + 1); });
     lp->addWidget(tabela_pontos);
 
     auto* acoes = new QHBoxLayout;
@@ -559,17 +561,12 @@ void Aba_faixas::esvaziar_pontos()
 
 void Aba_faixas::renumerar()
 {
-    for (int i = 0; i < modelo_pontos->rowCount(); ++i)
-        modelo_pontos->item(i, c_ordem)->setText(QString::number(i + 1));
+    linhas_->renumerar();
 }
 
 QList<int> Aba_faixas::linhas_selecionadas() const
 {
-    QList<int> linhas;
-    for (const QModelIndex& i : tabela_pontos->selectionModel()->selectedRows())
-        linhas.append(i.row());
-    std::sort(linhas.begin(), linhas.end());
-    return linhas;
+    return linhas_->selecionadas();
 }
 
 void Aba_faixas::selecao_pontos()
@@ -653,10 +650,7 @@ void Aba_faixas::distribuir_pontos()
 
 void Aba_faixas::excluir_selecionados()
 {
-    const QList<int> linhas = linhas_selecionadas();
-    for (auto it = linhas.rbegin(); it != linhas.rend(); ++it)
-        modelo_pontos->removeRow(*it);
-    renumerar();
+    linhas_->excluir_selecionadas();
     ponto_selecionado->clear();
     btn_editar->setEnabled(false);
     btn_excluir->setEnabled(false);
@@ -671,41 +665,13 @@ void Aba_faixas::excluir_todos()
 
 void Aba_faixas::mover_acima()
 {
-    QList<int> linhas = linhas_selecionadas();
-    QSet<int> selecionadas(linhas.begin(), linhas.end());
-    for (int r : linhas) {
-        if (r == 0 || selecionadas.contains(r - 1))
-            continue;
-        modelo_pontos->insertRow(r - 1, modelo_pontos->takeRow(r));
-        selecionadas.remove(r);
-        selecionadas.insert(r - 1);
-    }
-    renumerar();
-    QItemSelection selecao;
-    for (int r : selecionadas)
-        selecao.select(modelo_pontos->index(r, 0), modelo_pontos->index(r, n_colunas_ponto - 1));
-    tabela_pontos->selectionModel()->select(selecao, QItemSelectionModel::ClearAndSelect);
+    linhas_->mover(-1);
     emit alterado();
 }
 
 void Aba_faixas::mover_abaixo()
 {
-    QList<int> linhas = linhas_selecionadas();
-    QSet<int> selecionadas(linhas.begin(), linhas.end());
-    const int ultima = modelo_pontos->rowCount() - 1;
-    for (auto it = linhas.rbegin(); it != linhas.rend(); ++it) {
-        const int r = *it;
-        if (r == ultima || selecionadas.contains(r + 1))
-            continue;
-        modelo_pontos->insertRow(r + 1, modelo_pontos->takeRow(r));
-        selecionadas.remove(r);
-        selecionadas.insert(r + 1);
-    }
-    renumerar();
-    QItemSelection selecao;
-    for (int r : selecionadas)
-        selecao.select(modelo_pontos->index(r, 0), modelo_pontos->index(r, n_colunas_ponto - 1));
-    tabela_pontos->selectionModel()->select(selecao, QItemSelectionModel::ClearAndSelect);
+    linhas_->mover(1);
     emit alterado();
 }
 

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -22,6 +23,7 @@ class QTreeView;
 namespace termovix {
 
 struct Ambiente;
+class LinhasOrdenadas;
 
 // The checked row of the range table; id 0 when none.
 struct FaixaEscolhida {
@@ -133,6 +135,7 @@ private:
     QString parametro2_;
     QString quatro_ma_;
     QString vinte_ma_;
+    std::unique_ptr<LinhasOrdenadas> linhas_;
 };
 
 } // namespace termovix

@@ -15,6 +15,7 @@
 #include "multical/multicalibracoes_indicadores_tela_cadastrar.h"
 #include "multical/multicalibracoes_tela_pontos.h"
 #include "multical/padroes_definicao.h"
+#include "multical/quadro_padrao.h"
 #include "multical/regras.h"
 #include "standards/padroes_tela_cadastrar.h"
 #include "standards/seletores_padroes.h"
@@ -54,29 +55,6 @@ Variante variante_sensores()
         multical::nao_definido, QStringLiteral("Remover") };
 }
 
-QList<int> linhas_selecionadas(const QTreeView* tabela)
-{
-    QList<int> r;
-    for (const QModelIndex& i : tabela->selectionModel()->selectedRows())
-        r.append(i.row());
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
-void mover_linha(QStandardItemModel* modelo, int de, int para)
-{
-    modelo->insertRow(para, modelo->takeRow(de));
-}
-
-void selecionar_linhas(QTreeView* tabela, const QList<int>& linhas)
-{
-    auto* selecao = tabela->selectionModel();
-    selecao->clearSelection();
-    for (int l : linhas)
-        selecao->select(
-            tabela->model()->index(l, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
 } // namespace
 
 Multicalibracoes_tela_cadastrar::Multicalibracoes_tela_cadastrar(
@@ -114,28 +92,40 @@ void Multicalibracoes_tela_cadastrar::ligar_atalhos()
 
     connect(lnk_cadastrar, &QPushButton::clicked, this,
         [this] { abrir_instrumentos_cadastrar(amb_, usuario_, this); });
-    connect(sp_selecionar, &QPushButton::clicked, this, [this] {
+    connect(sensor_padrao, &QuadroPadrao::selecionar, this, [this] {
         abrir_janela(new padroes::Sensor_padrao_tela_busca(amb_,
                          [this](qlonglong id, const QString& junta) {
-                             sp_codigo->setText(QString::number(id));
-                             sp_junta->setCurrentText(junta);
+                             sensor_padrao->definir_codigo(QString::number(id));
+                             sensor_padrao->escolha()->setCurrentText(junta);
                          }),
             this);
     });
-    connect(fp_selecionar, &QPushButton::clicked, this, [this] {
+    connect(forno_padrao, &QuadroPadrao::selecionar, this, [this] {
         porta_forno->clear();
         padroes::RestricaoEdicoes multical { { QStringLiteral("NIMBEL"), QStringLiteral("ODERAN") },
             QStringLiteral("Este modelo não pode ser utilizado em multicalibrações") };
-        abrir_janela(new padroes::Forno_tela_busca(
-                         amb_, [this](qlonglong id) { fp_codigo->setText(QString::number(id)); }, multical),
+        abrir_janela(
+            new padroes::Forno_tela_busca(
+                amb_, [this](qlonglong id) { forno_padrao->definir_codigo(QString::number(id)); }, multical),
             this);
     });
-    connect(cp_selecionar, &QPushButton::clicked, this, [this] {
+    connect(calibrador_padrao, &QuadroPadrao::selecionar, this, [this] {
         porta_calibrador->clear();
-        abrir_janela(new padroes::Calibrador_tela_busca(
-                         amb_, [this](qlonglong id) { cp_codigo->setText(QString::number(id)); }),
+        abrir_janela(new padroes::Calibrador_tela_busca(amb_,
+                         [this](qlonglong id) { calibrador_padrao->definir_codigo(QString::number(id)); }),
             this);
     });
+    // The port belongs to the device: a standard removed takes its port with it.
+    connect(forno_padrao, &QuadroPadrao::removido, porta_forno, &QLineEdit::clear);
+    connect(calibrador_padrao, &QuadroPadrao::removido, porta_calibrador, &QLineEdit::clear);
+    for (QuadroPadrao* q : { sensor_padrao, forno_padrao, calibrador_padrao })
+        connect(q, &QuadroPadrao::cadastrar, this, [this] { abrir_cadastro_padrao(); });
+    connect(sensor_padrao, &QuadroPadrao::codigo_alterado, this,
+        &Multicalibracoes_tela_cadastrar::define_sensor_padrao);
+    connect(forno_padrao, &QuadroPadrao::codigo_alterado, this,
+        &Multicalibracoes_tela_cadastrar::define_forno_padrao);
+    connect(calibrador_padrao, &QuadroPadrao::codigo_alterado, this,
+        &Multicalibracoes_tela_cadastrar::define_calibrador_padrao);
 }
 
 void Multicalibracoes_tela_cadastrar::escolher_porta(
@@ -204,16 +194,17 @@ bool Multicalibracoes_tela_cadastrar::carregar_dados(qlonglong id)
         pf_valor->setText(d.ponto_final);
         define_valor_ponto_final();
     }
-    cp_codigo->setText(d.calibrador_padrao);
-    fp_codigo->setText(d.forno_padrao);
+    calibrador_padrao->definir_codigo(d.calibrador_padrao);
+    forno_padrao->definir_codigo(d.forno_padrao);
     fp_lado->setCurrentText(d.modelo_forno);
     lado_forno_ = d.lado_forno;
     modelo_forno_ = d.modelo_forno;
-    sp_codigo->setText(d.sensor_padrao);
+    sensor_padrao->definir_codigo(d.sensor_padrao);
     if (!d.junta_fria_sensor_padrao.isEmpty()) {
-        if (sp_junta->findText(d.junta_fria_sensor_padrao) < 0)
-            sp_junta->addItem(d.junta_fria_sensor_padrao);
-        sp_junta->setCurrentText(d.junta_fria_sensor_padrao);
+        QComboBox* junta = sensor_padrao->escolha();
+        if (junta->findText(d.junta_fria_sensor_padrao) < 0)
+            junta->addItem(d.junta_fria_sensor_padrao);
+        junta->setCurrentText(d.junta_fria_sensor_padrao);
     }
     for (qsizetype i = 0; i < d.pontos.size(); ++i)
         pontos->appendRow({ new QStandardItem(d.ordem_pontos.value(i)), new QStandardItem(d.pontos[i]) });
@@ -242,12 +233,13 @@ multical::Definicao Multicalibracoes_tela_cadastrar::formatar_dicionario() const
     // An entry typed but never confirmed is stored only when it is a number.
     if (pf_definir->isChecked())
         d.ponto_final = multical::ler_ponto_final(pf_valor->text()).value_or(QString());
-    d.sensor_padrao = sp_codigo->text();
-    d.junta_fria_sensor_padrao = sp_codigo->text().isEmpty() ? QString() : sp_junta->currentText();
-    d.forno_padrao = fp_codigo->text();
+    d.sensor_padrao = sensor_padrao->codigo();
+    d.junta_fria_sensor_padrao
+        = sensor_padrao->codigo().isEmpty() ? QString() : sensor_padrao->escolha()->currentText();
+    d.forno_padrao = forno_padrao->codigo();
     d.lado_forno = lado_forno_;
     d.modelo_forno = modelo_forno_;
-    d.calibrador_padrao = cp_codigo->text();
+    d.calibrador_padrao = calibrador_padrao->codigo();
     for (int r = 0; r < pontos->rowCount(); ++r) {
         d.ordem_pontos.append(pontos->item(r, 0)->text());
         d.pontos.append(pontos->item(r, 1)->text());
@@ -271,11 +263,14 @@ multical::ConfiguracaoExecucao Multicalibracoes_tela_cadastrar::configuracao_exe
             linha.append(instrumentos->item(r, c)->text());
         o.instrumentos.append(linha);
     }
-    if (!sp_codigo->text().isEmpty())
-        o.sensor_padrao = { sp_codigo->text(), sp_identificacao->text(), sp_modelo->text(), sp_tipo->text(),
-            sp_junta->currentText(), sp_serie->text(), sp_descricao->text(), sp_conector->text() };
-    if (!cp_codigo->text().isEmpty())
-        o.modelo_calibrador = cp_modelo->text();
+    const QuadroPadrao* sp = sensor_padrao;
+    if (!sp->codigo().isEmpty())
+        o.sensor_padrao = { sp->codigo(), sp->texto(QStringLiteral("identificacao")),
+            sp->texto(QStringLiteral("modelo")), sp->texto(QStringLiteral("tipo")),
+            sp->escolha()->currentText(), sp->texto(QStringLiteral("serie")),
+            sp->texto(QStringLiteral("descricao")), sp->texto(QStringLiteral("conector")) };
+    if (!calibrador_padrao->codigo().isEmpty())
+        o.modelo_calibrador = calibrador_padrao->texto(QStringLiteral("modelo"));
     o.porta_forno = porta_forno->text();
     o.porta_calibrador = porta_calibrador->text();
     return multical::configuracao_execucao(o);
@@ -315,7 +310,7 @@ void Multicalibracoes_tela_cadastrar::salvar_multicalibracao_como()
 
 void Multicalibracoes_tela_cadastrar::command_sair()
 {
-    if (fase_ == Fase::configuracao)
+    if (fases_.ao_sair(execucao_ && execucao_->abortada()) == multical::AcaoSair::fechar)
         on_closing(this);
     else
         cmd_abortar();
@@ -323,7 +318,7 @@ void Multicalibracoes_tela_cadastrar::command_sair()
 
 void Multicalibracoes_tela_cadastrar::closeEvent(QCloseEvent* evento)
 {
-    if (!saiu_ && fase_ != Fase::configuracao && !encerrar_execucao()) {
+    if (!saiu_ && !encerrar_execucao()) {
         evento->ignore();
         return;
     }
@@ -339,14 +334,13 @@ void Multicalibracoes_tela_cadastrar::closeEvent(QCloseEvent* evento)
 
 void Multicalibracoes_tela_cadastrar::atualiza_arvore()
 {
-    for (int r = 0; r < instrumentos->rowCount(); ++r)
-        instrumentos->item(r, col_canal)->setText(QString::number(r + 1));
+    linhas_instrumentos_->renumerar();
     selecao_instrumento();
 }
 
 void Multicalibracoes_tela_cadastrar::selecao_instrumento()
 {
-    const QList<int> linhas = linhas_selecionadas(tabela_instrumentos);
+    const QList<int> linhas = linhas_instrumentos_->selecionadas();
     const bool ha = !linhas.isEmpty();
     sel_codigo->setText(ha ? instrumentos->item(linhas.first(), col_id)->text() : QString());
     sel_identificacao->setText(
@@ -362,26 +356,25 @@ void Multicalibracoes_tela_cadastrar::mostrar_estabilizacao(const QString& canal
 
 void Multicalibracoes_tela_cadastrar::define_sensor_estabilizacao()
 {
-    const QList<int> linhas = linhas_selecionadas(tabela_instrumentos);
+    const QList<int> linhas = linhas_instrumentos_->selecionadas();
     if (linhas.isEmpty())
         return;
-    sp_codigo->clear();
+    sensor_padrao->definir_codigo(QString());
     mostrar_estabilizacao(variante_.sem_padrao);
-    mover_linha(instrumentos, linhas.first(), 0);
-    atualiza_arvore();
-    selecionar_linhas(tabela_instrumentos, { 0 });
+    linhas_instrumentos_->mover_para(linhas.first(), 0);
+    selecao_instrumento();
     mostrar_estabilizacao(multical::canal(instrumentos->item(0, col_canal)->text().toInt()));
 }
 
 void Multicalibracoes_tela_cadastrar::remove_sensor_estabilizacao()
 {
-    sp_codigo->clear();
+    sensor_padrao->definir_codigo(QString());
     mostrar_estabilizacao(variante_.sem_padrao);
 }
 
 void Multicalibracoes_tela_cadastrar::excluir_instrumento()
 {
-    const QList<int> linhas = linhas_selecionadas(tabela_instrumentos);
+    const QList<int> linhas = linhas_instrumentos_->selecionadas();
     if (linhas.isEmpty())
         return;
     const int linha = linhas.first();
@@ -393,16 +386,8 @@ void Multicalibracoes_tela_cadastrar::excluir_instrumento()
 
 void Multicalibracoes_tela_cadastrar::mover_instrumento(int sentido)
 {
-    const QList<int> linhas = linhas_selecionadas(tabela_instrumentos);
-    if (linhas.isEmpty())
-        return;
-    const int de = linhas.first();
-    const int para = de + sentido;
-    if (para < 0 || para >= instrumentos->rowCount())
-        return;
-    mover_linha(instrumentos, de, para);
-    atualiza_arvore();
-    selecionar_linhas(tabela_instrumentos, { para });
+    if (linhas_instrumentos_->mover(sentido))
+        selecao_instrumento();
 }
 
 // ---- the standards ------------------------------------------------------------------
@@ -422,16 +407,17 @@ bool Multicalibracoes_tela_cadastrar::ler_padrao(
 void Multicalibracoes_tela_cadastrar::define_sensor_padrao()
 {
     QStringList c;
-    if (!ler_padrao(multical::PapelPadrao::sensor, sp_codigo->text(), c))
+    if (!ler_padrao(multical::PapelPadrao::sensor, sensor_padrao->codigo(), c))
         return;
     const bool achou = !c.isEmpty();
-    sp_identificacao->setText(c.value(1));
-    sp_modelo->setText(c.value(2));
-    sp_tipo->setText(c.value(3));
-    sp_serie->setText(c.value(5));
-    sp_descricao->setText(c.value(6));
-    sp_conector->setText(c.value(7));
-    sp_canal->setText(achou ? QStringLiteral("0") : QString());
+    QuadroPadrao* sp = sensor_padrao;
+    sp->definir(QStringLiteral("identificacao"), c.value(1));
+    sp->definir(QStringLiteral("modelo"), c.value(2));
+    sp->definir(QStringLiteral("tipo"), c.value(3));
+    sp->definir(QStringLiteral("serie"), c.value(5));
+    sp->definir(QStringLiteral("descricao"), c.value(6));
+    sp->definir(QStringLiteral("conector"), c.value(7));
+    sp->definir(QStringLiteral("canal"), achou ? QStringLiteral("0") : QString());
     mostrar_estabilizacao(achou ? multical::canal_padrao : variante_.sem_padrao);
     fios_sensor_padrao_ = c.value(4);
     correlacao_junta();
@@ -439,38 +425,42 @@ void Multicalibracoes_tela_cadastrar::define_sensor_padrao()
 
 void Multicalibracoes_tela_cadastrar::correlacao_junta()
 {
-    sp_junta->clear();
-    if (sp_identificacao->text().isEmpty() && fios_sensor_padrao_.isEmpty())
+    QComboBox* junta = sensor_padrao->escolha();
+    junta->clear();
+    if (sensor_padrao->texto(QStringLiteral("identificacao")).isEmpty() && fios_sensor_padrao_.isEmpty())
         return;
-    const multical::OpcoesJunta o
-        = multical::opcoes_junta(sp_modelo->text(), sp_conector->text(), fios_sensor_padrao_);
+    const multical::OpcoesJunta o = multical::opcoes_junta(sensor_padrao->texto(QStringLiteral("modelo")),
+        sensor_padrao->texto(QStringLiteral("conector")), fios_sensor_padrao_);
     if (o.opcoes.isEmpty())
-        sp_junta->addItem(o.mostrado);
+        junta->addItem(o.mostrado);
     else
-        sp_junta->addItems(o.opcoes);
-    sp_junta->setCurrentText(o.mostrado);
+        junta->addItems(o.opcoes);
+    junta->setCurrentText(o.mostrado);
 }
 
-bool Multicalibracoes_tela_cadastrar::preencher_padrao(
-    multical::PapelPadrao papel, const QLineEdit* codigo, const QList<QLineEdit*>& campos)
+bool Multicalibracoes_tela_cadastrar::preencher_padrao(multical::PapelPadrao papel, QuadroPadrao* quadro)
 {
     QStringList c;
-    if (!ler_padrao(papel, codigo->text(), c))
+    if (!ler_padrao(papel, quadro->codigo(), c))
         return false;
-    for (qsizetype i = 0; i < campos.size(); ++i)
-        campos[i]->setText(c.value(i + 1));
+    const QString quarto
+        = papel == multical::PapelPadrao::forno ? QStringLiteral("versao") : QStringLiteral("fabricante");
+    quadro->definir(QStringLiteral("identificacao"), c.value(1));
+    quadro->definir(QStringLiteral("modelo"), c.value(2));
+    quadro->definir(quarto, c.value(3));
+    quadro->definir(QStringLiteral("serie"), c.value(4));
     return true;
 }
 
 void Multicalibracoes_tela_cadastrar::define_forno_padrao()
 {
-    if (preencher_padrao(multical::PapelPadrao::forno, fp_codigo, campos_forno_))
+    if (preencher_padrao(multical::PapelPadrao::forno, forno_padrao))
         correlacao_forno();
 }
 
 void Multicalibracoes_tela_cadastrar::correlacao_forno()
 {
-    const QStringList blocos = multical::blocos_do_forno(fp_modelo->text());
+    const QStringList blocos = multical::blocos_do_forno(forno_padrao->texto(QStringLiteral("modelo")));
     fp_lado->clear();
     if (blocos.isEmpty())
         return;
@@ -489,21 +479,20 @@ void Multicalibracoes_tela_cadastrar::bloco_escolhido(int indice)
 
 void Multicalibracoes_tela_cadastrar::define_calibrador_padrao()
 {
-    preencher_padrao(multical::PapelPadrao::calibrador, cp_codigo, campos_calibrador_);
+    preencher_padrao(multical::PapelPadrao::calibrador, calibrador_padrao);
 }
 
 // ---- the points ---------------------------------------------------------------------
 
 void Multicalibracoes_tela_cadastrar::atualiza_arvore_pontos()
 {
-    for (int r = 0; r < pontos->rowCount(); ++r)
-        pontos->item(r, 0)->setText(multical::ordem(r));
+    linhas_pontos_->renumerar();
     selecao_pontos();
 }
 
 void Multicalibracoes_tela_cadastrar::selecao_pontos()
 {
-    const QList<int> linhas = linhas_selecionadas(tabela_pontos);
+    const QList<int> linhas = linhas_pontos_->selecionadas();
     const bool ha = !linhas.isEmpty();
     sel_ordem->setText(ha ? pontos->item(linhas.first(), 0)->text() : QString());
     sel_ponto->setText(ha ? pontos->item(linhas.first(), 1)->text() : QString());
@@ -512,7 +501,7 @@ void Multicalibracoes_tela_cadastrar::selecao_pontos()
 
 void Multicalibracoes_tela_cadastrar::abrir_ponto(bool editar)
 {
-    if (editar && linhas_selecionadas(tabela_pontos).isEmpty())
+    if (editar && linhas_pontos_->selecionadas().isEmpty())
         return;
     abrir_janela(new Multicalibracoes_tela_pontos(editar ? Multicalibracoes_tela_pontos::Modo::editar
                                                          : Multicalibracoes_tela_pontos::Modo::adicionar,
@@ -522,38 +511,19 @@ void Multicalibracoes_tela_cadastrar::abrir_ponto(bool editar)
 
 void Multicalibracoes_tela_cadastrar::mover_pontos(int sentido)
 {
-    QList<int> linhas = linhas_selecionadas(tabela_pontos);
-    if (linhas.isEmpty())
-        return;
-    // Up in selection order, down in reverse, so that neighbours keep their order.
-    if (sentido > 0)
-        std::reverse(linhas.begin(), linhas.end());
-    QList<int> novas;
-    for (int de : linhas) {
-        const int para = de + sentido;
-        if (para < 0 || para >= pontos->rowCount() || novas.contains(para)) {
-            novas.append(de);
-            continue;
-        }
-        mover_linha(pontos, de, para);
-        novas.append(para);
-    }
-    atualiza_arvore_pontos();
-    selecionar_linhas(tabela_pontos, novas);
+    if (linhas_pontos_->mover(sentido))
+        selecao_pontos();
 }
 
 void Multicalibracoes_tela_cadastrar::excluir_pontos_selecionados()
 {
-    QList<int> linhas = linhas_selecionadas(tabela_pontos);
-    std::reverse(linhas.begin(), linhas.end());
-    for (int l : linhas)
-        pontos->removeRow(l);
-    atualiza_arvore_pontos();
+    linhas_pontos_->excluir_selecionadas();
+    selecao_pontos();
 }
 
 void Multicalibracoes_tela_cadastrar::excluir_todos_os_pontos()
 {
-    pontos->removeRows(0, pontos->rowCount());
+    linhas_pontos_->excluir_todas();
     atualiza_arvore_pontos();
 }
 
@@ -565,7 +535,7 @@ bool Multicalibracoes_tela_cadastrar::substituir_pontos()
             this, QString(), QStringLiteral("Esta ação excluirá os pontos já incluídos, deseja continuar?"))
         != Mensagens::Resposta::sim)
         return false;
-    pontos->removeRows(0, pontos->rowCount());
+    linhas_pontos_->excluir_todas();
     return true;
 }
 
@@ -616,13 +586,13 @@ void Multicalibracoes_tela_cadastrar::define_valor_ponto_final()
 void Multicalibracoes_tela_cadastrar::tela_forno()
 {
     porta_forno->clear();
-    if (fp_codigo->text().isEmpty()) {
+    if (forno_padrao->codigo().isEmpty()) {
         amb_.toast(TipoToast::error, this,
             QStringLiteral("Adicione o cadastro do forno padrão antes de inserir a porta de comunicação"),
             QString());
         return;
     }
-    if (const auto pedido = multical::pedido_porta_forno(fp_versao->text()))
+    if (const auto pedido = multical::pedido_porta_forno(forno_padrao->texto(QStringLiteral("versao"))))
         escolher_porta(
             porta_forno, *pedido, QStringLiteral("Selecione um forno padrão conectado ao computador"));
 }
@@ -630,14 +600,15 @@ void Multicalibracoes_tela_cadastrar::tela_forno()
 void Multicalibracoes_tela_cadastrar::tela_calibrador()
 {
     porta_calibrador->clear();
-    if (cp_codigo->text().isEmpty()) {
+    if (calibrador_padrao->codigo().isEmpty()) {
         amb_.toast(TipoToast::error, this,
             QStringLiteral(
                 "Adicione o cadastro do calibrador padrão antes de inserir a porta de comunicação"),
             QString());
         return;
     }
-    if (const auto pedido = multical::pedido_porta_calibrador(cp_modelo->text()))
+    if (const auto pedido
+        = multical::pedido_porta_calibrador(calibrador_padrao->texto(QStringLiteral("modelo"))))
         escolher_porta(porta_calibrador, *pedido,
             QStringLiteral("Selecione um calibrador padrão conectado ao computador"));
 }

@@ -5,7 +5,9 @@
 // its storage. Multicalibracoes_indicadores_tela_cadastrar is the same window for
 // temperature indicators: what differs is the Variante and three small overrides.
 #include "calibration/escolha_dispositivo.h"
+#include "kit/linhas_ordenadas.h"
 #include "multical/configuracao_execucao.h"
+#include "multical/controle_fase.h"
 #include "multical/definicao.h"
 #include "multical/padroes_definicao.h"
 #include "vocabulary/padrao_usado.h"
@@ -27,13 +29,13 @@ class QShortcut;
 class QStandardItemModel;
 class QTabWidget;
 class QTreeView;
-class QVBoxLayout;
 
 namespace termovix {
 
 struct Ambiente;
 class AbaExecucao;
 class CaixaLimitada;
+class QuadroPadrao;
 
 namespace multical {
 class ExecucaoMulticalibracao;
@@ -91,81 +93,10 @@ public:
     void emitir_certificados();
 
     // Where the window stands: the two buttons and F5/Esc act by it.
-    enum class Fase { configuracao, execucao, pronta_para_emitir, emitindo, emitida };
-    Fase fase() const { return fase_; }
+    using Fase = multical::Fase;
+    Fase fase() const { return fases_.fase(); }
     // Null before a run starts.
-    AbaExecucao* aba_execucao = nullptr;
     multical::ExecucaoMulticalibracao* execucao() const { return execucao_.get(); }
-
-    // Setup controls, public for the tests.
-    QTabWidget* abas = nullptr;
-    QStandardItemModel* instrumentos = nullptr;
-    QTreeView* tabela_instrumentos = nullptr;
-    QPushButton* btn_adicionar = nullptr;
-    QPushButton* lnk_cadastrar = nullptr;
-    QLineEdit* sel_codigo = nullptr;
-    QLineEdit* sel_identificacao = nullptr;
-    QPushButton* btn_subir = nullptr;
-    QPushButton* btn_descer = nullptr;
-    QPushButton* btn_acao = nullptr;
-    CaixaLimitada* temperatura = nullptr;
-    CaixaLimitada* tempo = nullptr;
-    QComboBox* unidade = nullptr;
-    QLineEdit* estabilizacao = nullptr;
-    QPushButton* btn_remover_estabilizacao = nullptr;
-
-    // Reference sensor: code, identification, model, type, junction, serial, description,
-    // connector; and its channel.
-    QLineEdit* sp_codigo = nullptr;
-    QLineEdit* sp_canal = nullptr;
-    QLineEdit* sp_conector = nullptr;
-    QLineEdit* sp_identificacao = nullptr;
-    QLineEdit* sp_modelo = nullptr;
-    QLineEdit* sp_tipo = nullptr;
-    QComboBox* sp_junta = nullptr;
-    QLineEdit* sp_serie = nullptr;
-    QLineEdit* sp_descricao = nullptr;
-    QPushButton* sp_selecionar = nullptr;
-    QPushButton* sp_remover = nullptr;
-
-    QLineEdit* fp_codigo = nullptr;
-    QLineEdit* fp_identificacao = nullptr;
-    QLineEdit* fp_modelo = nullptr;
-    QLineEdit* fp_versao = nullptr;
-    QLineEdit* fp_serie = nullptr;
-    QComboBox* fp_lado = nullptr;
-    QPushButton* fp_selecionar = nullptr;
-    QPushButton* fp_remover = nullptr;
-
-    QLineEdit* cp_codigo = nullptr;
-    QLineEdit* cp_identificacao = nullptr;
-    QLineEdit* cp_modelo = nullptr;
-    QLineEdit* cp_fabricante = nullptr;
-    QLineEdit* cp_serie = nullptr;
-    QPushButton* cp_selecionar = nullptr;
-    QPushButton* cp_remover = nullptr;
-
-    QStandardItemModel* pontos = nullptr;
-    QTreeView* tabela_pontos = nullptr;
-    QPushButton* btn_adicionar_ponto = nullptr;
-    QLineEdit* sel_ordem = nullptr;
-    QLineEdit* sel_ponto = nullptr;
-    QPushButton* btn_acao_pontos = nullptr;
-    QPushButton* btn_subir_ponto = nullptr;
-    QPushButton* btn_descer_ponto = nullptr;
-    QRadioButton* pf_desligado = nullptr;
-    QRadioButton* pf_definir = nullptr;
-    QLineEdit* pf_valor = nullptr;
-    QPushButton* pf_ok = nullptr;
-    QLabel* pf_mensagem = nullptr;
-
-    QPushButton* btn_adicionar_porta = nullptr;
-    QLineEdit* porta_forno = nullptr;
-    QLineEdit* porta_calibrador = nullptr;
-
-    QPushButton* btn_sair = nullptr;
-    QPushButton* btn_executar = nullptr;
-    QPushButton* btn_salvar = nullptr;
 
     // Side and block model of the chosen block ("forno1"/"forno2", "BT"/"MT"/"AT").
     const QString& lado_forno() const { return lado_forno_; }
@@ -192,23 +123,16 @@ protected:
     Ambiente& amb_;
     const Variante variante_;
     QString usuario_;
+    // The widgets the indicator window's overrides reach.
+    QTabWidget* abas = nullptr;
+    QStandardItemModel* instrumentos = nullptr;
+    QTreeView* tabela_instrumentos = nullptr;
+    QStandardItemModel* pontos = nullptr;
 
 private:
-    // The furnace and calibrator frames: code, "Remover padrão", "+ Cadastrar padrão..."
-    // and four fields filled from the register.
-    struct QuadroPadrao {
-        QPushButton* selecionar = nullptr;
-        QLineEdit* codigo = nullptr;
-        QPushButton* remover = nullptr;
-        QList<QLineEdit*> campos;
-    };
-    QuadroPadrao quadro_padrao(QWidget* aba, QVBoxLayout* raiz, const QString& legenda, const QString& titulo,
-        const QStringList& rotulos, QLineEdit* Multicalibracoes_tela_cadastrar::*porta,
-        void (Multicalibracoes_tela_cadastrar::*definir)());
-    // Fills the four fields from the standard with the frame's code; false when the
-    // register could not be read.
-    bool preencher_padrao(
-        multical::PapelPadrao papel, const QLineEdit* codigo, const QList<QLineEdit*>& campos);
+    // Fills the four fields of the furnace or calibrator frame from the standard with
+    // its code; false when the register could not be read.
+    bool preencher_padrao(multical::PapelPadrao papel, QuadroPadrao* quadro);
     QWidget* aba_instrumentos();
     QWidget* aba_sensor_padrao();
     QWidget* aba_forno_padrao();
@@ -245,16 +169,53 @@ private:
     // The engine closes the window one second after an abort.
     void fechar_depois_do_aborto();
 
+    QPushButton* btn_adicionar = nullptr;
+    QPushButton* lnk_cadastrar = nullptr;
+    QLineEdit* sel_codigo = nullptr;
+    QLineEdit* sel_identificacao = nullptr;
+    QPushButton* btn_subir = nullptr;
+    QPushButton* btn_descer = nullptr;
+    QPushButton* btn_acao = nullptr;
+    CaixaLimitada* temperatura = nullptr;
+    CaixaLimitada* tempo = nullptr;
+    QComboBox* unidade = nullptr;
+    QLineEdit* estabilizacao = nullptr;
+    QPushButton* btn_remover_estabilizacao = nullptr;
+    QuadroPadrao* sensor_padrao = nullptr;
+    QuadroPadrao* forno_padrao = nullptr;
+    QComboBox* fp_lado = nullptr;
+    QuadroPadrao* calibrador_padrao = nullptr;
+    QTreeView* tabela_pontos = nullptr;
+    QPushButton* btn_adicionar_ponto = nullptr;
+    QLineEdit* sel_ordem = nullptr;
+    QLineEdit* sel_ponto = nullptr;
+    QPushButton* btn_acao_pontos = nullptr;
+    QPushButton* btn_subir_ponto = nullptr;
+    QPushButton* btn_descer_ponto = nullptr;
+    QRadioButton* pf_desligado = nullptr;
+    QRadioButton* pf_definir = nullptr;
+    QLineEdit* pf_valor = nullptr;
+    QPushButton* pf_ok = nullptr;
+    QLabel* pf_mensagem = nullptr;
+    QPushButton* btn_adicionar_porta = nullptr;
+    QLineEdit* porta_forno = nullptr;
+    QLineEdit* porta_calibrador = nullptr;
+    QPushButton* btn_sair = nullptr;
+    QPushButton* btn_executar = nullptr;
+    QPushButton* btn_salvar = nullptr;
+    // Null before a run starts.
+    AbaExecucao* aba_execucao = nullptr;
+    std::unique_ptr<LinhasOrdenadas> linhas_instrumentos_;
+    std::unique_ptr<LinhasOrdenadas> linhas_pontos_;
+
     qlonglong id_ = 0;
     QString nome_;
-    QList<QLineEdit*> campos_forno_;
-    QList<QLineEdit*> campos_calibrador_;
     QString fios_sensor_padrao_; // the reference sensor's wires in the register
     QString lado_forno_;
     QString modelo_forno_;
     std::function<void()> ao_sair_;
     bool saiu_ = false;
-    Fase fase_ = Fase::configuracao;
+    multical::ControleFase fases_;
     QList<QShortcut*> atalhos_salvar_;
     // Taken when the run starts: the run's configuration and the standards its
     // certificates name.

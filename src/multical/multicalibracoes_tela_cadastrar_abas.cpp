@@ -3,6 +3,7 @@
 #include "kit/widgets_comuns.h"
 #include "multical/caixa_limitada.h"
 #include "multical/multicalibracoes_tela_cadastrar.h"
+#include "multical/quadro_padrao.h"
 #include "multical/regras.h"
 #include "multical/tabela_multical.h"
 
@@ -26,30 +27,34 @@ namespace termovix {
 
 namespace {
 
-// The top line of the three standard tabs: the caption and "Selecionar...".
-QPushButton* linha_selecionar(QVBoxLayout* raiz, QWidget* aba, const QString& legenda)
-{
-    auto* linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(legenda, aba));
-    auto* b = new QPushButton(QStringLiteral("Selecionar..."), aba);
-    linha->addWidget(b);
-    linha->addStretch();
-    raiz->addLayout(linha);
-    return b;
-}
+constexpr int coluna_canal = 6; // "Canal" of the instrument table
 
-QPushButton* botao_perigo(const QString& texto, QWidget* pai)
+QPushButton* botao_perigo(const QString& texto, QWidget* pai, const QString& nome)
 {
     auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
     b->setProperty("papel", QStringLiteral("perigo"));
     estilo::cor_texto(b, estilo::perigo);
     return b;
 }
 
-QPushButton* setas(QHBoxLayout* linha, QWidget* pai, QPushButton** descer)
+QPushButton* botao(const QString& texto, QWidget* pai, const QString& nome)
 {
-    auto* subir = new QPushButton(QStringLiteral("\u25B2"), pai);
-    *descer = new QPushButton(QStringLiteral("\u25BC"), pai);
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    return b;
+}
+
+template <typename W> W* nomeado(W* w, const QString& nome)
+{
+    w->setObjectName(nome);
+    return w;
+}
+
+QPushButton* setas(QHBoxLayout* linha, QWidget* pai, QPushButton** descer, const QString& sufixo)
+{
+    auto* subir = botao(QStringLiteral("\u25B2"), pai, QStringLiteral("subir") + sufixo);
+    *descer = botao(QStringLiteral("\u25BC"), pai, QStringLiteral("descer") + sufixo);
     subir->setToolTip(QStringLiteral("Mover para cima"));
     (*descer)->setToolTip(QStringLiteral("Mover para baixo"));
     linha->addWidget(subir);
@@ -63,7 +68,7 @@ void Multicalibracoes_tela_cadastrar::montar()
 {
     setWindowTitle(QStringLiteral("Multicalibrações"));
     auto* raiz = new QVBoxLayout(this);
-    abas = new QTabWidget(this);
+    abas = nomeado(new QTabWidget(this), QStringLiteral("abas"));
     abas->addTab(aba_instrumentos(), variante_.aba);
     abas->addTab(aba_sensor_padrao(), QStringLiteral("Sensor padrão"));
     abas->addTab(aba_forno_padrao(), QStringLiteral("Forno padrão"));
@@ -73,10 +78,10 @@ void Multicalibracoes_tela_cadastrar::montar()
     raiz->addWidget(abas, 1);
 
     auto* botoes = new QHBoxLayout;
-    btn_sair = botao_perigo(QStringLiteral("Sair (Esc)"), this);
-    btn_executar = new QPushButton(QStringLiteral("Executar calibração (F5)"), this);
+    btn_sair = botao_perigo(QStringLiteral("Sair (Esc)"), this, QStringLiteral("sair"));
+    btn_executar = botao(QStringLiteral("Executar calibração (F5)"), this, QStringLiteral("executar"));
     estilo::cor_texto(btn_executar, estilo::sucesso);
-    btn_salvar = new QPushButton(QStringLiteral("Salvar"), this);
+    btn_salvar = botao(QStringLiteral("Salvar"), this, QStringLiteral("salvar"));
     auto* menu_salvar = new QMenu(btn_salvar);
     connect(menu_salvar->addAction(QStringLiteral("Salvar (Ctrl+S)")), &QAction::triggered, this,
         &Multicalibracoes_tela_cadastrar::salvar_multicalibracao);
@@ -101,28 +106,31 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_instrumentos()
     auto* topo = new QHBoxLayout;
     topo->addWidget(new QLabel(variante_.titulo_tabela, aba));
     topo->addStretch();
-    btn_adicionar = new QPushButton(variante_.botao_adicionar, aba);
-    lnk_cadastrar = widgets::link(QStringLiteral("+ Cadastrar..."), aba);
+    btn_adicionar = botao(variante_.botao_adicionar, aba, QStringLiteral("adicionar"));
+    lnk_cadastrar = widgets::link(QStringLiteral("+ Cadastrar..."), aba, "cadastrar_instrumento");
     topo->addWidget(btn_adicionar);
     topo->addWidget(lnk_cadastrar);
     raiz->addLayout(topo);
 
-    instrumentos = new QStandardItemModel(0, 8, this);
+    instrumentos = nomeado(new QStandardItemModel(0, 8, this), QStringLiteral("instrumentos"));
     instrumentos->setHorizontalHeaderLabels(variante_.cabecalhos);
-    tabela_instrumentos = tabela_de_linhas(aba, instrumentos, 12, QAbstractItemView::SingleSelection);
+    tabela_instrumentos = nomeado(tabela_de_linhas(aba, instrumentos, 12, QAbstractItemView::SingleSelection),
+        QStringLiteral("tabela_instrumentos"));
+    linhas_instrumentos_ = std::make_unique<LinhasOrdenadas>(instrumentos, tabela_instrumentos, coluna_canal,
+        [](int linha) { return QString::number(linha + 1); });
     tabela_instrumentos->setColumnHidden(5, true);
     tabela_instrumentos->setColumnHidden(7, true);
     raiz->addWidget(tabela_instrumentos, 1);
 
     auto* sel = new QHBoxLayout;
     sel->addWidget(new QLabel(QStringLiteral("Selecionado:"), aba));
-    sel_codigo = widgets::somente_leitura(aba);
+    sel_codigo = widgets::somente_leitura(aba, "selecionado_codigo");
     sel_codigo->setMaximumWidth(80);
-    sel_identificacao = widgets::somente_leitura(aba);
+    sel_identificacao = widgets::somente_leitura(aba, "selecionado_identificacao");
     sel->addWidget(sel_codigo);
     sel->addWidget(sel_identificacao, 1);
-    btn_subir = setas(sel, aba, &btn_descer);
-    btn_acao = new QPushButton(QStringLiteral("Ação"), aba);
+    btn_subir = setas(sel, aba, &btn_descer, QString());
+    btn_acao = botao(QStringLiteral("Ação"), aba, QStringLiteral("acao"));
     auto* menu = new QMenu(btn_acao);
     montar_acoes(menu);
     btn_acao->setMenu(menu);
@@ -133,26 +141,31 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_instrumentos()
     auto* criterio = new QGroupBox(QStringLiteral("Critério de estabilização"), aba);
     auto* lc = new QHBoxLayout(criterio);
     lc->addWidget(new QLabel(QStringLiteral("Temperatura (±)"), criterio));
-    temperatura = new CaixaLimitada(
-        QStringLiteral("0.1"), multical::limitar_tolerancia, multical::passo_tolerancia, criterio);
+    temperatura = nomeado(new CaixaLimitada(QStringLiteral("0.1"), multical::limitar_tolerancia,
+                              multical::passo_tolerancia, criterio),
+        QStringLiteral("temperatura"));
     temperatura->setMinimumWidth(90);
     lc->addWidget(temperatura);
     lc->addWidget(new QLabel(QStringLiteral("Tempo (s)"), criterio));
-    tempo = new CaixaLimitada(QStringLiteral("1"), multical::limitar_tempo, multical::passo_tempo, criterio);
+    tempo = nomeado(
+        new CaixaLimitada(QStringLiteral("1"), multical::limitar_tempo, multical::passo_tempo, criterio),
+        QStringLiteral("tempo"));
     tempo->setMinimumWidth(90);
     lc->addWidget(tempo);
     lc->addWidget(new QLabel(QStringLiteral("Unidade"), criterio));
-    unidade = new QComboBox(criterio);
+    unidade = nomeado(new QComboBox(criterio), QStringLiteral("unidade"));
     unidade->addItems({ QStringLiteral("°C"), QStringLiteral("°F") });
     lc->addWidget(unidade);
     lc->addWidget(new QLabel(QStringLiteral("Sensor de estabilização"), criterio));
-    estabilizacao = widgets::somente_leitura(criterio);
+    estabilizacao = widgets::somente_leitura(criterio, "estabilizacao");
     lc->addWidget(estabilizacao, 1);
     if (variante_.sem_padrao == multical::pv) {
-        btn_remover_estabilizacao = new QPushButton(variante_.botao_remover, criterio);
+        btn_remover_estabilizacao
+            = botao(variante_.botao_remover, criterio, QStringLiteral("remover_estabilizacao"));
         estilo::cor_texto(btn_remover_estabilizacao, estilo::primario);
     } else {
-        btn_remover_estabilizacao = botao_perigo(variante_.botao_remover, criterio);
+        btn_remover_estabilizacao
+            = botao_perigo(variante_.botao_remover, criterio, QStringLiteral("remover_estabilizacao"));
     }
     lc->addWidget(btn_remover_estabilizacao);
     raiz->addWidget(criterio);
@@ -171,103 +184,43 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_sensor_padrao()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
-    sp_selecionar = linha_selecionar(raiz, aba, QStringLiteral("Selecione o cadastro do sensor padrão"));
-    auto* quadro = new QGroupBox(QStringLiteral("Dados do sensor padrão"), aba);
-    auto* g = new QGridLayout(quadro);
-    sp_codigo = widgets::somente_leitura(quadro);
-    sp_canal = widgets::somente_leitura(quadro);
-    sp_conector = widgets::somente_leitura(quadro);
-    sp_remover = botao_perigo(QStringLiteral("Remover padrão"), quadro);
-    auto* cadastrar = widgets::link(QStringLiteral("+ Cadastrar padrão..."), quadro);
-    g->addWidget(new QLabel(QStringLiteral("Código"), quadro), 0, 0);
-    g->addWidget(sp_codigo, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Canal"), quadro), 0, 2);
-    g->addWidget(sp_canal, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Conector"), quadro), 0, 4);
-    g->addWidget(sp_conector, 0, 5);
-    g->addWidget(sp_remover, 0, 6);
-    g->addWidget(cadastrar, 0, 7);
-    auto* form = new QFormLayout;
-    sp_identificacao = widgets::somente_leitura(quadro);
-    sp_modelo = widgets::somente_leitura(quadro);
-    sp_tipo = widgets::somente_leitura(quadro);
-    sp_junta = new QComboBox(quadro);
-    sp_serie = widgets::somente_leitura(quadro);
-    sp_descricao = widgets::somente_leitura(quadro);
-    form->addRow(QStringLiteral("Identificação/Tag (*)"), sp_identificacao);
-    form->addRow(QStringLiteral("Tipo de sensor"), sp_modelo);
-    form->addRow(QStringLiteral("Tipo"), sp_tipo);
-    form->addRow(QStringLiteral("Quantidade de fios/junta de referência"), sp_junta);
-    form->addRow(QStringLiteral("Número de série"), sp_serie);
-    form->addRow(QStringLiteral("Descrição completa"), sp_descricao);
-    g->addLayout(form, 1, 0, 1, 8);
-    raiz->addWidget(quadro);
+    sensor_padrao = new QuadroPadrao(
+        { QStringLiteral("sensor_padrao"), QStringLiteral("Selecione o cadastro do sensor padrão"),
+            QStringLiteral("Dados do sensor padrão"),
+            { { QStringLiteral("canal"), QStringLiteral("Canal") },
+                { QStringLiteral("conector"), QStringLiteral("Conector") } },
+            { { QStringLiteral("identificacao"), QStringLiteral("Identificação/Tag (*)") },
+                { QStringLiteral("modelo"), QStringLiteral("Tipo de sensor") },
+                { QStringLiteral("tipo"), QStringLiteral("Tipo") },
+                { QStringLiteral("junta"), QStringLiteral("Quantidade de fios/junta de referência"), true },
+                { QStringLiteral("serie"), QStringLiteral("Número de série") },
+                { QStringLiteral("descricao"), QStringLiteral("Descrição completa") } } },
+        aba);
+    raiz->addWidget(sensor_padrao);
     raiz->addWidget(new QLabel(
         QStringLiteral("Observação: Deixe em branco para utilizar o sensor interno como padrão"), aba));
     raiz->addStretch();
-
-    connect(sp_codigo, &QLineEdit::textChanged, this, &Multicalibracoes_tela_cadastrar::define_sensor_padrao);
-    connect(sp_remover, &QPushButton::clicked, sp_codigo, &QLineEdit::clear);
-    connect(cadastrar, &QPushButton::clicked, this, [this] { abrir_cadastro_padrao(); });
     return aba;
-}
-
-Multicalibracoes_tela_cadastrar::QuadroPadrao Multicalibracoes_tela_cadastrar::quadro_padrao(QWidget* aba,
-    QVBoxLayout* raiz, const QString& legenda, const QString& titulo, const QStringList& rotulos,
-    QLineEdit* Multicalibracoes_tela_cadastrar::*porta, void (Multicalibracoes_tela_cadastrar::*definir)())
-{
-    QuadroPadrao q;
-    q.selecionar = linha_selecionar(raiz, aba, legenda);
-    auto* quadro = new QGroupBox(titulo, aba);
-    auto* g = new QGridLayout(quadro);
-    q.codigo = widgets::somente_leitura(quadro);
-    q.remover = botao_perigo(QStringLiteral("Remover padrão"), quadro);
-    auto* cadastrar = widgets::link(QStringLiteral("+ Cadastrar padrão..."), quadro);
-    g->addWidget(new QLabel(QStringLiteral("Código"), quadro), 0, 0);
-    g->addWidget(q.codigo, 0, 1);
-    g->addWidget(q.remover, 0, 2);
-    g->addWidget(cadastrar, 0, 3);
-    auto* form = new QFormLayout;
-    for (const QString& rotulo : rotulos) {
-        q.campos.append(widgets::somente_leitura(quadro));
-        form->addRow(rotulo, q.campos.last());
-    }
-    g->addLayout(form, 1, 0, 1, 4);
-    raiz->addWidget(quadro);
-
-    connect(q.codigo, &QLineEdit::textChanged, this, definir);
-    QLineEdit* codigo = q.codigo;
-    // The port belongs to the device: a standard removed takes its port with it.
-    connect(q.remover, &QPushButton::clicked, this, [this, porta, codigo] {
-        (this->*porta)->clear();
-        codigo->clear();
-    });
-    connect(cadastrar, &QPushButton::clicked, this, [this] { abrir_cadastro_padrao(); });
-    return q;
 }
 
 QWidget* Multicalibracoes_tela_cadastrar::aba_forno_padrao()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
-    const QuadroPadrao q = quadro_padrao(aba, raiz, QStringLiteral("Selecione o cadastro do forno padrão"),
-        QStringLiteral("Dados do forno padrão"),
-        { QStringLiteral("Identificação/Tag (*)"), QStringLiteral("Modelo do forno"),
-            QStringLiteral("Versão"), QStringLiteral("Número de série") },
-        &Multicalibracoes_tela_cadastrar::porta_forno, &Multicalibracoes_tela_cadastrar::define_forno_padrao);
-    fp_selecionar = q.selecionar;
-    fp_codigo = q.codigo;
-    fp_remover = q.remover;
-    campos_forno_ = q.campos;
-    fp_identificacao = q.campos[0];
-    fp_modelo = q.campos[1];
-    fp_versao = q.campos[2];
-    fp_serie = q.campos[3];
+    forno_padrao = new QuadroPadrao(
+        { QStringLiteral("forno_padrao"), QStringLiteral("Selecione o cadastro do forno padrão"),
+            QStringLiteral("Dados do forno padrão"), {},
+            { { QStringLiteral("identificacao"), QStringLiteral("Identificação/Tag (*)") },
+                { QStringLiteral("modelo"), QStringLiteral("Modelo do forno") },
+                { QStringLiteral("versao"), QStringLiteral("Versão") },
+                { QStringLiteral("serie"), QStringLiteral("Número de série") } } },
+        aba);
+    raiz->addWidget(forno_padrao);
 
     auto* bloco = new QGroupBox(QStringLiteral("Bloco a ser utilizado"), aba);
     auto* lb = new QHBoxLayout(bloco);
     lb->addWidget(new QLabel(QStringLiteral("Lado:"), bloco));
-    fp_lado = new QComboBox(bloco);
+    fp_lado = nomeado(new QComboBox(bloco), QStringLiteral("lado"));
     fp_lado->setMinimumWidth(120);
     lb->addWidget(fp_lado);
     lb->addStretch();
@@ -282,21 +235,15 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_calibrador_padrao()
 {
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
-    const QuadroPadrao q
-        = quadro_padrao(aba, raiz, QStringLiteral("Selecione o cadastro do calibrador padrão"),
-            QStringLiteral("Dados do calibrador padrão"),
-            { QStringLiteral("Identificação/Tag (*)"), QStringLiteral("Tipo/Modelo"),
-                QStringLiteral("Fabricante"), QStringLiteral("Número de série") },
-            &Multicalibracoes_tela_cadastrar::porta_calibrador,
-            &Multicalibracoes_tela_cadastrar::define_calibrador_padrao);
-    cp_selecionar = q.selecionar;
-    cp_codigo = q.codigo;
-    cp_remover = q.remover;
-    campos_calibrador_ = q.campos;
-    cp_identificacao = q.campos[0];
-    cp_modelo = q.campos[1];
-    cp_fabricante = q.campos[2];
-    cp_serie = q.campos[3];
+    calibrador_padrao = new QuadroPadrao(
+        { QStringLiteral("calibrador_padrao"), QStringLiteral("Selecione o cadastro do calibrador padrão"),
+            QStringLiteral("Dados do calibrador padrão"), {},
+            { { QStringLiteral("identificacao"), QStringLiteral("Identificação/Tag (*)") },
+                { QStringLiteral("modelo"), QStringLiteral("Tipo/Modelo") },
+                { QStringLiteral("fabricante"), QStringLiteral("Fabricante") },
+                { QStringLiteral("serie"), QStringLiteral("Número de série") } } },
+        aba);
+    raiz->addWidget(calibrador_padrao);
     raiz->addWidget(new QLabel(
         QStringLiteral(
             "Observação: No forno versão Oderan, deixe em branco para utilizar a chave seletora como "
@@ -313,7 +260,7 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_pontos()
     auto* topo = new QHBoxLayout;
     topo->addWidget(new QLabel(QStringLiteral("Adicione os pontos da calibração"), aba));
     topo->addStretch();
-    btn_adicionar_ponto = new QPushButton(QStringLiteral("+ Adicionar..."), aba);
+    btn_adicionar_ponto = botao(QStringLiteral("+ Adicionar..."), aba, QStringLiteral("adicionar_ponto"));
     auto* menu_adicionar = new QMenu(btn_adicionar_ponto);
     connect(menu_adicionar->addAction(QStringLiteral("Ponto")), &QAction::triggered, this,
         [this] { abrir_ponto(false); });
@@ -323,19 +270,21 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_pontos()
     topo->addWidget(btn_adicionar_ponto);
     raiz->addLayout(topo);
 
-    pontos = new QStandardItemModel(0, 2, this);
+    pontos = nomeado(new QStandardItemModel(0, 2, this), QStringLiteral("pontos"));
     pontos->setHorizontalHeaderLabels({ QString(), QStringLiteral("Pontos") });
-    tabela_pontos = tabela_de_linhas(aba, pontos, 10, QAbstractItemView::ExtendedSelection);
+    tabela_pontos = nomeado(tabela_de_linhas(aba, pontos, 10, QAbstractItemView::ExtendedSelection),
+        QStringLiteral("tabela_pontos"));
+    linhas_pontos_ = std::make_unique<LinhasOrdenadas>(pontos, tabela_pontos, 0, multical::ordem);
     raiz->addWidget(tabela_pontos, 1);
 
     auto* sel = new QHBoxLayout;
     sel->addWidget(new QLabel(QStringLiteral("Selecionado:"), aba));
-    sel_ordem = widgets::somente_leitura(aba);
+    sel_ordem = widgets::somente_leitura(aba, "selecionado_ordem");
     sel_ordem->setMaximumWidth(60);
-    sel_ponto = widgets::somente_leitura(aba);
+    sel_ponto = widgets::somente_leitura(aba, "selecionado_ponto");
     sel->addWidget(sel_ordem);
     sel->addWidget(sel_ponto, 1);
-    btn_acao_pontos = new QPushButton(QStringLiteral("Ação"), aba);
+    btn_acao_pontos = botao(QStringLiteral("Ação"), aba, QStringLiteral("acao_pontos"));
     auto* menu_acao = new QMenu(btn_acao_pontos);
     connect(menu_acao->addAction(QStringLiteral("Editar")), &QAction::triggered, this,
         [this] { abrir_ponto(true); });
@@ -346,19 +295,21 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_pontos()
     btn_acao_pontos->setMenu(menu_acao);
     btn_acao_pontos->setEnabled(false);
     sel->addWidget(btn_acao_pontos);
-    btn_subir_ponto = setas(sel, aba, &btn_descer_ponto);
+    btn_subir_ponto = setas(sel, aba, &btn_descer_ponto, QStringLiteral("_ponto"));
     raiz->addLayout(sel);
 
     auto* final_ = new QGroupBox(QStringLiteral("Ponto Final"), aba);
     auto* lf = new QHBoxLayout(final_);
-    pf_desligado = new QRadioButton(QStringLiteral("Desligado"), final_);
-    pf_definir = new QRadioButton(QStringLiteral("Definir:"), final_);
+    pf_desligado = nomeado(
+        new QRadioButton(QStringLiteral("Desligado"), final_), QStringLiteral("ponto_final_desligado"));
+    pf_definir = nomeado(
+        new QRadioButton(QStringLiteral("Definir:"), final_), QStringLiteral("ponto_final_definir"));
     auto* grupo = new QButtonGroup(final_);
     grupo->addButton(pf_desligado);
     grupo->addButton(pf_definir);
-    pf_valor = new QLineEdit(final_);
-    pf_ok = new QPushButton(QStringLiteral("Ok"), final_);
-    pf_mensagem = new QLabel(final_);
+    pf_valor = nomeado(new QLineEdit(final_), QStringLiteral("ponto_final"));
+    pf_ok = botao(QStringLiteral("Ok"), final_, QStringLiteral("ponto_final_ok"));
+    pf_mensagem = nomeado(new QLabel(final_), QStringLiteral("ponto_final_mensagem"));
     estilo::cor_texto(pf_mensagem, estilo::perigo);
     lf->addWidget(pf_desligado);
     lf->addWidget(pf_definir);
@@ -393,7 +344,7 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_comunicacao()
     auto* topo = new QHBoxLayout;
     topo->addWidget(new QLabel(QStringLiteral("Comunicação"), aba));
     topo->addStretch();
-    btn_adicionar_porta = new QPushButton(QStringLiteral("Adicionar..."), aba);
+    btn_adicionar_porta = botao(QStringLiteral("Adicionar..."), aba, QStringLiteral("adicionar_porta"));
     auto* menu = new QMenu(btn_adicionar_porta);
     connect(menu->addAction(QStringLiteral("Forno")), &QAction::triggered, this,
         &Multicalibracoes_tela_cadastrar::tela_forno);
@@ -403,19 +354,20 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_comunicacao()
     topo->addWidget(btn_adicionar_porta);
     raiz->addLayout(topo);
 
-    const auto quadro_porta = [&](const QString& titulo, QLineEdit** campo) {
+    const auto quadro_porta = [&](const QString& titulo, QLineEdit** campo, const char* nome) {
         auto* q = new QGroupBox(titulo, aba);
         auto* l = new QHBoxLayout(q);
         l->addWidget(new QLabel(QStringLiteral("Porta:"), q));
-        *campo = widgets::somente_leitura(q);
+        *campo = widgets::somente_leitura(q, nome);
         l->addWidget(*campo, 1);
-        auto* remover = botao_perigo(QStringLiteral("Remover"), q);
+        auto* remover = botao_perigo(
+            QStringLiteral("Remover"), q, QStringLiteral("remover_") + QString::fromLatin1(nome));
         l->addWidget(remover);
         connect(remover, &QPushButton::clicked, *campo, &QLineEdit::clear);
         raiz->addWidget(q);
     };
-    quadro_porta(QStringLiteral("Forno"), &porta_forno);
-    quadro_porta(QStringLiteral("Calibrador"), &porta_calibrador);
+    quadro_porta(QStringLiteral("Forno"), &porta_forno, "porta_forno");
+    quadro_porta(QStringLiteral("Calibrador"), &porta_calibrador, "porta_calibrador");
     raiz->addStretch();
     return aba;
 }

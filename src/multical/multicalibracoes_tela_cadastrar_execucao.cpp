@@ -8,6 +8,7 @@
 #include "multical/emissao_lote.h"
 #include "multical/execucao.h"
 #include "multical/multicalibracoes_tela_cadastrar.h"
+#include "multical/quadro_padrao.h"
 #include "multical/regras.h"
 #include "multical/verificacoes.h"
 
@@ -74,9 +75,9 @@ bool Multicalibracoes_tela_cadastrar::verificacoes()
         define_valor_ponto_final();
     multical::PedidoVerificacao p;
     p.indicadores = variante_.tipo == multical::Tipo::indicadores;
-    p.tem_forno = !fp_codigo->text().isEmpty();
-    p.edicao_forno = p.tem_forno ? fp_versao->text() : QString();
-    p.tem_calibrador = !cp_codigo->text().isEmpty();
+    p.tem_forno = !forno_padrao->codigo().isEmpty();
+    p.edicao_forno = p.tem_forno ? forno_padrao->texto(QStringLiteral("versao")) : QString();
+    p.tem_calibrador = !calibrador_padrao->codigo().isEmpty();
     p.tem_sensores = instrumentos->rowCount() > 0;
     p.canal_estabilizacao = estabilizacao->text();
     p.porta_forno = porta_forno->text();
@@ -87,9 +88,9 @@ bool Multicalibracoes_tela_cadastrar::verificacoes()
         p.pontos << pontos->item(r, 1)->text();
     p.ponto_final = pf_valor->text();
     std::optional<QString> parte;
-    if (!sp_codigo->text().isEmpty()) {
+    if (!sensor_padrao->codigo().isEmpty()) {
         Connector banco = amb_.conector(this);
-        parte = multical::parte_rastreabilidade(banco, sp_codigo->text().toLongLong());
+        parte = multical::parte_rastreabilidade(banco, sensor_padrao->codigo().toLongLong());
         p.padrao_sem_rastreabilidade = !parte;
     }
     const QStringList linhas = multical::verificacoes(p);
@@ -97,25 +98,24 @@ bool Multicalibracoes_tela_cadastrar::verificacoes()
         amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), linhas.join(QLatin1Char('\n')));
         return false;
     }
-    const auto emitido
-        = [](const QLineEdit* codigo, const QLineEdit* identificacao, const QLineEdit* modelo) {
-              return multical::PadraoEmitido { codigo->text().toLongLong(), identificacao->text(),
-                  modelo ? modelo->text() : QString() };
-          };
+    const auto emitido = [](const QuadroPadrao* q, bool com_modelo) {
+        return multical::PadraoEmitido { q->codigo().toLongLong(), q->texto(QStringLiteral("identificacao")),
+            com_modelo ? q->texto(QStringLiteral("modelo")) : QString() };
+    };
     std::optional<multical::PadraoEmitido> calibrador;
     if (p.tem_calibrador)
-        calibrador = emitido(cp_codigo, cp_identificacao, cp_modelo);
+        calibrador = emitido(calibrador_padrao, true);
     std::optional<multical::PadraoEmitido> sensor;
     if (parte)
-        sensor = emitido(sp_codigo, sp_identificacao, nullptr);
-    padroes_run_ = multical::lista_ids_padroes(calibrador, emitido(fp_codigo, fp_identificacao, fp_modelo),
-        modelo_forno_, sensor, parte.value_or(QString()));
+        sensor = emitido(sensor_padrao, false);
+    padroes_run_ = multical::lista_ids_padroes(
+        calibrador, emitido(forno_padrao, true), modelo_forno_, sensor, parte.value_or(QString()));
     return true;
 }
 
 void Multicalibracoes_tela_cadastrar::executar_calibracao()
 {
-    if (fase_ != Fase::configuracao || !verificacoes())
+    if (fase() != Fase::configuracao || !verificacoes())
         return;
     configuracao_run_ = configuracao_execucao();
 
@@ -127,7 +127,7 @@ void Multicalibracoes_tela_cadastrar::executar_calibracao()
 
     aba_execucao = new AbaExecucao(amb_, configuracao_run_, this,
         { [this] {
-             fase_ = Fase::pronta_para_emitir;
+             fases_.execucao_terminada();
              btn_executar->setEnabled(true);
          },
             [this] { fechar_depois_do_aborto(); } });
@@ -139,7 +139,7 @@ void Multicalibracoes_tela_cadastrar::executar_calibracao()
     btn_executar->setText(QStringLiteral("Emitir certificados (F5)"));
     btn_executar->setEnabled(false);
     btn_sair->setText(QStringLiteral("Abortar (Esc)"));
-    fase_ = Fase::execucao;
+    fases_.iniciar_execucao();
 
     execucao_ = std::make_unique<multical::ExecucaoMulticalibracao>(amb_, configuracao_run_, *aba_execucao);
     execucao_->iniciar();
@@ -147,10 +147,16 @@ void Multicalibracoes_tela_cadastrar::executar_calibracao()
 
 void Multicalibracoes_tela_cadastrar::botao_executar()
 {
-    if (fase_ == Fase::configuracao)
+    switch (fases_.ao_executar()) {
+    case multical::AcaoExecutar::executar:
         executar_calibracao();
-    else if (fase_ == Fase::pronta_para_emitir)
+        break;
+    case multical::AcaoExecutar::emitir:
         emitir_certificados();
+        break;
+    case multical::AcaoExecutar::nenhuma:
+        break;
+    }
 }
 
 bool Multicalibracoes_tela_cadastrar::descartar_resultados()
@@ -162,23 +168,39 @@ bool Multicalibracoes_tela_cadastrar::descartar_resultados()
 
 void Multicalibracoes_tela_cadastrar::cmd_abortar()
 {
-    if (!execucao_ || fase_ == Fase::emitindo)
+    if (!execucao_)
         return;
-    if (fase_ == Fase::pronta_para_emitir && !execucao_->abortada() && !descartar_resultados())
-        return;
-    execucao_->abortar();
+    switch (fases_.ao_sair(execucao_->abortada())) {
+    case multical::AcaoSair::perguntar_e_abortar:
+        if (!descartar_resultados())
+            return;
+        [[fallthrough]];
+    case multical::AcaoSair::abortar:
+        execucao_->abortar();
+        break;
+    case multical::AcaoSair::fechar:
+    case multical::AcaoSair::nenhuma:
+        break;
+    }
 }
 
 bool Multicalibracoes_tela_cadastrar::encerrar_execucao()
 {
-    if (!execucao_ || execucao_->abortada())
+    switch (fases_.ao_fechar_pelo_quadro(execucao_ && execucao_->abortada())) {
+    case multical::AcaoSair::fechar:
         return true;
-    if (fase_ == Fase::emitindo)
-        return false;
-    if (fase_ == Fase::pronta_para_emitir && !descartar_resultados())
-        return false;
-    execucao_->abortar();
-    return true;
+    case multical::AcaoSair::perguntar_e_abortar:
+        if (!descartar_resultados())
+            return false;
+        [[fallthrough]];
+    case multical::AcaoSair::abortar:
+        if (execucao_)
+            execucao_->abortar();
+        return true;
+    case multical::AcaoSair::nenhuma:
+        break;
+    }
+    return false;
 }
 
 void Multicalibracoes_tela_cadastrar::fechar_depois_do_aborto()
@@ -189,9 +211,8 @@ void Multicalibracoes_tela_cadastrar::fechar_depois_do_aborto()
 
 void Multicalibracoes_tela_cadastrar::emitir_certificados()
 {
-    if (fase_ != Fase::pronta_para_emitir || !execucao_)
+    if (!execucao_ || !fases_.iniciar_emissao())
         return;
-    fase_ = Fase::emitindo;
     btn_executar->setEnabled(false);
     btn_executar->hide();
     btn_sair->setEnabled(false);
@@ -217,7 +238,7 @@ void Multicalibracoes_tela_cadastrar::emitir_certificados()
     opcoes.tipo_calibracao = TipoCalibracao::multicalibracao;
     SaidaJanela saida(amb_, this, aba_execucao, btn_sair, usuario_, c.unidade, std::move(opcoes));
     multical::emitir_certificados(pedido, saida);
-    fase_ = Fase::emitida;
+    fases_.emissao_terminada();
 }
 
 } // namespace termovix

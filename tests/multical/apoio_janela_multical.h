@@ -50,7 +50,7 @@ inline void adicionar_ponto(Multicalibracoes_tela_cadastrar& j, const QString& t
 // Adds the instrument with that identification through the picker.
 inline void adicionar_instrumento(Multicalibracoes_tela_cadastrar& j, const QString& identificacao)
 {
-    j.btn_adicionar->click();
+    filho<QPushButton>(j, "adicionar")->click();
     auto* picker = janela_aberta<Selecao_tela_busca>();
     QVERIFY(picker);
     for (int l = 0; l < picker->modelo->rowCount(); ++l)

@@ -1,5 +1,6 @@
 #pragma once
-// Finding the windows a multicalibration window opened, and disposing of closed ones.
+// Finding the windows a multicalibration window opened and the widgets inside a
+// window by their object names, and disposing of closed ones.
 #include <QApplication>
 #include <QEvent>
 #include <QStandardItemModel>
@@ -15,6 +16,30 @@ template <typename T> T* janela_aberta()
         if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
             return t;
     return nullptr;
+}
+
+// The object at the end of a path of object names ("sensor_padrao/codigo") under
+// raiz, never looked for inside another window that raiz opened; null when absent.
+template <typename T> T* filho(QObject& raiz, const QString& caminho)
+{
+    QObject* atual = &raiz;
+    for (const QString& nome : caminho.split(QLatin1Char('/'))) {
+        QObject* achado = nullptr;
+        QList<QObject*> fila = atual->children();
+        while (!fila.isEmpty() && !achado) {
+            QObject* o = fila.takeFirst();
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
+                continue;
+            if (o->objectName() == nome)
+                achado = o;
+            else
+                fila.append(o->children());
+        }
+        if (!achado)
+            return nullptr;
+        atual = achado;
+    }
+    return qobject_cast<T*>(atual);
 }
 
 inline void descartar_fechadas()

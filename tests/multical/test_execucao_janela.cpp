@@ -56,7 +56,7 @@ struct Bancada {
         montar(tipo, { QStringLiteral("A1"), QStringLiteral("A2") }, id_forno, 1,
             { QStringLiteral("100"), QStringLiteral("200") });
         if (!indicadores) {
-            selecionar(janela->tabela_instrumentos, { 0 });
+            selecionar(filho<QTreeView>(*janela, "tabela_instrumentos"), { 0 });
             janela->define_sensor_estabilizacao();
         }
     }
@@ -70,9 +70,9 @@ struct Bancada {
         inst.prompts.respostas.assign(instrumentos.size(), QStringLiteral("junta fria interna"));
         for (const QString& i : instrumentos)
             adicionar_instrumento(*janela, i);
-        janela->fp_codigo->setText(QString::number(id_forno));
-        janela->fp_lado->setCurrentIndex(lado);
-        janela->porta_forno->setText(QStringLiteral("forno"));
+        filho<QLineEdit>(*janela, "forno_padrao/codigo")->setText(QString::number(id_forno));
+        filho<QComboBox>(*janela, "lado")->setCurrentIndex(lado);
+        filho<QLineEdit>(*janela, "porta_forno")->setText(QStringLiteral("forno"));
         for (const QString& p : pontos)
             adicionar_ponto(*janela, p);
     }
@@ -83,7 +83,7 @@ struct Bancada {
         descartar_fechadas();
     }
 
-    AbaExecucao* aba() const { return janela->aba_execucao; }
+    AbaExecucao* aba() const { return janela->findChild<AbaExecucao*>(); }
 
     // Answers the dialogs with OK once their countdown allows it and ticks the clock
     // until parar answers true; false when it got nowhere for seconds of real time.
@@ -147,10 +147,10 @@ private slots:
                             "- Adicione pontos de calibração \n"
                             "- Adicione a porta de comunicação do forno padrão")));
         QCOMPARE(j->fase(), Fase::configuracao);
-        QCOMPARE(j->abas->count(), 6);
-        QVERIFY(!j->aba_execucao);
-        QCOMPARE(j->btn_executar->text(), QStringLiteral("Executar calibração (F5)"));
-        QVERIFY(j->btn_salvar);
+        QCOMPARE(filho<QTabWidget>(*j, "abas")->count(), 6);
+        QVERIFY(!j->findChild<AbaExecucao*>());
+        QCOMPARE(filho<QPushButton>(*j, "executar")->text(), QStringLiteral("Executar calibração (F5)"));
+        QVERIFY(filho<QPushButton>(*j, "salvar"));
     }
 
     void ponto_fora_do_bloco_e_padrao_sem_rastreabilidade()
@@ -158,8 +158,8 @@ private slots:
         Bancada b;
         adicionar_ponto(*b.janela, QStringLiteral("700"));
         const qlonglong sensor = b.inst.termopar_padrao(QStringLiteral("REF"));
-        b.janela->sp_codigo->setText(QString::number(sensor));
-        b.janela->btn_executar->click();
+        filho<QLineEdit>(*b.janela, "sensor_padrao/codigo")->setText(QString::number(sensor));
+        filho<QPushButton>(*b.janela, "executar")->click();
         QVERIFY(b.inst.toasts.contem(TipoToast::error, QStringLiteral("Erro"),
             QStringLiteral("- Ponto 700.0 está fora dos limites do forno padrão\n"
                            "- Inclua a rastreabilidade do sensor padrão")));
@@ -180,20 +180,23 @@ private slots:
         QTest::keyClick(b.janela.data(), Qt::Key_F5);
         QVERIFY2(b.inst.toasts.toasts.isEmpty(), qPrintable(b.inst.toasts.mensagens().join('|')));
         QCOMPARE(b.janela->fase(), Fase::execucao);
-        QVERIFY(visivel_so(b.janela->abas, QStringLiteral("Calibração")));
+        QVERIFY(visivel_so(filho<QTabWidget>(*b.janela, "abas"), QStringLiteral("Calibração")));
         QVERIFY(!salvar->isEnabled());
         descartar_fechadas();
-        QVERIFY(!b.janela->btn_salvar);
-        QCOMPARE(b.janela->btn_executar->text(), QStringLiteral("Emitir certificados (F5)"));
-        QVERIFY(!b.janela->btn_executar->isEnabled());
-        QCOMPARE(b.janela->btn_sair->text(), QStringLiteral("Abortar (Esc)"));
+        const auto* botao_salvar = filho<QPushButton>(*b.janela, "salvar");
+        QVERIFY(!botao_salvar || botao_salvar->isHidden());
+        QCOMPARE(
+            filho<QPushButton>(*b.janela, "executar")->text(), QStringLiteral("Emitir certificados (F5)"));
+        QVERIFY(!filho<QPushButton>(*b.janela, "executar")->isEnabled());
+        QCOMPARE(filho<QPushButton>(*b.janela, "sair")->text(), QStringLiteral("Abortar (Esc)"));
 
         AbaExecucao* aba = b.aba();
         QCOMPARE(aba->padrao->text(), QStringLiteral("Interno"));
         QCOMPARE(aba->unidade->text(), QStringLiteral("°C"));
         QCOMPARE(aba->criterio->text(),
             QStringLiteral("Canal 1: ±%1 °C x %2s")
-                .arg(b.janela->temperatura->text(), b.janela->tempo->text()));
+                .arg(filho<CaixaLimitada>(*b.janela, "temperatura")->text(),
+                    filho<CaixaLimitada>(*b.janela, "tempo")->text()));
         QCOMPARE(linha_modelo(aba->resultados, 0), (QStringList { "100.00", "", "" }));
         QCOMPARE(aba->resultados->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Canal 2"));
         QVERIFY(aba->spinner_forno);
@@ -220,7 +223,7 @@ private slots:
                 QVERIFY2(
                     std::abs(linha[c].toDouble() - linha[0].toDouble()) < 5, qPrintable(linha.join(' ')));
         }
-        QVERIFY(b.janela->btn_executar->isEnabled());
+        QVERIFY(filho<QPushButton>(*b.janela, "executar")->isEnabled());
     }
 
     void dialogo_do_sensor_mostra_os_dados_e_aborta_data()
@@ -234,7 +237,7 @@ private slots:
     {
         QFETCH(int, como);
         Bancada b;
-        b.janela->btn_executar->click();
+        filho<QPushButton>(*b.janela, "executar")->click();
         QStringList dados;
         QString prompt, ok_texto, status, spinner;
         int saidas_no_aborto = -1;
@@ -280,7 +283,7 @@ private slots:
     void fechar_pela_moldura_aborta_a_corrida()
     {
         Bancada b;
-        b.janela->btn_executar->click();
+        filho<QPushButton>(*b.janela, "executar")->click();
         QVERIFY(b.rodar([&b] { return b.aba()->tempo->text() == QStringLiteral("100"); }));
         QVERIFY(b.janela->close());
         QVERIFY(b.janela->execucao()->abortada());
@@ -297,7 +300,7 @@ private slots:
     void depois_da_corrida_sair_pergunta_antes_de_descartar()
     {
         Bancada b;
-        b.janela->btn_executar->click();
+        filho<QPushButton>(*b.janela, "executar")->click();
         QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
         ativar(b.janela.data());
         b.inst.mensagens.respostas = { Mensagens::Resposta::nao, Mensagens::Resposta::nao };
@@ -308,7 +311,7 @@ private slots:
             QStringLiteral(
                 "Os certificados ainda não foram emitidos.\nDeseja descartar os resultados da calibração?"));
         QVERIFY(!b.janela->execucao()->abortada());
-        QVERIFY(b.janela->btn_executar->isEnabled());
+        QVERIFY(filho<QPushButton>(*b.janela, "executar")->isEnabled());
 
         QTest::keyClick(b.janela.data(), Qt::Key_Escape); // unscripted: "sim"
         QVERIFY(b.janela->execucao()->abortada());
@@ -321,7 +324,7 @@ private slots:
         Bancada b(multical::Tipo::indicadores);
         b.inst.prompts.respostas = { QStringLiteral("99.5"), QStringLiteral("100.25"),
             QStringLiteral("199.9"), QStringLiteral("200") };
-        b.janela->btn_executar->click();
+        filho<QPushButton>(*b.janela, "executar")->click();
         QStringList prompts;
         QStringList rotulos;
         QVERIFY(b.rodar([&b] { return !b.janela || b.janela->fase() == Fase::pronta_para_emitir; },
@@ -364,9 +367,9 @@ private slots:
         }
         b.montar(multical::Tipo::sensores, { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") }, c.forno, 0,
             { QStringLiteral("50"), QStringLiteral("100") });
-        b.janela->sp_codigo->setText(QString::number(c.sensor));
-        QCOMPARE(b.janela->estabilizacao->text(), QStringLiteral("Canal 0"));
-        b.janela->btn_executar->click();
+        filho<QLineEdit>(*b.janela, "sensor_padrao/codigo")->setText(QString::number(c.sensor));
+        QCOMPARE(filho<QLineEdit>(*b.janela, "estabilizacao")->text(), QStringLiteral("Canal 0"));
+        filho<QPushButton>(*b.janela, "executar")->click();
         QVERIFY2(b.janela->fase() == Fase::execucao, qPrintable(b.inst.toasts.mensagens().join('|')));
         QCOMPARE(b.aba()->padrao->text(), QStringLiteral("Canal 0"));
         QCOMPARE(b.aba()->resultados->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Padrão"));
@@ -394,9 +397,9 @@ private slots:
             (Linhas { { c.termopar, int(TipoCalibracao::multicalibracao) },
                 { c.pt100, int(TipoCalibracao::multicalibracao) } }));
         QCOMPARE(b.aba()->status_->text(), QStringLiteral("Concluído"));
-        QVERIFY(b.janela->btn_executar->isHidden());
-        QCOMPARE(b.janela->btn_sair->text(), QStringLiteral("Sair"));
-        QVERIFY(b.janela->btn_sair->isEnabled());
+        QVERIFY(filho<QPushButton>(*b.janela, "executar")->isHidden());
+        QCOMPARE(filho<QPushButton>(*b.janela, "sair")->text(), QStringLiteral("Sair"));
+        QVERIFY(filho<QPushButton>(*b.janela, "sair")->isEnabled());
 
         ativar(b.janela.data());
         QTest::keyClick(b.janela.data(), Qt::Key_F5);
@@ -472,23 +475,23 @@ private slots:
                 instrumentos = { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") };
         }
         b.montar(tipo, instrumentos, id_forno, lado, {});
-        b.janela->unidade->setCurrentText(unidade);
+        filho<QComboBox>(*b.janela, "unidade")->setCurrentText(unidade);
         for (const QString& p : pontos)
             adicionar_ponto(*b.janela, p);
         if (!padrao.isEmpty())
-            b.janela->sp_codigo->setText(QString::number(c.sensor));
+            filho<QLineEdit>(*b.janela, "sensor_padrao/codigo")->setText(QString::number(c.sensor));
         else if (!indicadores) {
-            selecionar(b.janela->tabela_instrumentos, { 0 });
+            selecionar(filho<QTreeView>(*b.janela, "tabela_instrumentos"), { 0 });
             b.janela->define_sensor_estabilizacao();
         }
         if (com_calibrador) {
-            b.janela->cp_codigo->setText(QString::number(c.calibrador));
-            b.janela->porta_calibrador->setText(QStringLiteral("kestro"));
+            filho<QLineEdit>(*b.janela, "calibrador_padrao/codigo")->setText(QString::number(c.calibrador));
+            filho<QLineEdit>(*b.janela, "porta_calibrador")->setText(QStringLiteral("kestro"));
             // The calibrator's sensor sits in the chosen block.
             b.calibrador.acompanhar(b.forno, lado + 1);
         }
         b.inst.prompts.respostas.assign(2 * pontos.size(), std::optional<QString>(QStringLiteral("0")));
-        b.janela->btn_executar->click();
+        filho<QPushButton>(*b.janela, "executar")->click();
         QVERIFY2(b.janela->fase() == Fase::execucao, qPrintable(b.inst.toasts.mensagens().join('|')));
         // Typed indicator readings: the set point itself, a tenth above.
         for (std::size_t i = 0; i < b.inst.prompts.respostas.size(); ++i)

@@ -78,27 +78,27 @@ private slots:
             = { QStringLiteral("junta fria externa"), QStringLiteral("junta fria interna") };
         adicionar_instrumento(*j, QStringLiteral("A1"));
         adicionar_instrumento(*j, QStringLiteral("A2"));
-        QCOMPARE(coluna_modelo(j->instrumentos, 6), (QStringList { "1", "2" }));
-        j->fp_codigo->setText(QString::number(forno));
-        j->fp_lado->setCurrentIndex(1);
-        j->sp_codigo->setText(QString::number(sensor));
-        j->sp_junta->setCurrentText(QStringLiteral("junta fria externa"));
-        j->cp_codigo->setText(QString::number(calibrador));
-        j->unidade->setCurrentText(QStringLiteral("°F"));
-        j->temperatura->setText(QStringLiteral("7"));
-        sair_do_campo(j->temperatura);
-        j->tempo->setText(QStringLiteral("0"));
-        sair_do_campo(j->tempo);
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "instrumentos"), 6), (QStringList { "1", "2" }));
+        filho<QLineEdit>(*j, "forno_padrao/codigo")->setText(QString::number(forno));
+        filho<QComboBox>(*j, "lado")->setCurrentIndex(1);
+        filho<QLineEdit>(*j, "sensor_padrao/codigo")->setText(QString::number(sensor));
+        filho<QComboBox>(*j, "sensor_padrao/junta")->setCurrentText(QStringLiteral("junta fria externa"));
+        filho<QLineEdit>(*j, "calibrador_padrao/codigo")->setText(QString::number(calibrador));
+        filho<QComboBox>(*j, "unidade")->setCurrentText(QStringLiteral("°F"));
+        filho<CaixaLimitada>(*j, "temperatura")->setText(QStringLiteral("7"));
+        sair_do_campo(filho<CaixaLimitada>(*j, "temperatura"));
+        filho<CaixaLimitada>(*j, "tempo")->setText(QStringLiteral("0"));
+        sair_do_campo(filho<CaixaLimitada>(*j, "tempo"));
         adicionar_ponto(*j, QStringLiteral("12,5"));
         adicionar_ponto(*j, QStringLiteral("300"));
-        j->pf_definir->click();
-        j->pf_valor->setText(QStringLiteral("25,5"));
-        j->pf_ok->click();
+        filho<QRadioButton>(*j, "ponto_final_definir")->click();
+        filho<QLineEdit>(*j, "ponto_final")->setText(QStringLiteral("25,5"));
+        filho<QPushButton>(*j, "ponto_final_ok")->click();
 
-        QCOMPARE(j->temperatura->text(), QStringLiteral("5.0"));
-        QCOMPARE(j->tempo->text(), QStringLiteral("1"));
-        QCOMPARE(j->pf_valor->text(), QStringLiteral("25.5"));
-        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 0"));
+        QCOMPARE(filho<CaixaLimitada>(*j, "temperatura")->text(), QStringLiteral("5.0"));
+        QCOMPARE(filho<CaixaLimitada>(*j, "tempo")->text(), QStringLiteral("1"));
+        QCOMPARE(filho<QLineEdit>(*j, "ponto_final")->text(), QStringLiteral("25.5"));
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Canal 0"));
 
         inst.prompts.respostas = { QStringLiteral("Forno BMT — cliente X") };
         j->salvar_multicalibracao();
@@ -113,27 +113,30 @@ private slots:
         auto r = nova(inst, tipo);
         QVERIFY(r->carregar_dados(id));
         QCOMPARE(r->windowTitle(), j->windowTitle());
-        QCOMPARE(r->unidade->currentText(), QStringLiteral("°F"));
-        QCOMPARE(r->temperatura->text(), QStringLiteral("5.0"));
-        QCOMPARE(r->tempo->text(), QStringLiteral("1"));
-        QCOMPARE(r->estabilizacao->text(), QStringLiteral("Canal 0"));
-        QVERIFY(r->pf_definir->isChecked());
-        QCOMPARE(r->pf_valor->text(), QStringLiteral("25.5"));
-        QVERIFY(r->pf_valor->isReadOnly());
-        QCOMPARE(r->sp_codigo->text(), QString::number(sensor));
-        QCOMPARE(r->sp_identificacao->text(), QStringLiteral("TP-REF"));
-        QCOMPARE(r->sp_canal->text(), QStringLiteral("0"));
-        QCOMPARE(r->sp_junta->currentText(), QStringLiteral("junta fria externa"));
-        QCOMPARE(r->fp_identificacao->text(), QStringLiteral("FORNO-BMT"));
-        QCOMPARE(r->fp_lado->currentText(), QStringLiteral("MT"));
+        QCOMPARE(filho<QComboBox>(*r, "unidade")->currentText(), QStringLiteral("°F"));
+        QCOMPARE(filho<CaixaLimitada>(*r, "temperatura")->text(), QStringLiteral("5.0"));
+        QCOMPARE(filho<CaixaLimitada>(*r, "tempo")->text(), QStringLiteral("1"));
+        QCOMPARE(filho<QLineEdit>(*r, "estabilizacao")->text(), QStringLiteral("Canal 0"));
+        QVERIFY(filho<QRadioButton>(*r, "ponto_final_definir")->isChecked());
+        QCOMPARE(filho<QLineEdit>(*r, "ponto_final")->text(), QStringLiteral("25.5"));
+        QVERIFY(filho<QLineEdit>(*r, "ponto_final")->isReadOnly());
+        QCOMPARE(filho<QLineEdit>(*r, "sensor_padrao/codigo")->text(), QString::number(sensor));
+        QCOMPARE(filho<QLineEdit>(*r, "sensor_padrao/identificacao")->text(), QStringLiteral("TP-REF"));
+        QCOMPARE(filho<QLineEdit>(*r, "sensor_padrao/canal")->text(), QStringLiteral("0"));
+        QCOMPARE(
+            filho<QComboBox>(*r, "sensor_padrao/junta")->currentText(), QStringLiteral("junta fria externa"));
+        QCOMPARE(filho<QLineEdit>(*r, "forno_padrao/identificacao")->text(), QStringLiteral("FORNO-BMT"));
+        QCOMPARE(filho<QComboBox>(*r, "lado")->currentText(), QStringLiteral("MT"));
         QCOMPARE(r->lado_forno(), QStringLiteral("forno2"));
         QCOMPARE(r->modelo_forno(), QStringLiteral("MT"));
-        QCOMPARE(r->cp_identificacao->text(), QStringLiteral("KES-1"));
-        QCOMPARE(coluna_modelo(r->pontos, 0), (QStringList { "1°", "2°" }));
-        QCOMPARE(coluna_modelo(r->pontos, 1), (QStringList { "12.50", "300.00" }));
-        QCOMPARE(r->instrumentos->rowCount(), 2);
+        QCOMPARE(filho<QLineEdit>(*r, "calibrador_padrao/identificacao")->text(), QStringLiteral("KES-1"));
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*r, "pontos"), 0), (QStringList { "1°", "2°" }));
+        QCOMPARE(
+            coluna_modelo(filho<QStandardItemModel>(*r, "pontos"), 1), (QStringList { "12.50", "300.00" }));
+        QCOMPARE(filho<QStandardItemModel>(*r, "instrumentos")->rowCount(), 2);
         for (int l = 0; l < 2; ++l)
-            QCOMPARE(linha_modelo(r->instrumentos, l), linha_modelo(j->instrumentos, l));
+            QCOMPARE(linha_modelo(filho<QStandardItemModel>(*r, "instrumentos"), l),
+                linha_modelo(filho<QStandardItemModel>(*j, "instrumentos"), l));
         QCOMPARE(r->formatar_dicionario(), [&] {
             multical::Definicao d = j->formatar_dicionario();
             d.id = id;
@@ -155,15 +158,15 @@ private slots:
         inst.prompts.respostas = { QStringLiteral("junta fria externa"), QStringLiteral("3 fios") };
         adicionar_instrumento(*j, QStringLiteral("A1"));
         adicionar_instrumento(*j, QStringLiteral("A2"));
-        j->fp_codigo->setText(QString::number(forno));
-        j->fp_lado->setCurrentIndex(1);
-        j->sp_codigo->setText(QString::number(sensor));
-        j->cp_codigo->setText(QString::number(calibrador));
-        j->porta_forno->setText(QStringLiteral("/dev/ttyUSB0"));
-        j->porta_calibrador->setText(QStringLiteral("/dev/ttyUSB1"));
+        filho<QLineEdit>(*j, "forno_padrao/codigo")->setText(QString::number(forno));
+        filho<QComboBox>(*j, "lado")->setCurrentIndex(1);
+        filho<QLineEdit>(*j, "sensor_padrao/codigo")->setText(QString::number(sensor));
+        filho<QLineEdit>(*j, "calibrador_padrao/codigo")->setText(QString::number(calibrador));
+        filho<QLineEdit>(*j, "porta_forno")->setText(QStringLiteral("/dev/ttyUSB0"));
+        filho<QLineEdit>(*j, "porta_calibrador")->setText(QStringLiteral("/dev/ttyUSB1"));
         adicionar_ponto(*j, QStringLiteral("100"));
         adicionar_ponto(*j, QStringLiteral("250,5"));
-        selecionar(j->tabela_instrumentos, { 0 });
+        selecionar(filho<QTreeView>(*j, "tabela_instrumentos"), { 0 });
         j->mover_instrumento(1);
 
         // Unsaved, and after a move: the order and channels are those shown now.
@@ -175,8 +178,8 @@ private slots:
         QCOMPARE(c.sensores[0].canal, 1);
         QCOMPARE(c.sensores[1].canal, 2);
         for (int l = 0; l < 2; ++l) {
-            QCOMPARE(c.sensores[l].tipo, j->instrumentos->item(l, 3)->text());
-            QCOMPARE(c.sensores[l].junta, j->instrumentos->item(l, 4)->text());
+            QCOMPARE(c.sensores[l].tipo, filho<QStandardItemModel>(*j, "instrumentos")->item(l, 3)->text());
+            QCOMPARE(c.sensores[l].junta, filho<QStandardItemModel>(*j, "instrumentos")->item(l, 4)->text());
         }
         QVERIFY(c.padrao);
         QCOMPARE(c.padrao->sensor.identificacao, QStringLiteral("TP-REF"));
@@ -184,15 +187,16 @@ private slots:
         QCOMPARE(c.padrao->sensor.descricao, QStringLiteral("Termopar K de referência"));
         QCOMPARE(c.padrao->sensor.canal, 0);
         QVERIFY(c.padrao->lumic);
-        QCOMPARE(c.calibrador, std::optional<QString>(j->cp_modelo->text()));
+        QCOMPARE(
+            c.calibrador, std::optional<QString>(filho<QLineEdit>(*j, "calibrador_padrao/modelo")->text()));
         QCOMPARE(c.porta_forno, QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(c.porta_calibrador, QStringLiteral("/dev/ttyUSB1"));
         QCOMPARE(c.bloco, QStringLiteral("MT"));
         QCOMPARE(c.lado_forno, QStringLiteral("forno2"));
         QCOMPARE(c.pontos, (QStringList { "100.00", "250.50" }));
         QCOMPARE(c.ponto_final, QStringLiteral("Desligado"));
-        QCOMPARE(c.unidade, j->unidade->currentText());
-        QCOMPARE(c.canal_estabilizacao, j->estabilizacao->text());
+        QCOMPARE(c.unidade, filho<QComboBox>(*j, "unidade")->currentText());
+        QCOMPARE(c.canal_estabilizacao, filho<QLineEdit>(*j, "estabilizacao")->text());
     }
 
     void tabela_de_indicadores_mostra_modelo_faixa_e_serie()
@@ -200,11 +204,13 @@ private slots:
         InstalacaoMultical inst;
         inst.instrumento(2, QStringLiteral("IND"));
         auto j = nova(inst, Tipo::indicadores);
-        QCOMPARE(j->abas->tabText(0), QStringLiteral("Indicadores a serem calibrados"));
-        QCOMPARE(j->instrumentos->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Modelo"));
-        QCOMPARE(j->instrumentos->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Faixa"));
-        QCOMPARE(
-            j->instrumentos->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Número de série"));
+        QCOMPARE(filho<QTabWidget>(*j, "abas")->tabText(0), QStringLiteral("Indicadores a serem calibrados"));
+        QCOMPARE(filho<QStandardItemModel>(*j, "instrumentos")->headerData(2, Qt::Horizontal).toString(),
+            QStringLiteral("Modelo"));
+        QCOMPARE(filho<QStandardItemModel>(*j, "instrumentos")->headerData(3, Qt::Horizontal).toString(),
+            QStringLiteral("Faixa"));
+        QCOMPARE(filho<QStandardItemModel>(*j, "instrumentos")->headerData(4, Qt::Horizontal).toString(),
+            QStringLiteral("Número de série"));
         adicionar_instrumento(*j, QStringLiteral("IND"));
         inst.prompts.respostas = { QStringLiteral("Ind") };
         j->salvar_multicalibracao_como();
@@ -214,7 +220,7 @@ private slots:
         QCOMPARE(inst.valor(QStringLiteral("SELECT tipo_multicalibracao FROM multicalibracoes")).toInt(), 1);
         auto r = nova(inst, Tipo::indicadores);
         QVERIFY(r->carregar_dados(id));
-        QCOMPARE(linha_modelo(r->instrumentos, 0).mid(1, 4),
+        QCOMPARE(linha_modelo(filho<QStandardItemModel>(*r, "instrumentos"), 0).mid(1, 4),
             (QStringList { "IND", "TI-100", "Termopar tipo K ", "NS-IND" }));
     }
 
@@ -356,10 +362,10 @@ private slots:
         banco.delete_(QStringLiteral("DELETE FROM padrao_instrumentos"));
         auto j = nova(inst, Tipo::sensores);
         QVERIFY(j->carregar_dados(id));
-        QVERIFY(j->fp_identificacao->text().isEmpty());
-        QVERIFY(j->sp_identificacao->text().isEmpty());
-        QCOMPARE(j->fp_lado->count(), 0);
-        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Não definido"));
+        QVERIFY(filho<QLineEdit>(*j, "forno_padrao/identificacao")->text().isEmpty());
+        QVERIFY(filho<QLineEdit>(*j, "sensor_padrao/identificacao")->text().isEmpty());
+        QCOMPARE(filho<QComboBox>(*j, "lado")->count(), 0);
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Não definido"));
     }
 
     // A sensor under test as stabilisation sensor survives the reload that sets the
@@ -371,7 +377,7 @@ private slots:
         d.estabilizacao = QStringLiteral("Canal 1");
         qlonglong id = 0;
         auto j = aberta(inst, Tipo::sensores, d, id);
-        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 1"));
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Canal 1"));
     }
 
     void sensor_de_estabilizacao()
@@ -380,30 +386,33 @@ private slots:
         for (const char* s : { "S1", "S2", "S3" })
             inst.instrumento(7, QString::fromLatin1(s));
         auto j = nova(inst, Tipo::sensores);
-        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Não definido"));
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Não definido"));
         for (const char* s : { "S1", "S2", "S3" })
             adicionar_instrumento(*j, QString::fromLatin1(s));
-        j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
-        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 0"));
+        filho<QLineEdit>(*j, "sensor_padrao/codigo")
+            ->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Canal 0"));
 
-        selecionar(j->tabela_instrumentos, { 2 });
-        QVERIFY(j->btn_acao->isEnabled());
+        selecionar(filho<QTreeView>(*j, "tabela_instrumentos"), { 2 });
+        QVERIFY(filho<QPushButton>(*j, "acao")->isEnabled());
         j->define_sensor_estabilizacao();
-        QVERIFY(j->sp_codigo->text().isEmpty());
-        QVERIFY(j->sp_identificacao->text().isEmpty());
-        QCOMPARE(coluna_modelo(j->instrumentos, 1), (QStringList { "S3", "S1", "S2" }));
-        QCOMPARE(coluna_modelo(j->instrumentos, 6), (QStringList { "1", "2", "3" }));
-        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 1"));
+        QVERIFY(filho<QLineEdit>(*j, "sensor_padrao/codigo")->text().isEmpty());
+        QVERIFY(filho<QLineEdit>(*j, "sensor_padrao/identificacao")->text().isEmpty());
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "instrumentos"), 1),
+            (QStringList { "S3", "S1", "S2" }));
+        QCOMPARE(
+            coluna_modelo(filho<QStandardItemModel>(*j, "instrumentos"), 6), (QStringList { "1", "2", "3" }));
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Canal 1"));
 
         // Deleting another row keeps it; deleting its own row leaves it undefined.
-        selecionar(j->tabela_instrumentos, { 1 });
+        selecionar(filho<QTreeView>(*j, "tabela_instrumentos"), { 1 });
         j->excluir_instrumento();
-        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 1"));
-        selecionar(j->tabela_instrumentos, { 0 });
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Canal 1"));
+        selecionar(filho<QTreeView>(*j, "tabela_instrumentos"), { 0 });
         j->excluir_instrumento();
-        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Não definido"));
-        QCOMPARE(coluna_modelo(j->instrumentos, 1), (QStringList { "S2" }));
-        QCOMPARE(coluna_modelo(j->instrumentos, 6), (QStringList { "1" }));
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Não definido"));
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "instrumentos"), 1), (QStringList { "S2" }));
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "instrumentos"), 6), (QStringList { "1" }));
     }
 
     void remover_da_estabilizacao_tira_o_sensor_padrao_data()
@@ -423,21 +432,23 @@ private slots:
         QFETCH(QString, botao);
         InstalacaoMultical inst;
         auto j = nova(inst, tipo);
-        QCOMPARE(j->estabilizacao->text(), sem_padrao);
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), sem_padrao);
         // Red while not defined; "PV" is a defined channel.
         const QColor cor_sem_padrao = tipo == Tipo::indicadores ? estilo::sucesso : estilo::perigo;
-        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), cor_sem_padrao);
-        QCOMPARE(j->btn_remover_estabilizacao->text(), botao);
-        j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
-        QCOMPARE(j->estabilizacao->text(), QStringLiteral("Canal 0"));
-        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), estilo::sucesso);
-        j->btn_remover_estabilizacao->click();
-        QCOMPARE(j->estabilizacao->text(), sem_padrao);
-        QCOMPARE(j->estabilizacao->palette().color(QPalette::Text), cor_sem_padrao);
-        QVERIFY(j->sp_codigo->text().isEmpty());
-        j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP2"))));
-        j->sp_remover->click();
-        QCOMPARE(j->estabilizacao->text(), sem_padrao);
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->palette().color(QPalette::Text), cor_sem_padrao);
+        QCOMPARE(filho<QPushButton>(*j, "remover_estabilizacao")->text(), botao);
+        filho<QLineEdit>(*j, "sensor_padrao/codigo")
+            ->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Canal 0"));
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->palette().color(QPalette::Text), estilo::sucesso);
+        filho<QPushButton>(*j, "remover_estabilizacao")->click();
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), sem_padrao);
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->palette().color(QPalette::Text), cor_sem_padrao);
+        QVERIFY(filho<QLineEdit>(*j, "sensor_padrao/codigo")->text().isEmpty());
+        filho<QLineEdit>(*j, "sensor_padrao/codigo")
+            ->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP2"))));
+        filho<QPushButton>(*j, "sensor_padrao/remover")->click();
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), sem_padrao);
     }
 
     void pv_gravado_como_nulo_e_recarregado()
@@ -450,50 +461,56 @@ private slots:
         auto r = nova(inst, Tipo::indicadores);
         QVERIFY(
             r->carregar_dados(inst.valor(QStringLiteral("SELECT id FROM multicalibracoes")).toLongLong()));
-        QCOMPARE(r->estabilizacao->text(), QStringLiteral("PV"));
+        QCOMPARE(filho<QLineEdit>(*r, "estabilizacao")->text(), QStringLiteral("PV"));
     }
 
     void junta_do_sensor_padrao()
     {
         InstalacaoMultical inst;
         auto j = nova(inst, Tipo::sensores);
-        j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
-        QCOMPARE(j->sp_junta->count(), 2);
-        QCOMPARE(j->sp_junta->currentText(), QStringLiteral("junta fria interna"));
-        j->sp_codigo->setText(QString::number(inst.termopar_padrao(QStringLiteral("LUMIC"), true)));
-        QCOMPARE(j->sp_junta->count(), 1);
-        QCOMPARE(j->sp_junta->currentText(), QStringLiteral("-"));
-        QCOMPARE(j->sp_conector->text(), QStringLiteral("Lumic"));
-        j->sp_codigo->setText(QString::number(inst.padrao(6, QStringLiteral("PT100"),
-            { { QStringLiteral("tipo"), QStringLiteral("Pt100") },
-                { QStringLiteral("qtd_fios"), QStringLiteral("4 fios") } })));
-        QCOMPARE(j->sp_junta->count(), 1);
-        QCOMPARE(j->sp_junta->currentText(), QStringLiteral("4 fios"));
-        j->sp_remover->click();
-        QCOMPARE(j->sp_junta->count(), 0);
-        QVERIFY(j->sp_canal->text().isEmpty());
+        filho<QLineEdit>(*j, "sensor_padrao/codigo")
+            ->setText(QString::number(inst.termopar_padrao(QStringLiteral("TP"))));
+        QCOMPARE(filho<QComboBox>(*j, "sensor_padrao/junta")->count(), 2);
+        QCOMPARE(
+            filho<QComboBox>(*j, "sensor_padrao/junta")->currentText(), QStringLiteral("junta fria interna"));
+        filho<QLineEdit>(*j, "sensor_padrao/codigo")
+            ->setText(QString::number(inst.termopar_padrao(QStringLiteral("LUMIC"), true)));
+        QCOMPARE(filho<QComboBox>(*j, "sensor_padrao/junta")->count(), 1);
+        QCOMPARE(filho<QComboBox>(*j, "sensor_padrao/junta")->currentText(), QStringLiteral("-"));
+        QCOMPARE(filho<QLineEdit>(*j, "sensor_padrao/conector")->text(), QStringLiteral("Lumic"));
+        filho<QLineEdit>(*j, "sensor_padrao/codigo")
+            ->setText(QString::number(inst.padrao(6, QStringLiteral("PT100"),
+                { { QStringLiteral("tipo"), QStringLiteral("Pt100") },
+                    { QStringLiteral("qtd_fios"), QStringLiteral("4 fios") } })));
+        QCOMPARE(filho<QComboBox>(*j, "sensor_padrao/junta")->count(), 1);
+        QCOMPARE(filho<QComboBox>(*j, "sensor_padrao/junta")->currentText(), QStringLiteral("4 fios"));
+        filho<QPushButton>(*j, "sensor_padrao/remover")->click();
+        QCOMPARE(filho<QComboBox>(*j, "sensor_padrao/junta")->count(), 0);
+        QVERIFY(filho<QLineEdit>(*j, "sensor_padrao/canal")->text().isEmpty());
     }
 
     void blocos_do_forno()
     {
         InstalacaoMultical inst;
         auto j = nova(inst, Tipo::sensores);
-        j->fp_codigo->setText(QString::number(inst.forno(QStringLiteral("MAT"), QStringLiteral("MAT"))));
-        QCOMPARE(j->fp_lado->count(), 2);
+        filho<QLineEdit>(*j, "forno_padrao/codigo")
+            ->setText(QString::number(inst.forno(QStringLiteral("MAT"), QStringLiteral("MAT"))));
+        QCOMPARE(filho<QComboBox>(*j, "lado")->count(), 2);
         QCOMPARE(j->lado_forno(), QStringLiteral("forno1"));
         QCOMPARE(j->modelo_forno(), QStringLiteral("MT"));
-        j->fp_lado->setCurrentIndex(1);
+        filho<QComboBox>(*j, "lado")->setCurrentIndex(1);
         QCOMPARE(j->lado_forno(), QStringLiteral("forno2"));
         QCOMPARE(j->modelo_forno(), QStringLiteral("AT"));
-        j->fp_codigo->setText(QString::number(inst.forno(QStringLiteral("AT"), QStringLiteral("AT"))));
-        QCOMPARE(j->fp_lado->count(), 1);
+        filho<QLineEdit>(*j, "forno_padrao/codigo")
+            ->setText(QString::number(inst.forno(QStringLiteral("AT"), QStringLiteral("AT"))));
+        QCOMPARE(filho<QComboBox>(*j, "lado")->count(), 1);
         QCOMPARE(j->lado_forno(), QStringLiteral("forno1"));
         QCOMPARE(j->modelo_forno(), QStringLiteral("AT"));
-        j->porta_forno->setText(QStringLiteral("COM3"));
-        j->fp_remover->click();
-        QVERIFY(j->porta_forno->text().isEmpty());
-        QVERIFY(j->fp_identificacao->text().isEmpty());
-        QCOMPARE(j->fp_lado->count(), 0);
+        filho<QLineEdit>(*j, "porta_forno")->setText(QStringLiteral("COM3"));
+        filho<QPushButton>(*j, "forno_padrao/remover")->click();
+        QVERIFY(filho<QLineEdit>(*j, "porta_forno")->text().isEmpty());
+        QVERIFY(filho<QLineEdit>(*j, "forno_padrao/identificacao")->text().isEmpty());
+        QCOMPARE(filho<QComboBox>(*j, "lado")->count(), 0);
     }
 
     void seletor_de_forno_recusa_outras_edicoes()
@@ -501,16 +518,16 @@ private slots:
         InstalacaoMultical inst;
         inst.forno(QStringLiteral("PLUREX-1"), QStringLiteral("BT"), QStringLiteral("Plurex"));
         auto j = nova(inst, Tipo::sensores);
-        j->porta_forno->setText(QStringLiteral("COM3"));
-        j->fp_selecionar->click();
-        QVERIFY(j->porta_forno->text().isEmpty());
+        filho<QLineEdit>(*j, "porta_forno")->setText(QStringLiteral("COM3"));
+        filho<QPushButton>(*j, "forno_padrao/selecionar")->click();
+        QVERIFY(filho<QLineEdit>(*j, "porta_forno")->text().isEmpty());
         auto* picker = janela_aberta<padroes::Forno_tela_busca>();
         QVERIFY(picker);
         picker->tabela()->selectRow(0);
         picker->definir();
         QCOMPARE(inst.mensagens.textos(),
             QStringList { "Este modelo não pode ser utilizado em multicalibrações" });
-        QVERIFY(j->fp_codigo->text().isEmpty());
+        QVERIFY(filho<QLineEdit>(*j, "forno_padrao/codigo")->text().isEmpty());
     }
 
     void decimo_terceiro_sensor_recusado()
@@ -521,10 +538,11 @@ private slots:
         auto j = nova(inst, Tipo::sensores);
         for (int i = 1; i <= 13; ++i)
             adicionar_instrumento(*j, QStringLiteral("R%1").arg(i));
-        QCOMPARE(j->instrumentos->rowCount(), 12);
+        QCOMPARE(filho<QStandardItemModel>(*j, "instrumentos")->rowCount(), 12);
         QCOMPARE(inst.mensagens.textos(),
             QStringList { "Não foi possível adicionar, limite de sensores foi atingido" });
-        QCOMPARE(j->instrumentos->index(11, 6).data().toString(), QStringLiteral("12"));
+        QCOMPARE(filho<QStandardItemModel>(*j, "instrumentos")->index(11, 6).data().toString(),
+            QStringLiteral("12"));
     }
 
     void ponto_recusado_data()
@@ -546,7 +564,7 @@ private slots:
         QVERIFY(d->isVisible());
         QVERIFY(
             d->mensagem->text().endsWith(QStringLiteral("Informe apenas números e um separador decimal")));
-        QCOMPARE(j->pontos->rowCount(), 0);
+        QCOMPARE(filho<QStandardItemModel>(*j, "pontos")->rowCount(), 0);
     }
 
     void editar_muda_os_selecionados_e_setas_movem()
@@ -555,27 +573,32 @@ private slots:
         auto j = nova(inst, Tipo::sensores);
         for (const char* p : { "10", "20", "30", "40" })
             adicionar_ponto(*j, QString::fromLatin1(p));
-        selecionar(j->tabela_pontos, { 1, 2 });
-        QCOMPARE(j->sel_ordem->text(), QStringLiteral("2°"));
+        selecionar(filho<QTreeView>(*j, "tabela_pontos"), { 1, 2 });
+        QCOMPARE(filho<QLineEdit>(*j, "selecionado_ordem")->text(), QStringLiteral("2°"));
         j->abrir_ponto(true);
         auto* d = janela_aberta<Multicalibracoes_tela_pontos>();
         QCOMPARE(d->ponto->text(), QStringLiteral("20.00"));
         d->ponto->setText(QStringLiteral("25"));
         d->btn_salvar->click();
         descartar_fechadas();
-        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "10.00", "25.00", "25.00", "40.00" }));
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 1),
+            (QStringList { "10.00", "25.00", "25.00", "40.00" }));
 
-        j->pontos->item(2, 1)->setText(QStringLiteral("35.00"));
-        selecionar(j->tabela_pontos, { 1, 2 });
-        j->btn_subir_ponto->click();
-        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "25.00", "35.00", "10.00", "40.00" }));
-        j->btn_descer_ponto->click();
-        j->btn_descer_ponto->click();
-        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "10.00", "40.00", "25.00", "35.00" }));
-        QCOMPARE(coluna_modelo(j->pontos, 0), (QStringList { "1°", "2°", "3°", "4°" }));
+        filho<QStandardItemModel>(*j, "pontos")->item(2, 1)->setText(QStringLiteral("35.00"));
+        selecionar(filho<QTreeView>(*j, "tabela_pontos"), { 1, 2 });
+        filho<QPushButton>(*j, "subir_ponto")->click();
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 1),
+            (QStringList { "25.00", "35.00", "10.00", "40.00" }));
+        filho<QPushButton>(*j, "descer_ponto")->click();
+        filho<QPushButton>(*j, "descer_ponto")->click();
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 1),
+            (QStringList { "10.00", "40.00", "25.00", "35.00" }));
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 0),
+            (QStringList { "1°", "2°", "3°", "4°" }));
         j->excluir_pontos_selecionados();
-        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "10.00", "40.00" }));
-        QCOMPARE(coluna_modelo(j->pontos, 0), (QStringList { "1°", "2°" }));
+        QCOMPARE(
+            coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 1), (QStringList { "10.00", "40.00" }));
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 0), (QStringList { "1°", "2°" }));
     }
 
     void setas_renumeram_os_canais()
@@ -586,12 +609,12 @@ private slots:
         auto j = nova(inst, Tipo::sensores);
         adicionar_instrumento(*j, QStringLiteral("X"));
         adicionar_instrumento(*j, QStringLiteral("Y"));
-        selecionar(j->tabela_instrumentos, { 1 });
-        j->btn_subir->click();
-        QCOMPARE(coluna_modelo(j->instrumentos, 1), (QStringList { "Y", "X" }));
-        QCOMPARE(coluna_modelo(j->instrumentos, 6), (QStringList { "1", "2" }));
-        j->btn_subir->click();
-        QCOMPARE(coluna_modelo(j->instrumentos, 1), (QStringList { "Y", "X" }));
+        selecionar(filho<QTreeView>(*j, "tabela_instrumentos"), { 1 });
+        filho<QPushButton>(*j, "subir")->click();
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "instrumentos"), 1), (QStringList { "Y", "X" }));
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "instrumentos"), 6), (QStringList { "1", "2" }));
+        filho<QPushButton>(*j, "subir")->click();
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "instrumentos"), 1), (QStringList { "Y", "X" }));
     }
 
     void distribuir_pontos()
@@ -601,39 +624,42 @@ private slots:
         adicionar_ponto(*j, QStringLiteral("5"));
         inst.mensagens.respostas = { Mensagens::Resposta::nao };
         j->distribuir_pontos();
-        QCOMPARE(j->pontos->rowCount(), 1);
+        QCOMPARE(filho<QStandardItemModel>(*j, "pontos")->rowCount(), 1);
         QVERIFY(!janela_aberta<Distribuir_pontos_multicalibracoes_ux>());
 
-        j->unidade->setCurrentText(QStringLiteral("°F"));
+        filho<QComboBox>(*j, "unidade")->setCurrentText(QStringLiteral("°F"));
         j->distribuir_pontos();
-        QCOMPARE(j->pontos->rowCount(), 0);
+        QCOMPARE(filho<QStandardItemModel>(*j, "pontos")->rowCount(), 0);
         auto* d = janela_aberta<Distribuir_pontos_multicalibracoes_ux>();
         QVERIFY(d);
         QCOMPARE(d->unidade->text(), QStringLiteral("°F"));
         d->inicial->setText(QStringLiteral("0"));
         d->final_->setText(QStringLiteral("100"));
         d->confirmar();
-        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "0.00", "25.00", "50.00", "75.00", "100.00" }));
-        QCOMPARE(coluna_modelo(j->pontos, 0), (QStringList { "1°", "2°", "3°", "4°", "5°" }));
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 1),
+            (QStringList { "0.00", "25.00", "50.00", "75.00", "100.00" }));
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 0),
+            (QStringList { "1°", "2°", "3°", "4°", "5°" }));
     }
 
     void ponto_final()
     {
         InstalacaoMultical inst;
         auto j = nova(inst, Tipo::sensores);
-        QCOMPARE(j->pf_valor->text(), QStringLiteral("Desligado"));
-        QVERIFY(j->pf_valor->isReadOnly());
-        QVERIFY(!j->pf_ok->isEnabled());
-        j->pf_definir->click();
-        QVERIFY(j->pf_valor->text().isEmpty());
-        QVERIFY(j->pf_ok->isEnabled());
-        j->pf_valor->setText(QStringLiteral("vinte"));
-        QTest::keyClick(j->pf_valor, Qt::Key_Return);
-        QVERIFY(
-            j->pf_mensagem->text().endsWith(QStringLiteral("Informe apenas números e um separador decimal")));
-        QVERIFY(!j->pf_valor->isReadOnly());
-        j->pf_desligado->click();
-        QVERIFY(j->pf_mensagem->text().isEmpty());
+        QCOMPARE(filho<QLineEdit>(*j, "ponto_final")->text(), QStringLiteral("Desligado"));
+        QVERIFY(filho<QLineEdit>(*j, "ponto_final")->isReadOnly());
+        QVERIFY(!filho<QPushButton>(*j, "ponto_final_ok")->isEnabled());
+        filho<QRadioButton>(*j, "ponto_final_definir")->click();
+        QVERIFY(filho<QLineEdit>(*j, "ponto_final")->text().isEmpty());
+        QVERIFY(filho<QPushButton>(*j, "ponto_final_ok")->isEnabled());
+        filho<QLineEdit>(*j, "ponto_final")->setText(QStringLiteral("vinte"));
+        QTest::keyClick(filho<QLineEdit>(*j, "ponto_final"), Qt::Key_Return);
+        QVERIFY(filho<QLabel>(*j, "ponto_final_mensagem")
+                    ->text()
+                    .endsWith(QStringLiteral("Informe apenas números e um separador decimal")));
+        QVERIFY(!filho<QLineEdit>(*j, "ponto_final")->isReadOnly());
+        filho<QRadioButton>(*j, "ponto_final_desligado")->click();
+        QVERIFY(filho<QLabel>(*j, "ponto_final_mensagem")->text().isEmpty());
         QCOMPARE(j->formatar_dicionario().ponto_final, QString());
     }
 
@@ -648,22 +674,23 @@ private slots:
         auto j = nova(inst, Tipo::indicadores);
         adicionar_instrumento(*j, QStringLiteral("IND"));
         adicionar_ponto(*j, QStringLiteral("7"));
-        selecionar(j->tabela_instrumentos, { 0 });
+        selecionar(filho<QTreeView>(*j, "tabela_instrumentos"), { 0 });
         auto* j_ind = static_cast<Multicalibracoes_indicadores_tela_cadastrar*>(j.get());
         inst.mensagens.respostas = { Mensagens::Resposta::cancelar };
         j_ind->copiar_pontos();
-        QCOMPARE(coluna_modelo(j->pontos, 1), QStringList { "7.00" });
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 1), QStringList { "7.00" });
         j_ind->copiar_pontos();
-        QCOMPARE(coluna_modelo(j->pontos, 1), (QStringList { "100.00", "0.50" }));
-        QCOMPARE(coluna_modelo(j->pontos, 0), (QStringList { "1°", "2°" }));
-        QCOMPARE(j->abas->currentIndex(), 4);
+        QCOMPARE(
+            coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 1), (QStringList { "100.00", "0.50" }));
+        QCOMPARE(coluna_modelo(filho<QStandardItemModel>(*j, "pontos"), 0), (QStringList { "1°", "2°" }));
+        QCOMPARE(filho<QTabWidget>(*j, "abas")->currentIndex(), 4);
     }
 
     void porta_sem_padrao()
     {
         InstalacaoMultical inst;
         auto j = nova(inst, Tipo::sensores);
-        QVERIFY(j->btn_executar->isEnabled());
+        QVERIFY(filho<QPushButton>(*j, "executar")->isEnabled());
         j->tela_forno();
         j->tela_calibrador();
         QVERIFY(inst.toasts.contem(TipoToast::error,
@@ -689,9 +716,12 @@ private slots:
         QFETCH(QString, prompt);
         InstalacaoMultical inst;
         auto j = nova(inst, Tipo::sensores);
-        j->fp_codigo->setText(QString::number(inst.forno(QStringLiteral("F"))));
-        j->cp_codigo->setText(QString::number(inst.calibrador(QStringLiteral("K"))));
-        QLineEdit* porta = forno ? j->porta_forno : j->porta_calibrador;
+        filho<QLineEdit>(*j, "forno_padrao/codigo")
+            ->setText(QString::number(inst.forno(QStringLiteral("F"))));
+        filho<QLineEdit>(*j, "calibrador_padrao/codigo")
+            ->setText(QString::number(inst.calibrador(QStringLiteral("K"))));
+        QLineEdit* porta
+            = forno ? filho<QLineEdit>(*j, "porta_forno") : filho<QLineEdit>(*j, "porta_calibrador");
         porta->setText(QStringLiteral("/dev/antiga"));
         if (forno)
             j->tela_forno();

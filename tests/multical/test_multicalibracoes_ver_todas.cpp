@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(j->windowTitle(), QStringLiteral("Multicalibrações - Indicadores B"));
         Connector banco = l.inst.banco();
         multical::salvar_como(banco, multical::Definicao {}, QStringLiteral("Nova"));
-        j->btn_sair->click();
+        filho<QPushButton>(*j, "sair")->click();
         descartar_fechadas();
         QCOMPARE(ux->modelo->rowCount(), 3);
 
@@ -112,7 +112,7 @@ private slots:
         auto* s = janela_aberta<Multicalibracoes_tela_cadastrar>();
         QVERIFY(s);
         QVERIFY(!qobject_cast<Multicalibracoes_indicadores_tela_cadastrar*>(s));
-        QCOMPARE(s->instrumentos->rowCount(), 1);
+        QCOMPARE(filho<QStandardItemModel>(*s, "instrumentos")->rowCount(), 1);
     }
 
     void escolha_recusa_o_outro_tipo()
