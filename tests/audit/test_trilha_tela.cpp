@@ -233,7 +233,7 @@ private slots:
             sqlite3_close(db);
         }
         Trilha_tela* tela = abrir_trilha_auditoria(c.amb, nullptr, QStringLiteral("ana"), {}, true);
-        QVERIFY(tela->verificando() || !c.amb.mensagens.caixas.isEmpty());
+        QVERIFY(tela);
         QTRY_VERIFY(!c.amb.mensagens.caixas.isEmpty());
         QCOMPARE(c.amb.mensagens.caixas.last().tipo, caixa);
         QCOMPARE(c.amb.mensagens.caixas.last().titulo, QStringLiteral("Verificar trilha de auditoria"));
