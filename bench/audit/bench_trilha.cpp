@@ -6,6 +6,7 @@
 //
 //   bench_trilha [instruments] [runs] [trail rows]
 #include "audit/trilha_consultas.h"
+#include "cadastro_em_massa.h"
 #include "instruments/detalhes_registro.h"
 #include "store/revisoes.h"
 #include "store/trilha_funcoes.h"
@@ -59,9 +60,8 @@ QString banco_na_revisao(const QTemporaryDir& pasta, const QString& nome, int at
     return destino;
 }
 
-// The list benchmark's register: the same statement and the same values, one
-// transaction, on a connection that has the trail's function as every one of the
-// program's connections has.
+// The list benchmark's register in one transaction, on a connection that has the
+// trail's function as every one of the program's connections has.
 double insercao_em_massa(const QString& banco, int quantidade)
 {
     sqlite3* db = nullptr;
@@ -70,46 +70,7 @@ double insercao_em_massa(const QString& banco, int quantidade)
     QElapsedTimer t;
     t.start();
     exigir(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK, db);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-        "INSERT INTO instrumento (identificacao, data_cadastro, fabricante, n_serie, localizacao, "
-        "observacoes, ultima_calibracao, proxima_calibracao, proxima_notificacao, qtd_periodicidade, "
-        "tipo_data_periodicidade, qtd_notificar, tipo_data_notificar, id_status, id_tipo, id_cliente, "
-        "id_faixa, id_situacao, parametro1) VALUES (?, '01/02/2023', ?, ?, ?, '', ?, ?, ?, 1, 4, 1, "
-        "3, 3, ?, ?, ?, 1, '3 fios')",
-        -1, &st, nullptr);
-    const int tipos[] = { 1, 2, 3, 4, 5, 6, 7, 8 };
-    const int faixas[] = { 401, 1, 101, 201, 501, 301, 321, 601 };
-    const QDate base(2024, 1, 1);
-    auto texto = [&](int i, const QByteArray& v) {
-        sqlite3_bind_text(st, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-    };
-    for (int i = 0; i < quantidade; ++i) {
-        const int k = i % 8;
-        const bool alvo = i % (quantidade / 100) == 7;
-        const bool calibrado = i % 3 != 0;
-        const QDate ultima = base.addDays(i % 600);
-        auto data = [&](int dias) {
-            return calibrado ? ultima.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")).toUtf8()
-                             : QByteArray();
-        };
-        texto(1, (alvo ? QStringLiteral("ALVO-%1") : QStringLiteral("TAG-%1")).arg(i).toUtf8());
-        texto(2, QStringLiteral("Fabricante %1").arg(i % 37).toUtf8());
-        texto(3, QStringLiteral("SN%1").arg(i * 7919 % 1000003).toUtf8());
-        texto(4, QStringLiteral("Setor %1").arg(i % 53).toUtf8());
-        texto(5, data(0));
-        texto(6, data(365));
-        texto(7, data(335));
-        sqlite3_bind_int(st, 8, tipos[k]);
-        if (i % 4 == 0)
-            sqlite3_bind_null(st, 9);
-        else
-            sqlite3_bind_int(st, 9, 1 + i % 200);
-        sqlite3_bind_int(st, 10, faixas[k]);
-        exigir(sqlite3_step(st) == SQLITE_DONE, db);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
+    inserir_instrumentos(db, quantidade);
     exigir(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK, db);
     const double ms = double(t.nsecsElapsed()) / 1e6;
     trilha::liberar_funcoes(db);
