@@ -3,6 +3,7 @@
 #include "store/caminhos.h"
 #include "store/indices_consultas.h"
 #include "store/tabelas_historico.h"
+#include "store/trilha_esquema.h"
 #include "store/verifica_integridade.h"
 
 namespace termovix::revisoes {
@@ -61,6 +62,13 @@ void indices_das_consultas(Contexto& c)
     indices::criar(c.conexao);
 }
 
+// 6. The audit trail: its table, the triggers of every audited table, and the row
+// that opens the trail of a database that had none.
+void trilha_de_auditoria(Contexto& c)
+{
+    trilha::instalar(c.conexao);
+}
+
 } // namespace
 
 const std::vector<Revisao>& todas()
@@ -72,6 +80,7 @@ const std::vector<Revisao>& todas()
         { "tipo da multicalibração", &tipo_de_multicalibracao },
         { "faixas NTC e PTC", &faixas_de_termistores },
         { "índices das consultas e busca no cadastro de instrumentos", &indices_das_consultas },
+        { "trilha de auditoria", &trilha_de_auditoria },
     };
     return lista;
 }
