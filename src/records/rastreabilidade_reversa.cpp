@@ -82,8 +82,8 @@ QString instrumento_citado(const CertificadoComPadrao& c)
 QByteArray csv_certificados(const QList<CertificadoComPadrao>& lista)
 {
     QString texto = linha_csv({ QStringLiteral("Instrumento"), QStringLiteral("Cliente"),
-        QStringLiteral("Certificado"), QStringLiteral("Data"), QStringLiteral("Unidade"), QStringLiteral("Pontos"),
-        QStringLiteral("Bloco") });
+        QStringLiteral("Certificado"), QStringLiteral("Data"), QStringLiteral("Unidade"),
+        QStringLiteral("Pontos"), QStringLiteral("Bloco") });
     for (const CertificadoComPadrao& c : lista) {
         const QStringList campos
             = { campo_csv(instrumento_citado(c), true), campo_csv(c.cliente, true), campo_csv(c.numero, true),
