@@ -1,28 +1,11 @@
 #include "records/rastreabilidade_reversa.h"
 
 #include "base/datas.h"
+#include "base/texto_csv.h"
 #include "records/historico_consultas.h"
 #include "records/registro_calibracao.h"
 
 namespace termovix::historico {
-
-namespace {
-
-// Quotes a field that holds a separator, a quote or a line break; a typed text that
-// a spreadsheet would take for a formula is kept as text.
-QString campo_csv(QString texto, bool digitado)
-{
-    if (digitado && !texto.isEmpty() && QStringLiteral("=+-@\t\r").contains(texto.front()))
-        texto.prepend(QLatin1Char('\''));
-    if (texto.contains(QLatin1Char(';')) || texto.contains(QLatin1Char('"'))
-        || texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\r'))) {
-        texto.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        texto = QLatin1Char('"') + texto + QLatin1Char('"');
-    }
-    return texto;
-}
-
-} // namespace
 
 const QString& sql_certificados_com_padrao()
 {
@@ -98,15 +81,17 @@ QString instrumento_citado(const CertificadoComPadrao& c)
 
 QByteArray csv_certificados(const QList<CertificadoComPadrao>& lista)
 {
-    QString texto = QStringLiteral("Instrumento;Cliente;Certificado;Data;Unidade;Pontos;Bloco\r\n");
+    QString texto = linha_csv({ QStringLiteral("Instrumento"), QStringLiteral("Cliente"),
+        QStringLiteral("Certificado"), QStringLiteral("Data"), QStringLiteral("Unidade"),
+        QStringLiteral("Pontos"), QStringLiteral("Bloco") });
     for (const CertificadoComPadrao& c : lista) {
         const QStringList campos
             = { campo_csv(instrumento_citado(c), true), campo_csv(c.cliente, true), campo_csv(c.numero, true),
                   campo_csv(c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), false),
                   campo_csv(c.unidade, false), campo_csv(c.pontos, false), campo_csv(c.blocos, false) };
-        texto += campos.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+        texto += linha_csv(campos);
     }
-    return QByteArrayLiteral("\xEF\xBB\xBF") + texto.toUtf8();
+    return bom_csv + texto.toUtf8();
 }
 
 } // namespace termovix::historico

@@ -670,10 +670,12 @@ void TestPrincipal::janela()
         QStringLiteral("+ Nova multicalibração") }));
     QVERIFY(tela.acao({ QStringLiteral("Configurações"), QStringLiteral("Certificado"),
         QStringLiteral("# Número de certificado") }));
+    QVERIFY(tela.acao({ QStringLiteral("Configurações"), QStringLiteral("Auditoria"),
+        QStringLiteral("Verificar trilha de auditoria") }));
 
     // Every group starts closed.
     const QList<ToggledFrame*> grupos = tela.ux->findChildren<ToggledFrame*>();
-    QCOMPARE(grupos.size(), 11);
+    QCOMPARE(grupos.size(), 12);
     for (ToggledFrame* g : grupos)
         QVERIFY(!g->aberto());
     QStringList titulos;
@@ -713,7 +715,7 @@ void TestPrincipal::entradas_seguem_o_catalogo()
                 const bool esperado = e.acao != AcaoEntrada::catalogo || catalogo.tem(e.chave);
                 QCOMPARE(b->isEnabled(), esperado);
             }
-    QCOMPARE(entradas, 25);
+    QCOMPARE(entradas, 27);
 
     QTest::mouseClick(tela.botao(QStringLiteral("Clientes"), QStringLiteral("Ver todos")), Qt::LeftButton);
     QCOMPARE(recebida.usuario, QStringLiteral("ana"));
