@@ -103,7 +103,7 @@ QLabel* rotulo_cor(QWidget* pai, const QString& texto, const QColor* cor)
 Instrumentos_tela_principal::Instrumentos_tela_principal(
     Ambiente& amb, const Sessao& sessao, LigacoesInstrumentos ligacoes, QWidget* pai)
     : QWidget(pai)
-    , d_(new Impl(amb))
+    , d_(std::make_unique<Impl>(amb))
 {
     amb.exigir({ Servico::escolhas, Servico::temporizadores });
     d_->ligacoes = std::move(ligacoes);
@@ -255,10 +255,7 @@ bool Instrumentos_tela_principal::eventFilter(QObject* alvo, QEvent* evento)
     return QWidget::eventFilter(alvo, evento);
 }
 
-Instrumentos_tela_principal::~Instrumentos_tela_principal()
-{
-    delete d_;
-}
+Instrumentos_tela_principal::~Instrumentos_tela_principal() = default;
 
 void Instrumentos_tela_principal::ler_acesso()
 {
@@ -366,7 +363,7 @@ void Instrumentos_tela_principal::selecao_mudou()
     d_->alvo = lista::alvo_calibracao(banco, l->id, l->id_tipo, l->automacao);
     if (d_->alvo.destino == Destino::descarregar_forno)
         d_->executar->setText(QStringLiteral("Descarregar resultados"));
-    const bool ligado = lista::calibracao_disponivel(lig, d_->amb, this, d_->alvo, l->id_tipo);
+    const bool ligado = lista::calibracao_disponivel(lig, d_->amb, this, d_->alvo, l->id_tipo, d_->usuario);
     d_->executar->setEnabled(p.executar_calibracao && ligado);
 }
 

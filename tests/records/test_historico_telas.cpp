@@ -246,7 +246,8 @@ private slots:
         QFETCH(int, tipo);
         QFETCH(int, modo);
         QFETCH(bool, com_aba);
-        Fixture f;
+        // A user who may open the record in every mode.
+        Fixture f(1);
         Connector banco = f.t.banco();
         banco.update(
             QStringLiteral("UPDATE instrumento SET id_tipo = ? WHERE id = ?"), { tipo, f.instrumento });
