@@ -60,6 +60,7 @@ struct Fontes {
         f.setBold(negrito);
         f.setKerning(true);
         f.setStyleStrategy(QFont::PreferOutline);
+        f.setHintingPreference(QFont::PreferNoHinting);
         return f;
     }
 };
