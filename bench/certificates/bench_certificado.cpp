@@ -101,36 +101,12 @@ certificado::ConteudoCertificado conteudo(const Instalacao_temporaria& i, const 
     const LinhasResultado l = montar_linhas(req, d.objeto, casas_escritas(d.resolucao_sensor));
     const Rastreabilidade r = *carregar_rastreabilidade(banco, req.lista_ids_padroes);
     QString erro;
-    ConteudoCertificado c;
+    ConteudoCertificado c = conteudo_do_certificado(d, l, r, req, QStringLiteral("14/03/2025"));
     c.numero = QStringLiteral("LAB-42/25");
-    c.data = QStringLiteral("14/03/2025");
-    c.emissor_nome = d.emissor_nome;
-    c.emissor_endereco = d.emissor_endereco;
-    c.emissor_informacao1 = d.emissor_informacao1;
-    c.emissor_informacao2 = d.emissor_informacao2;
     c.logo = *preparar_imagem(
         d.logo_base64, i.instalacao.arquivo(QStringLiteral("logo.png")), limite_logo, &erro);
     c.assinatura = *preparar_imagem(d.assinatura_base64,
         i.instalacao.arquivo(QStringLiteral("assinatura.png")), limite_assinatura, &erro);
-    c.cliente_nome = d.cliente_nome;
-    c.cliente_endereco = d.cliente_endereco;
-    c.objeto = d.objeto;
-    c.n_serie = d.n_serie;
-    c.identificacao = d.identificacao;
-    c.fabricante = d.fabricante;
-    c.codigo_procedimento = d.codigo_procedimento;
-    c.unidade = req.unidade;
-    c.texto_procedimento = d.texto_procedimento;
-    c.texto_resultados1 = d.texto_resultados1;
-    c.texto_resultados2 = d.texto_resultados2;
-    c.texto_incerteza = d.texto_incerteza;
-    c.texto_notas = d.texto_notas;
-    c.cabecalhos = l.cabecalhos;
-    c.linhas = l.linhas;
-    c.padroes = r.padroes;
-    c.modulos = r.modulos;
-    c.responsavel = d.responsavel;
-    c.cargo = d.cargo;
     return c;
 }
 
