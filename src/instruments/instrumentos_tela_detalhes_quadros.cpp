@@ -211,8 +211,7 @@ Rodape::Rodape(QWidget* janela, QVBoxLayout* layout, ModoInstrumento modo, std::
     sair = botao(janela, QStringLiteral("Sair (Esc)"), "sair");
     botoes->addWidget(sair);
     connect(sair, &QPushButton::clicked, janela, [janela] { on_closing(janela); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
-    connect(esc, &QShortcut::activated, sair, &QPushButton::click);
+    atalho_esc(janela, [b = sair] { b->click(); });
     if (modo != ModoInstrumento::visualizar) {
         salvar = botao(janela,
             modo == ModoInstrumento::cadastrar ? QStringLiteral("Cadastrar (F5)")
