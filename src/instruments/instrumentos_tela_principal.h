@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace termovix {
 
@@ -42,7 +43,7 @@ private:
     std::function<void()> gancho();
 
     struct Impl;
-    Impl* d_;
+    std::unique_ptr<Impl> d_;
 };
 
 } // namespace termovix
