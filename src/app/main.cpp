@@ -1,5 +1,6 @@
 #include "backup/arquivos_backup.h"
 #include "certificates/emissao_pendente.h"
+#include "comm/registro_comunicacao.h"
 #include "janelas.h"
 #include "kit/catalogo_janelas.h"
 #include "kit/texto_simples.h"
@@ -109,6 +110,16 @@ int main(int argc, char** argv)
     // Every window is closed through the process's own exit, never by the last one closing.
     app.setQuitOnLastWindowClosed(false);
     instalar_texto_simples(&app);
+    // The serial trace the laboratory sends with a report of a device problem.
+    if (const auto arquivo = registro::arquivo_da_opcao(app.arguments())) {
+        QString erro;
+        if (arquivo->isEmpty() || !registro::gravar_em(*arquivo, &erro))
+            std::fprintf(stderr, "%s\n",
+                qUtf8Printable(
+                    QStringLiteral("Não foi possível registrar a comunicação em \"%1\": %2")
+                        .arg(*arquivo,
+                            arquivo->isEmpty() ? QStringLiteral("nome do arquivo ausente") : erro)));
+    }
 
     QString problema_dados;
     Instalacao instalacao = localizar_instalacao(argv[0], &problema_dados);

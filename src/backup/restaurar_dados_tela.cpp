@@ -1,5 +1,6 @@
 #include "backup/restaurar_dados_tela.h"
 
+#include "backup/conclusao_restauracao.h"
 #include "backup/copy_with_progress.h"
 #include "backup/icone_situacao.h"
 #include "base/ambiente.h"
@@ -175,7 +176,7 @@ void Restaurar_dados_tela::mostrar_passo(int indice)
         titulo->setText(QStringLiteral("Confirme a restauração de dados"));
         voltar->setEnabled(true);
         principal->setText(QStringLiteral("Finalizar"));
-        principal->setEnabled(true);
+        principal->setEnabled(!somente_leitura_);
         cancelar->setEnabled(true);
         break;
     default:
@@ -186,6 +187,17 @@ void Restaurar_dados_tela::mostrar_passo(int indice)
         cancelar->setEnabled(false);
         break;
     }
+}
+
+void Restaurar_dados_tela::somente_leitura(const QString& motivo)
+{
+    somente_leitura_ = true;
+    auto* aviso = new QLabel(motivo, this);
+    aviso->setObjectName(QStringLiteral("motivo_somente_leitura"));
+    aviso->setWordWrap(true);
+    aviso->setStyleSheet(QStringLiteral("color: #b00020;"));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, aviso);
+    mostrar_passo(passo());
 }
 
 void Restaurar_dados_tela::avancar()
@@ -214,6 +226,8 @@ void Restaurar_dados_tela::acao_principal()
         avancar();
         break;
     case confirmacao:
+        if (somente_leitura_)
+            return;
         mostrar_passo(andamento);
         restaurar();
         break;
@@ -248,6 +262,11 @@ void Restaurar_dados_tela::terminou(const CopiaBanco& copia)
         mostrar_icone(icone, amb_, Situacao::concluido);
         titulo->setText(QStringLiteral("Concluído"));
         texto->setText(QStringLiteral("Clique no botão fechar para concluir"));
+        // The numbers printed since the backup stay used.
+        const RestauracaoConcluida r = concluir_restauracao(
+            amb_.instalacao, QDir(pasta_).filePath(campo_descricao->text()), amb_.relogio->agora());
+        if (const QString aviso = texto_restauracao(r); !aviso.isEmpty())
+            amb_.mensagens->info(this, QString(), aviso);
         return;
     }
     mostrar_icone(icone, amb_, Situacao::falhou);

@@ -51,6 +51,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
+public:
+    // For a user who may not restore: the backups can be looked at, "Finalizar" stays
+    // disabled and the reason is shown under the heading.
+    void somente_leitura(const QString& motivo);
+
 private:
     QWidget* construir_lista();
     QWidget* construir_confirmacao();
@@ -65,6 +70,7 @@ private:
     QList<ArquivoBackup> arquivos_;
     Copy_With_Progress* copia_ = nullptr;
     bool restaurado_ = false;
+    bool somente_leitura_ = false;
 };
 
 } // namespace termovix

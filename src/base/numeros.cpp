@@ -1,6 +1,7 @@
 #include "base/numeros.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -34,9 +35,17 @@ std::optional<double> ler_numero(const QString& texto)
     return valor;
 }
 
+std::optional<double> ler_numero_digitado(const QString& texto)
+{
+    static const QRegularExpression numero(QStringLiteral("\\A *[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+) *\\z"));
+    if (!numero.match(texto).hasMatch())
+        return std::nullopt;
+    return ler_numero(texto);
+}
+
 bool validate_float(const QString& texto)
 {
-    return ler_numero(texto).has_value();
+    return ler_numero_digitado(texto).has_value();
 }
 
 std::optional<QString> normalizar_decimal(const QString& texto)

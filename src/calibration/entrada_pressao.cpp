@@ -182,7 +182,7 @@ std::optional<QString> verificar_resultados(const Resultados_pressao& campos)
         if (c.trimmed().isEmpty())
             return QStringLiteral("Preencha todos os campos de incertezas");
     for (const auto& c : campos)
-        if (!ler_numero(c))
+        if (!ler_numero_digitado(c))
             return QStringLiteral("Informe apenas números e um separador decimal nos campos de incertezas");
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "calibration/leitura_digitada.h"
 
-#include <QRegularExpression>
-#include <cmath>
+#include "base/numeros.h"
 
 namespace termovix::procedimento {
 
@@ -21,16 +20,7 @@ std::optional<double> ler_leitura_digitada(const QString& texto)
 {
     if (texto.size() > maior_leitura)
         return std::nullopt;
-    static const QRegularExpression numero(QStringLiteral("\\A *[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+) *\\z"));
-    if (!numero.match(texto).hasMatch())
-        return std::nullopt;
-    QString normalizado = texto.trimmed();
-    normalizado.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double valor = normalizado.toDouble(&ok);
-    if (!ok || !std::isfinite(valor))
-        return std::nullopt;
-    return valor;
+    return ler_numero_digitado(texto);
 }
 
 bool canal_confere(const ConfiguracaoCanal& lido, const ConfiguracaoCanal& desejado)

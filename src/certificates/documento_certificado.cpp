@@ -18,6 +18,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace termovix::certificado {
@@ -65,6 +66,15 @@ struct Fontes {
 
 // ---- body ------------------------------------------------------------------------
 
+// What the body is made of, in order, as far as its page breaks care: a heading
+// stays on the page of what it heads, and the signature with what comes before it.
+struct Elemento {
+    enum class Tipo { titulo, texto, tabela };
+    Tipo tipo;
+    QTextBlock bloco; // titulo, texto
+    QTextTable* tabela = nullptr; // tabela
+};
+
 class Corpo {
 public:
     Corpo(QTextDocument& doc, const Fontes& fontes)
@@ -84,6 +94,7 @@ public:
         if (rotulo.isEmpty() && ler_marcacao(texto_banco).isEmpty())
             return; // an empty text takes no room, as an empty paragraph
         novo_bloco(Qt::AlignLeft);
+        elementos_.append({ Elemento::Tipo::texto, cursor_.block(), nullptr });
         if (!rotulo.isEmpty()) {
             QTextCharFormat f = base_;
             f.setFontWeight(QFont::Bold);
@@ -92,8 +103,12 @@ public:
         inserir_marcado(texto_banco);
     }
 
-    // A line of plain text in bold (the labels standing alone).
-    void rotulo(const QString& texto) { paragrafo(texto, QString()); }
+    // A line of plain text in bold (the labels standing alone): a heading.
+    void rotulo(const QString& texto)
+    {
+        paragrafo(texto, QString());
+        elementos_.last().tipo = Elemento::Tipo::titulo;
+    }
 
     QTextTable* tabela(int linhas, int colunas, const QList<double>& larguras_pt, bool grade,
         Qt::Alignment alinhamento, int cabecalho)
@@ -131,6 +146,7 @@ public:
         cursor_.movePosition(QTextCursor::NextBlock);
         bloco_livre_ = true;
         ultima_tabela_ = t;
+        elementos_.append({ Elemento::Tipo::tabela, {}, t });
         return t;
     }
 
@@ -182,6 +198,7 @@ public:
     }
 
     QTextCursor& cursor() { return cursor_; }
+    const QList<Elemento>& elementos() const { return elementos_; }
 
 private:
     void novo_bloco(Qt::Alignment alinhamento)
@@ -236,6 +253,7 @@ private:
     double pendente_ = 0;
     bool bloco_livre_ = true; // the current block is still unused
     QTextTable* ultima_tabela_ = nullptr; // the table the current block follows
+    QList<Elemento> elementos_;
 };
 
 QString sem_pontos(QString texto)
@@ -347,8 +365,8 @@ QTextTable* bloco_assinatura(Corpo& corpo, const ConteudoCertificado& c)
     return t;
 }
 
-void montar_corpo(
-    QTextDocument& doc, const Fontes& fontes, const ConteudoCertificado& c, QTextTable** assinatura)
+// The body's elements in order, the signature block last.
+QList<Elemento> montar_corpo(QTextDocument& doc, const Fontes& fontes, const ConteudoCertificado& c)
 {
     Corpo corpo(doc, fontes);
     corpo.paragrafo(QStringLiteral("CLIENTE: "), c.cliente_nome);
@@ -408,7 +426,7 @@ void montar_corpo(
             c.modulos);
     }
     corpo.espaco(0.6);
-    *assinatura = bloco_assinatura(corpo, c);
+    bloco_assinatura(corpo, c);
     // The block after the last table must not add a blank line that could spill
     // over to a page of its own.
     QTextBlockFormat fim;
@@ -417,24 +435,148 @@ void montar_corpo(
     QTextCharFormat minusculo;
     minusculo.setFontPointSize(1);
     corpo.cursor().setBlockCharFormat(minusculo);
+    return corpo.elementos();
 }
 
-// The signature block is kept on one page: when it straddles a page break it starts
-// on the next page.
-void manter_assinatura_junta(QTextDocument& doc, QTextTable* assinatura)
+// ---- page breaks -------------------------------------------------------------------
+
+class Paginas {
+public:
+    explicit Paginas(QTextDocument& doc)
+        : doc_(doc)
+        , altura_(doc.pageSize().height())
+    {
+    }
+
+    int de(double y) const { return int(std::floor(y / altura_)); }
+
+    // The page of the element's first line; for a table, of its first row after the
+    // headings that repeat (those alone are no start of it).
+    int inicio(const Elemento& e) const
+    {
+        if (e.tipo != Elemento::Tipo::tabela)
+            return de(doc_.documentLayout()->blockBoundingRect(e.bloco).top());
+        const int linha = std::min(e.tabela->format().headerRowCount(), e.tabela->rows() - 1);
+        return de(topo_da_linha(e.tabela, linha));
+    }
+
+    // The page of the element's last line.
+    int fim(const Elemento& e) const
+    {
+        if (e.tipo != Elemento::Tipo::tabela)
+            return de(doc_.documentLayout()->blockBoundingRect(e.bloco).bottom() - 1);
+        return de(topo_da_linha(e.tabela, e.tabela->rows() - 1));
+    }
+
+    // Whether the table runs over a page break.
+    bool partida(QTextTable* t) const
+    {
+        return de(topo_da_linha(t, 0)) != de(fundo_da_linha(t, t->rows() - 1));
+    }
+
+    // Sends the element to the top of the next page, without the space above it.
+    void quebrar_antes(const Elemento& e)
+    {
+        if (e.tipo == Elemento::Tipo::tabela) {
+            QTextTableFormat f = e.tabela->format();
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            f.setTopMargin(0);
+            e.tabela->setFormat(f);
+        } else {
+            QTextBlockFormat f = e.bloco.blockFormat();
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            f.setTopMargin(0);
+            QTextCursor(e.bloco).setBlockFormat(f);
+        }
+        doc_.pageCount(); // lays the rest out again before it is read
+    }
+
+private:
+    double topo_da_linha(QTextTable* t, int linha) const
+    {
+        double topo = std::numeric_limits<double>::max();
+        for (int j = 0; j < t->columns(); ++j)
+            topo = std::min(topo,
+                doc_.documentLayout()
+                    ->blockBoundingRect(t->cellAt(linha, j).firstCursorPosition().block())
+                    .top());
+        return topo;
+    }
+    double fundo_da_linha(QTextTable* t, int linha) const
+    {
+        double fundo = 0;
+        for (int j = 0; j < t->columns(); ++j)
+            fundo = std::max(fundo,
+                doc_.documentLayout()
+                    ->blockBoundingRect(t->cellAt(linha, j).lastCursorPosition().block())
+                    .bottom());
+        return fundo - 1;
+    }
+
+    QTextDocument& doc_;
+    double altura_;
+};
+
+// The first of the headings that stand right before element i (i itself when none).
+qsizetype inicio_com_titulos(const QList<Elemento>& elementos, qsizetype i)
 {
-    const double altura_pagina = doc.pageSize().height();
-    const QRectF r = doc.documentLayout()->frameBoundingRect(assinatura);
-    // The margin is in layout units, the rectangle in the writer's.
-    const double margem = assinatura->format().topMargin() * resolucao / 96.0;
-    const int inicio = int(std::floor((r.top() + margem) / altura_pagina));
-    const int fim = int(std::floor((r.bottom() - 1) / altura_pagina));
-    if (inicio == fim)
+    while (i > 0 && elementos[i - 1].tipo == Elemento::Tipo::titulo)
+        --i;
+    return i;
+}
+
+// A heading never stands alone at the foot of a page with what it heads on the next:
+// it goes over with it, and so do the headings right above it ("RASTREABILIDADE DOS
+// PADRÕES UTILIZADOS:" with "1. Padrões:" and the table).
+void titulos_com_o_que_encabecam(QTextDocument& doc, const QList<Elemento>& elementos)
+{
+    Paginas paginas(doc);
+    for (qsizetype i = 0; i < elementos.size(); ++i) {
+        if (elementos[i].tipo != Elemento::Tipo::titulo)
+            continue;
+        qsizetype seguinte = i;
+        while (seguinte < elementos.size() && elementos[seguinte].tipo == Elemento::Tipo::titulo)
+            ++seguinte;
+        if (seguinte == elementos.size())
+            break;
+        const qsizetype primeiro = inicio_com_titulos(elementos, seguinte);
+        if (paginas.inicio(elementos[seguinte]) > paginas.fim(elementos[seguinte - 1]))
+            paginas.quebrar_antes(elementos[primeiro]);
+        i = seguinte - 1;
+    }
+}
+
+// The signature block (the last element) is kept on one page, and never on a page of
+// its own: when it would start a page, the last table before it (with its headings)
+// goes over with it, unless the two do not fit on one page together.
+void assinatura_com_as_ultimas_linhas(QTextDocument& doc, const QList<Elemento>& elementos)
+{
+    Paginas paginas(doc);
+    const Elemento& assinatura = elementos.last();
+    if (paginas.partida(assinatura.tabela))
+        paginas.quebrar_antes(assinatura);
+    const qsizetype anterior = elementos.size() - 2;
+    if (anterior < 0 || paginas.inicio(assinatura) == paginas.fim(elementos[anterior]))
         return;
-    QTextTableFormat f = assinatura->format();
-    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    f.setTopMargin(0);
-    assinatura->setFormat(f);
+    const Elemento& levado = elementos[inicio_com_titulos(elementos, anterior)];
+    const QTextTableFormat antes_assinatura = assinatura.tabela->format();
+    const QTextFormat antes_levado = levado.tipo == Elemento::Tipo::tabela
+        ? QTextFormat(levado.tabela->format())
+        : QTextFormat(levado.bloco.blockFormat());
+    QTextTableFormat junta = antes_assinatura;
+    junta.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    assinatura.tabela->setFormat(junta);
+    paginas.quebrar_antes(levado);
+    if (paginas.partida(assinatura.tabela)
+        || paginas.inicio(assinatura) != paginas.fim(elementos[anterior])) {
+        // Too long to go together: as it was, the block alone but whole.
+        if (levado.tipo == Elemento::Tipo::tabela)
+            levado.tabela->setFormat(antes_levado.toTableFormat());
+        else
+            QTextCursor(levado.bloco).setBlockFormat(antes_levado.toBlockFormat());
+        assinatura.tabela->setFormat(antes_assinatura);
+        doc.pageCount();
+    }
 }
 
 // Every page paints, besides its own lines, the line before the first one of each
@@ -658,13 +800,13 @@ QByteArray gerar_pdf(const ConteudoCertificado& c, const QString& familia, int* 
     doc.setDocumentMargin(0);
     doc.setDefaultFont(fontes.fonte(tamanho_texto));
     doc.setUndoRedoEnabled(false);
-    QTextTable* assinatura = nullptr;
     // Composed before it has a page size: the layout then runs once over the whole
     // body instead of after every cell.
-    montar_corpo(doc, fontes, c, &assinatura);
+    const QList<Elemento> elementos = montar_corpo(doc, fontes, c);
     doc.documentLayout()->setPaintDevice(&escritor);
     doc.setPageSize(QSizeF(quadro_largura * un, quadro_altura * un));
-    manter_assinatura_junta(doc, assinatura);
+    titulos_com_o_que_encabecam(doc, elementos);
+    assinatura_com_as_ultimas_linhas(doc, elementos);
     partir_paragrafos_nas_quebras(doc);
 
     // The whole body is laid out before the first page is painted, so every page

@@ -8,6 +8,7 @@
 #include "certificates/fontes_certificado.h"
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
+#include "certificates/livro_numeros.h"
 #include "certificates/registro_emissao.h"
 #include "store/connector.h"
 #include "store/preferencias_certificado.h"
@@ -165,6 +166,8 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     QString mensagem;
     QString rascunho;
     QString arquivo;
+    QString base;
+    QString impressao;
     banco.espera_ocupado_ms = espera_emissao_ms;
     const bool confirmada = banco.transacao([&](Transacao& t) {
         t.executar(sql_tabela_emissao_pendente());
@@ -178,7 +181,7 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         // the commit: a folder that cannot be made or written fails the issue while
         // nothing is taken yet, and the rename after the commit stays in one folder.
         const QByteArray pdf = gerar_pdf(c, *familia, &r.paginas);
-        const QString base = pasta_base_certificados(instalacao, numeracao->pasta);
+        base = pasta_base_certificados(instalacao, numeracao->pasta);
         const QString pasta = pasta_instrumento(base, dados->identificacao);
         rascunho = pdf.isEmpty() || !QFileInfo(pasta).isDir() ? QString() : gravar_rascunho(pasta, pdf);
         if (rascunho.isEmpty()) {
@@ -194,6 +197,7 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         registro.emitido_em = agora;
         registro.arquivo = arquivo;
         registro.sha256 = historico::sha256(pdf);
+        impressao = registro.sha256;
         registrar_emissao(t, rascunho, arquivo, registro);
         passar(Etapa::registro_gravado);
         preferencias::gravar_contador(t, numeracao->contador + 1);
@@ -216,9 +220,12 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     const QString final = dar_nome_final(rascunho, arquivo);
     r.arquivo = final.isEmpty() ? arquivo : final;
     passar(Etapa::renomeada);
+    // The number goes into the ledger outside the database before the pending row
+    // is dropped: a line that could not be written is written by the next start.
+    const bool anotado = anotar_numero(base, { r.numero, agora, relativo(base, r.arquivo), impressao });
     // A row left behind by a failure here only makes the next start-up look for a
     // scratch file that is gone.
-    if (!final.isEmpty())
+    if (!final.isEmpty() && anotado)
         banco.transacao([&](Transacao& t) {
             esquecer_emissao(t, rascunho, arquivo, final);
             return true;

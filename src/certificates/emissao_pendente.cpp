@@ -1,5 +1,6 @@
 #include "certificates/emissao_pendente.h"
 
+#include "certificates/livro_numeros.h"
 #include "store/preferencias_certificado.h"
 #include "store/verifica_integridade.h"
 
@@ -16,6 +17,28 @@ namespace termovix::certificado {
 namespace {
 
 const QString sufixo_rascunho = QStringLiteral(".emitindo");
+
+// The ledger line of a committed issue whose end was cut short, from its record;
+// true when the ledger holds it.
+bool anotar_se_faltar(Transacao& t, const QString& pasta_base, const QString& arquivo, const QString& final,
+    QList<NumeroUsado>& anotados)
+{
+    const Linhas registro = t.select(
+        QStringLiteral("SELECT numero, emitido_em, sha256 FROM certificado_emitido WHERE arquivo = ?"),
+        { arquivo });
+    if (registro.isEmpty())
+        return true;
+    const NumeroUsado n { registro.first().value(0).toString(),
+        QDateTime::fromString(registro.first().value(1).toString(), Qt::ISODate), relativo(pasta_base, final),
+        registro.first().value(2).toString() };
+    for (const NumeroUsado& a : anotados)
+        if (a.numero == n.numero && a.arquivo == n.arquivo)
+            return true;
+    if (!anotar_numero(pasta_base, n))
+        return false;
+    anotados << n;
+    return true;
+}
 
 } // namespace
 
@@ -93,6 +116,9 @@ void recuperar_emissoes(const Instalacao& instalacao, const Connector::AoErro& a
     // so a scratch file without a row belongs to an issue that will never commit.
     banco.transacao([&](Transacao& t) {
         t.executar(sql_tabela_emissao_pendente());
+        const std::optional<QString> pasta = preferencias::ler_pasta(t, preferencias::Pasta::certificados);
+        const QString pasta_base = pasta ? pasta_base_certificados(instalacao, *pasta) : QString();
+        QList<NumeroUsado> anotados = pasta ? ler_livro_numeros(pasta_base) : QList<NumeroUsado>();
         QSet<QString> mantidos;
         for (const Linha& l : t.select(QStringLiteral("SELECT rascunho, arquivo FROM emissao_pendente"))) {
             const QString rascunho = l.value(0).toString();
@@ -104,13 +130,16 @@ void recuperar_emissoes(const Instalacao& instalacao, const Connector::AoErro& a
                     mantidos.insert(QFileInfo(rascunho).absoluteFilePath());
                     continue;
                 }
+            } else if (QFile::exists(arquivo)) {
+                final = arquivo;
             }
+            if (pasta && !final.isEmpty() && !anotar_se_faltar(t, pasta_base, arquivo, final, anotados))
+                continue;
             esquecer_emissao(t, rascunho, arquivo, final);
         }
-        const std::optional<QString> pasta = preferencias::ler_pasta(t, preferencias::Pasta::certificados);
         if (!pasta)
             return true;
-        const QDir base(pasta_base_certificados(instalacao, *pasta));
+        const QDir base(pasta_base);
         // Scratch files lie in the instrument's folder (older issues wrote them into the
         // certificate folder itself). QSaveFile's own temporary files carry the scratch
         // name and a suffix of its own.

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QList>
+#include <QMutex>
 
 namespace termovix::certificado {
 
@@ -10,6 +12,45 @@ namespace {
 
 // Pixels kept per printed point: sharp on paper, small in the file.
 constexpr int nitidez = 4;
+
+// The pictures last prepared: a batch of certificates prints the same logo and
+// signature on each, decoded and scaled once. Kept by their bytes, so a picture
+// changed in the preferences is prepared again.
+struct Preparada {
+    QByteArray bytes;
+    int limite = 0;
+    Imagem imagem;
+};
+
+QMutex& trava()
+{
+    static QMutex m;
+    return m;
+}
+
+QList<Preparada>& preparadas()
+{
+    static QList<Preparada> lista;
+    return lista;
+}
+
+std::optional<Imagem> ja_preparada(const QByteArray& bytes, int limite)
+{
+    const QMutexLocker guarda(&trava());
+    for (const Preparada& p : preparadas())
+        if (p.limite == limite && p.bytes == bytes)
+            return p.imagem;
+    return std::nullopt;
+}
+
+void guardar(const QByteArray& bytes, int limite, const Imagem& imagem)
+{
+    // One picture per width limit: the logo and the signature of the batch.
+    const QMutexLocker guarda(&trava());
+    QList<Preparada>& lista = preparadas();
+    lista.removeIf([limite](const Preparada& p) { return p.limite == limite; });
+    lista.append({ bytes, limite, imagem });
+}
 
 } // namespace
 
@@ -44,6 +85,8 @@ std::optional<Imagem> preparar_imagem(
         return std::nullopt;
     }
     rascunho.close();
+    if (const std::optional<Imagem> pronta = ja_preparada(bytes.decoded, limite_largura))
+        return pronta;
     // Read from the decoded bytes, not back from the scratch file: another issue on
     // the same installation (a second workstation, a double start) writes and
     // deletes the same scratch names at its own pace.
@@ -63,7 +106,9 @@ std::optional<Imagem> preparar_imagem(
     const QSize alvo = tamanho * nitidez;
     if (imagem.width() > alvo.width() || imagem.height() > alvo.height())
         imagem = imagem.scaled(alvo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return Imagem { imagem, QSizeF(tamanho) };
+    const Imagem preparada { imagem, QSizeF(tamanho) };
+    guardar(bytes.decoded, limite_largura, preparada);
+    return preparada;
 }
 
 } // namespace termovix::certificado

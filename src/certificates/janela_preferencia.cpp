@@ -4,11 +4,17 @@
 #include "kit/janelas.h"
 #include "kit/tamanho_campo.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace termovix {
@@ -21,6 +27,8 @@ Janela_preferencia::Janela_preferencia(Ambiente& amb, const QString& titulo, QWi
     auto* layout = new QVBoxLayout(this);
     conteudo_ = new QVBoxLayout;
     layout->addLayout(conteudo_, 1);
+    rodape_ = new QVBoxLayout;
+    layout->addLayout(rodape_);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
     sair_ = new QPushButton(QStringLiteral("Sair"), this);
@@ -35,8 +43,31 @@ Janela_preferencia::Janela_preferencia(Ambiente& amb, const QString& titulo, QWi
     connect(esc, &QShortcut::activated, this, [this] { on_closing(this); });
 }
 
+void Janela_preferencia::somente_leitura(const QString& motivo)
+{
+    somente_leitura_ = true;
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->setReadOnly(true);
+    for (QPlainTextEdit* e : findChildren<QPlainTextEdit*>())
+        e->setReadOnly(true);
+    for (QTextEdit* e : findChildren<QTextEdit*>())
+        e->setReadOnly(true);
+    for (QAbstractSpinBox* e : findChildren<QAbstractSpinBox*>())
+        e->setReadOnly(true);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b != sair_)
+            b->setEnabled(false);
+    auto* aviso = new QLabel(motivo, this);
+    aviso->setObjectName(QStringLiteral("motivo_somente_leitura"));
+    aviso->setWordWrap(true);
+    aviso->setStyleSheet(QStringLiteral("color: #b00020;"));
+    rodape_->addWidget(aviso);
+}
+
 void Janela_preferencia::salvar_e_fechar()
 {
+    if (somente_leitura_)
+        return;
     if (const std::optional<QString> longo = campo_longo_demais_em(this)) {
         amb_.toast(TipoToast::error, this, QStringLiteral("Texto muito longo"), *longo);
         return;

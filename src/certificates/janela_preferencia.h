@@ -21,6 +21,11 @@ public:
     QPushButton* botao_sair() const { return sair_; }
     // Runs the save and, when it succeeds, closes with the toast.
     void salvar_e_fechar();
+    // For a user who may not change the preferences: every field read-only, "Salvar"
+    // disabled, and the reason shown above the buttons. Choices that only change what
+    // is shown stay usable.
+    void somente_leitura(const QString& motivo);
+    bool e_somente_leitura() const { return somente_leitura_; }
 
 protected:
     virtual bool salvar() = 0;
@@ -31,6 +36,8 @@ protected:
     Ambiente& amb_;
 
 private:
+    bool somente_leitura_ = false;
+    QVBoxLayout* rodape_;
     QVBoxLayout* conteudo_;
     QPushButton* salvar_;
     QPushButton* sair_;

@@ -1,6 +1,7 @@
 #include "certificates/numero_certificado_tela.h"
 
 #include "base/ambiente.h"
+#include "certificates/livro_numeros.h"
 #include "certificates/preferencias.h"
 #include "kit/campos.h"
 #include "kit/tamanho_campo.h"
@@ -100,6 +101,14 @@ bool Numero_certificado_tela::salvar()
     // What is stored is always a whole number in range, whatever is still typed.
     validate_integer(contador->entrada(), 0, Campo_contador::maximo);
     Connector banco = amb_.conector(this);
+    // A counter below a number already printed would print it again.
+    if (const std::optional<QString> recusa = certificado::contador_recusado(
+            banco, amb_.instalacao, contador->valor(), prefixo->text(), sufixo->text())) {
+        amb_.mensagens->erro(this, QString(), *recusa);
+        return false;
+    }
+    if (banco.falhou())
+        return false;
     return preferencias::gravar_numeracao(banco, contador->valor(), prefixo->text(), sufixo->text());
 }
 

@@ -4,11 +4,12 @@
 #include "comm/kestro_protocolo.h"
 #include "comm/numero_texto.h"
 #include "comm/pacote.h"
+#include "comm/registro_comunicacao.h"
 
 namespace termovix {
 
 Calibrador::Calibrador(std::unique_ptr<LinhaSerial> linha)
-    : linha_(std::move(linha))
+    : linha_(registro::rastrear(std::move(linha), registro::kestro()))
 {
 }
 

@@ -3,12 +3,13 @@
 #include "comm/erros.h"
 #include "comm/numero_texto.h"
 #include "comm/pacote.h"
+#include "comm/registro_comunicacao.h"
 #include "comm/vortal_protocolo.h"
 
 namespace termovix {
 
 Vortal::Vortal(std::unique_ptr<LinhaSerial> linha, QString unidade)
-    : linha_(std::move(linha))
+    : linha_(registro::rastrear(std::move(linha), registro::vortal()))
     , unidade_(std::move(unidade))
 {
 }

@@ -5,6 +5,7 @@
 #include "calibration/atualiza_datas.h"
 #include "calibration/tela_calibracao.h"
 #include "comm/deteccao.h"
+#include "comm/registro_comunicacao.h"
 #include "furnace_download/nome_porta.h"
 #include "furnace_download/vinculos.h"
 #include "instruments/sensor_tela_busca.h"
@@ -75,8 +76,8 @@ Descarregar_resultados_forno_plurex::Descarregar_resultados_forno_plurex(
         servicos, intervalo_porta_ms, deteccao::porta_conversor_usb, [this] { return porta_->text(); },
         [this](bool conectado) { mostrar_conexao(conectado); });
     montar();
-    trabalhador_ = std::make_unique<TrabalhadorDispositivo<LinhaSerial>>(
-        servicos.abrir, [](std::unique_ptr<LinhaSerial> l) { return l; });
+    trabalhador_ = std::make_unique<TrabalhadorDispositivo<LinhaSerial>>(servicos.abrir,
+        [](std::unique_ptr<LinhaSerial> l) { return registro::rastrear(std::move(l), registro::plurex()); });
     amb_.depois(100, this, [this] { centralizar(this); });
 }
 

@@ -59,10 +59,10 @@ ResultadoDistribuicao Distribuir_pontos::confirmar(const EntradaDistribuicao& e)
     if (e.inicial.isEmpty() || e.final_.isEmpty() || e.resolucao.isEmpty())
         return recusa(QStringLiteral("Todos os campos obrigatórios devem ser preenchidos"));
 
-    const auto inicial = ler_numero(e.inicial);
-    const auto final_ = ler_numero(e.final_);
-    const auto tolerancia = ler_numero(e.tolerancia);
-    if (!ler_numero(e.resolucao) || !inicial || !final_ || (!e.tolerancia.isEmpty() && !tolerancia))
+    const auto inicial = ler_numero_digitado(e.inicial);
+    const auto final_ = ler_numero_digitado(e.final_);
+    const auto tolerancia = ler_numero_digitado(e.tolerancia);
+    if (!ler_numero_digitado(e.resolucao) || !inicial || !final_ || (!e.tolerancia.isEmpty() && !tolerancia))
         return recusa(QStringLiteral("Digite apenas números e um separador decimal"));
 
     const pontos::Limites l = pontos::limites(contexto_);

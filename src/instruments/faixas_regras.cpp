@@ -92,8 +92,8 @@ ResultadoIntervalo verificar_intervalo(const QString& inicial, const QString& fi
         r.limpo = true;
         return r;
     }
-    const auto a = ler_numero(inicial);
-    const auto b = ler_numero(final_);
+    const auto a = ler_numero_digitado(inicial);
+    const auto b = ler_numero_digitado(final_);
     if (!a || !b) {
         r.falha = FalhaIntervalo::nao_numero;
         return r;

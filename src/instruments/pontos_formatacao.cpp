@@ -136,9 +136,9 @@ ResultadoPonto confirmar_ponto(const ContextoFaixa& c, const PontoDigitado& d)
         r.erro = QStringLiteral("Todos os campos obrigatórios devem ser preenchidos");
         return r;
     }
-    const auto ponto = ler_numero(d.ponto);
-    const auto tolerancia = ler_numero(d.tolerancia);
-    if (!ler_numero(d.resolucao) || !ponto || (!d.tolerancia.isEmpty() && !tolerancia)) {
+    const auto ponto = ler_numero_digitado(d.ponto);
+    const auto tolerancia = ler_numero_digitado(d.tolerancia);
+    if (!ler_numero_digitado(d.resolucao) || !ponto || (!d.tolerancia.isEmpty() && !tolerancia)) {
         r.erro = QStringLiteral("Digite apenas números e um separador decimal");
         return r;
     }

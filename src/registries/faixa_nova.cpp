@@ -12,8 +12,8 @@ QString limite_com_ponto(const QString& digitado)
 
 FalhaNova cadastrar_faixa(Connector& banco, const NovaFaixa& f)
 {
-    const std::optional<double> minimo = ler_numero(f.minimo);
-    const std::optional<double> maximo = ler_numero(f.maximo);
+    const std::optional<double> minimo = ler_numero_digitado(f.minimo);
+    const std::optional<double> maximo = ler_numero_digitado(f.maximo);
     if (!minimo || !maximo)
         return FalhaNova::numeros;
     if (*minimo >= *maximo)

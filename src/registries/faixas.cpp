@@ -102,7 +102,7 @@ QStringList tipos_para_busca(Connector& banco, Visao v)
 
 std::optional<QString> texto_limite(const QString& digitado)
 {
-    const std::optional<double> valor = ler_numero(digitado);
+    const std::optional<double> valor = ler_numero_digitado(digitado);
     if (!valor)
         return std::nullopt;
     static const QRegularExpression inteiro(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));

@@ -2,6 +2,7 @@
 
 #include "base/ambiente.h"
 #include "kit/catalogo_janelas.h"
+#include "shell/login_logica.h"
 #include "shell/login_ux.h"
 #include "shell/splash.h"
 #include "shell/verificacao_paginas.h"
@@ -87,6 +88,8 @@ void Inicializacao::iniciar()
 {
     amb_.depois(0, this, [this] {
         mostrar_splash();
+        // Ready well before anyone can type a name at the login.
+        preparar_hash_ficticio();
         preparar_banco();
     });
 }

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace termovix {
 
@@ -59,10 +61,31 @@ void verifica_primeira_vez(
     verifica_e_cria_pasta(banco, *pasta_backup, backups, preferencias::Pasta::backup, ao_redefinir);
 }
 
+namespace {
+
+std::atomic<bool> ficticio_pronto { false };
+
+} // namespace
+
 const QString& hash_ficticio()
 {
-    static const QString hash = hash_senha(QStringLiteral("conta inexistente"));
+    static const QString hash = [] {
+        QString h = hash_senha(QStringLiteral("conta inexistente"));
+        ficticio_pronto = true;
+        return h;
+    }();
     return hash;
+}
+
+void preparar_hash_ficticio()
+{
+    if (!ficticio_pronto)
+        std::thread([] { hash_ficticio(); }).detach();
+}
+
+bool hash_ficticio_pronto()
+{
+    return ficticio_pronto;
 }
 
 std::optional<qlonglong> verifica_dados(

@@ -43,6 +43,13 @@ using VerificaSenha = std::function<bool(const QString& digitada, const QString&
 // user or a password kept in the clear costs one hash check like any other.
 const QString& hash_ficticio();
 
+// Computes hash_ficticio now, on a thread of its own, so that the first attempt under
+// an unknown name after a start costs what every other one does (it would otherwise
+// pay for computing the stand-in as well). Called as the program starts.
+void preparar_hash_ficticio();
+// True once the stand-in hash is computed.
+bool hash_ficticio_pronto();
+
 // The id of the active user whose name is exactly nome and whose password matches.
 // A password still stored in the clear is replaced by its hash right after it matched.
 // Every attempt runs exactly one hash check, so names cannot be told apart by time.

@@ -6,6 +6,7 @@
 #include "backup/salvar_dados_tela.h"
 #include "backup_de_teste.h"
 #include "base/ambiente.h"
+#include "shell/acesso_total.h"
 #include "shell/login_ux.h"
 #include "shell/principal_ux.h"
 #include "store/sqlite_conexao.h"
@@ -64,6 +65,19 @@ class TestBackupJanelas : public QObject {
         CopiaBanco copia(CopiaBanco::Sentido::salvar, banco(), pasta + QLatin1Char('/') + nome);
         copia.aguardar();
         QCOMPARE(copia.estado(), EstadoCopia::concluida);
+    }
+
+    // A user of the given access level, as the session of the main window.
+    Sessao usuario(int nivel)
+    {
+        Connector b = t->banco();
+        b.insert(
+            QStringLiteral("INSERT INTO usuario (nome, nome_completo, id_situacao) VALUES (?, 'Usuário', 1)"),
+            { QStringLiteral("u%1").arg(nivel) });
+        const qlonglong id = b.codigo_inserido;
+        b.insert(
+            QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"), { id, nivel });
+        return Sessao { QStringLiteral("u%1").arg(nivel), id };
     }
 
     Restaurar_dados_tela* abrir_assistente(int* reinicios)
@@ -383,7 +397,7 @@ private slots:
         auto* conteudo = new QWidget;
         janela.setCentralWidget(conteudo);
         janela.showMaximized();
-        catalogo.abrir(entrada::backup_restaurar, *t, Sessao {}, conteudo);
+        catalogo.abrir(entrada::backup_restaurar, *t, usuario(1), conteudo);
         auto* tela = janela.findChild<Restaurar_dados_tela*>();
         QVERIFY(tela);
         QCOMPARE(tela->campo_local->text().isEmpty(), true);
@@ -399,6 +413,40 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela.findChild<Restaurar_dados_tela*>());
         QVERIFY(status.isEmpty());
+    }
+
+    // Saving and restoring the laboratory's data is for level-1 users: any other level
+    // is told why, may look at the backups, and can neither save nor restore.
+    void backup_so_para_acesso_total_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::newRow("Visualizar/Editar") << 2;
+        QTest::newRow("Nenhum") << 4;
+    }
+    void backup_so_para_acesso_total()
+    {
+        QFETCH(int, nivel);
+        CatalogoJanelas catalogo;
+        registrar_janelas_backup(catalogo, [](int) {});
+        criar_backup(QStringLiteral("a.qbckp"));
+        const Sessao sessao = usuario(nivel);
+        catalogo.abrir(entrada::backup_salvar, *t, sessao, pai.get());
+        QCOMPARE(t->mensagens.textos(), QStringList { motivo_somente_backup });
+        QVERIFY(t->escolhas.titulos.isEmpty()); // no save dialog
+        QVERIFY(!pai->findChild<Salvar_dados_tela*>());
+
+        catalogo.abrir(entrada::backup_restaurar, *t, sessao, pai.get());
+        auto* tela = pai->findChild<Restaurar_dados_tela*>();
+        QVERIFY(tela);
+        QCOMPARE(tela->findChild<QLabel*>(QStringLiteral("motivo_somente_leitura"))->text(),
+            motivo_somente_backup);
+        selecionar(tela, QStringLiteral("a.qbckp"));
+        tela->avancar();
+        QCOMPARE(tela->principal->text(), QStringLiteral("Finalizar"));
+        QVERIFY(!tela->principal->isEnabled());
+        QTest::mouseClick(tela->principal, Qt::LeftButton);
+        QVERIFY(!tela->copia());
+        tela->close();
     }
 
     void inicio_remove_copias_interrompidas_da_instalacao_e_dos_backups()
@@ -428,7 +476,7 @@ private slots:
         QMainWindow janela;
         new Principal_ux(&janela, *t, catalogo, Sessao { QStringLiteral("admin"), 1 }, encerrar);
         QVERIFY(janela.menuWidget());
-        catalogo.abrir(entrada::backup_restaurar, *t, Sessao {}, janela.centralWidget());
+        catalogo.abrir(entrada::backup_restaurar, *t, usuario(1), janela.centralWidget());
         auto* tela = janela.findChild<Restaurar_dados_tela*>();
         QVERIFY(tela);
         selecionar(tela, QStringLiteral("a.qbckp"));

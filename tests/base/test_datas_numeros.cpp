@@ -140,26 +140,37 @@ void TesteDatasNumeros::compara_datas()
 void TesteDatasNumeros::validate_float_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<bool>("esperado");
-    QTest::newRow("ponto") << "1.5" << true;
-    QTest::newRow("virgula") << "1,5" << true;
-    QTest::newRow("negativo") << "-0,25" << true;
-    QTest::newRow("inteiro") << "42" << true;
-    QTest::newRow("expoente") << "1e3" << true;
-    QTest::newRow("dois separadores") << "1.2.3" << false;
-    QTest::newRow("milhar com virgula") << "1.000,5" << false;
-    QTest::newRow("letras") << "abc" << false;
-    QTest::newRow("vazio") << "" << false;
-    QTest::newRow("infinito") << "inf" << false;
-    QTest::newRow("nan") << "nan" << false;
+    QTest::addColumn<bool>("esperado"); // as typed by a user
+    QTest::addColumn<bool>("lido"); // as a stored value
+    QTest::newRow("ponto") << "1.5" << true << true;
+    QTest::newRow("virgula") << "1,5" << true << true;
+    QTest::newRow("negativo") << "-0,25" << true << true;
+    QTest::newRow("sinal mais") << "+3" << true << true;
+    QTest::newRow("inteiro") << "42" << true << true;
+    QTest::newRow("separador no fim") << "12," << true << true;
+    QTest::newRow("espaços em volta") << " 7.5 " << true << true;
+    // A typed exponent is refused: "1e308" would print as a 309-digit number.
+    QTest::newRow("expoente") << "1e3" << false << true;
+    QTest::newRow("expoente com vírgula") << "1,5e3" << false << true;
+    QTest::newRow("expoente enorme") << "1e308" << false << true;
+    QTest::newRow("hexadecimal") << "0x10" << false << false;
+    QTest::newRow("dois sinais") << "--1" << false << false;
+    QTest::newRow("dois separadores") << "1.2.3" << false << false;
+    QTest::newRow("milhar com virgula") << "1.000,5" << false << false;
+    QTest::newRow("letras") << "abc" << false << false;
+    QTest::newRow("vazio") << "" << false << false;
+    QTest::newRow("infinito") << "inf" << false << false;
+    QTest::newRow("nan") << "nan" << false << false;
 }
 
 void TesteDatasNumeros::validate_float()
 {
     QFETCH(QString, texto);
     QFETCH(bool, esperado);
+    QFETCH(bool, lido);
     QCOMPARE(termovix::validate_float(texto), esperado);
-    QCOMPARE(ler_numero(texto).has_value(), esperado);
+    QCOMPARE(ler_numero_digitado(texto).has_value(), esperado);
+    QCOMPARE(ler_numero(texto).has_value(), lido);
 }
 
 void TesteDatasNumeros::normalizar_decimal_data()

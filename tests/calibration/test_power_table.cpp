@@ -91,11 +91,20 @@ private slots:
         QCOMPARE(g.execucoes, 3);
     }
 
+    void texto_invalido_fica_vermelho_e_nao_e_guardado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("letras") << "abc";
+        // An exponent would print as hundreds of digits on the certificate.
+        QTest::newRow("expoente") << "1e308";
+        QTest::newRow("expoente com vírgula") << "1,5e3";
+    }
     void texto_invalido_fica_vermelho_e_nao_e_guardado()
     {
+        QFETCH(QString, texto);
         Grade g;
         g.duplo_clique(0, 2);
-        g.digitar(QStringLiteral("abc"), Qt::Key_Return);
+        g.digitar(texto, Qt::Key_Return);
         QVERIFY(g.tabela.editor());
         QCOMPARE(g.tabela.coluna_editor(), 2);
         QCOMPARE(g.tabela.linha_erro()->text(), prompt);

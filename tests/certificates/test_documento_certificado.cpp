@@ -141,12 +141,17 @@ private slots:
     void referencias_data()
     {
         QTest::addColumn<QString>("nome");
-        QTest::newRow("indicador") << QStringLiteral("indicador");
         QTest::newRow("transmissor com correntes") << QStringLiteral("transmissor");
         QTest::newRow("termopar em forno com sensor padrão") << QStringLiteral("termopar");
         QTest::newRow("manômetro com tabela pronta e módulo") << QStringLiteral("manometro");
         QTest::newRow("termorresistência sem cliente, textos marcados")
             << QStringLiteral("termorresistencia");
+        // 23 rows bring "1. Padrões:" to the foot of the first page: it goes over with
+        // its heading and its table. The signature then follows them.
+        QTest::newRow("título ao pé da página") << QStringLiteral("titulo_ao_pe_da_pagina");
+        // With 11 rows the signature block would start the second page alone: the
+        // traceability section goes with it.
+        QTest::newRow("assinatura com as últimas linhas") << QStringLiteral("indicador");
     }
 
     void referencias()
@@ -158,6 +163,10 @@ private slots:
         RequisicaoCertificado r;
         if (nome == QStringLiteral("indicador")) {
             r = pedido_indicador(c);
+        } else if (nome == QStringLiteral("titulo_ao_pe_da_pagina")) {
+            r = pedido_indicador(c);
+            for (int i = 0; i < 12; ++i)
+                r.linhas << r.linhas[i % 11];
         } else if (nome == QStringLiteral("transmissor")) {
             r = pedido_base(c.transmissor, QStringLiteral("°C"));
             r.linhas = { linha("0", "0.0", 0.2, "0.3", 4.008), linha("200", "200.1", 200.3, "0.3", 12.008),

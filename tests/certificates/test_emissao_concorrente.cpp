@@ -5,6 +5,7 @@
 #include "cenario_certificado.h"
 #include "certificates/emissao_certificado.h"
 #include "certificates/emissao_pendente.h"
+#include "certificates/livro_numeros.h"
 #include "montagem_certificado.h"
 #include "pdf_de_teste.h"
 #include "store/verifica_integridade.h"
@@ -28,7 +29,13 @@ struct Montagem : MontagemCertificado {
     }
 
     // Whatever a scratch name or a QSaveFile temporary left in the certificate folder.
-    QStringList restos() const { return QDir(pasta).entryList(QDir::Files | QDir::Hidden); }
+    // What an issue leaves in the certificate folder besides the ledger of numbers.
+    QStringList restos() const
+    {
+        QStringList r = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+        r.removeAll(certificado::nome_livro_numeros);
+        return r;
+    }
 
     void iniciar(QProcess& p, int quantidade, int parada = -1)
     {
@@ -168,6 +175,13 @@ private slots:
         QCOMPARE(banco.select(QStringLiteral("SELECT * FROM emissao_pendente")).size(), 0);
         if (const auto impressos = numeros_impressos(m.pasta + QStringLiteral("/TT001"), m.pdfs()))
             QCOMPARE(*impressos, numeros_esperados(42, 41 + usados));
+        // Every committed number reached the ledger once, even from an issue cut short
+        // between its commit and its line.
+        QStringList anotados;
+        for (const certificado::NumeroUsado& n : certificado::ler_livro_numeros(m.pasta))
+            anotados << n.numero;
+        anotados.sort();
+        QCOMPARE(anotados, numeros_esperados(42, 41 + usados));
     }
 
     void recuperacao_nunca_sobrescreve_um_arquivo()

@@ -7,6 +7,8 @@
 #include "certificates/linhas_resultado.h"
 #include "certificates/marcacao_texto.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace termovix;
@@ -241,6 +243,30 @@ private slots:
         QFETCH(int, limite);
         QFETCH(QSize, impresso);
         QCOMPARE(tamanho_impresso(pixels, limite), impresso);
+    }
+
+    // A batch reuses the picture it prepared; a picture changed in between (a new
+    // logo saved while certificates go out) is prepared anew, never the old one.
+    void imagem_trocada_e_preparada_de_novo()
+    {
+        QTemporaryDir pasta;
+        const QString rascunho = pasta.filePath(QStringLiteral("logo.png"));
+        QString erro;
+        const auto largo = preparar_imagem(teste::png_base64(300, 200), rascunho, limite_logo, &erro);
+        const auto quadrado = preparar_imagem(teste::png_base64(100, 100), rascunho, limite_logo, &erro);
+        const auto assinatura
+            = preparar_imagem(teste::png_base64(600, 150), rascunho, limite_assinatura, &erro);
+        const auto de_novo = preparar_imagem(teste::png_base64(300, 200), rascunho, limite_logo, &erro);
+        QVERIFY(largo && quadrado && assinatura && de_novo);
+        QCOMPARE(largo->tamanho, QSizeF(90, 60));
+        QCOMPARE(quadrado->tamanho, QSizeF(60, 60));
+        QCOMPARE(assinatura->tamanho, QSizeF(240, 60));
+        QCOMPARE(de_novo->tamanho, QSizeF(90, 60));
+        QCOMPARE(de_novo->imagem, largo->imagem);
+        // The scratch file is written on every issue, reused picture or not.
+        QFile::remove(rascunho);
+        QVERIFY(preparar_imagem(teste::png_base64(300, 200), rascunho, limite_logo, &erro));
+        QVERIFY(QFile::exists(rascunho));
     }
 
     void nome_do_arquivo()

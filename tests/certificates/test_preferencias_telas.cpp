@@ -10,6 +10,7 @@
 #include "certificates/pasta_tela.h"
 #include "certificates/textos_tela.h"
 #include "kit/janelas.h"
+#include "shell/acesso_total.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -313,6 +314,53 @@ private slots:
         QVERIFY(!j.isNull());
         QCOMPARE(t.toasts.toasts.last().tipo, TipoToast::error);
         QVERIFY(!salvou(t));
+    }
+
+    // The laboratory's numbering, folders, issuer, logo and texts are changed by
+    // level-1 users only; any other level sees them read-only with the reason. Each
+    // user's own signature stays each user's.
+    void preferencias_so_para_acesso_total_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::newRow("Total") << 1;
+        QTest::newRow("Visualizar") << 3;
+    }
+    void preferencias_so_para_acesso_total()
+    {
+        QFETCH(int, nivel);
+        CatalogoJanelas catalogo;
+        registrar_janelas_certificates(catalogo);
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        banco.insert(
+            QStringLiteral("INSERT INTO usuario (nome, nome_completo, id_situacao) VALUES ('u', 'U', 1)"));
+        const qlonglong id = banco.codigo_inserido;
+        banco.insert(
+            QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"), { id, nivel });
+        const Sessao sessao { QStringLiteral("u"), id };
+        for (const QString& e :
+            { entrada::certificado_emissor, entrada::certificado_logo, entrada::certificado_textos,
+                entrada::certificado_numero, entrada::certificado_configurar_pasta,
+                entrada::backup_configurar_pasta, entrada::certificado_assinatura }) {
+            QWidget pai;
+            catalogo.abrir(e, t, sessao, &pai);
+            auto* janela = pai.findChild<Janela_preferencia*>();
+            QVERIFY2(janela, qPrintable(e));
+            const bool restrita = nivel != 1 && e != entrada::certificado_assinatura;
+            QCOMPARE(janela->e_somente_leitura(), restrita);
+            QCOMPARE(janela->botao_salvar()->isEnabled(), !restrita);
+            auto* motivo = janela->findChild<QLabel*>(QStringLiteral("motivo_somente_leitura"));
+            QCOMPARE(motivo != nullptr, restrita);
+            if (motivo)
+                QCOMPARE(motivo->text(), motivo_somente_total);
+        }
+        QWidget pai;
+        catalogo.abrir(entrada::certificado_numero, t, sessao, &pai);
+        auto* numero = pai.findChild<Numero_certificado_tela*>();
+        numero->contador->definir_texto(QStringLiteral("7"));
+        numero->salvar_e_fechar();
+        QCOMPARE(
+            preferencia(banco, QStringLiteral("contador")).toString() == QStringLiteral("7"), nivel == 1);
     }
 
     void registro_das_janelas()

@@ -2,6 +2,7 @@
 // missing or unusable main database.
 #include "ambiente_de_teste.h"
 #include "shell/inicializacao.h"
+#include "shell/login_logica.h"
 #include "shell/login_ux.h"
 #include "store/sqlite_conexao.h"
 
@@ -149,6 +150,9 @@ void TestInicializacao::sequencia_no_tempo()
     QVERIFY(p.janela->isVisible());
     QVERIFY(p.status.isEmpty());
     QVERIFY(t.mensagens.caixas.isEmpty());
+    // The login's stand-in hash was computed as the start began, not at the first
+    // attempt under an unknown name.
+    QTRY_VERIFY(hash_ficticio_pronto());
 }
 
 void TestInicializacao::locale_indisponivel_encerra()
