@@ -164,6 +164,26 @@ double mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The floor of a path: its statements stepped through SQLite alone on one open
+// connection, every column read as text.
+qint64 passar(sqlite3* db, const QString& sql, const QVariantList& valores)
+{
+    sqlite3_stmt* st = preparar(db, sql.toUtf8().constData());
+    for (int i = 0; i < valores.size(); ++i)
+        if (valores[i].typeId() == QMetaType::LongLong || valores[i].typeId() == QMetaType::Int)
+            sqlite3_bind_int64(st, i + 1, valores[i].toLongLong());
+        else
+            texto(st, i + 1, valores[i].toString().toUtf8());
+    qint64 linhas = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            sqlite3_column_text(st, c);
+        ++linhas;
+    }
+    sqlite3_finalize(st);
+    return linhas;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -192,16 +212,30 @@ int main(int argc, char** argv)
         relogio.restart();
         const QList<historico::CertificadoHistorico> lista
             = historico::certificados_do_instrumento(conector, instrumento);
-        for (const historico::CertificadoHistorico& c : lista)
-            historico::situacao_arquivo(c.arquivo, c.sha256);
         const historico::Deriva deriva = historico::deriva_do_instrumento(conector, instrumento);
         historicos.push_back(relogio.nsecsElapsed() / 1e6);
         linhas_historico = int(lista.size());
         Q_UNUSED(deriva);
     }
-    std::printf(
-        "histórico de um instrumento (%d certificados, gráfico incluído): mediana %.2f ms (limite 30 ms)\n",
-        linhas_historico, mediana(historicos));
+    std::vector<double> pisos_historico;
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(banco.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        for (int i = 0; i < execucoes; ++i) {
+            const qlonglong instrumento = 1 + (qlonglong(i) * 7919) % instrumentos;
+            relogio.restart();
+            passar(db, historico::sql_historico(), { instrumento });
+            passar(db, QStringLiteral("SELECT tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"),
+                { instrumento });
+            passar(db, historico::sql_deriva(), { instrumento });
+            pisos_historico.push_back(relogio.nsecsElapsed() / 1e6);
+        }
+        sqlite3_close(db);
+    }
+    std::printf("histórico de um instrumento (%d certificados e o gráfico): "
+                "mediana %.2f ms (piso: as três consultas pelo SQLite, %.2f ms; %.2fx, limite 1,5x)\n",
+        linhas_historico, mediana(historicos), mediana(pisos_historico),
+        mediana(historicos) / mediana(pisos_historico));
 
     const QDate de(2024, 1, 1);
     const QDate ate(2024, 12, 31);
@@ -212,8 +246,23 @@ int main(int argc, char** argv)
         linhas_reversa = int(historico::certificados_com_padrao(conector, padrao_mais_usado, de, ate).size());
         reversas.push_back(relogio.nsecsElapsed() / 1e6);
     }
-    std::printf("certificados com o padrão mais usado em um ano (%d): mediana %.2f ms (limite 100 ms)\n",
-        linhas_reversa, mediana(reversas));
+    std::vector<double> pisos_reversa;
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(banco.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        for (int i = 0; i < execucoes; ++i) {
+            relogio.restart();
+            passar(db, historico::sql_certificados_com_padrao(),
+                { padrao_mais_usado, QStringLiteral("2024-01-01T00:00:00"),
+                    QStringLiteral("2025-01-01T00:00:00") });
+            pisos_reversa.push_back(relogio.nsecsElapsed() / 1e6);
+        }
+        sqlite3_close(db);
+    }
+    std::printf("certificados com o padrão mais usado em um ano (%d): mediana %.2f ms (piso: a consulta pelo "
+                "SQLite, %.2f ms; %.2fx, limite 1,5x)\n",
+        linhas_reversa, mediana(reversas), mediana(pisos_reversa),
+        mediana(reversas) / mediana(pisos_reversa));
 
     plano(banco, "histórico", historico::sql_historico(), { qlonglong(1) });
     plano(banco, "deriva", historico::sql_deriva(), { qlonglong(1) });

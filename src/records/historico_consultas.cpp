@@ -20,7 +20,55 @@ QString impresso(const QVariant& valor, const QVariant& casas)
     return valor.isNull() ? QString() : com_virgula(precisao_exibicao(valor.toDouble(), casas.toInt()));
 }
 
+// A record table is missing only in a database the start-up has not upgraded yet.
+bool registros_existem(Transacao& t)
+{
+    return !t.select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                 { QStringLiteral("certificado_emitido") })
+                .isEmpty();
+}
+
+QByteArrayView bytes_texto(const sqlite::Celulas& c, int i)
+{
+    return c.bytes(i, sqlite::TipoCelula::texto);
+}
+
 } // namespace
+
+QString texto_celula(const sqlite::Celulas& c, int i)
+{
+    const sqlite::TipoCelula tipo = c.tipo(i);
+    if (tipo == sqlite::TipoCelula::texto) {
+        const QByteArrayView b = c.bytes(i, tipo);
+        if (!b.isEmpty())
+            return QString::fromUtf8(b);
+    }
+    return c.valor(i).toString();
+}
+
+QDateTime ler_emitido_em(QByteArrayView t, QHash<qint64, int>& fusos)
+{
+    const auto numero = [&t](qsizetype de, qsizetype n) {
+        int v = 0;
+        for (qsizetype i = de; i < de + n; ++i) {
+            const char c = t[i];
+            if (c < '0' || c > '9')
+                return -1;
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    };
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':')
+        return QDateTime::fromString(QString::fromUtf8(t), Qt::ISODate);
+    const QDate dia(numero(0, 4), numero(5, 2), numero(8, 2));
+    const QTime hora(numero(11, 2), numero(14, 2), numero(17, 2));
+    if (!dia.isValid() || !hora.isValid())
+        return QDateTime::fromString(QString::fromUtf8(t), Qt::ISODate);
+    auto fuso = fusos.constFind(dia.toJulianDay());
+    if (fuso == fusos.constEnd())
+        fuso = fusos.insert(dia.toJulianDay(), QDateTime(dia, QTime(12, 0)).offsetFromUtc());
+    return QDateTime(dia, hora, Qt::OffsetFromUTC, *fuso);
+}
 
 const QString& sql_historico()
 {
@@ -59,23 +107,26 @@ bool historico_permitido(Connector& banco, const QString& usuario)
 QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlonglong id_instrumento)
 {
     QList<CertificadoHistorico> lista;
-    if (!registros_existem(banco))
-        return lista;
-    const Linhas linhas = banco.select(sql_historico(), { id_instrumento });
-    for (const Linha& l : linhas) {
-        CertificadoHistorico c;
-        c.id = l[0].toLongLong();
-        c.numero = l[1].toString();
-        c.emitido_em = QDateTime::fromString(l[2].toString(), Qt::ISODate);
-        c.usuario = l[3].toString();
-        c.tipo_calibracao = l[4].toInt();
-        c.arquivo = l[5].toString();
-        c.sha256 = l[6].toString();
-        c.padroes = l[7].toString();
-        c.pior_erro = impresso(l[8], l[9]);
-        c.maior_incerteza = impresso(l[10], l[11]);
-        lista.append(c);
-    }
+    QHash<qint64, int> fusos;
+    banco.transacao([&](Transacao& t) {
+        if (!registros_existem(t))
+            return true;
+        t.percorrer(sql_historico(), { id_instrumento }, [&](const sqlite::Celulas& l) {
+            CertificadoHistorico c;
+            c.id = l.inteiro(0);
+            c.numero = texto_celula(l, 1);
+            c.emitido_em = ler_emitido_em(bytes_texto(l, 2), fusos);
+            c.usuario = texto_celula(l, 3);
+            c.tipo_calibracao = l.valor(4).toInt();
+            c.arquivo = texto_celula(l, 5);
+            c.sha256 = texto_celula(l, 6);
+            c.padroes = texto_celula(l, 7);
+            c.pior_erro = impresso(l.valor(8), l.valor(9));
+            c.maior_incerteza = impresso(l.valor(10), l.valor(11));
+            lista.append(c);
+        });
+        return true;
+    });
     return lista;
 }
 
@@ -94,29 +145,32 @@ SituacaoArquivo situacao_arquivo(const QString& arquivo, const QString& sha256)
 Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento)
 {
     Deriva d;
-    for (const Linha& l :
-        banco.select(QStringLiteral("SELECT tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"),
-            { id_instrumento })) {
-        const std::optional<double> t = ler_numero(l[0].toString());
-        if (t && (!d.tolerancia || std::abs(*t) < *d.tolerancia))
-            d.tolerancia = std::abs(*t);
-    }
-    if (!registros_existem(banco))
-        return d;
     QMap<double, SerieDeriva> series;
-    const Linhas linhas = banco.select(sql_deriva(), { id_instrumento });
-    for (const Linha& l : linhas) {
-        SerieDeriva& s = series[l[2].toDouble()];
-        s.nominal = l[2].toDouble();
-        s.casas = std::max(s.casas, l[5].toInt());
-        MedidaDeriva m;
-        m.emitido_em = QDateTime::fromString(l[0].toString(), Qt::ISODate);
-        m.numero = l[1].toString();
-        m.erro = l[3].toDouble();
-        if (!l[4].isNull())
-            m.incerteza = l[4].toDouble();
-        s.medidas.append(m);
-    }
+    QHash<qint64, int> fusos;
+    banco.transacao([&](Transacao& t) {
+        t.percorrer(QStringLiteral("SELECT tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"),
+            { id_instrumento }, [&](const sqlite::Celulas& l) {
+                const std::optional<double> tol = ler_numero(l.valor(0).toString());
+                if (tol && (!d.tolerancia || std::abs(*tol) < *d.tolerancia))
+                    d.tolerancia = std::abs(*tol);
+            });
+        if (!registros_existem(t))
+            return true;
+        t.percorrer(sql_deriva(), { id_instrumento }, [&](const sqlite::Celulas& l) {
+            const double nominal = l.valor(2).toDouble();
+            SerieDeriva& s = series[nominal];
+            s.nominal = nominal;
+            s.casas = std::max(s.casas, l.valor(5).toInt());
+            MedidaDeriva m;
+            m.emitido_em = ler_emitido_em(bytes_texto(l, 0), fusos);
+            m.numero = texto_celula(l, 1);
+            m.erro = l.valor(3).toDouble();
+            if (l.tipo(4) != sqlite::TipoCelula::nulo)
+                m.incerteza = l.valor(4).toDouble();
+            s.medidas.append(m);
+        });
+        return true;
+    });
     d.series = series.values();
     return d;
 }

@@ -3,7 +3,9 @@
 // newest first, and the error of each nominal point across them (the drift).
 #include "store/connector.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -58,6 +60,14 @@ struct Deriva {
 };
 
 Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento);
+
+// An issue time as the records keep it ("yyyy-MM-ddTHH:mm:ss", local time). The
+// offset from UTC is looked up once per day in `fusos`, not once per row: a
+// standard's year of certificates has tens of thousands of rows and a few hundred days.
+QDateTime ler_emitido_em(QByteArrayView texto, QHash<qint64, int>& fusos);
+
+// A cell as text, exactly as its QVariant would give it, without the QVariant.
+QString texto_celula(const sqlite::Celulas& c, int i);
 
 // The statements of the two queries, one bound value each (the instrument), for
 // whoever must see their plans.

@@ -1,6 +1,7 @@
 #include "records/rastreabilidade_reversa.h"
 
 #include "base/datas.h"
+#include "records/historico_consultas.h"
 #include "records/registro_calibracao.h"
 
 namespace termovix::historico {
@@ -39,21 +40,26 @@ QList<CertificadoComPadrao> certificados_com_padrao(
     Connector& banco, qlonglong id_padrao, const QDate& de, const QDate& ate)
 {
     QList<CertificadoComPadrao> lista;
-    if (!registros_existem(banco))
-        return lista;
     const QString inicio = QDateTime(de, QTime(0, 0)).toString(Qt::ISODate);
     const QString fim = QDateTime(ate.addDays(1), QTime(0, 0)).toString(Qt::ISODate);
-    const Linhas linhas = banco.select(sql_certificados_com_padrao(), { id_padrao, inicio, fim });
-    for (const Linha& l : linhas) {
-        CertificadoComPadrao c;
-        c.id_instrumento = l[0].toLongLong();
-        c.instrumento = l[1].toString();
-        c.cliente = l[2].toString();
-        c.numero = l[3].toString();
-        c.emitido_em = QDateTime::fromString(l[4].toString(), Qt::ISODate);
-        c.pontos = l[5].toString();
-        lista.append(c);
-    }
+    QHash<qint64, int> fusos;
+    banco.transacao([&](Transacao& t) {
+        if (t.select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                 { QStringLiteral("certificado_emitido") })
+                .isEmpty())
+            return true;
+        t.percorrer(sql_certificados_com_padrao(), { id_padrao, inicio, fim }, [&](const sqlite::Celulas& l) {
+            CertificadoComPadrao c;
+            c.id_instrumento = l.inteiro(0);
+            c.instrumento = texto_celula(l, 1);
+            c.cliente = texto_celula(l, 2);
+            c.numero = texto_celula(l, 3);
+            c.emitido_em = ler_emitido_em(l.bytes(4, sqlite::TipoCelula::texto), fusos);
+            c.pontos = texto_celula(l, 5);
+            lista.append(c);
+        });
+        return true;
+    });
     return lista;
 }
 

@@ -6,7 +6,9 @@
 #include "store/preferencias_certificado.h"
 
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace termovix {
 
@@ -59,23 +61,53 @@ void Principal::abrir_pasta_da_coluna(bool backup)
         amb_.toast(TipoToast::error, &ux_, QStringLiteral("Erro ao tentar abrir a pasta"), QString());
 }
 
+namespace {
+
+struct CargaNotificacoes {
+    std::optional<QList<ItemNotificacao>> itens;
+    QStringList falhas;
+};
+
+} // namespace
+
 void Principal::carregar_mensagem(bool com_saudacao)
 {
     carregado_ = false;
     ux_.mostrar_atualizar(false);
 
-    Connector banco = amb_.conector(&ux_);
-    std::optional<QList<ItemNotificacao>> itens = lista_notificacoes(banco, sessao_, amb_.hoje());
-    if (!itens)
-        return;
-    lista_ = std::move(*itens);
-
-    if (com_saudacao)
-        amb_.toast(TipoToast::info, &ux_, QStringLiteral("Bem-vindo, ") + sessao_.usuario,
-            mensagem_boas_vindas(lista_.size()));
-    ux_.mostrar_contagem(texto_botao_notificacoes(lista_.size()));
-    carregado_ = true;
-    ux_.mostrar_atualizar(true);
+    // The statements run on a worker, each on its own connection as always: a large
+    // register never holds the interface thread, which only shows the answer. A
+    // reload asked for meanwhile wins over an older answer still on its way.
+    const quint64 pedido = ++pedidos_;
+    const QString banco = amb_.instalacao.nome_banco();
+    const Sessao sessao = sessao_;
+    const QDate hoje = amb_.hoje();
+    auto* vigia = new QFutureWatcher<CargaNotificacoes>(&ux_);
+    QObject::connect(vigia, &QFutureWatcherBase::finished, &ux_, [this, vigia, pedido, com_saudacao] {
+        vigia->deleteLater();
+        if (pedido != pedidos_)
+            return;
+        CargaNotificacoes carga = vigia->result();
+        // The error toast of each failed statement, as the interface thread's own
+        // connections give it; the items gathered stay.
+        for (const QString& falha : carga.falhas)
+            amb_.toast(TipoToast::error, &ux_, QStringLiteral("Erro"), falha);
+        if (!carga.itens)
+            return;
+        lista_ = std::move(*carga.itens);
+        if (com_saudacao)
+            amb_.toast(TipoToast::info, &ux_, QStringLiteral("Bem-vindo, ") + sessao_.usuario,
+                mensagem_boas_vindas(lista_.size()));
+        ux_.mostrar_contagem(texto_botao_notificacoes(lista_.size()));
+        carregado_ = true;
+        ux_.mostrar_atualizar(true);
+    });
+    vigia->setFuture(QtConcurrent::run([banco, sessao, hoje] {
+        CargaNotificacoes carga;
+        Connector conector(banco, [&carga](const QString& m) { carga.falhas << m; });
+        carga.itens = lista_notificacoes(conector, sessao, hoje);
+        return carga;
+    }));
 }
 
 void Principal::avisar_ativacoes_pendentes()

@@ -21,7 +21,8 @@ public:
     void abre_notificacoes();
     void abrir_pasta();
     void abrir_pasta_backup();
-    // com_saudacao: the welcome toast with the number of notifications.
+    // com_saudacao: the welcome toast with the number of notifications. The list is
+    // built on a worker; the count shows when it is done (carregado()).
     void carregar_mensagem(bool com_saudacao);
     // Tells a user with full access that accounts wait for activation.
     void avisar_ativacoes_pendentes();
@@ -40,6 +41,7 @@ private:
     Encerrar encerrar_;
     QList<ItemNotificacao> lista_;
     bool carregado_ = false;
+    quint64 pedidos_ = 0;
 };
 
 } // namespace termovix

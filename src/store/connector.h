@@ -76,6 +76,11 @@ public:
     {
     }
     Linhas select(const QString& sql, const QVariantList& valores = {});
+    // Each row to `cada` as it is read, as Connector::select_cada.
+    void percorrer(const QString& sql, const QVariantList& valores, const sqlite::AoLinha& cada)
+    {
+        conexao_.percorrer(sql, valores, cada);
+    }
     void executar(const QString& sql, const QVariantList& valores = {});
     qint64 ultimo_id() const { return conexao_.ultimo_id(); }
 

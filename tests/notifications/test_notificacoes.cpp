@@ -539,7 +539,7 @@ void TestNotificacoes::contagem_da_principal_recarrega()
     auto* principal
         = new Principal_ux(janela.get(), t, catalogo, Sessao { QStringLiteral("ana"), lab.ana }, [](int) {});
     t.tempo.avancar(1000);
-    QCOMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (4)"));
+    QTRY_COMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (4)"));
 
     QTest::mouseClick(principal->btn_notificacoes, Qt::LeftButton);
     QPointer<Notificacoes_ux> ux = janela->findChild<Notificacoes_ux*>();
@@ -556,7 +556,7 @@ void TestNotificacoes::contagem_da_principal_recarrega()
     QTest::keyClick(ux, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!ux);
-    QCOMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (2)"));
+    QTRY_COMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (2)"));
     QCOMPARE(principal->controlador().lista().size(), 2);
 
     // Closing by the frame or "Sair (Esc)" does the same.
@@ -568,7 +568,7 @@ void TestNotificacoes::contagem_da_principal_recarrega()
     QTest::mouseClick(ux->btn_sair, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!ux);
-    QCOMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (1)"));
+    QTRY_COMPARE(principal->btn_notificacoes->text(), QStringLiteral("Ver notificações (1)"));
 
     QTest::mouseClick(principal->btn_notificacoes, Qt::LeftButton);
     ux = janela->findChild<Notificacoes_ux*>();

@@ -99,6 +99,36 @@ class TesteHistoricoConsultas : public QObject {
     Q_OBJECT
 
 private slots:
+    // The issue times read by hand are the instants and wall times Qt's own reader
+    // gives; what is not of the stored form is left to it.
+    void hora_de_emissao_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("manhã") << "2024-03-01T08:05:09";
+        QTest::newRow("virada do ano") << "2023-12-31T23:59:59";
+        QTest::newRow("meia-noite") << "2025-06-15T00:00:00";
+        QTest::newRow("fevereiro bissexto") << "2024-02-29T12:30:00";
+        QTest::newRow("dia que não existe") << "2025-02-29T12:30:00";
+        QTest::newRow("com fração") << "2024-03-01T08:05:09.250";
+        QTest::newRow("vazio") << "";
+        QTest::newRow("só a data") << "2024-03-01";
+    }
+    void hora_de_emissao()
+    {
+        QFETCH(QString, texto);
+        QHash<qint64, int> fusos;
+        const QDateTime esperado = QDateTime::fromString(texto, Qt::ISODate);
+        for (int vez = 0; vez < 2; ++vez) { // the second from the day's cached offset
+            const QDateTime lido = historico::ler_emitido_em(texto.toUtf8(), fusos);
+            QCOMPARE(lido.isValid(), esperado.isValid());
+            if (!esperado.isValid())
+                continue;
+            QCOMPARE(lido.toSecsSinceEpoch(), esperado.toSecsSinceEpoch());
+            QCOMPARE(lido.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+                esperado.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        }
+    }
+
     void historico_do_instrumento()
     {
         Fixture f;

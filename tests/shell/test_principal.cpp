@@ -337,7 +337,7 @@ void TestPrincipal::contador_9999()
     });
     Tela tela(t, QStringLiteral("ana"), ana);
     t.tempo.avancar(1000);
-    QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (9999+)"));
+    QTRY_COMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (9999+)"));
     QCOMPARE(tela.p().lista().size(), 9999);
 
     // One dismissed: 9998 is still shown as a number.
@@ -345,7 +345,7 @@ void TestPrincipal::contador_9999()
                                 "SELECT MIN(id), ? FROM instrumento"),
         { ana });
     tela.p().carregar_mensagem(false);
-    QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (9998)"));
+    QTRY_COMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (9998)"));
 }
 
 void TestPrincipal::carregar_com_saudacao()
@@ -364,7 +364,8 @@ void TestPrincipal::carregar_com_saudacao()
     QVERIFY(t.toasts.toasts.isEmpty());
     QVERIFY(!tela.p().carregado());
     t.tempo.avancar(1);
-    QCOMPARE(t.toasts.toasts.size(), 1);
+    // The list is built on a worker: the interface shows it when it is done.
+    QTRY_COMPARE(t.toasts.toasts.size(), 1);
     QVERIFY(t.toasts.contem(
         TipoToast::info, QStringLiteral("Bem-vindo, ana"), QStringLiteral("Você tem 2 novas notificações")));
     QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (2)"));
@@ -415,7 +416,7 @@ void TestPrincipal::sem_notificacoes_saudacao_vazia()
     const qlonglong ana = criar_usuario(banco, QStringLiteral("ana"));
     Tela tela(t, QStringLiteral("ana"), ana);
     t.tempo.avancar(1000);
-    QCOMPARE(t.toasts.toasts.size(), 1);
+    QTRY_COMPARE(t.toasts.toasts.size(), 1);
     QVERIFY(t.toasts.contem(TipoToast::info, QStringLiteral("Bem-vindo, ana"), QString()));
     QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (0)"));
 }
@@ -451,17 +452,18 @@ void TestPrincipal::atualizar_recarrega_sem_saudacao()
     criar_instrumento(banco, QStringLiteral("TI-1"), ontem, QString());
     Tela tela(t, QStringLiteral("ana"), ana);
     t.tempo.avancar(1000);
-    QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (1)"));
+    QTRY_COMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (1)"));
 
     criar_instrumento(banco, QStringLiteral("TI-2"), ontem, QString());
     QTest::mouseClick(tela.ux->lnk_atualizar, Qt::LeftButton);
-    QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (2)"));
+    QTRY_COMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (2)"));
     QCOMPARE(t.toasts.toasts.size(), 1);
 
     // The user stops receiving notifications: the reload stops at the flag and the
     // link stays inactive.
     banco.update(QStringLiteral("UPDATE usuario SET notificar = '0'"));
     QTest::mouseClick(tela.ux->lnk_atualizar, Qt::LeftButton);
+    QTest::qWait(50);
     QVERIFY(!tela.p().carregado());
     QVERIFY(!tela.ux->lnk_atualizar->isEnabled());
     QCOMPARE(tela.ux->lnk_atualizar->text(), QStringLiteral("Atualizar"));
@@ -481,6 +483,7 @@ void TestPrincipal::abre_notificacoes()
         Tela sem(t, QStringLiteral("ana"), ana);
         QVERIFY(!sem.acao({ QStringLiteral("Notificações") })->isEnabled());
         t.tempo.avancar(1000);
+        QTRY_VERIFY(sem.p().carregado());
         QTest::mouseClick(sem.ux->btn_notificacoes, Qt::LeftButton);
         QVERIFY(t.mensagens.caixas.isEmpty());
     }
@@ -501,6 +504,7 @@ void TestPrincipal::abre_notificacoes()
     QVERIFY(!aberta);
 
     t.tempo.avancar(1000);
+    QTRY_VERIFY(tela.p().carregado());
     menu->trigger();
     QVERIFY(aberta);
     QCOMPARE(recebida.usuario, QStringLiteral("ana"));
@@ -513,7 +517,7 @@ void TestPrincipal::abre_notificacoes()
     QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (1)"));
     const qsizetype toasts = t.toasts.toasts.size();
     delete aberta.data();
-    QCOMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (0)"));
+    QTRY_COMPARE(tela.ux->btn_notificacoes->text(), QStringLiteral("Ver notificações (0)"));
     // Reloaded without greeting.
     QCOMPARE(t.toasts.toasts.size(), toasts);
 }
