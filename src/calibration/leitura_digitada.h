@@ -14,9 +14,7 @@ namespace termovix::procedimento {
 // long to be a reading) gives nothing.
 std::optional<double> ler_leitura_digitada(const QString& texto);
 
-// A leading "TC " of either type name is ignored, and the last two characters of the
-// mode names (the unit, "°C" or "°F") are not compared.
-bool canal_confere(const ConfiguracaoCanal& lido, const ConfiguracaoCanal& desejado);
+using termovix::canal_confere;
 
 // As the status texts show a channel: ('Pt100 IEC', '3 fios °C').
 QString texto_canal(const ConfiguracaoCanal& canal);

@@ -3,6 +3,7 @@
 #include "base/ambiente.h"
 #include "base/servicos_sessao.h"
 #include "calibration/leitura_digitada.h"
+#include "calibration/message_falha.h"
 
 namespace termovix {
 
@@ -13,12 +14,16 @@ MotorProcedimento::MotorProcedimento(Ambiente& amb, VisaoProcedimento& visao, QW
     , janela_(janela)
     , args_(std::move(argumentos))
     , emissor_(std::move(emissor))
-    , sessao_(std::make_unique<Sessao>(servicos_sessao(amb), args_.porta, std::move(drivers),
+    , sessao_(std::make_unique<Sessao>(servicos_sessao(amb), args_.porta,
+          memoria_.lembrar(std::move(drivers)),
           AvisosSessao { [this](const QString& texto, EstadoSpinner estado) { visao_.status(texto, estado); },
               [this](const QString& titulo, std::function<void()> seguir) {
                   visao_.aviso_falha(titulo, std::move(seguir));
               },
-              {} }))
+              [this](const QString& texto) {
+                  amb_.toast(TipoToast::error, janela_, texto, aguarde_reconectar);
+              } },
+          QString(), memoria_.conferencia()))
 {
 }
 

@@ -15,6 +15,7 @@
 #include "calibration/procedimento_automatico.h"
 #include "calibration/visao_procedimento.h"
 #include "comm/drivers_calibrador.h"
+#include "comm/identidade_dispositivo.h"
 #include "comm/sessao_dispositivo.h"
 
 #include <QObject>
@@ -114,6 +115,7 @@ private:
     Emissor emissor_;
     bool abortado_ = false;
     bool falha_ = false;
+    const identidade::MemoriaCalibrador memoria_;
     std::unique_ptr<Sessao> sessao_; // last: no answer arrives once it is gone
 };
 

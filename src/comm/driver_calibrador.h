@@ -13,6 +13,11 @@ struct ConfiguracaoCanal {
     bool operator==(const ConfiguracaoCanal&) const = default;
 };
 
+// A configuration read back matches the one wanted when only the unit of the mode
+// differs: a leading "TC " of either type name is ignored, and the last two
+// characters of the mode names ("°C" or "°F") are not compared.
+bool canal_confere(const ConfiguracaoCanal& lido, const ConfiguracaoCanal& desejado);
+
 class DriverCalibrador {
 public:
     virtual ~DriverCalibrador() = default;

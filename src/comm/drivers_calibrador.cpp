@@ -5,6 +5,22 @@
 
 namespace termovix {
 
+namespace {
+
+QString sem_tc(const QString& tipo)
+{
+    return tipo.startsWith(QStringLiteral("TC ")) ? tipo.mid(3) : tipo;
+}
+
+} // namespace
+
+bool canal_confere(const ConfiguracaoCanal& lido, const ConfiguracaoCanal& desejado)
+{
+    return sem_tc(lido.tipo) == sem_tc(desejado.tipo)
+        && lido.rjch.chopped(qMin(2, lido.rjch.size()))
+        == desejado.rjch.chopped(qMin(2, desejado.rjch.size()));
+}
+
 FabricaDriverCalibrador driver_do_protocolo(bool vortal, const QString& unidade)
 {
     if (vortal)

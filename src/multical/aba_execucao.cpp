@@ -160,10 +160,18 @@ void AbaExecucao::pedir_sensor(
     Messagebox_sensor::abrir(amb_, janela_, indicadores_, prompt, dados, std::move(resposta));
 }
 
-bool AbaExecucao::abortar_sem_valor()
+void AbaExecucao::pedir_valor(const QString& pergunta, std::function<void(std::optional<double>)> resposta)
 {
-    return amb_.mensagens->sim_nao(
-        janela_, QString(), QStringLiteral("Nenhum valor foi informado.\nDeseja abortar a calibração?"));
+    const auto texto = amb_.prompts->get_float(pergunta, QString(), QString(), janela_);
+    bool ok = false;
+    const double valor = texto ? texto->toDouble(&ok) : 0;
+    resposta(ok ? std::optional(valor) : std::nullopt);
+}
+
+void AbaExecucao::abortar_sem_valor(std::function<void(bool)> resposta)
+{
+    resposta(amb_.mensagens->sim_nao(
+        janela_, QString(), QStringLiteral("Nenhum valor foi informado.\nDeseja abortar a calibração?")));
 }
 
 void AbaExecucao::concluida()

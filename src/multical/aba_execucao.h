@@ -37,7 +37,8 @@ public:
     void mensagem_inicio(const QString& texto, std::function<void(bool ok)> resposta) override;
     void pedir_sensor(
         const QString& prompt, const QStringList& dados, std::function<void(bool ok)> resposta) override;
-    bool abortar_sem_valor() override;
+    void pedir_valor(const QString& pergunta, std::function<void(std::optional<double>)> resposta) override;
+    void abortar_sem_valor(std::function<void(bool)> resposta) override;
     QWidget* janela() override { return janela_; }
     void concluida() override;
     void fechar() override;

@@ -4,6 +4,7 @@
 #include "base/servicos_sessao.h"
 #include "calibration/message_falha.h"
 #include "comm/drivers_calibrador.h"
+#include "comm/identidade_dispositivo.h"
 #include "multical/verificacoes.h"
 
 #include <cmath>
@@ -29,6 +30,12 @@ bool desviou(double referencia, double leitura, double tolerancia)
     return std::llabs(centesimos(referencia) - centesimos(leitura)) > centesimos(tolerancia);
 }
 
+// As the operator sees it, in hundredths.
+double centesimos(double v)
+{
+    return std::llround(v * 100) / 100.0;
+}
+
 } // namespace
 
 ExecucaoMulticalibracao::ExecucaoMulticalibracao(
@@ -43,13 +50,15 @@ ExecucaoMulticalibracao::ExecucaoMulticalibracao(
     forno_ = std::make_unique<SessaoDispositivo<Forno_oderan>>(
         servicos, configuracao_.porta_forno,
         [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Forno_oderan>(std::move(l)); },
-        avisos(Dispositivo::forno), prefixo(Dispositivo::forno));
-    if (configuracao_.calibrador)
-        calibrador_
-            = std::make_unique<SessaoDispositivo<DriverCalibrador>>(servicos, configuracao_.porta_calibrador,
-                driver_do_protocolo(
-                    configuracao_.calibrador->contains(QStringLiteral("Vortal")), configuracao_.unidade),
-                avisos(Dispositivo::calibrador), prefixo(Dispositivo::calibrador));
+        avisos(Dispositivo::forno), prefixo(Dispositivo::forno), identidade::forno(configuracao_.lado_forno));
+    if (!configuracao_.calibrador)
+        return;
+    const identidade::MemoriaCalibrador memoria;
+    calibrador_
+        = std::make_unique<SessaoDispositivo<DriverCalibrador>>(servicos, configuracao_.porta_calibrador,
+            memoria.lembrar(driver_do_protocolo(
+                configuracao_.calibrador->contains(QStringLiteral("Vortal")), configuracao_.unidade)),
+            avisos(Dispositivo::calibrador), prefixo(Dispositivo::calibrador), memoria.conferencia());
 }
 
 AvisosSessao ExecucaoMulticalibracao::avisos(Dispositivo d)
@@ -58,7 +67,9 @@ AvisosSessao ExecucaoMulticalibracao::avisos(Dispositivo d)
         [this](const QString& titulo, std::function<void()> seguir) {
             Message_falha(amb_, painel_.janela(), this, titulo, std::move(seguir));
         },
-        {} };
+        [this](const QString& texto) {
+            amb_.toasts->mostrar(TipoToast::error, painel_.janela(), texto, aguarde_reconectar);
+        } };
 }
 
 ExecucaoMulticalibracao::~ExecucaoMulticalibracao()
@@ -70,8 +81,9 @@ ExecucaoMulticalibracao::~ExecucaoMulticalibracao()
 
 void ExecucaoMulticalibracao::iniciar()
 {
-    abortado_ = terminada_ = fechando_ = false;
-    etapa_ = contador_ = contador2_ = 0;
+    abortado_ = terminada_ = fechando_ = conferir_bloco_ = false;
+    etapa_ = Etapa::mensagem_inicial;
+    contador_ = contador2_ = 0;
     casas_ = casas_decimais(configuracao_.bloco);
     resultados_.clear();
     pontos_padrao_.clear();
@@ -80,10 +92,18 @@ void ExecucaoMulticalibracao::iniciar()
         linhas_.append({ configuracao_.pontos[i] });
         painel_.linha_resultado(i, linhas_.last());
     }
-    pv_ = set_point_ = tempo_ = traco;
-    for (Campo c : { Campo::pv, Campo::set_point, Campo::tempo })
-        painel_.campo(c, traco);
+    mostrar_pv(std::nullopt);
+    mostrar(Campo::set_point, traco);
+    mostrar_tempo(std::nullopt);
     estabelecer_conexao();
+}
+
+QStringList ExecucaoMulticalibracao::pontos_padrao_certificado() const
+{
+    QStringList textos;
+    for (double pv : pontos_padrao_)
+        textos << texto(pv, casas_);
+    return textos;
 }
 
 void ExecucaoMulticalibracao::estabelecer_conexao()
@@ -122,36 +142,59 @@ void ExecucaoMulticalibracao::continua()
     if (abortado_ || !forno_->conectada() || (calibrador_ && !calibrador_->conectada()))
         return;
     painel_.status(QStringLiteral("Conexão estabelecida"), CorStatus::normal);
-    if (etapa_ == 6 || etapa_ == 7) {
+    if (conferir_bloco_) {
+        conferir_bloco_ = false;
+        if (etapa_ >= Etapa::valor_entrada && etapa_ <= Etapa::sensores)
+            return conferir_bloco([this] { continua(); });
+    }
+    if (etapa_ == Etapa::padrao || etapa_ == Etapa::sensores) {
         mostrar(Campo::probe_auxiliar, traco);
         mostrar(Campo::entrada, traco);
-        tempo_ = traco;
-        mostrar(Campo::tempo, tempo_);
+        mostrar_tempo(std::nullopt);
     }
-    if (etapa_ == 8)
+    if (etapa_ == Etapa::resultados)
         painel_.status(traco, CorStatus::normal);
     switch (etapa_) {
-    case 0:
+    case Etapa::mensagem_inicial:
         return mensagem_inicial();
-    case 1:
+    case Etapa::troca_set_point:
         return forno_troca_set_point();
-    case 2:
+    case Etapa::contagem_regressiva:
         return contagem_regressiva_troca_set_point();
-    case 3:
+    case Etapa::sensor_estabilizacao:
         return solicita_sensor_estabilizacao();
-    case 4:
+    case Etapa::valor_entrada:
         return le_valor_entrada();
-    case 5:
+    case Etapa::estabilizacao:
         return aguarda_estabilizacao();
-    case 6:
+    case Etapa::padrao:
         return le_padrao();
-    case 7:
+    case Etapa::sensores:
         return le_sensores();
-    case 8:
+    case Etapa::resultados:
         return insere_resultados();
-    case 9:
+    case Etapa::forno_final:
         return forno_final();
     }
+}
+
+// A furnace that was switched off or lost power while its cable was out comes back
+// far from the set point: reading it then would certify the wrong temperature. The
+// set point is written again and the settling countdown runs again.
+void ExecucaoMulticalibracao::conferir_bloco(std::function<void()> seguir)
+{
+    const QString lado = configuracao_.lado_forno;
+    forno([lado](Forno_oderan& f) { return f.ler_valor_pv(lado); }, QStringLiteral("Forno: Lendo PV"),
+        [this, seguir](double pv) {
+            mostrar_pv(pv);
+            const double ponto = configuracao_.pontos.value(contador_).toDouble();
+            if (desviou(ponto, pv, configuracao_.tolerancia)) {
+                ir(Etapa::troca_set_point);
+                contador2_ = 0;
+                resultados_.clear();
+            }
+            seguir();
+        });
 }
 
 void ExecucaoMulticalibracao::tick()
@@ -170,7 +213,7 @@ void ExecucaoMulticalibracao::mensagem_inicial()
             return;
         if (!ok)
             return abortar();
-        etapa_ = 1;
+        ir(Etapa::troca_set_point);
         continua();
     });
 }
@@ -182,7 +225,7 @@ void ExecucaoMulticalibracao::forno_troca_set_point()
         QStringLiteral("Progresso (%1/%2)").arg(contador_).arg(n), n ? 100 * contador_ / n : 100);
     mostrar(Campo::entrada, traco);
     if (contador_ >= n) {
-        etapa_ = 9;
+        ir(Etapa::forno_final);
         continua();
         return;
     }
@@ -200,11 +243,9 @@ void ExecucaoMulticalibracao::forno_troca_set_point()
                 forno([lado, ponto](Forno_oderan& f) { f.escrever_set_point(lado, ponto); },
                     QStringLiteral("Forno: Set Point definido para %1").arg(texto),
                     [this, texto] {
-                        set_point_ = texto;
-                        mostrar(Campo::set_point, set_point_);
-                        tempo_ = QString::number(acomodacao_s);
-                        mostrar(Campo::tempo, tempo_);
-                        etapa_ = 2;
+                        mostrar(Campo::set_point, texto);
+                        mostrar_tempo(acomodacao_s);
+                        ir(Etapa::contagem_regressiva);
                         tick();
                     });
             });
@@ -214,23 +255,21 @@ void ExecucaoMulticalibracao::forno_troca_set_point()
 void ExecucaoMulticalibracao::contagem_regressiva_troca_set_point()
 {
     painel_.status(QStringLiteral("Aguardando troca de Set Point..."), CorStatus::normal);
-    if (tempo_ == QStringLiteral("0")) {
+    if (tempo_.value_or(acomodacao_s) == 0) {
         painel_.spinner(
             Dispositivo::forno, QStringLiteral("Forno: Conectado"), EstadoSpinner::parado_sucesso);
-        etapa_ = 3;
+        ir(Etapa::sensor_estabilizacao);
         tick();
         return;
     }
-    tempo_ = QString::number(tempo_.toInt() - 1);
-    mostrar(Campo::tempo, tempo_);
+    mostrar_tempo(tempo_.value_or(acomodacao_s) - 1);
     const QString lado = configuracao_.lado_forno;
     forno([lado](Forno_oderan& f) { return f.ler_valor_pv(lado); }, QStringLiteral("Forno: Lendo PV"),
         [this](double pv) {
-            pv_ = texto(pv, 2);
-            mostrar(Campo::pv, pv_);
+            mostrar_pv(pv);
             tick();
         },
-        1);
+        Etapa::troca_set_point);
 }
 
 const SensorExecucao* ExecucaoMulticalibracao::sensor_estabilizacao() const
@@ -260,9 +299,8 @@ void ExecucaoMulticalibracao::solicita_sensor_estabilizacao()
 {
     painel_.status(QStringLiteral("..."), CorStatus::normal);
     if (canal_pv()) {
-        tempo_ = QString::number(configuracao_.tempo_estabilizacao);
-        mostrar(Campo::tempo, tempo_);
-        etapa_ = 4;
+        mostrar_tempo(configuracao_.tempo_estabilizacao);
+        ir(Etapa::valor_entrada);
         continua();
         return;
     }
@@ -282,11 +320,9 @@ void ExecucaoMulticalibracao::solicita_sensor_estabilizacao()
                 return;
             if (!ok)
                 return abortar();
-            tempo_ = QString::number(configuracao_.tempo_estabilizacao);
-            mostrar(Campo::tempo, tempo_);
-            pv_ = traco;
-            mostrar(Campo::pv, pv_);
-            etapa_ = 4;
+            mostrar_tempo(configuracao_.tempo_estabilizacao);
+            mostrar_pv(std::nullopt);
+            ir(Etapa::valor_entrada);
             continua();
         });
     };
@@ -304,7 +340,7 @@ void ExecucaoMulticalibracao::solicita_sensor_estabilizacao()
     configurar_entrada(*sensor, perguntar);
 }
 
-void ExecucaoMulticalibracao::ler_fonte(Continuacao continuar, int etapa_na_falha)
+void ExecucaoMulticalibracao::ler_fonte(Continuacao continuar, std::optional<Etapa> etapa_na_falha)
 {
     if (canal_pv() && !configuracao_.padrao) {
         const QString lado = configuracao_.lado_forno;
@@ -313,8 +349,7 @@ void ExecucaoMulticalibracao::ler_fonte(Continuacao continuar, int etapa_na_falh
             [this, continuar](double v) {
                 mostrar(Campo::entrada, traco);
                 mostrar(Campo::probe_auxiliar, traco);
-                pv_ = texto(v, 2);
-                mostrar(Campo::pv, pv_);
+                mostrar_pv(v);
                 continuar(v);
             },
             etapa_na_falha);
@@ -323,7 +358,8 @@ void ExecucaoMulticalibracao::ler_fonte(Continuacao continuar, int etapa_na_falh
     ler_entrada(configuracao_.padrao && configuracao_.padrao->lumic, std::move(continuar), etapa_na_falha);
 }
 
-void ExecucaoMulticalibracao::ler_entrada(bool lumic, Continuacao continuar, int etapa_na_falha)
+void ExecucaoMulticalibracao::ler_entrada(
+    bool lumic, Continuacao continuar, std::optional<Etapa> etapa_na_falha)
 {
     auto mostrar_e_seguir = [this, lumic, continuar](double v) {
         mostrar(lumic ? Campo::probe_auxiliar : Campo::entrada, texto(v, 2));
@@ -357,48 +393,47 @@ void ExecucaoMulticalibracao::le_valor_entrada()
 {
     ler_fonte(
         [this](double v) {
-            valor_inicial_entrada_ = texto(v, 2).toDouble();
-            etapa_ = 5;
+            valor_inicial_entrada_ = centesimos(v);
+            ir(Etapa::estabilizacao);
             tick();
         },
-        3);
+        Etapa::sensor_estabilizacao);
 }
 
 void ExecucaoMulticalibracao::aguarda_estabilizacao()
 {
     painel_.status(QStringLiteral("Aguardando estabilização..."), CorStatus::normal);
-    if (tempo_ == traco)
-        tempo_ = QString::number(acomodacao_s);
-    if (tempo_ != QStringLiteral("0")) {
-        tempo_ = QString::number(tempo_.toInt() - 1);
-        mostrar(Campo::tempo, tempo_);
+    if (!tempo_)
+        mostrar_tempo(acomodacao_s);
+    if (*tempo_ != 0) {
+        mostrar_tempo(*tempo_ - 1);
         ler_fonte([this](double v) {
             if (desviou(valor_inicial_entrada_, v, configuracao_.tolerancia)) {
-                tempo_ = QString::number(configuracao_.tempo_estabilizacao);
-                mostrar(Campo::tempo, tempo_);
-                valor_inicial_entrada_ = texto(v, 2).toDouble();
+                mostrar_tempo(configuracao_.tempo_estabilizacao);
+                valor_inicial_entrada_ = centesimos(v);
             }
             tick();
         });
         return;
     }
     if (canal_pv() && !configuracao_.padrao) {
-        valor_inicial_entrada_ = pv_.toDouble();
+        valor_inicial_entrada_ = centesimos(pv_.value_or(0));
         const QString pergunta = QStringLiteral("Valor da PV: %1 %2\nEstabilizou?")
                                      .arg(decimal_minimo(valor_inicial_entrada_), configuracao_.unidade);
         if (amb_.mensagens->sim_nao(painel_.janela(), QString(), pergunta)) {
-            pontos_padrao_.append(texto(valor_inicial_entrada_, casas_));
-            etapa_ = 6;
+            pontos_padrao_.append(valor_inicial_entrada_);
+            if (observador_.pv_aceito)
+                observador_.pv_aceito(contador_, valor_inicial_entrada_);
+            ir(Etapa::padrao);
         } else {
-            tempo_ = traco;
-            mostrar(Campo::tempo, tempo_);
+            mostrar_tempo(std::nullopt);
         }
         if (!abortado_)
             tick();
         return;
     }
     painel_.spinner(Dispositivo::forno, QStringLiteral("Forno: Conectado"), EstadoSpinner::parado_sucesso);
-    etapa_ = 6;
+    ir(Etapa::padrao);
     tick();
 }
 
@@ -406,14 +441,16 @@ void ExecucaoMulticalibracao::le_padrao()
 {
     resultados_.clear();
     if (!configuracao_.padrao) {
-        etapa_ = 7;
+        ir(Etapa::sensores);
         tick();
         return;
     }
     painel_.status(QStringLiteral("Lendo o padrão..."), CorStatus::normal);
     ler_fonte([this](double v) {
-        resultados_ = QStringList { texto(v, casas_) };
-        etapa_ = 7;
+        resultados_ = { v };
+        if (observador_.leitura)
+            observador_.leitura(contador_, 0, v);
+        ir(Etapa::sensores);
         tick();
     });
 }
@@ -456,25 +493,31 @@ void ExecucaoMulticalibracao::ler_indicador(const SensorExecucao& sensor)
 void ExecucaoMulticalibracao::pedir_valor(const SensorExecucao& sensor)
 {
     const QString pergunta = QStringLiteral("Canal %1\nInforme o valor no campo abaixo").arg(sensor.canal);
-    while (!abortado_) {
-        const auto valor = amb_.prompts->get_float(pergunta, QString(), QString(), painel_.janela());
-        bool ok = false;
-        const double numero = valor ? valor->toDouble(&ok) : 0;
-        if (ok)
-            return guardar_leitura(numero);
-        if (painel_.abortar_sem_valor())
-            return abortar();
-    }
+    painel_.pedir_valor(pergunta, [this, sensor](std::optional<double> valor) {
+        if (abortado_)
+            return;
+        if (valor)
+            return guardar_leitura(*valor);
+        painel_.abortar_sem_valor([this, sensor](bool parar) {
+            if (abortado_)
+                return;
+            if (parar)
+                return abortar();
+            pedir_valor(sensor);
+        });
+    });
 }
 
 void ExecucaoMulticalibracao::guardar_leitura(double valor)
 {
-    resultados_.append(texto(valor, casas_));
+    resultados_.append(valor);
+    if (observador_.leitura)
+        observador_.leitura(contador_, static_cast<int>(resultados_.size()) - 1, valor);
     ++contador2_;
     if (contador2_ >= configuracao_.sensores.size()) {
         painel_.spinner(
             Dispositivo::forno, QStringLiteral("Forno: Conectado"), EstadoSpinner::parado_sucesso);
-        etapa_ = 8;
+        ir(Etapa::resultados);
     }
     tick();
 }
@@ -482,13 +525,16 @@ void ExecucaoMulticalibracao::guardar_leitura(double valor)
 void ExecucaoMulticalibracao::insere_resultados()
 {
     QStringList linha { configuracao_.pontos[contador_] };
-    linha += resultados_;
+    for (double v : resultados_)
+        linha << texto(v, casas_);
     linhas_[contador_] = linha;
     painel_.linha_resultado(contador_, linha);
+    if (observador_.ponto)
+        observador_.ponto(contador_, linha);
     ++contador_;
     contador2_ = 0;
     resultados_.clear();
-    etapa_ = 1;
+    ir(Etapa::troca_set_point);
     tick();
 }
 
@@ -503,8 +549,7 @@ void ExecucaoMulticalibracao::forno_final()
         numero ? QStringLiteral("Forno: Set Point definido para %1").arg(mostrado)
                : QStringLiteral("Forno: Set Point desligado"),
         [this, mostrado] {
-            set_point_ = mostrado;
-            mostrar(Campo::set_point, set_point_);
+            mostrar(Campo::set_point, mostrado);
             concluir();
         });
 }
@@ -512,8 +557,9 @@ void ExecucaoMulticalibracao::forno_final()
 void ExecucaoMulticalibracao::concluir()
 {
     painel_.status(QStringLiteral("✔ Calibração concluída"), CorStatus::sucesso);
-    pv_ = tempo_ = traco;
-    for (Campo c : { Campo::pv, Campo::tempo, Campo::entrada, Campo::probe_auxiliar })
+    mostrar_pv(std::nullopt);
+    mostrar_tempo(std::nullopt);
+    for (Campo c : { Campo::entrada, Campo::probe_auxiliar })
         mostrar(c, traco);
     amb_.toasts->mostrar(TipoToast::success, painel_.janela(), QStringLiteral("Calibração concluída"),
         QStringLiteral("Aperte F5 para emitir os certificados"));
@@ -526,7 +572,7 @@ void ExecucaoMulticalibracao::concluir()
 
 template <class Driver, class Operacao, class Fim>
 void ExecucaoMulticalibracao::comando(SessaoDispositivo<Driver>& sessao, Dispositivo d, Operacao operacao,
-    const QString& texto, Fim ao_fim, int etapa_na_falha)
+    const QString& texto, Fim ao_fim, std::optional<Etapa> etapa_na_falha)
 {
     sessao.executar(
         std::move(operacao),
@@ -538,14 +584,15 @@ void ExecucaoMulticalibracao::comando(SessaoDispositivo<Driver>& sessao, Disposi
 }
 
 template <class Operacao, class Fim>
-void ExecucaoMulticalibracao::forno(Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha)
+void ExecucaoMulticalibracao::forno(
+    Operacao operacao, const QString& texto, Fim ao_fim, std::optional<Etapa> etapa_na_falha)
 {
     comando(*forno_, Dispositivo::forno, std::move(operacao), texto, std::move(ao_fim), etapa_na_falha);
 }
 
 template <class Operacao, class Fim>
 void ExecucaoMulticalibracao::calibrador(
-    Operacao operacao, const QString& texto, Fim ao_fim, int etapa_na_falha)
+    Operacao operacao, const QString& texto, Fim ao_fim, std::optional<Etapa> etapa_na_falha)
 {
     comando(
         *calibrador_, Dispositivo::calibrador, std::move(operacao), texto, std::move(ao_fim), etapa_na_falha);
@@ -553,14 +600,16 @@ void ExecucaoMulticalibracao::calibrador(
 
 // The step that failed ends here; the reconnection after the pause and the notice is
 // its only continuation and resumes it (or the step named by etapa_na_falha).
-void ExecucaoMulticalibracao::falhou(Dispositivo d, const FalhaComunicacao& falha, int etapa_na_falha)
+void ExecucaoMulticalibracao::falhou(
+    Dispositivo d, const FalhaComunicacao& falha, std::optional<Etapa> etapa_na_falha)
 {
-    if (etapa_na_falha >= 0)
-        etapa_ = etapa_na_falha;
+    if (etapa_na_falha)
+        ir(*etapa_na_falha);
     if (d == Dispositivo::forno) {
-        pv_ = set_point_ = tempo_ = traco;
-        for (Campo c : { Campo::pv, Campo::set_point, Campo::tempo })
-            mostrar(c, traco);
+        mostrar_pv(std::nullopt);
+        mostrar(Campo::set_point, traco);
+        mostrar_tempo(std::nullopt);
+        conferir_bloco_ = true;
     }
     const QString titulo = mensagem_falha(d, falha, configuracao_.indicadores);
     const auto reconectar = [this] { estabelecer_conexao(); };
@@ -595,6 +644,18 @@ void ExecucaoMulticalibracao::abortar()
 void ExecucaoMulticalibracao::mostrar(Campo c, const QString& texto)
 {
     painel_.campo(c, texto);
+}
+
+void ExecucaoMulticalibracao::mostrar_pv(std::optional<double> pv)
+{
+    pv_ = pv;
+    mostrar(Campo::pv, pv ? texto(*pv, 2) : traco);
+}
+
+void ExecucaoMulticalibracao::mostrar_tempo(std::optional<int> segundos)
+{
+    tempo_ = segundos;
+    mostrar(Campo::tempo, segundos ? QString::number(*segundos) : traco);
 }
 
 } // namespace termovix::multical

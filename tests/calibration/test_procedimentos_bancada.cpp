@@ -102,23 +102,31 @@ class TestProcedimentosBancada : public QObject {
 private slots:
     // Between the two points either one corrupted reply, or the calibrator's cable
     // pulled and put back: the port's name stays (a link, as a USB adapter comes
-    // back under its name) while the device behind it is a new one, and nothing is
-    // read while it is away.
+    // back under its name), nothing is read while it is away, and the simulator
+    // started again takes back the device's state, as a calibrator left on while its
+    // cable was out. Started again without it, it is another calibrator to the
+    // procedure: its channels are not the ones configured, and it is not written to.
     void transmissor_com_falha_entre_pontos_data()
     {
         QTest::addColumn<QString>("modelo");
-        QTest::addColumn<bool>("cabo_puxado");
-        QTest::newRow("Kestro 100/200") << "kestro" << false;
-        QTest::newRow("Kestro Vortal") << "vortal" << false;
-        QTest::newRow("Kestro 100/200, cabo puxado") << "kestro" << true;
+        QTest::addColumn<QString>("falha");
+        QTest::newRow("Kestro 100/200") << "kestro"
+                                        << "checksum";
+        QTest::newRow("Kestro Vortal") << "vortal"
+                                       << "checksum";
+        QTest::newRow("Kestro 100/200, cabo puxado") << "kestro"
+                                                     << "cabo";
+        QTest::newRow("Kestro 100/200, outro calibrador no lugar") << "kestro"
+                                                                   << "outro";
     }
     void transmissor_com_falha_entre_pontos()
     {
         QFETCH(QString, modelo);
-        QFETCH(bool, cabo_puxado);
+        QFETCH(QString, falha);
         const QStringList args { "--instrumento", "transmissor", "--faixa", "0:400", "--erro-instrumento",
             "0.016" };
-        auto b = iniciar(args, modelo);
+        const QStringList estado { "--arquivo-estado", anuncios_.filePath(QStringLiteral("kestro.json")) };
+        auto b = iniciar(args + estado, modelo);
         QVERIFY(b->iniciou());
         const QString porta = anuncios_.filePath(QStringLiteral("ttyUSB0"));
         QVERIFY(apontar(porta, *b));
@@ -129,17 +137,27 @@ private slots:
         Transmissor_protocol_ux janela(amb, a);
         auto& p = janela.procedimento();
         QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.correntes().size() == 1; }));
-        if (cabo_puxado) {
+        if (falha == "checksum") {
+            QCOMPARE(b->comando("falha checksum 1"), QStringLiteral("ok"));
+        } else {
             b.reset();
             QVERIFY(rodar_ate(amb.tempo, p, [&] { return !amb.toasts.toasts.isEmpty(); }));
             amb.tempo.avancar(5000);
             QCoreApplication::processEvents();
             QCOMPARE(p.correntes().size(), 1);
-            b = iniciar(args, modelo);
+            b = iniciar(falha == "cabo" ? args + estado : args, modelo);
             QVERIFY(b->iniciou());
             QVERIFY(apontar(porta, *b));
-        } else {
-            QCOMPARE(b->comando("falha checksum 1"), QStringLiteral("ok"));
+        }
+        if (falha == "outro") {
+            const QString aviso = texto_outro_dispositivo(porta);
+            QVERIFY(rodar_ate(amb.tempo, p,
+                [&] { return amb.toasts.contem(TipoToast::error, aviso, aguarde_reconectar); }));
+            const qint64 desde = amb.tempo.agora_ms();
+            QVERIFY(rodar_ate(amb.tempo, p, [&] { return amb.tempo.agora_ms() - desde >= 10000; }));
+            QCOMPARE(p.correntes().size(), 1);
+            QVERIFY(!p.conectado());
+            return;
         }
         QVERIFY(rodar_ate(amb.tempo, p, [&] { return p.concluido(); }));
         QVERIFY(amb.toasts.contem(TipoToast::error, "Houve uma falha de comunicação com o Calibrador",

@@ -8,6 +8,7 @@
 #include "kestro_sim.h"
 #include "linha_memoria.h"
 
+#include <QJsonObject>
 #include <memory>
 #include <mutex>
 
@@ -37,6 +38,20 @@ public:
     {
         std::lock_guard trava(mutex_);
         desligado_ = desligado;
+    }
+    // Another device behind the same port name, as a freed terminal taken by another
+    // simulator; gives back the one that was there.
+    std::unique_ptr<Simulador> trocar(std::unique_ptr<Simulador> outro)
+    {
+        std::lock_guard trava(mutex_);
+        std::swap(simulador_, outro);
+        return outro;
+    }
+    // What the device holds (channels, set points, output): what a command would change.
+    QJsonObject situacao() const
+    {
+        std::lock_guard trava(mutex_);
+        return simulador_->situacao();
     }
     // The next n replies are not sent.
     void silenciar(int respostas)
@@ -107,11 +122,13 @@ private:
 
 // A furnace of model modelo whose blocks reach their set point within a reading or
 // two (on the default time scale) and read without noise.
-inline std::unique_ptr<Simulador> forno_simulado(const QString& modelo, double escala_tempo = 1e7)
+inline std::unique_ptr<Simulador> forno_simulado(
+    const QString& modelo, double escala_tempo = 1e7, float numero_serie = 1234)
 {
     OpcoesForno opcoes;
     opcoes.modelo = modelo;
     opcoes.escala_tempo = escala_tempo;
+    opcoes.numero_serie = numero_serie;
     return std::make_unique<FornoSim>(opcoes, Ruido(0, 1));
 }
 

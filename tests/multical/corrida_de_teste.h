@@ -49,10 +49,18 @@ struct PainelGravado : Painel {
         }
         resposta(ok);
     }
-    bool abortar_sem_valor() override
+    // Through the test's prompts, as the window asks its number prompt.
+    void pedir_valor(const QString& pergunta, std::function<void(std::optional<double>)> resposta) override
+    {
+        const auto texto = prompts_valor->get_float(pergunta, QString(), QString(), nullptr);
+        bool ok = false;
+        const double valor = texto ? texto->toDouble(&ok) : 0;
+        resposta(ok ? std::optional(valor) : std::nullopt);
+    }
+    void abortar_sem_valor(std::function<void(bool)> resposta) override
     {
         ++sem_valor;
-        return abortar_quando_vazio;
+        resposta(abortar_quando_vazio);
     }
     QWidget* janela() override { return nullptr; }
     void concluida() override { ++concluidas; }
@@ -73,6 +81,7 @@ struct PainelGravado : Painel {
     std::deque<bool> respostas_sensor; // unscripted: OK
     std::function<void()> ao_pedir_sensor;
     bool abortar_quando_vazio = false;
+    Prompts* prompts_valor = nullptr;
     int sem_valor = 0;
     int concluidas = 0;
     int fechamentos = 0;
@@ -116,6 +125,7 @@ public:
         amb.portas.fabrica = [this](const QString& nome) {
             return nome == QStringLiteral("forno") ? forno.abrir() : calibrador.abrir();
         };
+        painel.prompts_valor = &amb.prompts;
         if (c.calibrador)
             c.porta_calibrador = QStringLiteral("kestro");
         execucao = std::make_unique<ExecucaoMulticalibracao>(amb.ambiente(), std::move(c), painel);

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
 using namespace termovix;
 using namespace termovix::teste;
@@ -38,6 +39,10 @@ private slots:
     void falha_em_cada_etapa_data();
     void falha_em_cada_etapa();
     void cabo_puxado_retoma_a_mesma_etapa();
+    void forno_que_volta_frio_assenta_de_novo_data();
+    void forno_que_volta_frio_assenta_de_novo();
+    void outro_dispositivo_na_mesma_porta_data();
+    void outro_dispositivo_na_mesma_porta();
     void aborto_data();
     void aborto();
     void nada_roda_depois_da_janela();
@@ -251,9 +256,9 @@ void TesteExecucao::estabilizacao_reinicia_so_acima_da_tolerancia()
     c.tempo_estabilizacao = 4;
     Corrida corrida(c);
     corrida.execucao->iniciar();
-    QVERIFY(corrida.rodar([&] { return corrida.execucao->etapa() == 5; }));
+    QVERIFY(corrida.rodar([&] { return corrida.execucao->etapa() == Etapa::estabilizacao; }));
     corrida.calibrador.temperatura(25.0 + desvio);
-    QVERIFY(corrida.rodar([&] { return corrida.execucao->etapa() == 6; }));
+    QVERIFY(corrida.rodar([&] { return corrida.execucao->etapa() == Etapa::padrao; }));
     QCOMPARE(corrida.vezes_status(QStringLiteral("Aguardando estabilização...")), 4 + 1 + leituras_extras);
 }
 
@@ -314,7 +319,7 @@ void TesteExecucao::falha_em_cada_etapa()
     // follows step 1 at once, once every point is done.
     auto colocar = [&] {
         const int antes = etapa == 9 ? 1 : etapa;
-        if (!colocada && corrida.execucao->etapa() == antes
+        if (!colocada && static_cast<int>(corrida.execucao->etapa()) == antes
             && corrida.execucao->contador() == (etapa == 9 ? 2 : 1)) {
             alvo.silenciar(1);
             colocada = true;
@@ -367,8 +372,9 @@ void TesteExecucao::cabo_puxado_retoma_a_mesma_etapa()
 {
     Corrida corrida(configuracao_base());
     corrida.execucao->iniciar();
-    QVERIFY(
-        corrida.rodar([&] { return corrida.execucao->etapa() == 5 && corrida.amb.tempo.pendentes() > 0; }));
+    QVERIFY(corrida.rodar([&] {
+        return corrida.execucao->etapa() == Etapa::estabilizacao && corrida.amb.tempo.pendentes() > 0;
+    }));
     corrida.forno.desligar(true);
     const qint64 antes = corrida.amb.tempo.agora_ms();
     QVERIFY(corrida.rodar([&] { return corrida.forno.aberturas_recusadas() >= 1; }));
@@ -393,13 +399,121 @@ void TesteExecucao::cabo_puxado_retoma_a_mesma_etapa()
     // Once per loop, not once per attempt: the animation keeps running.
     QCOMPARE(corrida.painel.spinners_forno.count(QStringLiteral("Forno: Estabelecendo conexão...")), 2);
     QCOMPARE(corrida.painel.campos.value(Campo::tempo), QStringLiteral("-"));
-    QCOMPARE(corrida.execucao->etapa(), 5);
+    QCOMPARE(corrida.execucao->etapa(), Etapa::estabilizacao);
     QCOMPARE(corrida.painel.historico_status.last(), QStringLiteral("Aguardando conexão..."));
     corrida.forno.desligar(false);
     QVERIFY(corrida.rodar());
     QVERIFY(corrida.execucao->terminada());
     QCOMPARE(corrida.painel.linhas.value(0).size(), 3);
     QCOMPARE(corrida.painel.prompts.size(), 4);
+}
+
+void TesteExecucao::forno_que_volta_frio_assenta_de_novo_data()
+{
+    QTest::addColumn<bool>("frio");
+    QTest::newRow("volta frio: o set point de novo") << true;
+    QTest::newRow("volta no set point: lê") << false;
+}
+
+// A reply goes missing while the sensors are read; when the furnace answers again,
+// its block is either where it was (the reading goes on) or back at the room's
+// temperature, as after a power cut: then the set point is written again and the
+// point settles again before anything is read.
+void TesteExecucao::forno_que_volta_frio_assenta_de_novo()
+{
+    QFETCH(bool, frio);
+    Corrida sem_falha(configuracao_base());
+    sem_falha.execucao->iniciar();
+    QVERIFY(sem_falha.rodar());
+
+    Corrida corrida(configuracao_base());
+    corrida.execucao->iniciar();
+    QVERIFY(corrida.rodar([&] {
+        return corrida.execucao->etapa() == Etapa::sensores && corrida.execucao->contador() == 0
+            && corrida.amb.tempo.pendentes() > 0;
+    }));
+    if (frio)
+        corrida.forno.trocar(forno_simulado(QStringLiteral("MT")));
+    corrida.forno.silenciar(1);
+    QVERIFY(corrida.rodar());
+    QVERIFY(corrida.execucao->terminada());
+    const QString unidade = QStringLiteral("Forno: Unidade definida para °C");
+    QCOMPARE(corrida.painel.spinners_forno.count(unidade),
+        sem_falha.painel.spinners_forno.count(unidade) + (frio ? 1 : 0));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(corrida.painel.linhas.value(i).size(), 3);
+        // Read at the set point, not on the way up from the room's temperature.
+        QVERIFY2(std::abs(corrida.painel.linhas.value(i).value(1).toDouble() - (100.0 + 100 * i)) < 1,
+            qPrintable(corrida.painel.linhas.value(i).join(' ')));
+    }
+}
+
+void TesteExecucao::outro_dispositivo_na_mesma_porta_data()
+{
+    QTest::addColumn<QString>("outro");
+    QTest::newRow("forno de outro número de série") << "forno";
+    QTest::newRow("calibrador com outros canais") << "calibrador";
+    QTest::newRow("outra identificação no catálogo") << "catalogo";
+}
+
+// A reply goes missing during the stabilisation wait and another device answers
+// when the port opens again: the operator is told once, the stranger is only read,
+// never written, and the run waits until its own device is back, then goes on.
+void TesteExecucao::outro_dispositivo_na_mesma_porta()
+{
+    QFETCH(QString, outro);
+    auto c = configuracao_base();
+    if (outro == "calibrador")
+        c.calibrador = QStringLiteral("Kestro 200");
+    Corrida corrida(c);
+    const PortaInfo porta_forno { QStringLiteral("forno"),
+        QStringLiteral("USB VID:PID=0403:6001 SER=18111929A"), QStringLiteral("18111929A"), QString() };
+    corrida.amb.portas.lista = { porta_forno };
+    corrida.execucao->iniciar();
+    QVERIFY(corrida.rodar([&] {
+        return corrida.execucao->etapa() == Etapa::estabilizacao && corrida.execucao->contador() == 0
+            && corrida.amb.tempo.pendentes() > 0;
+    }));
+    DispositivoEmMemoria& alvo = outro == "calibrador" ? corrida.calibrador : corrida.forno;
+    std::unique_ptr<Simulador> proprio;
+    if (outro == "forno")
+        proprio = alvo.trocar(forno_simulado(QStringLiteral("MT"), 1e7, 4321));
+    else if (outro == "calibrador") {
+        // Another calibrator, its input set on its own keys to another sensor.
+        auto estranho = kestro_simulado(25.0);
+        QString resposta;
+        estranho->console({ "painel", "entrada", "8", "1" }, resposta);
+        QCOMPARE(resposta, QStringLiteral("ok"));
+        proprio = alvo.trocar(std::move(estranho));
+    } else
+        corrida.amb.portas.lista[0].hwid = QStringLiteral("USB VID:PID=0403:6001 SER=18111929B");
+    const QJsonObject antes = alvo.situacao();
+    alvo.silenciar(1);
+
+    const QString aviso
+        = texto_outro_dispositivo(outro == "calibrador" ? QStringLiteral("kestro") : QStringLiteral("forno"));
+    QVERIFY(corrida.rodar(
+        [&] { return corrida.amb.toasts.contem(TipoToast::error, aviso, aguarde_reconectar); }));
+    const qint64 desde = corrida.amb.tempo.agora_ms();
+    QVERIFY(corrida.rodar([&] { return corrida.amb.tempo.agora_ms() - desde > 20000; }));
+    QCOMPARE(corrida.execucao->etapa(), Etapa::estabilizacao);
+    QVERIFY(corrida.painel.linhas.value(0).size() == 1);
+    QCOMPARE(alvo.situacao(), antes);
+    int avisos = 0;
+    for (const auto& t : corrida.amb.toasts.toasts)
+        avisos += t.titulo == aviso;
+    QCOMPARE(avisos, 1);
+    const QStringList& spinners
+        = outro == "calibrador" ? corrida.painel.spinners_calibrador : corrida.painel.spinners_forno;
+    QVERIFY2(spinners.last().endsWith(aviso), qPrintable(spinners.last()));
+
+    if (proprio)
+        alvo.trocar(std::move(proprio));
+    else
+        corrida.amb.portas.lista[0] = porta_forno;
+    QVERIFY(corrida.rodar());
+    QVERIFY(corrida.execucao->terminada());
+    QCOMPARE(corrida.painel.linhas.value(1).size(), 3);
 }
 
 void TesteExecucao::aborto_data()
@@ -427,8 +541,9 @@ void TesteExecucao::aborto()
     corrida.execucao->iniciar();
     if (onde == QStringLiteral("contagem") || onde == QStringLiteral("conexao")) {
         QVERIFY(corrida.rodar([&] {
-            return onde == QStringLiteral("conexao") ? corrida.forno.aberturas_recusadas() > 3
-                                                     : corrida.execucao->etapa() == 2;
+            return onde == QStringLiteral("conexao")
+                ? corrida.forno.aberturas_recusadas() > 3
+                : corrida.execucao->etapa() == Etapa::contagem_regressiva;
         }));
         corrida.execucao->abortar();
     } else {
@@ -457,8 +572,9 @@ void TesteExecucao::nada_roda_depois_da_janela()
 {
     Corrida corrida(configuracao_base());
     corrida.execucao->iniciar();
-    QVERIFY(
-        corrida.rodar([&] { return corrida.execucao->etapa() == 2 && corrida.amb.tempo.pendentes() == 0; }));
+    QVERIFY(corrida.rodar([&] {
+        return corrida.execucao->etapa() == Etapa::contagem_regressiva && corrida.amb.tempo.pendentes() == 0;
+    }));
     corrida.execucao.reset();
     corrida.amb.tempo.avancar(5 * tick_ms);
     corrida.assentar();
