@@ -1,5 +1,6 @@
 #include "instruments/detalhes_ui.h"
 
+#include "audit/trilha_tela.h"
 #include "base/ambiente.h"
 #include "base/datas.h"
 #include "instruments/detalhes_consultas.h"
@@ -212,7 +213,7 @@ Rodape::Rodape(QWidget* janela, QVBoxLayout* layout, ModoInstrumento modo, std::
     linha->addWidget(icone_);
     linha->addWidget(mensagem, 1);
     layout->addLayout(linha);
-    auto* botoes = new QHBoxLayout;
+    botoes = new QHBoxLayout;
     botoes->addStretch();
     sair = botao(janela, QStringLiteral("Sair (Esc)"), "sair");
     botoes->addWidget(sair);
@@ -485,6 +486,13 @@ void aba_historico(Ambiente& amb, QTabWidget* abas, const AberturaDetalhes& a)
         abas->style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Histórico"));
 }
 
+void botao_alteracoes(Ambiente& amb, QWidget* janela, Rodape& rodape, const AberturaDetalhes& a)
+{
+    if (a.modo != ModoInstrumento::cadastrar && a.id_instrumento)
+        rodape.botoes->insertWidget(
+            1, botao_historico_alteracoes(amb, janela, QStringLiteral("instrumento"), *a.id_instrumento));
+}
+
 Esqueleto esqueleto(Ambiente& amb, QWidget* janela, const AberturaDetalhes& a, const QString& nome,
     bool com_modelo, const QString& rotulo_tipo)
 {
@@ -544,6 +552,7 @@ void concluir(Ambiente& amb, QWidget* janela, const AberturaDetalhes& a, Esquele
         if (editavel)
             salvar();
     });
+    botao_alteracoes(amb, janela, *e.rodape, a);
 
     if (a.modo == ModoInstrumento::cadastrar) {
         passos.preparar_cadastro();

@@ -116,6 +116,7 @@ public:
     QLabel* mensagem;
     QPushButton* sair;
     QPushButton* salvar = nullptr; // absent in visualizar
+    QHBoxLayout* botoes;
 
 private:
     QLabel* icone_;
@@ -187,6 +188,8 @@ void concluir_gravacao(Ambiente& amb, QWidget* janela, bool novo, std::function<
 
 // The "Histórico" tab, last, for a recorded instrument (not while it is being registered).
 void aba_historico(Ambiente& amb, QTabWidget* abas, const AberturaDetalhes& a);
+// "Histórico de alterações" beside "Sair (Esc)" of a stored instrument.
+void botao_alteracoes(Ambiente& amb, QWidget* janela, Rodape& rodape, const AberturaDetalhes& a);
 
 // The skeleton of both record windows. esqueleto() is the first half of their
 // constructor: the object name, the title, the tab set and the "Informações gerais"
