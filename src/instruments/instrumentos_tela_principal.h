@@ -43,6 +43,7 @@ private:
     std::function<void()> gancho();
 
     struct Impl;
+    // Owned from the start, so a constructor that throws (a missing service) frees it.
     std::unique_ptr<Impl> d_;
 };
 
