@@ -1,6 +1,7 @@
 #pragma once
 // The access level of a user to the instrument register (acesso.nv_instrumento) and
-// what each level allows in the instrument list, the one window it restricts.
+// what each level allows, wherever an instrument is opened, changed, deleted or
+// calibrated (acesso_instrumento_aviso.h is the check the windows run).
 #include "store/connector.h"
 
 #include <QString>
