@@ -148,8 +148,10 @@ private slots:
         // What the older upgrades change is theirs; the rest must stay as it was.
         const QStringList da_atualizacao = { QStringLiteral("faixa"), QStringLiteral("multicalibracoes"),
             QStringLiteral("emissao_pendente") };
-        const QStringList novas = { QStringLiteral("certificado_emitido"),
-            QStringLiteral("certificado_padrao"), QStringLiteral("certificado_ponto") };
+        const QStringList novas
+            = { QStringLiteral("certificado_emitido"), QStringLiteral("certificado_padrao"),
+                  QStringLiteral("certificado_ponto"), QStringLiteral("execucao"),
+                  QStringLiteral("execucao_instrumento"), QStringLiteral("execucao_linha") };
         const QString antes = conteudo_exceto(banco, da_atualizacao);
 
         verifica_integridade(banco, anotar());
@@ -177,7 +179,8 @@ private slots:
             (QStringList { QStringLiteral("id"), QStringLiteral("numero"), QStringLiteral("id_instrumento"),
                 QStringLiteral("emitido_em"), QStringLiteral("usuario"), QStringLiteral("unidade"),
                 QStringLiteral("arquivo"), QStringLiteral("sha256"), QStringLiteral("tipo_calibracao"),
-                QStringLiteral("nominais") }));
+                QStringLiteral("nominais"), QStringLiteral("comparavel"),
+                QStringLiteral("arquivo_relativo") }));
     }
 
     void faixa_existente_nao_e_sobrescrita()
