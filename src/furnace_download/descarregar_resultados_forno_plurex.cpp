@@ -288,7 +288,7 @@ void Descarregar_resultados_forno_plurex::preencher(const memoria_forno::Memoria
     estado_.memoria = m;
     estado_.canais = {};
     estado_.identificacao_referencia.clear();
-    emitido_ = false;
+    emitidos_.clear();
     descarregado_ = true;
 
     forno_->setText(m.bloco);
@@ -461,10 +461,19 @@ void Descarregar_resultados_forno_plurex::emitir_certificados()
         amb_.toast(TipoToast::error, this, titulo_erro, v.bloqueios.join(QLatin1Char('\n')));
         return;
     }
-    if (emitido_
-        && !amb_.mensagens->sim_nao(this, QString(),
-            QStringLiteral("Os certificados deste download já foram emitidos. Emitir novamente?")))
-        return;
+    // After a certificate that failed, the channels without one are issued; only when
+    // every one has its certificate does a new press issue them all again.
+    QList<int> canais;
+    for (int c : v.canais)
+        if (!emitidos_.contains(c))
+            canais << c;
+    if (canais.isEmpty()) {
+        if (!amb_.mensagens->sim_nao(this, QString(),
+                QStringLiteral("Os certificados deste download já foram emitidos. Emitir novamente?")))
+            return;
+        canais = v.canais;
+        emitidos_.clear();
+    }
     QList<descarga::LeituraSuspeita> suspeitas;
     const std::optional<int> ref = descarga::canal_referencia(estado_.memoria);
     for (const descarga::LeituraSuspeita& l : descarga::leituras_suspeitas(estado_.memoria))
@@ -489,9 +498,11 @@ void Descarregar_resultados_forno_plurex::emitir_certificados()
     const QList<PadraoUsado> padroes = descarga::padroes_usados(estado_, parte_referencia);
     amb_.toast(TipoToast::info, this, QStringLiteral("Aguarde a emissão dos certificados..."), QString());
     const descarga::Orcamento orcamento = descarga::orcamento_do_banco(amb_.instalacao.banco_parametros());
-    for (int canal : v.canais)
+    for (int canal : canais) {
         if (!emitir_canal(canal, orcamento, padroes))
             return;
+        emitidos_ << canal;
+    }
 }
 
 bool Descarregar_resultados_forno_plurex::emitir_canal(
@@ -519,7 +530,6 @@ bool Descarregar_resultados_forno_plurex::emitir_canal(
         amb_, id, linhas, usuario_, estado_.memoria.unidade, [](bool) {}, nullptr, opcoes);
     if (!r)
         return false;
-    emitido_ = true;
     if (r->falha != certificado::Falha::nenhuma) {
         // The certificate window has said why; this says where the batch stopped.
         amb_.mensagens->erro(this, QString(),
