@@ -8,9 +8,11 @@
 //   bench_instrumentos [runs] [instruments...]
 #include "ambiente_console.h"
 #include "base/ambiente.h"
+#include "cadastro_em_massa.h"
 #include "instruments/instrumentos_tela_principal.h"
 #include "instruments/lista_pesquisa.h"
 #include "kit/catalogo_janelas.h"
+#include "store/trilha_funcoes.h"
 #include "store/verifica_integridade.h"
 
 #include <QApplication>
@@ -46,6 +48,8 @@ void povoar(const QString& caminho, int quantidade)
 {
     sqlite3* db = nullptr;
     sqlite3_open(caminho.toUtf8().constData(), &db);
+    // The audit trail's triggers call its function, as on every connection of the program.
+    trilha::registrar_funcoes(db);
     executar(db, "BEGIN");
     executar(db,
         "INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo) "
@@ -58,54 +62,9 @@ void povoar(const QString& caminho, int quantidade)
                   .toUtf8();
         executar(db, sql.constData());
     }
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-        "INSERT INTO instrumento (identificacao, data_cadastro, fabricante, n_serie, localizacao, "
-        "observacoes, ultima_calibracao, proxima_calibracao, proxima_notificacao, qtd_periodicidade, "
-        "tipo_data_periodicidade, qtd_notificar, tipo_data_notificar, id_status, id_tipo, id_cliente, "
-        "id_faixa, id_situacao, parametro1) VALUES (?, '01/02/2023', ?, ?, ?, '', ?, ?, ?, 1, 4, 1, "
-        "3, 3, ?, ?, ?, 1, '3 fios')",
-        -1, &st, nullptr);
-    const int tipos[] = { 1, 2, 3, 4, 5, 6, 7, 8 };
-    const int faixas[] = { 401, 1, 101, 201, 501, 301, 321, 601 };
-    const QDate base(2024, 1, 1);
-    for (int i = 0; i < quantidade; ++i) {
-        const int k = i % 8;
-        const bool alvo = i % (quantidade / 100) == 7;
-        const QByteArray ident
-            = (alvo ? QStringLiteral("ALVO-%1") : QStringLiteral("TAG-%1")).arg(i).toUtf8();
-        const QByteArray serie = QStringLiteral("SN%1").arg(i * 7919 % 1000003).toUtf8();
-        const QByteArray fab = QStringLiteral("Fabricante %1").arg(i % 37).toUtf8();
-        const QByteArray local = QStringLiteral("Setor %1").arg(i % 53).toUtf8();
-        const bool calibrado = i % 3 != 0;
-        const QDate ultima = base.addDays(i % 600);
-        const QByteArray u
-            = calibrado ? ultima.toString(QStringLiteral("dd/MM/yyyy")).toUtf8() : QByteArray();
-        const QByteArray p
-            = calibrado ? ultima.addDays(365).toString(QStringLiteral("dd/MM/yyyy")).toUtf8() : QByteArray();
-        const QByteArray n
-            = calibrado ? ultima.addDays(335).toString(QStringLiteral("dd/MM/yyyy")).toUtf8() : QByteArray();
-        sqlite3_bind_text(st, 1, ident.constData(), int(ident.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, fab.constData(), int(fab.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 3, serie.constData(), int(serie.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 4, local.constData(), int(local.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 5, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 6, p.constData(), int(p.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 7, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 8, tipos[k]);
-        if (i % 4 == 0)
-            sqlite3_bind_null(st, 9);
-        else
-            sqlite3_bind_int(st, 9, 1 + i % 200);
-        sqlite3_bind_int(st, 10, faixas[k]);
-        if (sqlite3_step(st) != SQLITE_DONE) {
-            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-            std::exit(1);
-        }
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
+    inserir_instrumentos(db, quantidade);
     executar(db, "COMMIT");
+    trilha::liberar_funcoes(db);
     sqlite3_close(db);
 }
 
@@ -270,6 +229,8 @@ Figuras medir_cadastro(QApplication& app, int quantidade, int vezes)
 
     sqlite3* db = nullptr;
     sqlite3_open_v2(banco.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // The audit trail's triggers call its function, as on every connection of the program.
+    trilha::registrar_funcoes(db);
     const lista::Consulta inteira = lista::consulta_instrumentos(lista::Filtro {});
     const QByteArray tela = (inteira.sql + QStringLiteral(" LIMIT %1").arg(f.visiveis)).toUtf8();
     f.piso = medir(std::max(vezes, 21), [&] { passar(db, tela, inteira.valores); });
@@ -278,6 +239,7 @@ Figuras medir_cadastro(QApplication& app, int quantidade, int vezes)
     alvo.identificacao = QStringLiteral("ALVO");
     const lista::Consulta like = lista::consulta_instrumentos(alvo);
     f.piso_busca = medir(vezes, [&] { passar(db, like.sql.toUtf8(), like.valores); });
+    trilha::liberar_funcoes(db);
     sqlite3_close(db);
 
     identificacao->setText(alvo.identificacao);

@@ -6,6 +6,7 @@
 //   bench_historico [certificates] [runs]
 #include "records/historico_consultas.h"
 #include "records/rastreabilidade_reversa.h"
+#include "store/trilha_funcoes.h"
 #include "store/verifica_integridade.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,8 @@ void povoar(const QString& caminho, int certificados)
 {
     sqlite3* db = nullptr;
     sqlite3_open(caminho.toUtf8().constData(), &db);
+    // The audit trail's triggers call its function, as on every connection of the program.
+    trilha::registrar_funcoes(db);
     executar(db, "PRAGMA journal_mode = WAL");
     executar(db, "BEGIN");
     const int instrumentos = std::max(1, certificados / certificados_por_instrumento);
@@ -137,6 +140,7 @@ void povoar(const QString& caminho, int certificados)
     executar(db, "COMMIT");
     executar(db, "ANALYZE");
     executar(db, "PRAGMA journal_mode = DELETE");
+    trilha::liberar_funcoes(db);
     sqlite3_close(db);
 }
 
@@ -144,6 +148,8 @@ void plano(const QString& caminho, const char* titulo, const QString& sql, const
 {
     sqlite3* db = nullptr;
     sqlite3_open(caminho.toUtf8().constData(), &db);
+    // The audit trail's triggers call its function, as on every connection of the program.
+    trilha::registrar_funcoes(db);
     sqlite3_stmt* st = preparar(db, ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData());
     for (int i = 0; i < valores.size(); ++i)
         if (valores[i].typeId() == QMetaType::LongLong || valores[i].typeId() == QMetaType::Int)
@@ -155,6 +161,7 @@ void plano(const QString& caminho, const char* titulo, const QString& sql, const
         std::printf("  %*s%s\n", 2 * (sqlite3_column_int(st, 1) != 0), "",
             reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
     sqlite3_finalize(st);
+    trilha::liberar_funcoes(db);
     sqlite3_close(db);
 }
 

@@ -6,6 +6,7 @@
 #include "kit/catalogo_janelas.h"
 #include "shell/principal_notificacoes.h"
 #include "store/connector.h"
+#include "store/trilha_funcoes.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -26,6 +27,8 @@ qint64 sqlite_puro(const QByteArray& caminho, const QString& sql, const QVariant
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(caminho.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // The audit trail's triggers call its function, as on every connection of the program.
+    trilha::registrar_funcoes(db);
     sqlite3_stmt* st = nullptr;
     const QByteArray texto = sql.toUtf8();
     sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &st, nullptr);
@@ -37,6 +40,7 @@ qint64 sqlite_puro(const QByteArray& caminho, const QString& sql, const QVariant
         for (int k = 0; k < colunas; ++k)
             soma += sqlite3_column_bytes(st, k) + (sqlite3_column_text(st, k) != nullptr);
     sqlite3_finalize(st);
+    trilha::liberar_funcoes(db);
     sqlite3_close(db);
     return soma;
 }

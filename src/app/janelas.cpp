@@ -1,5 +1,6 @@
 #include "janelas.h"
 
+#include "audit/janelas_audit.h"
 #include "backup/janelas_backup.h"
 #include "calibration/janelas_calibration.h"
 #include "certificates/janelas_certificates.h"
@@ -18,6 +19,7 @@ void registrar_janelas(CatalogoJanelas& catalogo)
 {
     registrar_janelas_shell(catalogo);
     registrar_janelas_registries(catalogo);
+    registrar_janelas_audit(catalogo);
     registrar_janelas_standards(catalogo);
     registrar_janelas_instruments(catalogo);
     registrar_janelas_certificates(catalogo);

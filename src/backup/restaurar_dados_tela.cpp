@@ -6,6 +6,7 @@
 #include "base/ambiente.h"
 #include "kit/janelas.h"
 #include "kit/widgets_comuns.h"
+#include "store/trilha_esquema.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -259,6 +260,12 @@ void Restaurar_dados_tela::terminou(const CopiaBanco& copia)
     principal->setEnabled(true);
     if (copia.estado() == EstadoCopia::concluida) {
         restaurado_ = true;
+        try {
+            trilha::registrar_restauracao(
+                amb_.instalacao.nome_banco(), QDir(pasta_).filePath(campo_descricao->text()));
+        } catch (const sqlite::Erro& e) {
+            amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), e.mensagem());
+        }
         mostrar_icone(icone, amb_, Situacao::concluido);
         titulo->setText(QStringLiteral("Concluído"));
         texto->setText(QStringLiteral("Clique no botão fechar para concluir"));

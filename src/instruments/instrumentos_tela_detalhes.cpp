@@ -363,6 +363,7 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
         else
             alterar_registro();
     });
+    detalhes_ui::botao_alteracoes(amb, this, *d_->rodape, a);
 
     const bool editavel = d_->editavel();
 

@@ -1,5 +1,6 @@
 #include "instruments/instrumentos_tela_detalhes_quadros.h"
 
+#include "audit/trilha_tela.h"
 #include "base/ambiente.h"
 #include "base/datas.h"
 #include "instruments/detalhes_consultas.h"
@@ -206,7 +207,7 @@ Rodape::Rodape(QWidget* janela, QVBoxLayout* layout, ModoInstrumento modo, std::
     linha->addWidget(icone_);
     linha->addWidget(mensagem, 1);
     layout->addLayout(linha);
-    auto* botoes = new QHBoxLayout;
+    botoes = new QHBoxLayout;
     botoes->addStretch();
     sair = botao(janela, QStringLiteral("Sair (Esc)"), "sair");
     botoes->addWidget(sair);
@@ -477,6 +478,13 @@ void aba_historico(Ambiente& amb, QTabWidget* abas, const AberturaDetalhes& a)
         return;
     abas->addTab(new Aba_historico(amb, *a.id_instrumento, a.usuario),
         abas->style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Histórico"));
+}
+
+void botao_alteracoes(Ambiente& amb, QWidget* janela, Rodape& rodape, const AberturaDetalhes& a)
+{
+    if (a.modo != ModoInstrumento::cadastrar && a.id_instrumento)
+        rodape.botoes->insertWidget(
+            1, botao_historico_alteracoes(amb, janela, QStringLiteral("instrumento"), *a.id_instrumento));
 }
 
 QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& tipo_descricao)

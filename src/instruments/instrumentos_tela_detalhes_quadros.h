@@ -113,6 +113,7 @@ public:
     QLabel* mensagem;
     QPushButton* sair;
     QPushButton* salvar = nullptr; // absent in visualizar
+    QHBoxLayout* botoes;
 
 private:
     QLabel* icone_;
@@ -187,6 +188,8 @@ QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& ti
 
 // The "Histórico" tab, last, for a recorded instrument (not while it is being registered).
 void aba_historico(Ambiente& amb, QTabWidget* abas, const AberturaDetalhes& a);
+// "Histórico de alterações" beside "Sair (Esc)" of a stored instrument.
+void botao_alteracoes(Ambiente& amb, QWidget* janela, Rodape& rodape, const AberturaDetalhes& a);
 
 } // namespace detalhes_ui
 } // namespace termovix

@@ -365,6 +365,7 @@ Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
         else
             alterar_registro();
     });
+    detalhes_ui::botao_alteracoes(amb, this, *d_->rodape, a);
 
     if (a.modo == ModoInstrumento::cadastrar) {
         d_->preparar_cadastro();

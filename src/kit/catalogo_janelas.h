@@ -51,6 +51,8 @@ inline const QString usuarios_ver = QStringLiteral("usuarios/ver");
 inline const QString unidades = QStringLiteral("unidades");
 inline const QString faixas = QStringLiteral("faixas");
 inline const QString sobre = QStringLiteral("sobre");
+inline const QString trilha_auditoria = QStringLiteral("auditoria/trilha");
+inline const QString verificar_trilha = QStringLiteral("auditoria/verificar");
 } // namespace entrada
 
 class CatalogoJanelas {

@@ -2,6 +2,7 @@
 
 #include "base/ambiente.h"
 #include "shell/login_ux.h"
+#include "store/trilha_funcoes.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,6 +51,8 @@ void Login::verifica_dados()
         ux_.mensagem->setText(QStringLiteral("\u2716 usuário ou senha inválidos"));
         return;
     }
+    // From here on every change is recorded in the audit trail under this user.
+    trilha::definir_usuario(nome);
     lembrar_usuario(banco, ux_.lembrar_me->isChecked(), *id, nome, lembrado_);
     // Last step: the login window is gone afterwards.
     ux_.entrar(Sessao { nome, *id });

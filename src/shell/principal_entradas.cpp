@@ -39,6 +39,15 @@ GrupoMenu certificado()
         {} };
 }
 
+// The audit trail has no place among the registers' groups: it reads them all.
+GrupoMenu auditoria()
+{
+    return { QStringLiteral("Auditoria"),
+        { abre("Trilha de auditoria", entrada::trilha_auditoria),
+            abre("Verificar trilha de auditoria", entrada::verificar_trilha) },
+        {} };
+}
+
 GrupoMenu clientes()
 {
     return { QStringLiteral("Clientes"),
@@ -92,7 +101,7 @@ GrupoMenu multical_indicadores()
 QList<SecaoMenu> secoes_painel()
 {
     return {
-        { QStringLiteral("CONFIGURAÇÕES"), { atualizacao(), backup(), certificado() } },
+        { QStringLiteral("CONFIGURAÇÕES"), { atualizacao(), backup(), certificado(), auditoria() } },
         { QStringLiteral("MULTICALIBRAÇÕES"),
             { multical_sensores(QStringLiteral("Sensores")), multical_indicadores() } },
         { QStringLiteral("CADASTROS"),
@@ -110,7 +119,7 @@ QList<GrupoMenu> menu_cadastros()
 
 QList<GrupoMenu> menu_configuracoes()
 {
-    return { atualizacao(), backup(), certificado() };
+    return { atualizacao(), backup(), certificado(), auditoria() };
 }
 
 } // namespace termovix

@@ -1,5 +1,6 @@
 #include "standards/padrao_tela_detalhes.h"
 
+#include "audit/trilha_tela.h"
 #include "base/ambiente.h"
 #include "base/datas.h"
 #include "base/validacao.h"
@@ -136,6 +137,9 @@ Padrao_tela_detalhes::Padrao_tela_detalhes(Ambiente& amb, Modo modo, const QStri
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
+    if (modo != Modo::cadastrar)
+        botoes->addWidget(
+            botao_historico_alteracoes(amb, this, QStringLiteral("padrao_instrumentos"), id_padrao));
     botoes->addWidget(sair_);
     botoes->addWidget(salvar_);
     auto* raiz = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "store/diario_execucao.h"
 #include "store/indices_consultas.h"
 #include "store/tabelas_historico.h"
+#include "store/trilha_esquema.h"
 #include "store/verifica_integridade.h"
 
 #include <QDir>
@@ -114,6 +115,13 @@ void diario_das_execucoes(Contexto& c)
         c.conexao.executar(sql);
 }
 
+// 9. The audit trail: its table, the triggers of every audited table, and the row
+// that opens the trail of a database that had none.
+void trilha_de_auditoria(Contexto& c)
+{
+    trilha::instalar(c.conexao);
+}
+
 } // namespace
 
 const std::vector<Revisao>& todas()
@@ -128,6 +136,7 @@ const std::vector<Revisao>& todas()
         { "associações a multicalibrações excluídas", &associacoes_sem_multicalibracao },
         { "registros de pressão, valores ausentes e arquivos relativos", &registros_verdadeiros },
         { "diário das execuções", &diario_das_execucoes },
+        { "trilha de auditoria", &trilha_de_auditoria },
     };
     return lista;
 }

@@ -1,5 +1,7 @@
 #include "store/sqlite_conexao.h"
 
+#include "store/trilha_funcoes.h"
+
 #include <sqlite3.h>
 
 namespace termovix::sqlite {
@@ -39,10 +41,12 @@ Conexao::Conexao(const QString& caminho, Modo modo, int espera_ms)
         throw Erro(msg, rc & 0xff);
     }
     sqlite3_busy_timeout(db_, espera_ms);
+    trilha::registrar_funcoes(db_);
 }
 
 Conexao::~Conexao()
 {
+    trilha::liberar_funcoes(db_);
     sqlite3_close(db_);
 }
 

@@ -12,6 +12,7 @@
 #include "store/sqlite_conexao.h"
 #include "store/verifica_integridade.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -315,6 +316,17 @@ private slots:
         QVERIFY(tela->principal->isEnabled());
         QVERIFY(!tela->cancelar->isEnabled());
         QCOMPARE(pasta_backup_gravada(banco()), QStringLiteral("valor do backup"));
+        // The restored database keeps its own trail, which now ends with the restore.
+        QFile backup(QDir(pasta).filePath(QStringLiteral("a.qbckp")));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        const QString sha256 = QString::fromLatin1(
+            QCryptographicHash::hash(backup.readAll(), QCryptographicHash::Sha256).toHex());
+        const sqlite::Linhas restauracao = sqlite::Conexao(banco()).executar(
+            QStringLiteral("SELECT acao, chave, depois, usuario FROM trilha_auditoria "
+                           "ORDER BY id DESC LIMIT 1"));
+        QCOMPARE(restauracao.value(0).value(0).toString(), QStringLiteral("Restauração"));
+        QCOMPARE(restauracao.value(0).value(1).toString(), QStringLiteral("a.qbckp"));
+        QVERIFY(restauracao.value(0).value(2).toString().contains(sha256));
 
         QTest::mouseClick(tela->principal, Qt::LeftButton);
         QCOMPARE(t->mensagens.caixas.size(), 1);
@@ -410,6 +422,13 @@ private slots:
 
         QVERIFY(qobject_cast<Login_ux*>(janela.centralWidget()));
         QVERIFY(!janela.isMaximized());
+        // Centred on the screen, as the login opens at start-up.
+        t->tempo.avancar(100);
+        const QRect area = janela.screen()->availableGeometry();
+        QVERIFY(area.contains(janela.frameGeometry()));
+        QVERIFY2((janela.frameGeometry().center() - area.center()).manhattanLength() <= 2,
+            qPrintable(
+                QStringLiteral("%1,%2").arg(janela.frameGeometry().x()).arg(janela.frameGeometry().y())));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela.findChild<Restaurar_dados_tela*>());
         QVERIFY(status.isEmpty());

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -391,6 +392,24 @@ private slots:
         t_->mensagens.respostas = { Mensagens::Resposta::sim };
         w<QPushButton>("emitir")->click();
         QCOMPARE(pdfs(), 2);
+
+        // CH2 read "erro": never linked by hand, but the automatic link can be removed,
+        // and its button then shows disabled, without the linked colour.
+        QToolButton* ch2 = cadastro(2);
+        QVERIFY(ch2->isEnabled());
+        const QList<QAction*> acoes = ch2->menu()->actions();
+        QCOMPARE(acoes[0]->text(), QStringLiteral("Selecionar/Alterar"));
+        QVERIFY(!acoes[0]->isEnabled());
+        QCOMPARE(acoes[1]->text(), QStringLiteral("Remover"));
+        acoes[1]->trigger();
+        QVERIFY(!ch2->isEnabled());
+        const QImage imagem = ch2->grab().toImage();
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x) {
+                const QColor c = imagem.pixelColor(x, y);
+                QVERIFY2(
+                    !(c.green() > c.red() + 40 && c.green() > c.blue() + 20), "verde no botão desabilitado");
+            }
     }
 
     void leitura_em_decimos_e_sensor_repetido()

@@ -40,9 +40,11 @@ banco="$tmp/dados/termovix/CalibracaoDB.db"
 [ "$saida" = "Pasta de dados: $tmp/dados/termovix/" ] || falha "data folder said as: $saida"
 revisao=$(sqlite3 "$banco" 'PRAGMA user_version')
 [ "$revisao" -gt 0 ] || falha "database not upgraded"
-sqlite3 "$banco" "INSERT INTO cliente (nome) VALUES ('Laboratório de teste')"
+# The mark goes into a table the audit trail does not cover: the sqlite3 tool has not
+# the trail's function, so it cannot change the laboratory's records.
+sqlite3 "$banco" "INSERT INTO tema (nome) VALUES ('Laboratório de teste')"
 "$programa" --verificar-instalacao >/dev/null || falha "second start"
-[ "$(sqlite3 "$banco" "SELECT count(*) FROM cliente WHERE nome = 'Laboratório de teste'")" = 1 ] \
+[ "$(sqlite3 "$banco" "SELECT count(*) FROM tema WHERE nome = 'Laboratório de teste'")" = 1 ] \
   || falha "the second start replaced the laboratory's database"
 depois=$(cd "$tmp/raiz" && find . -type f -newer "$deb" | wc -l)
 [ "$antes" = "$depois" ] || falha "the program wrote into its installation folder"

@@ -9,6 +9,7 @@
 #include "app/janelas.h"
 #include "kit/catalogo_janelas.h"
 #include "shell/recursos_instalacao.h"
+#include "store/revisoes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,10 @@ int main(int argc, char** argv)
     banco.insert(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo) "
                                 "VALUES (1, 'ana', 'x', '1', 'Ana Souza')"));
     const Sessao sessao { QStringLiteral("ana"), banco.codigo_inserido };
+    banco.insert(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, 1)"),
+        { sessao.id_usuario });
+    // As the start-up leaves it: at the current schema, with its audit trail.
+    revisoes::atualizar(t.ambiente().instalacao.nome_banco(), {});
 
     CatalogoJanelas catalogo;
     registrar_janelas(catalogo);
@@ -45,7 +50,7 @@ int main(int argc, char** argv)
         entrada::clientes_cadastrar, entrada::clientes_ver, entrada::padroes_cadastrar, entrada::padroes_ver,
         entrada::instrumentos_cadastrar, entrada::instrumentos_ver, entrada::usuarios_cadastrar,
         entrada::usuarios_editar_meu, entrada::usuarios_ver, entrada::unidades, entrada::faixas,
-        entrada::sobre };
+        entrada::sobre, entrada::trilha_auditoria };
     for (const QString& chave : entradas) {
         if (!catalogo.tem(chave))
             continue;

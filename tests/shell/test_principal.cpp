@@ -118,6 +118,7 @@ private slots:
     void janela();
     void entradas_seguem_o_catalogo();
     void unidades_e_faixas_abrem_pelo_grupo();
+    void sair_a_vista_com_os_grupos_abertos();
     void links();
     void sobre();
 };
@@ -669,10 +670,12 @@ void TestPrincipal::janela()
         QStringLiteral("+ Nova multicalibração") }));
     QVERIFY(tela.acao({ QStringLiteral("Configurações"), QStringLiteral("Certificado"),
         QStringLiteral("# Número de certificado") }));
+    QVERIFY(tela.acao({ QStringLiteral("Configurações"), QStringLiteral("Auditoria"),
+        QStringLiteral("Verificar trilha de auditoria") }));
 
     // Every group starts closed.
     const QList<ToggledFrame*> grupos = tela.ux->findChildren<ToggledFrame*>();
-    QCOMPARE(grupos.size(), 11);
+    QCOMPARE(grupos.size(), 12);
     for (ToggledFrame* g : grupos)
         QVERIFY(!g->aberto());
     QStringList titulos;
@@ -712,7 +715,7 @@ void TestPrincipal::entradas_seguem_o_catalogo()
                 const bool esperado = e.acao != AcaoEntrada::catalogo || catalogo.tem(e.chave);
                 QCOMPARE(b->isEnabled(), esperado);
             }
-    QCOMPARE(entradas, 25);
+    QCOMPARE(entradas, 27);
 
     QTest::mouseClick(tela.botao(QStringLiteral("Clientes"), QStringLiteral("Ver todos")), Qt::LeftButton);
     QCOMPARE(recebida.usuario, QStringLiteral("ana"));
@@ -732,6 +735,27 @@ void TestPrincipal::entradas_seguem_o_catalogo()
     QVERIFY(!tela.acao({ QStringLiteral("Configurações"), QStringLiteral("Atualização"),
                            QStringLiteral("Verificar atualizações") })
                  ->isEnabled());
+}
+
+// However many groups of the side panel are open, "Sobre" and "Sair" stay whole in
+// sight: only the groups scroll.
+void TestPrincipal::sair_a_vista_com_os_grupos_abertos()
+{
+    AmbienteDeTeste t;
+    Connector banco = t.banco();
+    Tela tela(t, QStringLiteral("ana"), criar_usuario(banco, QStringLiteral("ana")));
+    QVERIFY(QTest::qWaitForWindowExposed(tela.janela.get()));
+    const auto a_vista = [&](QWidget* b) {
+        return b->isVisible() && b->visibleRegion().boundingRect() == b->rect()
+            && tela.janela->rect().contains(QRect(b->mapTo(tela.janela.get(), QPoint(0, 0)), b->size()));
+    };
+    QVERIFY(a_vista(tela.ux->btn_sair));
+    for (ToggledFrame* grupo : tela.ux->findChildren<ToggledFrame*>()) {
+        grupo->abrir();
+        QCoreApplication::processEvents();
+        QVERIFY2(a_vista(tela.ux->btn_sair), qPrintable(grupo->objectName()));
+        QVERIFY(a_vista(tela.ux->btn_sobre));
+    }
 }
 
 void TestPrincipal::unidades_e_faixas_abrem_pelo_grupo()

@@ -3,6 +3,7 @@
 // with a revision that cannot apply) ends in one known state.
 #include "store/revisoes.h"
 #include "store/sqlite_conexao.h"
+#include "store/trilha_funcoes.h"
 #include "store/verifica_integridade.h"
 
 #include <QCryptographicHash>
@@ -86,6 +87,11 @@ private:
     }
 
 private slots:
+    // The audit trail's opening row carries its moment: one moment for every database.
+    void initTestCase()
+    {
+        trilha::definir_relogio([] { return QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC); });
+    }
     void init() { erros_.clear(); }
 
     void banco_enviado_chega_a_revisao_atual_e_fica()

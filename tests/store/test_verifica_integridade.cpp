@@ -146,8 +146,10 @@ private slots:
                 "INSERT INTO ponto (valor, tolerancia, id_instrumento) VALUES ('100', '0.5', 1)"));
         }
         // What the older upgrades change is theirs; the rest must stay as it was.
+        // The audit trail starts with its opening row (and its sequence).
         const QStringList da_atualizacao = { QStringLiteral("faixa"), QStringLiteral("multicalibracoes"),
-            QStringLiteral("emissao_pendente") };
+            QStringLiteral("emissao_pendente"), QStringLiteral("trilha_auditoria"),
+            QStringLiteral("sqlite_sequence") };
         const QStringList novas
             = { QStringLiteral("certificado_emitido"), QStringLiteral("certificado_padrao"),
                   QStringLiteral("certificado_ponto"), QStringLiteral("execucao"),
