@@ -488,7 +488,7 @@ private slots:
         QFETCH(bool, emitir);
         Bancada b(multical::Tipo::sensores, true);
         const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
-        const Cenario c = dois_sensores_com_padrao(b, pasta, { QStringLiteral("50"), QStringLiteral("100") });
+        dois_sensores_com_padrao(b, pasta, { QStringLiteral("50"), QStringLiteral("100") });
         filho<QPushButton>(*b.janela, "executar")->click();
         QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
         const QList<QStringList> lidas = b.janela->execucao()->linhas();
