@@ -56,7 +56,8 @@ struct Laboratorio {
             [](const QString& m) { qFatal("upgrade: %s", qPrintable(m)); });
         Connector banco = t.banco();
         const QString nome = QStringLiteral("caio");
-        sessao = { nome, nivel == 0 ? criar_usuario(banco, nome) : criar_usuario_com_nivel(banco, nome, nivel) };
+        sessao
+            = { nome, nivel == 0 ? criar_usuario(banco, nome) : criar_usuario_com_nivel(banco, nome, nivel) };
         indicador = criar_instrumento(banco, QStringLiteral("IND-01"), QString(), QString(), 2);
         manometro = criar_instrumento(banco, QStringLiteral("MAN-01"), QString(), QString(), 8);
         definicao = multical::salvar_como(banco, multical::Definicao {}, QStringLiteral("Forno A")).id;
@@ -156,12 +157,14 @@ QList<Estrada> estradas()
             } },
         { "visualizar o registro", 3,
             [](Laboratorio& l) {
-                abrir_detalhes_instrumento(l.t, l.registro(ModoInstrumento::visualizar, l.indicador), &l.principal);
+                abrir_detalhes_instrumento(
+                    l.t, l.registro(ModoInstrumento::visualizar, l.indicador), &l.principal);
             } },
         // Level 3 is given the record read-only (below); level 4 nothing.
         { "editar o registro", 3,
             [](Laboratorio& l) {
-                abrir_detalhes_instrumento(l.t, l.registro(ModoInstrumento::editar, l.indicador), &l.principal);
+                abrir_detalhes_instrumento(
+                    l.t, l.registro(ModoInstrumento::editar, l.indicador), &l.principal);
             } },
         { "cadastrar um instrumento", 2,
             [](Laboratorio& l) {
@@ -231,14 +234,16 @@ void TestAcessoInstrumentos::registro_somente_leitura_para_quem_so_visualiza()
     Laboratorio l(3);
     QPointer<QWidget> janela;
     l.abrir([&] {
-        janela = abrir_detalhes_instrumento(l.t, l.registro(ModoInstrumento::editar, l.indicador), &l.principal);
+        janela
+            = abrir_detalhes_instrumento(l.t, l.registro(ModoInstrumento::editar, l.indicador), &l.principal);
     });
     QVERIFY(janela);
     QVERIFY(tem_texto(janela, texto_recusa(3)));
     for (const QPushButton* b : janela->findChildren<QPushButton*>()) {
         QVERIFY2(!b->text().startsWith(QStringLiteral("Salvar alterações")), qPrintable(b->text()));
         if (b->isEnabled() && b->isVisible())
-            QVERIFY2(b->text() == QStringLiteral("Sair (Esc)") || b->text().contains(QStringLiteral("Histórico")),
+            QVERIFY2(
+                b->text() == QStringLiteral("Sair (Esc)") || b->text().contains(QStringLiteral("Histórico")),
                 qPrintable(b->text()));
     }
 }
