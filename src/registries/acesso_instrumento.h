@@ -29,6 +29,10 @@ struct PermissoesInstrumento {
     bool inserir_resultados = false;
 };
 
+// Which of the permissions an action needs, as a member of PermissoesInstrumento
+// (&PermissoesInstrumento::executar_calibracao, ...).
+using Acao = bool PermissoesInstrumento::*;
+
 // A missing row or a level outside 1-4 allows what level 4 allows.
 PermissoesInstrumento permissoes_instrumento(std::optional<int> nivel);
 

@@ -14,10 +14,6 @@ struct Ambiente;
 
 namespace termovix::acesso {
 
-// Which of the permissions an action needs, as a member of PermissoesInstrumento
-// (&PermissoesInstrumento::executar_calibracao, ...).
-using Acao = bool PermissoesInstrumento::*;
-
 // True when the level of the user named usuario allows acao; otherwise the warning box
 // with texto_sem_permissao (empty title) over pai, and false. A database failure
 // allows nothing.
