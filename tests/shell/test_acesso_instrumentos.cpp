@@ -166,6 +166,7 @@ QList<Estrada> estradas()
                 abrir_detalhes_instrumento(
                     l.t, l.registro(ModoInstrumento::editar, l.indicador), &l.principal);
             } },
+        { "assistente de cadastro de instrumento", 2, entrada_principal(entrada::instrumentos_cadastrar) },
         { "cadastrar um instrumento", 2,
             [](Laboratorio& l) {
                 abrir_detalhes_instrumento(l.t, l.registro(ModoInstrumento::cadastrar, {}), &l.principal);
