@@ -1,8 +1,8 @@
 #pragma once
 // Execucoes_tela_interrompidas: the multicalibration runs a crash, a kill or a failing
 // certificate left unfinished, from their journal. The operator issues the
-// certificates of the points each completed, or discards it (asked twice); taking a
-// run up again at its next point is not offered by this version.
+// certificates of the points each completed, takes a run in progress up again at its
+// next point in the window of its definition, or discards it (asked twice).
 #include "store/diario_execucao.h"
 
 #include <QWidget>
@@ -21,6 +21,7 @@ public:
 
     void carregar_dados();
     void emitir_certificados();
+    void retomar();
     void descartar();
 
     QTableWidget* tabela = nullptr;
@@ -41,5 +42,10 @@ private:
 // The multicalibration runs in the journal left unfinished, but for the ones a live
 // window holds.
 QList<diario::Execucao> multicalibracoes_interrompidas(Connector& banco, const QString& pasta_dados);
+
+// After the log-in: when the journal holds interrupted multicalibrations, says so once,
+// with each one's date, kind and instruments, and opens the window when the operator
+// accepts.
+void oferecer_calibracoes_interrompidas(Ambiente& amb, QWidget* pai, const QString& usuario);
 
 } // namespace termovix
