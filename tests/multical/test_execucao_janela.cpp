@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -645,6 +646,112 @@ private slots:
         QCOMPARE(banco.select(QStringLiteral("SELECT estado FROM execucao")),
             (Linhas { { int(diario::EstadoExecucao::encerrada) } }));
         QCOMPARE(linhas_do_diario(), b.janela->execucao()->linhas());
+    }
+
+    // The program killed (SIGKILL) at a chosen reading of a three-point run: every
+    // reading it took before is in the journal (the one in flight alone may be lost),
+    // the run is offered at the next start, and taken up again it ends with each point
+    // read once and each certificate issued once.
+    void morta_por_sigkill_e_retomada_data()
+    {
+        QTest::addColumn<int>("leituras"); // accepted before the kill; three per point
+        QTest::newRow("no padrão do primeiro ponto") << 1;
+        QTest::newRow("na última leitura do primeiro ponto") << 3;
+        QTest::newRow("no meio do segundo ponto") << 5;
+        QTest::newRow("na última leitura da corrida") << 9;
+    }
+    void morta_por_sigkill_e_retomada()
+    {
+        QFETCH(int, leituras);
+        Bancada b(multical::Tipo::sensores, true);
+        // The windows the list opens go before the installation they work on.
+        const auto fechar = qScopeGuard(fechar_todas);
+        const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
+        const Cenario c = dois_sensores_com_padrao(
+            b, pasta, { QStringLiteral("50"), QStringLiteral("75"), QStringLiteral("100") });
+        b.inst.prompts.respostas = { QStringLiteral("Bloco BT") };
+        b.janela->salvar_multicalibracao();
+        delete b.janela.data();
+        const qlonglong id_definicao
+            = b.inst.valor(QStringLiteral("SELECT id FROM multicalibracoes")).toLongLong();
+
+        struct Leitura {
+            int ponto;
+            int coluna;
+            QString valor;
+        };
+        QList<Leitura> lidas;
+        {
+            // The program's own scratch files stay inside this installation's folder.
+            QVERIFY(QDir(b.inst.pasta()).mkpath(QStringLiteral("tmp")));
+            QProcess programa;
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert(QStringLiteral("TMPDIR"), b.inst.pasta() + QStringLiteral("tmp"));
+            programa.setProcessEnvironment(ambiente);
+            programa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            programa.start(
+                QStringLiteral(CORRIDA_ATE_MORRER), { b.inst.pasta(), QString::number(id_definicao) });
+            QVERIFY(programa.waitForStarted());
+            while (lidas.size() < leituras) {
+                if (!programa.canReadLine())
+                    QVERIFY2(programa.waitForReadyRead(60000), "o programa parou de ler");
+                while (programa.canReadLine() && lidas.size() < leituras) {
+                    const QStringList p = QString::fromUtf8(programa.readLine()).trimmed().split(' ');
+                    if (p.size() == 4 && p[0] == QStringLiteral("leitura"))
+                        lidas.append({ p[1].toInt(), p[2].toInt(), p[3] });
+                }
+            }
+            programa.kill(); // SIGKILL: nothing of the program runs after it
+            QVERIFY(programa.waitForFinished(10000));
+            QCOMPARE(programa.exitStatus(), QProcess::CrashExit);
+        }
+
+        Connector banco = b.inst.banco();
+        const std::optional<diario::Execucao> morta = diario::carregar(banco, 1);
+        QVERIFY(morta);
+        QCOMPARE(morta->estado, diario::EstadoExecucao::em_andamento);
+        for (int i = 0; i < lidas.size(); ++i) {
+            const Leitura& l = lidas[i];
+            const QStringList linha = morta->linhas.value(l.ponto);
+            const bool guardada = linha.value(l.coluna + 1) == l.valor;
+            // Only the reading in flight may be missing, and then nothing after it is there.
+            QVERIFY2(guardada || (i == lidas.size() - 1 && linha.size() == l.coluna + 1),
+                qPrintable(QStringLiteral("leitura %1: %2").arg(i).arg(linha.join(' '))));
+        }
+        QList<QStringList> concluidas;
+        for (const QStringList& linha : morta->linhas)
+            if (linha.size() == 4 && concluidas.size() < 3)
+                concluidas << linha;
+            else
+                break;
+
+        b.inst.mensagens.respostas = { Mensagens::Resposta::sim };
+        oferecer_calibracoes_interrompidas(b.inst, nullptr, QStringLiteral("ana"));
+        QVERIFY(b.inst.mensagens.caixas.last().texto.contains(
+            QStringLiteral("14/03/2025 10:00 — Multicalibração — TP-K-15, PT-07")));
+        auto* lista = janela_aberta<Execucoes_tela_interrompidas>();
+        QVERIFY(lista);
+        QCOMPARE(lista->tabela->item(0, 2)->text(), QString::number(concluidas.size()));
+        lista->btn_retomar->click();
+        b.janela = lista->findChild<Multicalibracoes_tela_cadastrar*>();
+        QVERIFY(b.janela);
+        QCOMPARE(b.janela->fase(), Fase::execucao);
+        QCOMPARE(b.janela->execucao()->contador(), concluidas.size());
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+        QCOMPARE(b.janela->execucao()->linhas().mid(0, concluidas.size()), concluidas);
+
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(b.janela->fase(), Fase::emitida);
+        QCOMPARE(pdfs(pasta).size(), 2);
+        QCOMPARE(banco.select(QStringLiteral("SELECT e.id_instrumento, count(*) FROM certificado_ponto p "
+                                             "JOIN certificado_emitido e ON e.id = p.id_certificado "
+                                             "GROUP BY e.id ORDER BY e.id")),
+            (Linhas { { c.termopar, 3 }, { c.pt100, 3 } }));
+        const std::optional<diario::Execucao> fim = diario::carregar(banco, 1);
+        QCOMPARE(fim->estado, diario::EstadoExecucao::encerrada);
+        QCOMPARE(fim->linhas, b.janela->execucao()->linhas());
+        QVERIFY(multicalibracoes_interrompidas(banco, b.inst.ambiente().instalacao.pasta_dados()).isEmpty());
     }
 
     // Both kinds from the window to their certificates, with and without a reference
