@@ -42,8 +42,8 @@ int main(int argc, char** argv)
     DispositivoEmMemoria forno(forno_simulado(QStringLiteral("BMT")));
     teste.portas.fabrica = [&forno](const QString&) { return forno.abrir(); };
 
-    Multicalibracoes_tela_cadastrar* janela = abrir_multicalibracao(
-        amb, nullptr, multical::Tipo::sensores, QStringLiteral("ana"), QString::fromLocal8Bit(argv[2]).toLongLong());
+    Multicalibracoes_tela_cadastrar* janela = abrir_multicalibracao(amb, nullptr, multical::Tipo::sensores,
+        QStringLiteral("ana"), QString::fromLocal8Bit(argv[2]).toLongLong());
     if (!janela)
         return 1;
     filho<QLineEdit>(*janela, "porta_forno")->setText(QStringLiteral("forno"));
@@ -67,7 +67,8 @@ int main(int argc, char** argv)
     };
     execucao->observar(observador);
 
-    if (!conduzir_corrida(teste.tempo, [janela] { return janela->fase() == multical::Fase::pronta_para_emitir; }))
+    if (!conduzir_corrida(
+            teste.tempo, [janela] { return janela->fase() == multical::Fase::pronta_para_emitir; }))
         return 1;
     std::printf("fim\n");
     std::fflush(stdout);
