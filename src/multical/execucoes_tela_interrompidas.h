@@ -1,8 +1,9 @@
 #pragma once
-// Execucoes_tela_interrompidas: the multicalibration runs a crash, a kill or a failing
-// certificate left unfinished, from their journal. The operator issues the
-// certificates of the points each completed, takes a run in progress up again at its
-// next point in the window of its definition, or discards it (asked twice).
+// Execucoes_tela_interrompidas: the multicalibration runs, automatic calibrations and
+// furnace downloads a crash, a kill or a failing certificate left unfinished, from
+// their journal, with their kind. The operator issues the certificates of the points
+// each completed, takes a multicalibration in progress up again at its next point in
+// the window of its definition, or discards it (asked twice).
 #include "store/diario_execucao.h"
 
 #include <QWidget>
@@ -42,8 +43,11 @@ private:
 // The multicalibration runs in the journal left unfinished, but for the ones a live
 // window holds.
 QList<diario::Execucao> multicalibracoes_interrompidas(Connector& banco, const QString& pasta_dados);
+// The same for every kind of run this window can offer: multicalibrations and
+// automatic calibrations and furnace downloads.
+QList<diario::Execucao> calibracoes_interrompidas(Connector& banco, const QString& pasta_dados);
 
-// After the log-in: when the journal holds interrupted multicalibrations, says so once,
+// After the log-in: when the journal holds runs this window offers, says so once,
 // with each one's date, kind and instruments, and opens the window when the operator
 // accepts.
 void oferecer_calibracoes_interrompidas(Ambiente& amb, QWidget* pai, const QString& usuario);
