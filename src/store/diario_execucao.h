@@ -64,7 +64,7 @@ bool gravar_linha(Connector& banco, qlonglong id_execucao, int linha, const QStr
 
 bool gravar_estado(Connector& banco, qlonglong id_execucao, EstadoExecucao estado);
 
-// What the run needs to be taken up again, as it stands now: written over the earlier one.
+// What the run needs to be taken up again, as it learns more of it while it runs.
 bool gravar_configuracao(Connector& banco, qlonglong id_execucao, const QString& configuracao);
 
 // The instrument's certificate has been issued: a later issue leaves it alone.
