@@ -15,6 +15,7 @@
 #include "multical/execucoes_tela_interrompidas.h"
 #include "multical/messagebox_sensor.h"
 #include "pdf_de_teste.h"
+#include "registries/acesso_instrumento.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -704,6 +705,30 @@ private slots:
         QCOMPARE(banco.select(QStringLiteral("SELECT estado FROM execucao")),
             (Linhas { { int(diario::EstadoExecucao::encerrada) } }));
         QCOMPARE(linhas_do_diario(), b.janela->execucao()->linhas());
+    }
+
+    // Issuing or resuming an interrupted run calibrates: a user whose level may not
+    // calibrate is offered nothing after the log-in; declining opens nothing.
+    void oferta_so_a_quem_pode_calibrar()
+    {
+        InstalacaoMultical inst;
+        Connector banco = inst.banco();
+        criar_usuario_com_nivel(banco, QStringLiteral("bia"), acesso::nenhum);
+        diario::Execucao e;
+        e.tipo = int(TipoCalibracao::multicalibracao);
+        e.usuario = QStringLiteral("ana");
+        e.iniciada_em = QDateTime(QDate(2025, 3, 13), QTime(18, 40));
+        e.instrumentos = { { 1, QStringLiteral("TP-1"), 1, {} } };
+        QVERIFY(diario::iniciar(banco, e));
+
+        oferecer_calibracoes_interrompidas(inst, nullptr, QStringLiteral("bia"));
+        QVERIFY(inst.mensagens.caixas.isEmpty());
+        inst.mensagens.respostas = { Mensagens::Resposta::nao };
+        oferecer_calibracoes_interrompidas(inst, nullptr, QStringLiteral("ana"));
+        QCOMPARE(inst.mensagens.caixas.size(), 1);
+        QVERIFY(inst.mensagens.caixas.last().texto.contains(
+            QStringLiteral("13/03/2025 18:40 — Multicalibração — TP-1")));
+        QVERIFY(!janela_aberta<Execucoes_tela_interrompidas>());
     }
 
     // The program killed (SIGKILL) at a chosen reading of a three-point run: every
