@@ -132,7 +132,9 @@ Cadastros cadastrar(Connector& banco, const QString& pasta)
     c.forno = inserir_forno(banco, "F-PLX", "PLX2024001");
     inserir_rastreabilidade(banco, c.forno, "BT", "RBC");
     c.nimbel = inserir_forno(banco, "F-NIM", "N1", "Nimbel");
-    inserir(banco, "usuario", { { "nome", "ana" }, { "nome_completo", "Ana" }, { "cargo", "Técnica" } });
+    const qlonglong ana = inserir(
+        banco, "usuario", { { "nome", "ana" }, { "nome_completo", "Ana" }, { "cargo", "Técnica" } });
+    inserir(banco, "acesso", { { "id_usuario", ana }, { "nv_instrumento", 1 } });
     banco.update(
         QStringLiteral("UPDATE preferencias_certificado SET pasta = ?, contador = 9, nome_emissor = 'Lab'"),
         { pasta });
