@@ -13,6 +13,7 @@
 #include "certificates/fontes_certificado.h"
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
+#include "store/revisoes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -44,6 +45,10 @@ struct Instalacao_temporaria {
         instalacao.local_instalado = pasta;
         QFile::copy(QStringLiteral(TERMOVIX_BANCO_ENVIADO), instalacao.nome_banco());
         QFile::setPermissions(instalacao.nome_banco(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Brought to the program's revision as every start does: the trail's triggers
+        // and the indexes are part of what an issue writes.
+        revisoes::atualizar(
+            instalacao.nome_banco(), [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); });
         QDir().mkpath(instalacao.fontes());
         for (const QFileInfo& f : QDir(QStringLiteral(TERMOVIX_PASTA_FONTES)).entryInfoList(QDir::Files))
             QFile::copy(f.absoluteFilePath(), instalacao.fontes() + f.fileName());
@@ -189,6 +194,12 @@ int main(int argc, char** argv)
     int n = 1;
     const double t_piso = medir(31, [&] { piso(c, familia); });
     const double t_documento = medir(31, [&] { certificado::gerar_pdf(c, familia); });
+    // The document measured, for review: TERMOVIX_PDF=<file.pdf>.
+    if (qEnvironmentVariableIsSet("TERMOVIX_PDF")) {
+        QFile arquivo(qEnvironmentVariable("TERMOVIX_PDF"));
+        if (arquivo.open(QIODevice::WriteOnly))
+            arquivo.write(certificado::gerar_pdf(c, familia));
+    }
     const double t_um = medir(31, [&] { emitir(com, teste::pedido_indicador(com.cenario), n++); });
     const RequisicaoCertificado lote = pedido_lote(com.cenario);
     const double t_lote = medir(7, [&] {
