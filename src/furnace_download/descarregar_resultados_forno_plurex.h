@@ -2,18 +2,20 @@
 // Descarregar_resultados_forno_plurex: reads the results of the Plurex furnace's
 // last automatic run out of its memory, links each channel to a registered sensor
 // and the furnace to its registered standard, and issues one certificate per
-// sensor under test. The exchange runs on the device worker, so the window never
-// waits for the furnace.
+// sensor under test. The exchange runs on the device session's worker, so the
+// window never waits for the furnace.
 #include "comm/memoria_forno.h"
 #include "comm/sessao_dispositivo.h"
-#include "comm/trabalhador_dispositivo.h"
 #include "furnace_download/emissao.h"
+#include "store/diario_execucao.h"
 
 #include <QWidget>
 #include <array>
 #include <memory>
 
+class QCloseEvent;
 class QLabel;
+class QLockFile;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -30,6 +32,13 @@ public:
 
     Descarregar_resultados_forno_plurex(Ambiente& amb, QWidget* pai, const QString& usuario);
     ~Descarregar_resultados_forno_plurex() override;
+
+    // The journal's run of the download shown; 0 before one or when it could not be written.
+    qlonglong id_diario() const { return id_diario_; }
+
+protected:
+    // Asks before readings that a failed issue left without a certificate are discarded.
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void montar();
@@ -57,7 +66,9 @@ private:
     void pintar_canal(int canal);
 
     void emitir_certificados();
-    bool emitir_canal(int canal, const descarga::Orcamento& orcamento, const QList<PadraoUsado>& padroes);
+    // A new download goes to the journal; the one shown before is left.
+    void iniciar_diario();
+    void encerrar_diario(diario::EstadoExecucao estado);
 
     void libera();
     void bloqueia();
@@ -70,6 +81,10 @@ private:
     bool descarregado_ = false;
     bool descarregando_ = false;
     QList<int> emitidos_; // the channels of this download with their certificate
+    QList<int> a_emitir_; // the channels of the last issue started
+    qlonglong id_diario_ = 0;
+    std::unique_ptr<QLockFile> trava_diario_; // released once the journal is written
+    std::unique_ptr<diario::EscritorDiario> diario_;
     QString falha_conexao_;
     qlonglong forno_escolhido_ = 0;
 
@@ -94,7 +109,7 @@ private:
 
     // Last: destroyed first, so nothing it still delivers reaches a widget gone.
     std::unique_ptr<VigiaPorta> vigia_;
-    std::unique_ptr<TrabalhadorDispositivo<LinhaSerial>> trabalhador_;
+    std::unique_ptr<SessaoDispositivo<LinhaSerial>> sessao_;
 };
 
 } // namespace termovix
