@@ -203,6 +203,7 @@ QString Prazos::base() const
 
 Rodape::Rodape(QWidget* janela, QVBoxLayout* layout, ModoInstrumento modo, std::function<void()> salvar_)
     : QObject(janela)
+    , gravar_(modo == ModoInstrumento::visualizar ? std::function<void()>() : std::move(salvar_))
 {
     layout->addWidget(legenda_obrigatorio(janela));
     auto* linha = new QHBoxLayout;
@@ -225,11 +226,17 @@ Rodape::Rodape(QWidget* janela, QVBoxLayout* layout, ModoInstrumento modo, std::
                                                : QStringLiteral("Salvar alterações (F5)"),
             "salvar");
         botoes->addWidget(salvar);
-        connect(salvar, &QPushButton::clicked, janela, salvar_);
+        connect(salvar, &QPushButton::clicked, this, &Rodape::gravar);
         auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), janela);
         connect(f5, &QShortcut::activated, salvar, &QPushButton::click);
     }
     layout->addLayout(botoes);
+}
+
+void Rodape::gravar()
+{
+    if (gravar_)
+        gravar_();
 }
 
 void Rodape::recusar(const QString& texto)
@@ -548,10 +555,21 @@ void concluir(Ambiente& amb, QWidget* janela, const AberturaDetalhes& a, Esquele
         janela->style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Notificações"));
     aba_historico(amb, e.abas, a);
     const bool editavel = a.modo != ModoInstrumento::visualizar;
-    e.rodape = new Rodape(janela, e.raiz, a.modo, [editavel, salvar = passos.salvar] {
-        if (editavel)
+    // The level is asked again at each save: one lowered while the window was open
+    // holds at once.
+    e.rodape = new Rodape(janela, e.raiz, a.modo,
+        [editavel, salvar = passos.salvar, &amb, janela, usuario = a.usuario, rodape = &e.rodape] {
+            if (!editavel)
+                return;
+            Connector banco = amb.conector(janela);
+            if (!acesso::permissoes_do_usuario(banco, usuario).editar) {
+                (*rodape)->recusar(acesso::texto_sem_permissao(banco, usuario));
+                return;
+            }
             salvar();
-    });
+        });
+    if (!a.motivo_somente_leitura.isEmpty())
+        e.rodape->recusar(a.motivo_somente_leitura);
     botao_alteracoes(amb, janela, *e.rodape, a);
 
     if (a.modo == ModoInstrumento::cadastrar) {

@@ -113,6 +113,8 @@ class Rodape : public QObject {
 public:
     Rodape(QWidget* janela, QVBoxLayout* layout, ModoInstrumento modo, std::function<void()> salvar);
     void recusar(const QString& texto);
+    // What the save button and F5 do (nothing in visualizar).
+    void gravar();
     QLabel* mensagem;
     QPushButton* sair;
     QPushButton* salvar = nullptr; // absent in visualizar
@@ -120,6 +122,7 @@ public:
 
 private:
     QLabel* icone_;
+    std::function<void()> gravar_;
 };
 
 // The tab "Informações gerais" with the record's common fields, and the tab

@@ -336,7 +336,7 @@ void Instrumentos_tela_detalhes::Impl::salvar()
 
 Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDetalhes abertura, QWidget* pai)
     : QWidget(pai)
-    , d_(std::make_unique<Impl>(amb, std::move(abertura), this))
+    , d_(std::make_unique<Impl>(amb, conforme_acesso(amb, std::move(abertura), pai), this))
 {
     const AberturaDetalhes& a = d_->a;
     detalhes_ui::Esqueleto& e = d_->e;
@@ -368,13 +368,13 @@ Instrumentos_tela_detalhes::~Instrumentos_tela_detalhes() = default;
 void Instrumentos_tela_detalhes::incluir_registro()
 {
     if (d_->a.modo == ModoInstrumento::cadastrar)
-        d_->salvar();
+        d_->e.rodape->gravar();
 }
 
 void Instrumentos_tela_detalhes::alterar_registro()
 {
     if (d_->a.modo == ModoInstrumento::editar)
-        d_->salvar();
+        d_->e.rodape->gravar();
 }
 
 } // namespace termovix

@@ -345,7 +345,7 @@ void Instrumentos_tela_detalhes_sensores::Impl::salvar()
 Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
     Ambiente& amb, AberturaDetalhes abertura, QWidget* pai)
     : QWidget(pai)
-    , d_(std::make_unique<Impl>(amb, std::move(abertura), this))
+    , d_(std::make_unique<Impl>(amb, conforme_acesso(amb, std::move(abertura), pai), this))
 {
     const AberturaDetalhes& a = d_->a;
     detalhes_ui::Esqueleto& e = d_->e;
@@ -367,13 +367,13 @@ Instrumentos_tela_detalhes_sensores::~Instrumentos_tela_detalhes_sensores() = de
 void Instrumentos_tela_detalhes_sensores::incluir_registro()
 {
     if (d_->a.modo == ModoInstrumento::cadastrar)
-        d_->salvar();
+        d_->e.rodape->gravar();
 }
 
 void Instrumentos_tela_detalhes_sensores::alterar_registro()
 {
     if (d_->a.modo == ModoInstrumento::editar)
-        d_->salvar();
+        d_->e.rodape->gravar();
 }
 
 } // namespace termovix

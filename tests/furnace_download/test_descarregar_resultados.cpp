@@ -115,7 +115,9 @@ Cadastros cadastrar(Connector& banco, const QString& pasta)
     inserir(banco, "rastreabilidade", { { "id_pad", c.forno }, { "nome_esp", "BT" }, { "rastr", "RBC" } });
     c.nimbel = inserir_padrao(banco,
         { { "id_modelo", 4 }, { "identificacao", "F-NIM" }, { "n_serie", "N1" }, { "ver_for", "Nimbel" } });
-    inserir(banco, "usuario", { { "nome", "ana" }, { "nome_completo", "Ana" }, { "cargo", "Técnica" } });
+    const qlonglong ana = inserir(
+        banco, "usuario", { { "nome", "ana" }, { "nome_completo", "Ana" }, { "cargo", "Técnica" } });
+    inserir(banco, "acesso", { { "id_usuario", ana }, { "nv_instrumento", 1 } });
     banco.update(
         QStringLiteral("UPDATE preferencias_certificado SET pasta = ?, contador = 9, nome_emissor = 'Lab'"),
         { pasta });
