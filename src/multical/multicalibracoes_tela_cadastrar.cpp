@@ -652,7 +652,7 @@ Multicalibracoes_tela_cadastrar* abrir_multicalibracao(Ambiente& amb, QWidget* p
     // Every opener comes here: the main window, the list, the instrument records, the
     // instrument list and the notifications.
     if (!acesso::permitir(amb, pai, usuario, &acesso::PermissoesInstrumento::executar_calibracao))
-        return;
+        return nullptr;
     Multicalibracoes_tela_cadastrar* janela = tipo == multical::Tipo::indicadores
         ? new Multicalibracoes_indicadores_tela_cadastrar(amb, usuario, std::move(ao_sair))
         : new Multicalibracoes_tela_cadastrar(amb, usuario, std::move(ao_sair));
