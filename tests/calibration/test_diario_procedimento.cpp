@@ -188,6 +188,25 @@ private slots:
         QCOMPARE(contar(m.banco, QStringLiteral("SELECT count(*) FROM certificado_emitido")), 0);
     }
 
+    // A download killed before its issue has no instruments yet: nothing to offer.
+    void descarga_sem_instrumentos_nao_e_oferecida()
+    {
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        verifica_integridade(banco.caminho(), {});
+        diario::Execucao e;
+        e.tipo = int(TipoCalibracao::download_forno);
+        e.usuario = QStringLiteral("ana");
+        e.iniciada_em = QDateTime(QDate(2025, 3, 14), QTime(9, 0));
+        QVERIFY(diario::iniciar(banco, e));
+        e.instrumentos = { { 7, QStringLiteral("TK-01"), 1, {} } };
+        QVERIFY(diario::iniciar(banco, e));
+        const QList<diario::Execucao> oferecidas
+            = calibracoes_interrompidas(banco, t.ambiente().instalacao.pasta_dados());
+        QCOMPARE(oferecidas.size(), qsizetype(1));
+        QCOMPARE(oferecidas[0].id, 2);
+    }
+
     // Leaving before any certificate: with nothing read it just goes; with readings
     // it asks, and stays on "Não".
     void sair_antes_do_certificado_data()
