@@ -360,7 +360,7 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
         { [this] { d_->preparar_cadastro(); }, [this] { return d_->carregar(); }, [this] { d_->bloquear(); },
             [this] { d_->salvar(); }, [this] { d_->inicial = d_->estado(); },
             [this] { return !(d_->estado() == d_->inicial); } },
-        QSize(900, 680));
+        QSize(1120, 680));
 }
 
 Instrumentos_tela_detalhes::~Instrumentos_tela_detalhes() = default;

@@ -359,7 +359,7 @@ Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
         { [this] { d_->preparar_cadastro(); }, [this] { return d_->carregar(); }, [this] { d_->bloquear(); },
             [this] { d_->salvar(); }, [this] { d_->inicial = d_->estado(); },
             [this] { return !(d_->estado() == d_->inicial); } },
-        QSize(760, 620));
+        QSize(1120, 620));
 }
 
 Instrumentos_tela_detalhes_sensores::~Instrumentos_tela_detalhes_sensores() = default;
