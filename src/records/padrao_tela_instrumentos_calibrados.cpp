@@ -40,7 +40,8 @@ Padrao_tela_instrumentos_calibrados::Padrao_tela_instrumentos_calibrados(
     , id_padrao_(id_padrao)
     , identificacao_(identificacao)
 {
-    amb_.exigir({ Servico::escolhas, Servico::mensagens, Servico::toasts, Servico::relogio });
+    amb_.exigir({ Servico::escolhas, Servico::mensagens, Servico::toasts, Servico::relogio,
+        Servico::temporizadores });
     setObjectName(QStringLiteral("Padrao_tela_instrumentos_calibrados"));
     setWindowTitle(QStringLiteral("Instrumentos calibrados com este padrão"));
     resize(900, 520);
@@ -89,6 +90,7 @@ Padrao_tela_instrumentos_calibrados::Padrao_tela_instrumentos_calibrados(
     raiz->addLayout(rodape);
     connect(sair, &QPushButton::clicked, this, [this] { on_closing(this); });
     atalho_esc(this, [this] { on_closing(this); });
+    centralizar_depois(amb_, this);
 
     connect(botao_pesquisar, &QPushButton::clicked, this, &Padrao_tela_instrumentos_calibrados::pesquisar);
     connect(exportar_, &QPushButton::clicked, this, &Padrao_tela_instrumentos_calibrados::exportar_csv);
