@@ -17,6 +17,7 @@
 #include "calibration/transmissor_protocol_ux.h"
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
+#include "instruments/sensor_tela_busca.h"
 #include "kit/catalogo_janelas.h"
 #include "kit/janelas.h"
 #include "linhas_de_teste.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -509,6 +511,22 @@ private slots:
         conferir(QStringLiteral("descarregar"), [&] {
             abrir_janela(new Descarregar_resultados_forno_plurex(p_->t, nullptr, QStringLiteral("ana")),
                 &p_->principal);
+        });
+    }
+
+    // The sensor picker of a multicalibration: centred on the screen, its columns
+    // inside it.
+    void seletor_de_sensores()
+    {
+        QStandardItemModel alvo;
+        QPointer<Sensor_tela_busca> seletor;
+        conferir(QStringLiteral("seletor de sensores"), [&] {
+            seletor = new Sensor_tela_busca(p_->t, &alvo);
+            abrir_janela(seletor, &p_->principal);
+            p_->t.tempo.avancar(200);
+            QCOMPARE(seletor->frameGeometry().center(), seletor->screen()->availableGeometry().center());
+            const QHeaderView* h = seletor->findChild<QTreeView*>()->header();
+            QVERIFY(h->length() <= seletor->findChild<QTreeView*>()->viewport()->width());
         });
     }
 
