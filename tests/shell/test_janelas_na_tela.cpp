@@ -46,6 +46,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <functional>
+#include <optional>
 
 using namespace termovix;
 using namespace termovix::teste;
@@ -334,6 +335,19 @@ private:
             tudo.isEmpty(), qPrintable(caso + QStringLiteral(":\n  ") + tudo.join(QStringLiteral("\n  "))));
     }
 
+    // The record window of a type: a new record, or the instrument's to edit.
+    void conferir_detalhes(int tipo, const QString& descricao, std::optional<qlonglong> instrumento)
+    {
+        AberturaDetalhes a;
+        a.modo = instrumento ? ModoInstrumento::editar : ModoInstrumento::cadastrar;
+        a.id_tipo = tipo;
+        a.tipo_descricao = descricao;
+        a.id_instrumento = instrumento;
+        a.usuario = QStringLiteral("ana");
+        a.automacao = true;
+        conferir(descricao, [&] { abrir_detalhes_instrumento(p_->t, a, &p_->principal); });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -393,13 +407,7 @@ private slots:
     {
         QFETCH(int, tipo);
         QFETCH(QString, descricao);
-        AberturaDetalhes a;
-        a.modo = ModoInstrumento::cadastrar;
-        a.id_tipo = tipo;
-        a.tipo_descricao = descricao;
-        a.usuario = QStringLiteral("ana");
-        a.automacao = true;
-        conferir(descricao, [&] { abrir_detalhes_instrumento(p_->t, a, &p_->principal); });
+        conferir_detalhes(tipo, descricao, std::nullopt);
     }
 
     // The record windows of instruments with data: the ranges and points filled, the
@@ -428,14 +436,7 @@ private slots:
         QFETCH(QString, descricao);
         QFETCH(qlonglong, faixa);
         QFETCH(QString, parametro1);
-        AberturaDetalhes a;
-        a.modo = ModoInstrumento::editar;
-        a.id_tipo = tipo;
-        a.tipo_descricao = descricao;
-        a.id_instrumento = p_->instrumento_com_dados(tipo, faixa, parametro1);
-        a.usuario = QStringLiteral("ana");
-        a.automacao = true;
-        conferir(descricao, [&] { abrir_detalhes_instrumento(p_->t, a, &p_->principal); });
+        conferir_detalhes(tipo, descricao, p_->instrumento_com_dados(tipo, faixa, parametro1));
     }
 
     void procedimentos_data()
