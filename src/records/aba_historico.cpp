@@ -86,8 +86,9 @@ void Aba_historico::carregar_dados()
         grafico_->mostrar({});
         return;
     }
-    const QList<historico::CertificadoHistorico> lista
-        = historico::certificados_do_instrumento(banco, id_instrumento_);
+    const historico::HistoricoInstrumento historico
+        = historico::historico_do_instrumento(banco, id_instrumento_);
+    const QList<historico::CertificadoHistorico>& lista = historico.certificados;
     tabela_->setRowCount(int(lista.size()));
     for (int i = 0; i < lista.size(); ++i) {
         const historico::CertificadoHistorico& c = lista[i];
@@ -110,7 +111,7 @@ void Aba_historico::carregar_dados()
                 ? QStringLiteral("O conteúdo do arquivo não confere com o certificado emitido: ") + c.arquivo
                 : c.arquivo));
     }
-    grafico_->mostrar(historico::deriva_do_instrumento(banco, id_instrumento_));
+    grafico_->mostrar(historico.deriva);
 }
 
 void Aba_historico::abrir_certificado()

@@ -104,27 +104,36 @@ bool historico_permitido(Connector& banco, const QString& usuario)
     return acesso::permissoes_instrumento(acesso::nivel_acesso_instrumento(banco, usuario)).visualizar;
 }
 
+namespace {
+
+void certificados_em(Transacao& t, qlonglong id_instrumento, QList<CertificadoHistorico>& lista)
+{
+    QHash<qint64, int> fusos;
+    if (!registros_existem(t))
+        return;
+    t.percorrer(sql_historico(), { id_instrumento }, [&](const sqlite::Celulas& l) {
+        CertificadoHistorico c;
+        c.id = l.inteiro(0);
+        c.numero = texto_celula(l, 1);
+        c.emitido_em = ler_emitido_em(bytes_texto(l, 2), fusos);
+        c.usuario = texto_celula(l, 3);
+        c.tipo_calibracao = l.valor(4).toInt();
+        c.arquivo = texto_celula(l, 5);
+        c.sha256 = texto_celula(l, 6);
+        c.padroes = texto_celula(l, 7);
+        c.pior_erro = impresso(l.valor(8), l.valor(9));
+        c.maior_incerteza = impresso(l.valor(10), l.valor(11));
+        lista.append(c);
+    });
+}
+
+} // namespace
+
 QList<CertificadoHistorico> certificados_do_instrumento(Connector& banco, qlonglong id_instrumento)
 {
     QList<CertificadoHistorico> lista;
-    QHash<qint64, int> fusos;
     banco.transacao([&](Transacao& t) {
-        if (!registros_existem(t))
-            return true;
-        t.percorrer(sql_historico(), { id_instrumento }, [&](const sqlite::Celulas& l) {
-            CertificadoHistorico c;
-            c.id = l.inteiro(0);
-            c.numero = texto_celula(l, 1);
-            c.emitido_em = ler_emitido_em(bytes_texto(l, 2), fusos);
-            c.usuario = texto_celula(l, 3);
-            c.tipo_calibracao = l.valor(4).toInt();
-            c.arquivo = texto_celula(l, 5);
-            c.sha256 = texto_celula(l, 6);
-            c.padroes = texto_celula(l, 7);
-            c.pior_erro = impresso(l.valor(8), l.valor(9));
-            c.maior_incerteza = impresso(l.valor(10), l.valor(11));
-            lista.append(c);
-        });
+        certificados_em(t, id_instrumento, lista);
         return true;
     });
     return lista;
@@ -142,37 +151,59 @@ SituacaoArquivo situacao_arquivo(const QString& arquivo, const QString& sha256)
                                                                           : SituacaoArquivo::alterado;
 }
 
-Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento)
+namespace {
+
+Deriva deriva_em(Transacao& t, qlonglong id_instrumento)
 {
     Deriva d;
     QMap<double, SerieDeriva> series;
     QHash<qint64, int> fusos;
-    banco.transacao([&](Transacao& t) {
-        t.percorrer(QStringLiteral("SELECT tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"),
-            { id_instrumento }, [&](const sqlite::Celulas& l) {
-                const std::optional<double> tol = ler_numero(l.valor(0).toString());
-                if (tol && (!d.tolerancia || std::abs(*tol) < *d.tolerancia))
-                    d.tolerancia = std::abs(*tol);
-            });
-        if (!registros_existem(t))
-            return true;
-        t.percorrer(sql_deriva(), { id_instrumento }, [&](const sqlite::Celulas& l) {
-            const double nominal = l.valor(2).toDouble();
-            SerieDeriva& s = series[nominal];
-            s.nominal = nominal;
-            s.casas = std::max(s.casas, l.valor(5).toInt());
-            MedidaDeriva m;
-            m.emitido_em = ler_emitido_em(bytes_texto(l, 0), fusos);
-            m.numero = texto_celula(l, 1);
-            m.erro = l.valor(3).toDouble();
-            if (l.tipo(4) != sqlite::TipoCelula::nulo)
-                m.incerteza = l.valor(4).toDouble();
-            s.medidas.append(m);
+    t.percorrer(QStringLiteral("SELECT tolerancia FROM ponto WHERE id_instrumento = ? ORDER BY id"),
+        { id_instrumento }, [&](const sqlite::Celulas& l) {
+            const std::optional<double> tol = ler_numero(l.valor(0).toString());
+            if (tol && (!d.tolerancia || std::abs(*tol) < *d.tolerancia))
+                d.tolerancia = std::abs(*tol);
         });
-        return true;
+    if (!registros_existem(t))
+        return d;
+    t.percorrer(sql_deriva(), { id_instrumento }, [&](const sqlite::Celulas& l) {
+        const double nominal = l.valor(2).toDouble();
+        SerieDeriva& s = series[nominal];
+        s.nominal = nominal;
+        s.casas = std::max(s.casas, l.valor(5).toInt());
+        MedidaDeriva m;
+        m.emitido_em = ler_emitido_em(bytes_texto(l, 0), fusos);
+        m.numero = texto_celula(l, 1);
+        m.erro = l.valor(3).toDouble();
+        if (l.tipo(4) != sqlite::TipoCelula::nulo)
+            m.incerteza = l.valor(4).toDouble();
+        s.medidas.append(m);
     });
     d.series = series.values();
     return d;
+}
+
+} // namespace
+
+Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento)
+{
+    Deriva d;
+    banco.transacao([&](Transacao& t) {
+        d = deriva_em(t, id_instrumento);
+        return true;
+    });
+    return d;
+}
+
+HistoricoInstrumento historico_do_instrumento(Connector& banco, qlonglong id_instrumento)
+{
+    HistoricoInstrumento h;
+    banco.transacao([&](Transacao& t) {
+        certificados_em(t, id_instrumento, h.certificados);
+        h.deriva = deriva_em(t, id_instrumento);
+        return true;
+    });
+    return h;
 }
 
 } // namespace termovix::historico

@@ -61,6 +61,13 @@ struct Deriva {
 
 Deriva deriva_do_instrumento(Connector& banco, qlonglong id_instrumento);
 
+// Both at once, on one connection: what the history tab shows.
+struct HistoricoInstrumento {
+    QList<CertificadoHistorico> certificados;
+    Deriva deriva;
+};
+HistoricoInstrumento historico_do_instrumento(Connector& banco, qlonglong id_instrumento);
+
 // An issue time as the records keep it ("yyyy-MM-ddTHH:mm:ss", local time). The
 // offset from UTC is looked up once per day in `fusos`, not once per row: a
 // standard's year of certificates has tens of thousands of rows and a few hundred days.

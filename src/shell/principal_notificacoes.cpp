@@ -8,19 +8,19 @@ namespace {
 
 enum Estado { nenhum, vencida, prestes };
 
-// "yyyyMMdd" of a "dd/MM/yyyy" text as a number, or -1 for a text of any other
-// shape, which is no date and never due.
-int chave_data(const QString& texto)
+// "yyyyMMdd" of a "dd/MM/yyyy" text (its stored UTF-8 bytes) as a number, or -1 for
+// a text of any other shape, which is no date and never due.
+int chave_data(QByteArrayView texto)
 {
-    if (texto.size() != 10 || texto[2] != QLatin1Char('/') || texto[5] != QLatin1Char('/'))
+    if (texto.size() != 10 || texto[2] != '/' || texto[5] != '/')
         return -1;
     const auto digitos = [&texto](int inicio, int quantos) {
         int valor = 0;
         for (int i = inicio; i < inicio + quantos; ++i) {
-            const char16_t c = texto[i].unicode();
-            if (c < u'0' || c > u'9')
+            const char c = texto[i];
+            if (c < '0' || c > '9')
                 return -1;
-            valor = valor * 10 + (c - u'0');
+            valor = valor * 10 + (c - '0');
         }
         return valor;
     };
@@ -30,18 +30,28 @@ int chave_data(const QString& texto)
     return ano * 10000 + mes * 100 + dia;
 }
 
-bool devido(const QVariant& data, int hoje)
+// A cell holds a date only as text; other kinds (null, numbers) are no date.
+bool devido(const sqlite::Celulas& c, int coluna, int hoje)
 {
-    const int chave = chave_data(data.toString());
+    if (c.tipo(coluna) != sqlite::TipoCelula::texto)
+        return false;
+    const int chave = chave_data(c.bytes(coluna, sqlite::TipoCelula::texto));
     return chave >= 0 && chave <= hoje;
 }
 
-// The due date first: a row that is overdue is never also about to fall due.
-Estado estado(const QVariant& vencimento, const QVariant& notificacao, int hoje)
+QString texto(const sqlite::Celulas& c, int coluna)
 {
-    if (devido(vencimento, hoje))
+    return c.tipo(coluna) == sqlite::TipoCelula::texto
+        ? QString::fromUtf8(c.bytes(coluna, sqlite::TipoCelula::texto))
+        : c.valor(coluna).toString();
+}
+
+// The due date first: a row that is overdue is never also about to fall due.
+Estado estado(const sqlite::Celulas& c, int vencimento, int notificacao, int hoje)
+{
+    if (devido(c, vencimento, hoje))
         return vencida;
-    if (devido(notificacao, hoje))
+    if (devido(c, notificacao, hoje))
         return prestes;
     return nenhum;
 }
@@ -121,27 +131,28 @@ std::optional<QList<ItemNotificacao>> lista_notificacoes(
     QSet<qlonglong> dispensados;
     for (const Linha& l : banco.select(sql.dispensados, { sessao.id_usuario }))
         dispensados.insert(l.value(0).toLongLong());
-    for (const Linha& l : banco.select(sql.instrumentos, hoje_sql)) {
-        const Estado e = estado(l.value(2), l.value(3), chave_hoje);
-        const qlonglong id = l.value(0).toLongLong();
+    banco.select_cada(sql.instrumentos, hoje_sql, [&](const sqlite::Celulas& l) {
+        const Estado e = estado(l, 2, 3, chave_hoje);
+        const qlonglong id = l.valor(0).toLongLong();
         if (e == nenhum || dispensados.contains(id))
-            continue;
-        itens.append({ QString::number(id), mensagem(l.value(1).toString(), e), QString() });
-    }
+            return;
+        itens.append({ QString::number(id), mensagem(texto(l, 1), e), QString() });
+    });
 
     QSet<QString> partes_dispensadas;
     for (const Linha& l : banco.select(sql.partes_dispensadas, { sessao.id_usuario }))
         partes_dispensadas.insert(chave_padrao(l.value(0).toLongLong(), l.value(1).toString()));
-    for (const Linha& l : banco.select(sql.partes, hoje_sql)) {
-        const Estado e = estado(l.value(3), l.value(4), chave_hoje);
-        const qlonglong id = l.value(0).toLongLong();
-        const QString codigo = l.value(1).toString();
-        if (e == nenhum || partes_dispensadas.contains(chave_padrao(id, codigo)))
-            continue;
-        const QString titulo
-            = l.value(2).toString() + QStringLiteral(" (") + nome_parte(codigo) + QLatin1Char(')');
+    banco.select_cada(sql.partes, hoje_sql, [&](const sqlite::Celulas& l) {
+        const Estado e = estado(l, 3, 4, chave_hoje);
+        if (e == nenhum)
+            return;
+        const qlonglong id = l.valor(0).toLongLong();
+        const QString codigo = texto(l, 1);
+        if (partes_dispensadas.contains(chave_padrao(id, codigo)))
+            return;
+        const QString titulo = texto(l, 2) + QStringLiteral(" (") + nome_parte(codigo) + QLatin1Char(')');
         itens.append({ QString::number(id), mensagem(titulo, e), codigo, true });
-    }
+    });
     return itens;
 }
 
