@@ -202,10 +202,10 @@ int main(int argc, char** argv)
     }
 
     std::printf(
-        "Sequência substituta da calibração de transmissor, no relógio real, contra a bancada em %s.\n"
-        "O procedimento de transmissor ainda está em construção: estas são as chamadas do trabalhador\n"
-        "e do driver que ele usará, e o que se mede é a liberdade da thread da interface, não o\n"
-        "procedimento. %lld pontos, %d leituras por ponto, pausas de %d ms, um silêncio do calibrador.\n",
+        "Sequência de trocas de uma calibração de transmissor, no relógio real, contra a bancada em %s.\n"
+        "São as chamadas do trabalhador e do driver que o procedimento usa; o que se mede é a liberdade\n"
+        "da thread da interface. %lld pontos, %d leituras por ponto, pausas de %d ms, um silêncio do\n"
+        "calibrador.\n",
         qPrintable(bancada.porta()), static_cast<long long>(o.pontos.size()), o.leituras, o.pausa_ms);
     std::fflush(stdout);
 

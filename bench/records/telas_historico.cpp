@@ -64,7 +64,7 @@ void povoar(Connector& b, const QString& pasta)
             p.nominal = n;
             p.referencia = n;
             p.erro = std::round((0.02 * ano * (1 + n / 150) - 0.05 + std::sin(n) * 0.03) * 100) / 100;
-            p.leitura = n + p.erro;
+            p.leitura = n + *p.erro;
             p.incerteza = 0.12 + n / 2000;
             p.casas = 1;
             r.pontos << p;

@@ -87,6 +87,7 @@ void Indicador_protocol::guardar(double leitura)
     }
     leituras_.append(leitura);
     incertezas_.append(*incerteza);
+    aceitar({ ponto_, leitura, std::nullopt, std::nullopt, 0 });
     ++ponto_;
     visao_.entrada(false, true);
     const auto total = args_.pontos.size();

@@ -28,6 +28,15 @@ namespace termovix {
 
 struct Ambiente;
 
+// One reading a procedure has accepted: where a journal of the calibration hooks in.
+struct LeituraAceita {
+    qsizetype ponto = 0; // index in the procedure's points (for the pressure passes, of the pass)
+    double leitura = 0; // the instrument's reading, or its equivalent of the measured current
+    std::optional<double> referencia; // the pressure procedures' reference
+    std::optional<double> corrente; // the transmitters' measured current, in mA
+    int passe = 0; // the pressure procedures' pass, 0 to 3
+};
+
 class MotorProcedimento : public QObject {
 public:
     using Sessao = SessaoDispositivo<DriverCalibrador>;
@@ -43,6 +52,12 @@ public:
     // "Abortar" and the window's closing: nothing runs after it, and the window
     // closes one second later.
     void abortar();
+
+    // Runs observador with every reading the procedure accepts, as it accepts it.
+    void observar(std::function<void(const LeituraAceita&)> observador)
+    {
+        observador_ = std::move(observador);
+    }
 
     bool abortado() const { return abortado_; }
     bool conectado() const { return sessao_->conectada(); }
@@ -103,6 +118,11 @@ protected:
     // opener's list is refreshed, "Emitir certificados" disabled and "Abortar"
     // becomes "Sair".
     void emitir(const QList<LinhaResultado>& linhas, OpcoesAtualizaDatas opcoes);
+    void aceitar(const LeituraAceita& leitura) const
+    {
+        if (observador_)
+            observador_(leitura);
+    }
 
     Ambiente& amb_;
     VisaoProcedimento& visao_;
@@ -113,6 +133,7 @@ protected:
 
 private:
     Emissor emissor_;
+    std::function<void(const LeituraAceita&)> observador_;
     bool abortado_ = false;
     bool falha_ = false;
     const identidade::MemoriaCalibrador memoria_;

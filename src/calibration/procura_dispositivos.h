@@ -1,23 +1,22 @@
 #pragma once
 // The device search of the automatic-calibration window: the calibrators and
-// furnaces among the catalogue's ports, run on a thread of its own because opening
-// a port can take a while, with its progress handed to the interface thread
-// through a queue that the window drains on its own timer.
+// furnaces among the catalogue's ports, run on a device worker's thread because
+// opening a port can take a while; its three notices come back to the interface
+// thread as queued calls, in the order they were made.
 #include "comm/deteccao.h"
+#include "comm/nucleo_trabalhador.h"
 
 #include <QList>
-#include <QThread>
-#include <deque>
-#include <memory>
-#include <mutex>
-#include <optional>
+#include <functional>
 
 namespace termovix {
 
 class Portas;
 
-// The devices of the listed ports that can be opened right now; a port in use by
-// another program is left out.
+// The devices of the listed ports that can be opened right now, by kind (in the
+// order of the device list: Kestro 100/200, Kestro Vortal, then the furnaces) and
+// then by port name, so a list that is searched again keeps its order; a port in
+// use by another program is left out.
 QList<deteccao::Dispositivo> dispositivos_disponiveis(Portas& portas);
 
 struct AvisoProcura {
@@ -28,28 +27,19 @@ struct AvisoProcura {
 
 class ProcuraDispositivos {
 public:
-    // portas is used from the search's thread while a search runs.
-    explicit ProcuraDispositivos(Portas& portas);
-    // Waits for the search in progress: it ends by itself once its ports are tried.
-    ~ProcuraDispositivos();
-    ProcuraDispositivos(const ProcuraDispositivos&) = delete;
-    ProcuraDispositivos& operator=(const ProcuraDispositivos&) = delete;
+    // portas is used from the worker's thread while a search runs; avisar runs on
+    // the thread that made the search, never after it is gone.
+    ProcuraDispositivos(Portas& portas, std::function<void(const AvisoProcura&)> avisar);
 
     // Starts a search unless one is still running (false then).
     bool comecar();
-    // The oldest notice not yet taken, in the order they were posted.
-    std::optional<AvisoProcura> retirar();
+    bool procurando() const { return procurando_; }
 
 private:
-    void postar(AvisoProcura aviso);
-
     Portas& portas_;
-    // A QThread, not a bare thread: the serial ports opened there need its event
-    // dispatcher.
-    std::unique_ptr<QThread> fio_;
-    std::mutex mutex_;
-    std::deque<AvisoProcura> fila_;
+    std::function<void(const AvisoProcura&)> avisar_;
     bool procurando_ = false;
+    NucleoTrabalhador nucleo_; // last: its thread ends before the members above go
 };
 
 } // namespace termovix

@@ -42,6 +42,7 @@ void Protocolo_pressao::guardar(double leitura, double referencia)
     leituras_[std::size_t(passe_)].append(leitura);
     referencias_[std::size_t(passe_)].append(referencia);
     todas_leituras_.append(leitura);
+    aceitar({ ponto_, leitura, referencia, std::nullopt, passe_ });
     ++ponto_;
     visao_.entrada(false, true);
     const auto total = ordem_.size();

@@ -38,7 +38,8 @@ QIcon imagem_modelo(const QString& modelo)
 Tela_calibracao::Tela_calibracao(Ambiente& amb, OpcoesTelaCalibracao opcoes)
     : amb_(amb)
     , opcoes_(std::move(opcoes))
-    , procura_(std::make_unique<ProcuraDispositivos>(*amb.portas))
+    , procura_(std::make_unique<ProcuraDispositivos>(
+          *amb.portas, [this](const AvisoProcura& aviso) { receber(aviso); }))
 {
     amb.exigir({ Servico::mensagens, Servico::toasts, Servico::temporizadores, Servico::portas });
     setWindowTitle(QStringLiteral("Selecionar um instrumento padrão"));
@@ -109,8 +110,6 @@ Tela_calibracao::Tela_calibracao(Ambiente& amb, OpcoesTelaCalibracao opcoes)
     connect(btn_cancelar, &QPushButton::clicked, this, [this] { on_closing(this); });
     connect(btn_cancelar_informacoes, &QPushButton::clicked, this, [this] { on_closing(this); });
     connect(btn_executar, &QPushButton::clicked, this, &Tela_calibracao::executar);
-
-    amb.temporizadores->repetir(100, this, [this] { poll(); });
 }
 
 // Waits for a search still running; it only opens and closes ports.
@@ -125,24 +124,26 @@ Tela_calibracao* Tela_calibracao::abrir(Ambiente& amb, QWidget* pai, OpcoesTelaC
     return janela;
 }
 
+bool Tela_calibracao::procurando() const
+{
+    return procura_->procurando();
+}
+
 void Tela_calibracao::comecar_procura()
 {
     linha_erro->clear();
     procura_->comecar();
 }
 
-void Tela_calibracao::poll()
+void Tela_calibracao::receber(const AvisoProcura& aviso)
 {
-    const std::optional<AvisoProcura> aviso = procura_->retirar();
-    if (!aviso)
-        return;
-    switch (aviso->tipo) {
+    switch (aviso.tipo) {
     case AvisoProcura::Tipo::procurando:
         btn_atualizar->setText(QStringLiteral("Procurando dispositivos..."));
         btn_atualizar->setEnabled(false);
         break;
     case AvisoProcura::Tipo::lista:
-        mostrar_dispositivos(aviso->dispositivos);
+        mostrar_dispositivos(aviso.dispositivos);
         break;
     case AvisoProcura::Tipo::ocioso:
         btn_atualizar->setText(texto_atualizar);

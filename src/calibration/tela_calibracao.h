@@ -24,6 +24,7 @@ class QTabWidget;
 namespace termovix {
 
 class ProcuraDispositivos;
+struct AvisoProcura;
 
 struct OpcoesTelaCalibracao {
     QString usuario;
@@ -52,8 +53,10 @@ public:
     static Tela_calibracao* abrir(Ambiente& amb, QWidget* pai, OpcoesTelaCalibracao opcoes);
 
     void comecar_procura();
-    // Takes one notice of the search; the window's timer calls it every 100 ms.
-    void poll();
+    // One notice of the search, as it arrives on the interface thread.
+    void receber(const AvisoProcura& aviso);
+    // A search is running: its list has not arrived yet.
+    bool procurando() const;
     // The devices listed, in their order.
     QList<deteccao::Dispositivo> dispositivos() const { return dispositivos_; }
 

@@ -113,6 +113,10 @@ void Transmissor_protocol::grava_ponto()
     comando_pausado([](DriverCalibrador& d) { return d.ler_valor_canal_entrada(); },
         [this](double corrente) {
             correntes_.append(corrente);
+            aceitar({ ponto_,
+                metrologia::calcula_temperatura_4a20mA(corrente, metrologia::corrente_minima,
+                    metrologia::corrente_maxima, args_.valor_4ma, args_.valor_20ma),
+                std::nullopt, corrente, 0 });
             ++ponto_;
             const auto total = args_.pontos.size();
             const int porcento = int(100 * ponto_ / total);

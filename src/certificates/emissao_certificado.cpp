@@ -196,6 +196,7 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         registro.numero = c.numero;
         registro.emitido_em = agora;
         registro.arquivo = arquivo;
+        registro.pasta_certificados = base;
         registro.sha256 = historico::sha256(pdf);
         impressao = registro.sha256;
         registrar_emissao(t, rascunho, arquivo, registro);

@@ -304,11 +304,15 @@ void Descarregar_resultados_forno_plurex::preencher(const memoria_forno::Memoria
         const memoria_forno::CanalMemoria& canal = m.canais[c];
         celulas_[0][c + 1]->setText(canal.tag);
         celulas_[1][c + 1]->setText(canal.tipo);
-        for (int p = 0; p < memoria_forno::quantidade_pontos; ++p)
+        for (int p = 0; p < memoria_forno::quantidade_pontos; ++p) {
             celulas_[p + 2][c + 1]->setText(canal.leituras[p]);
+            estilo::cor_texto(celulas_[p + 2][c + 1], Qt::black);
+        }
         cadastros_[c]->setEnabled(descarga::em_uso(canal) && !descarga::ponto_com_erro(canal));
         pintar_canal(c);
     }
+    for (const descarga::LeituraSuspeita& l : descarga::leituras_suspeitas(m))
+        estilo::cor_texto(celulas_[l.ponto + 1][l.canal + 1], estilo::perigo);
     cadastro_forno_->setEnabled(true);
     mostrar_forno();
     bloqueia();
@@ -343,6 +347,15 @@ bool Descarregar_resultados_forno_plurex::carrega_cadastros(int canal)
         : descarga::sensor_teste_por_tag(banco, tag, tipo);
     if (!achado)
         return false;
+    const descarga::TipoVinculo tipo_vinculo
+        = referencia ? descarga::TipoVinculo::padrao : descarga::TipoVinculo::teste;
+    if (const std::optional<int> outro
+        = descarga::canal_com_sensor(estado_, tipo_vinculo, achado->id, canal)) {
+        amb_.toast(TipoToast::error, this, titulo_erro,
+            QStringLiteral("O sensor %1 já está vinculado ao canal %2")
+                .arg(achado->identificacao, descarga::nome_canal(*outro)));
+        return false;
+    }
     const QString pergunta = referencia ? QStringLiteral("Confirma o vínculo ao cadastro do sensor padrão?")
                                         : QStringLiteral("Confirma o vínculo ao cadastro do sensor teste?");
     const bool sim = amb_.mensagens->sim_nao(this, QString(),
@@ -352,8 +365,7 @@ bool Descarregar_resultados_forno_plurex::carrega_cadastros(int canal)
                 QStringLiteral("Tipo: %1").arg(achado->tipo) }));
     if (!sim)
         return false;
-    estado_.canais[canal] = { referencia ? descarga::TipoVinculo::padrao : descarga::TipoVinculo::teste,
-        achado->id, achado->tipo };
+    estado_.canais[canal] = { tipo_vinculo, achado->id, achado->tipo };
     if (referencia)
         estado_.identificacao_referencia = achado->identificacao;
     pintar_canal(canal);
@@ -453,10 +465,22 @@ void Descarregar_resultados_forno_plurex::emitir_certificados()
         && !amb_.mensagens->sim_nao(this, QString(),
             QStringLiteral("Os certificados deste download já foram emitidos. Emitir novamente?")))
         return;
+    QList<descarga::LeituraSuspeita> suspeitas;
+    const std::optional<int> ref = descarga::canal_referencia(estado_.memoria);
+    for (const descarga::LeituraSuspeita& l : descarga::leituras_suspeitas(estado_.memoria))
+        if (v.canais.contains(l.canal) || l.canal == ref)
+            suspeitas << l;
+    if (!suspeitas.isEmpty()
+        && !amb_.mensagens->sim_nao(this, QString(),
+            QStringLiteral(
+                "As leituras abaixo diferem da referência mais de dez vezes a tolerância (%1):\n%2\n"
+                "Emitir os certificados mesmo assim?")
+                .arg(estado_.memoria.tolerancia, descarga::texto_leituras_suspeitas(suspeitas))))
+        return;
     if (!v.avisos.isEmpty())
         amb_.toast(TipoToast::primary, this, QStringLiteral("Atenção"), v.avisos.join(QLatin1Char('\n')));
     QString parte_referencia;
-    if (const std::optional<int> ref = descarga::canal_referencia(estado_.memoria)) {
+    if (ref) {
         Connector banco = amb_.conector(this);
         parte_referencia = descarga::parte_sensor_padrao(banco, estado_.canais[*ref].id);
         if (banco.falhou())

@@ -1,7 +1,10 @@
 #include "furnace_download/emissao.h"
 
+#include "base/numeros.h"
 #include "metrology/erro_metrologia.h"
 #include "metrology/orcamento_forno.h"
+
+#include <cmath>
 
 namespace termovix::descarga {
 
@@ -37,6 +40,48 @@ std::optional<int> ponto_com_erro(const memoria_forno::CanalMemoria& canal)
         if (canal.leituras[p] == erro)
             return p + 1;
     return std::nullopt;
+}
+
+std::optional<int> canal_com_sensor(const Estado& e, TipoVinculo tipo, qlonglong id, int exceto)
+{
+    for (int c = 0; c < memoria_forno::quantidade_canais; ++c)
+        if (c != exceto && e.canais[c].tipo == tipo && e.canais[c].id == id)
+            return c;
+    return std::nullopt;
+}
+
+QList<LeituraSuspeita> leituras_suspeitas(const memoria_forno::MemoriaForno& m)
+{
+    QList<LeituraSuspeita> r;
+    // "0.5 °C": the number before the unit.
+    const std::optional<double> tolerancia = ler_numero(m.tolerancia.section(QLatin1Char(' '), 0, 0));
+    if (!tolerancia)
+        return r;
+    const std::optional<int> ref = canal_referencia(m);
+    for (int c = 0; c < memoria_forno::quantidade_canais; ++c) {
+        if (!em_uso(m.canais[c]))
+            continue;
+        for (int p = 0; p < memoria_forno::quantidade_pontos; ++p) {
+            const QString& leitura = m.canais[c].leituras[p];
+            const QString& referencia = ref && c != *ref ? m.canais[*ref].leituras[p] : m.set_points[p];
+            const std::optional<double> l = ler_numero(leitura);
+            const std::optional<double> v = ler_numero(referencia);
+            if (l && v && std::abs(*l - *v) > 10 * std::abs(*tolerancia))
+                r << LeituraSuspeita { c, p + 1, leitura, referencia };
+        }
+    }
+    return r;
+}
+
+QString texto_leituras_suspeitas(const QList<LeituraSuspeita>& suspeitas)
+{
+    QStringList linhas;
+    for (const LeituraSuspeita& s : suspeitas)
+        linhas << QStringLiteral("- %1, ponto %2: leitura %3, referência %4")
+                      .arg(nome_canal(s.canal))
+                      .arg(s.ponto)
+                      .arg(s.leitura, s.referencia);
+    return linhas.join(QLatin1Char('\n'));
 }
 
 Verificacao verificar(const Estado& e)

@@ -48,6 +48,23 @@ bool em_uso(const memoria_forno::CanalMemoria& canal);
 // The first set point (1 to 9) whose reading is "erro", or nothing.
 std::optional<int> ponto_com_erro(const memoria_forno::CanalMemoria& canal);
 
+// The channel other than `exceto` already linked to that sensor, or nothing: one
+// sensor measured in two channels would get two certificates of one calibration.
+std::optional<int> canal_com_sensor(const Estado& e, TipoVinculo tipo, qlonglong id, int exceto);
+
+// A reading farther from its reference (the reference channel's reading, or the set
+// point with the internal reference) than ten times the run's tolerance: what a
+// value the furnace sent in tenths looks like once read as hundredths.
+struct LeituraSuspeita {
+    int canal = 0;
+    int ponto = 0; // 1 to 9
+    QString leitura;
+    QString referencia;
+};
+QList<LeituraSuspeita> leituras_suspeitas(const memoria_forno::MemoriaForno& m);
+// One line per reading, "- CH1, ponto 2: leitura 10.22, referência 102.00".
+QString texto_leituras_suspeitas(const QList<LeituraSuspeita>& suspeitas);
+
 // The checks of an issue. bloqueios stop it whole; avisos name linked channels that
 // will be left out (a reading with "erro") while the others are issued.
 struct Verificacao {

@@ -30,6 +30,11 @@ bool ControleFase::emissao_terminada()
     return passar(Fase::emitindo, Fase::emitida);
 }
 
+bool ControleFase::emissao_interrompida()
+{
+    return passar(Fase::emitindo, Fase::pronta_para_emitir);
+}
+
 AcaoExecutar ControleFase::ao_executar() const
 {
     switch (fase_) {

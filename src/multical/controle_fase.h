@@ -26,6 +26,8 @@ public:
     bool execucao_terminada();
     bool iniciar_emissao();
     bool emissao_terminada();
+    // A certificate failed: the instruments left may be issued again.
+    bool emissao_interrompida();
 
     AcaoExecutar ao_executar() const;
     // abortada: the run was already aborted (its window closes by itself then).

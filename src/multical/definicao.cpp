@@ -194,6 +194,9 @@ bool excluir(Connector& banco, qlonglong id)
         t.executar(
             QStringLiteral("DELETE FROM multicalibracoes_sensores WHERE multicalibracoes_id = ?"), { id });
         t.executar(QStringLiteral("DELETE FROM multicalibracoes WHERE id = ?"), { id });
+        // SQLite hands a deleted id to the next definition saved: an assignment left
+        // behind would open that unrelated definition from the instrument.
+        t.executar(QStringLiteral("DELETE FROM multicalibracao_x_sensor WHERE id_padrao = ?"), { id });
         return true;
     });
 }

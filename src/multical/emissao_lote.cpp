@@ -80,6 +80,8 @@ ResumoEmissaoLote emitir_certificados(const PedidoEmissaoLote& pedido, SaidaEmis
     saida.status(QStringLiteral("Aguarde a emissão dos certificados..."), CorStatus::normal);
     for (int posicao = 0; posicao < pedido.sensores.size(); ++posicao) {
         const QString& id = pedido.sensores[posicao].id;
+        if (pedido.ja_emitidos.contains(id))
+            continue;
         QString erro;
         const std::optional<QList<LinhaResultado>> linhas = linhas_do_instrumento(pedido, posicao, &erro);
         if (!linhas) {
@@ -104,7 +106,7 @@ ResumoEmissaoLote emitir_certificados(const PedidoEmissaoLote& pedido, SaidaEmis
     }
     // Without a single certificate the window would keep "Abortar (Esc)" disabled and
     // the status waiting for ever: the operator still needs the way out.
-    if (resumo.emitidos.isEmpty()) {
+    if (resumo.emitidos.isEmpty() && pedido.ja_emitidos.isEmpty()) {
         saida.status(texto_falha, CorStatus::erro);
         saida.sair_habilitado();
     }

@@ -2,7 +2,8 @@
 // The end of a finished run: one certificate per instrument of the results table, in
 // table order. An instrument whose uncertainty budget fails is skipped with its
 // error box; a certificate that fails stops the ones after it (those issued before
-// stay issued). When nothing was issued at all the run still ends in "Sair". What
+// stay issued), which a later issue takes up, leaving alone the instruments already
+// issued. When nothing was issued at all the run still ends in "Sair". What
 // the window shows and does goes through SaidaEmissaoLote, so the loop is driven
 // whole by the tests.
 #include "certificates/emissao_certificado.h"
@@ -28,6 +29,8 @@ struct PedidoEmissaoLote {
     QString unidade; // "°C", "°F"
     QString banco_parametros; // the uncertainty parameters' database
     QList<PadraoUsado> padroes; // the standards, in the order the certificate prints them
+    // Instruments whose certificate an earlier issue of this run wrote: left alone.
+    QStringList ja_emitidos;
 };
 
 enum class DesfechoCertificado {

@@ -11,12 +11,14 @@
 #include "kit/tamanho_campo.h"
 #include "kit/tamanhos_campos.h"
 #include "multical/caixa_limitada.h"
+#include "multical/diario_corrida.h"
 #include "multical/execucao.h"
 #include "multical/multicalibracoes_indicadores_tela_cadastrar.h"
 #include "multical/multicalibracoes_tela_pontos.h"
 #include "multical/padroes_definicao.h"
 #include "multical/quadro_padrao.h"
 #include "multical/regras.h"
+#include "multical/verificacoes.h"
 #include "standards/padroes_tela_cadastrar.h"
 #include "standards/seletores_padroes.h"
 
@@ -25,6 +27,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,6 +121,9 @@ void Multicalibracoes_tela_cadastrar::ligar_atalhos()
     // The port belongs to the device: a standard removed takes its port with it.
     connect(forno_padrao, &QuadroPadrao::removido, porta_forno, &QLineEdit::clear);
     connect(calibrador_padrao, &QuadroPadrao::removido, porta_calibrador, &QLineEdit::clear);
+    // Also when a sensor under test held the stabilisation: it is left undefined.
+    connect(sensor_padrao, &QuadroPadrao::removido, this,
+        &Multicalibracoes_tela_cadastrar::remove_sensor_estabilizacao);
     for (QuadroPadrao* q : { sensor_padrao, forno_padrao, calibrador_padrao })
         connect(q, &QuadroPadrao::cadastrar, this, [this] { abrir_cadastro_padrao(); });
     connect(sensor_padrao, &QuadroPadrao::codigo_alterado, this,
@@ -216,6 +222,10 @@ bool Multicalibracoes_tela_cadastrar::carregar_dados(qlonglong id)
         instrumentos->appendRow(itens);
     }
     atualiza_arvore();
+    estabilizacao_renumerada_.clear();
+    if (estabilizacao->text() == d.estabilizacao
+        && multical::estabilizacao_renumerada(d.estabilizacao, d.canais))
+        estabilizacao_renumerada_ = d.estabilizacao;
     return true;
 }
 
@@ -230,9 +240,10 @@ multical::Definicao Multicalibracoes_tela_cadastrar::formatar_dicionario() const
     const QString canal = estabilizacao->text();
     d.estabilizacao = canal == multical::nao_definido || canal == multical::pv ? QString() : canal;
     d.temperatura_estabilizacao = multical::limitar_tolerancia(temperatura->text());
-    // An entry typed but never confirmed is stored only when it is a number.
+    // An entry typed but not a number stays as typed: the check before a run refuses
+    // it, where stored as nothing it would come back as "Desligado".
     if (pf_definir->isChecked())
-        d.ponto_final = multical::ler_ponto_final(pf_valor->text()).value_or(QString());
+        d.ponto_final = multical::ler_ponto_final(pf_valor->text()).value_or(pf_valor->text().trimmed());
     d.sensor_padrao = sensor_padrao->codigo();
     d.junta_fria_sensor_padrao
         = sensor_padrao->codigo().isEmpty() ? QString() : sensor_padrao->escolha()->currentText();
@@ -350,6 +361,7 @@ void Multicalibracoes_tela_cadastrar::selecao_instrumento()
 
 void Multicalibracoes_tela_cadastrar::mostrar_estabilizacao(const QString& canal)
 {
+    estabilizacao_renumerada_.clear();
     estabilizacao->setText(canal);
     estilo::cor_texto(estabilizacao, canal == multical::nao_definido ? estilo::perigo : estilo::sucesso);
 }

@@ -21,6 +21,7 @@ class QButtonGroup;
 class QComboBox;
 class QItemSelectionModel;
 class QLabel;
+class QLockFile;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -39,6 +40,7 @@ class QuadroPadrao;
 
 namespace multical {
 class ExecucaoMulticalibracao;
+class PainelComDiario;
 }
 
 // What the two kinds of definition do differently, as data.
@@ -88,6 +90,9 @@ public:
     // The run: the pre-run checks (false with the "Erro" toast when one fails), the
     // start, "Abortar (Esc)" and the issue of the certificates once step 9 is done.
     bool verificacoes();
+    // The run's journal is closed: encerrada once every certificate is issued,
+    // descartada when the operator leaves the readings.
+    void encerrar_diario();
     void executar_calibracao();
     void cmd_abortar();
     void emitir_certificados();
@@ -97,6 +102,7 @@ public:
     Fase fase() const { return fases_.fase(); }
     // Null before a run starts.
     multical::ExecucaoMulticalibracao* execucao() const { return execucao_.get(); }
+    qlonglong id_diario() const { return id_diario_; }
 
     // Side and block model of the chosen block ("forno1"/"forno2", "BT"/"MT"/"AT").
     const QString& lado_forno() const { return lado_forno_; }
@@ -210,17 +216,26 @@ private:
 
     qlonglong id_ = 0;
     QString nome_;
+    // The stored stabilisation channel when the load gave its sensor another channel;
+    // empty once the operator chooses the stabilisation again.
+    QString estabilizacao_renumerada_;
     QString fios_sensor_padrao_; // the reference sensor's wires in the register
     QString lado_forno_;
     QString modelo_forno_;
     std::function<void()> ao_sair_;
     bool saiu_ = false;
     multical::ControleFase fases_;
+    QStringList emitidos_; // instruments of the run with their certificate
     QList<QShortcut*> atalhos_salvar_;
     // Taken when the run starts: the run's configuration and the standards its
     // certificates name.
     multical::ConfiguracaoExecucao configuracao_run_;
     QList<PadraoUsado> padroes_run_;
+    // The run's journal: its id (0 when it could not be started) and the Painel that
+    // writes to it, which the run outlives.
+    qlonglong id_diario_ = 0;
+    std::unique_ptr<QLockFile> trava_diario_;
+    std::unique_ptr<multical::PainelComDiario> painel_diario_;
     std::unique_ptr<multical::ExecucaoMulticalibracao> execucao_;
 };
 

@@ -4,6 +4,7 @@
 #include "calibration/atualiza_datas.h"
 #include "kit/janelas.h"
 #include "multical/aba_execucao.h"
+#include "multical/diario_corrida.h"
 #include "multical/emissao.h"
 #include "multical/emissao_lote.h"
 #include "multical/execucao.h"
@@ -11,6 +12,7 @@
 #include "multical/quadro_padrao.h"
 #include "multical/regras.h"
 #include "multical/verificacoes.h"
+#include "store/diario_execucao.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,7 +30,7 @@ namespace {
 class SaidaJanela : public multical::SaidaEmissaoLote {
 public:
     SaidaJanela(Ambiente& amb, QWidget* janela, AbaExecucao* aba, QPushButton* sair, const QString& usuario,
-        const QString& unidade, OpcoesAtualizaDatas opcoes)
+        const QString& unidade, OpcoesAtualizaDatas opcoes, qlonglong id_diario)
         : amb_(amb)
         , janela_(janela)
         , aba_(aba)
@@ -36,14 +38,21 @@ public:
         , usuario_(usuario)
         , unidade_(unidade)
         , opcoes_(std::move(opcoes))
+        , id_diario_(id_diario)
     {
     }
 
     void erro_incerteza(const QString& texto) override { amb_.mensagens->erro(janela_, QString(), texto); }
     multical::ResultadoCertificado emitir(qlonglong id, const QList<LinhaResultado>& linhas) override
     {
-        return multical::resultado_certificado(
-            atualiza_datas(amb_, id, linhas, usuario_, unidade_, {}, nullptr, opcoes_));
+        const std::optional<certificado::ResultadoEmissao> r
+            = atualiza_datas(amb_, id, linhas, usuario_, unidade_, {}, nullptr, opcoes_);
+        // Noted in the journal, so that a later issue of this run leaves it alone.
+        if (id_diario_ && r && r->falha == certificado::Falha::nenhuma) {
+            Connector banco = amb_.conector(janela_);
+            diario::gravar_certificado(banco, id_diario_, id, r->numero);
+        }
+        return multical::resultado_certificado(r);
     }
     void status(const QString& texto, multical::CorStatus cor) override { aba_->status(texto, cor); }
     void falha_certificado(const QString& titulo, const QString& texto) override
@@ -64,6 +73,7 @@ private:
     QString usuario_;
     QString unidade_;
     OpcoesAtualizaDatas opcoes_;
+    qlonglong id_diario_;
 };
 
 } // namespace
@@ -80,6 +90,13 @@ bool Multicalibracoes_tela_cadastrar::verificacoes()
     p.tem_calibrador = !calibrador_padrao->codigo().isEmpty();
     p.tem_sensores = instrumentos->rowCount() > 0;
     p.canal_estabilizacao = estabilizacao->text();
+    p.quantidade_sensores = instrumentos->rowCount();
+    p.estabilizacao_renumerada = !estabilizacao_renumerada_.isEmpty();
+    p.calibrador_vortal
+        = calibrador_padrao->texto(QStringLiteral("modelo")).contains(QStringLiteral("Vortal"));
+    p.tem_sensor_padrao = !sensor_padrao->texto(QStringLiteral("identificacao")).isEmpty();
+    p.padrao_lumic
+        = p.tem_sensor_padrao && sensor_padrao->texto(QStringLiteral("conector")) == QStringLiteral("Lumic");
     p.porta_forno = porta_forno->text();
     p.porta_calibrador = porta_calibrador->text();
     p.bloco = modelo_forno_;
@@ -141,7 +158,21 @@ void Multicalibracoes_tela_cadastrar::executar_calibracao()
     btn_sair->setText(QStringLiteral("Abortar (Esc)"));
     fases_.iniciar_execucao();
 
-    execucao_ = std::make_unique<multical::ExecucaoMulticalibracao>(amb_, configuracao_run_, *aba_execucao);
+    // Every reading goes to the journal as it is taken; without a journal (the
+    // database failed, and said so) the run still goes on in the window.
+    Connector banco = amb_.conector(this);
+    const std::optional<qlonglong> id_diario = diario::iniciar(banco,
+        multical::execucao_do_diario({ configuracao_run_, padroes_run_, {} },
+            id_ > 0 ? std::optional<qlonglong>(id_) : std::nullopt, usuario_, amb_.relogio->agora()));
+    multical::Painel* painel = aba_execucao;
+    if (id_diario) {
+        id_diario_ = *id_diario;
+        trava_diario_ = diario::travar(amb_.instalacao.pasta_dados(), id_diario_);
+        painel_diario_
+            = std::make_unique<multical::PainelComDiario>(*aba_execucao, amb_.conector(this), id_diario_);
+        painel = painel_diario_.get();
+    }
+    execucao_ = std::make_unique<multical::ExecucaoMulticalibracao>(amb_, configuracao_run_, *painel);
     execucao_->iniciar();
 }
 
@@ -176,12 +207,26 @@ void Multicalibracoes_tela_cadastrar::cmd_abortar()
             return;
         [[fallthrough]];
     case multical::AcaoSair::abortar:
+        encerrar_diario();
         execucao_->abortar();
         break;
     case multical::AcaoSair::fechar:
     case multical::AcaoSair::nenhuma:
         break;
     }
+}
+
+void Multicalibracoes_tela_cadastrar::encerrar_diario()
+{
+    if (!id_diario_)
+        return;
+    // Left on purpose: never offered again. Issued whole: nothing left to offer.
+    Connector banco = amb_.conector(this);
+    diario::gravar_estado(banco, id_diario_,
+        fases_.fase() == Fase::emitida ? diario::EstadoExecucao::encerrada
+                                       : diario::EstadoExecucao::descartada);
+    id_diario_ = 0;
+    trava_diario_.reset();
 }
 
 bool Multicalibracoes_tela_cadastrar::encerrar_execucao()
@@ -194,6 +239,7 @@ bool Multicalibracoes_tela_cadastrar::encerrar_execucao()
             return false;
         [[fallthrough]];
     case multical::AcaoSair::abortar:
+        encerrar_diario();
         if (execucao_)
             execucao_->abortar();
         return true;
@@ -230,15 +276,27 @@ void Multicalibracoes_tela_cadastrar::emitir_certificados()
     pedido.unidade = c.unidade;
     pedido.banco_parametros = amb_.instalacao.banco_parametros();
     pedido.padroes = padroes_run_;
+    pedido.ja_emitidos = emitidos_;
 
     OpcoesAtualizaDatas opcoes;
     opcoes.master = this;
     opcoes.lista_ids_padroes = padroes_run_;
     opcoes.multi = c.indicadores;
     opcoes.tipo_calibracao = TipoCalibracao::multicalibracao;
-    SaidaJanela saida(amb_, this, aba_execucao, btn_sair, usuario_, c.unidade, std::move(opcoes));
-    multical::emitir_certificados(pedido, saida);
-    fases_.emissao_terminada();
+    SaidaJanela saida(amb_, this, aba_execucao, btn_sair, usuario_, c.unidade, std::move(opcoes), id_diario_);
+    const multical::ResumoEmissaoLote resumo = multical::emitir_certificados(pedido, saida);
+    emitidos_ << resumo.emitidos;
+    if (resumo.interrompido_em.isEmpty()) {
+        fases_.emissao_terminada();
+        encerrar_diario();
+        return;
+    }
+    // A failing certificate (a folder that cannot be written, a full disk) loses
+    // nothing: the readings of the instruments left stay here, to be issued again
+    // once the cause is mended, and leaving still asks before discarding them.
+    fases_.emissao_interrompida();
+    btn_executar->show();
+    btn_executar->setEnabled(true);
 }
 
 } // namespace termovix

@@ -1,6 +1,7 @@
 #include "multical/multicalibracoes_ver_todas_ux.h"
 
 #include "kit/janelas.h"
+#include "multical/execucoes_tela_interrompidas.h"
 #include "multical/lista.h"
 #include "multical/multicalibracoes_ver_todas.h"
 #include "multical/tabela_multical.h"
@@ -77,6 +78,8 @@ Multicalibracoes_ver_todas_ux::Multicalibracoes_ver_todas_ux(
         btn_excluir = new QPushButton(padroes::icones::lixeira(), QStringLiteral("Excluir"), this);
         rodape->addWidget(btn_detalhes);
         rodape->addWidget(btn_excluir);
+        btn_interrompidas = new QPushButton(QStringLiteral("Calibrações interrompidas"), this);
+        rodape->addWidget(btn_interrompidas);
     }
     raiz->addLayout(rodape);
 
@@ -94,6 +97,9 @@ Multicalibracoes_ver_todas_ux::Multicalibracoes_ver_todas_ux(
     } else {
         connect(btn_detalhes, &QPushButton::clicked, this, [&l] { l.mais_detalhes(); });
         connect(btn_excluir, &QPushButton::clicked, this, [&l] { l.deleteDB(); });
+        connect(btn_interrompidas, &QPushButton::clicked, this, [this, &amb, usuario] {
+            abrir_janela(new Execucoes_tela_interrompidas(amb, usuario, this), this);
+        });
     }
     l.searchDB();
 }

@@ -46,6 +46,7 @@ public:
     QLineEdit* selecionado_nome = nullptr;
     QPushButton* btn_detalhes = nullptr; // browsing
     QPushButton* btn_excluir = nullptr; // browsing
+    QPushButton* btn_interrompidas = nullptr; // browsing: the runs left unfinished
     QPushButton* btn_definir = nullptr; // picking
 
 protected:

@@ -45,6 +45,29 @@ bool dentro_do_bloco(const QString& bloco, const QString& unidade, double valor)
     return false;
 }
 
+std::optional<int> numero_canal(const QString& canal)
+{
+    static const QString prefixo = QStringLiteral("Canal ");
+    if (!canal.startsWith(prefixo))
+        return std::nullopt;
+    bool ok = false;
+    const int n = canal.mid(prefixo.size()).toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+bool estabilizacao_renumerada(const QString& estabilizacao, const QStringList& canais_armazenados)
+{
+    const std::optional<int> n = numero_canal(estabilizacao);
+    if (!n || *n < 1)
+        return false;
+    for (qsizetype i = 0; i < canais_armazenados.size(); ++i) {
+        bool ok = false;
+        if (canais_armazenados[i].toInt(&ok) == *n && ok)
+            return i != *n - 1;
+    }
+    return true;
+}
+
 QStringList verificacoes(const PedidoVerificacao& p)
 {
     QStringList linhas;
@@ -60,6 +83,17 @@ QStringList verificacoes(const PedidoVerificacao& p)
         linhas << QStringLiteral("- Insira sensores a serem calibrados");
     if (!p.indicadores && p.canal_estabilizacao == nao_definido)
         linhas << QStringLiteral("- Defina um sensor de estabilização");
+    if (const std::optional<int> n = numero_canal(p.canal_estabilizacao)) {
+        // The run would read whatever sensor answers on that channel, or none.
+        if (*n == 0 ? !p.tem_sensor_padrao : *n > p.quantidade_sensores)
+            linhas << QStringLiteral("- O sensor de estabilização (%1) não está na lista de sensores; "
+                                     "defina-o novamente")
+                          .arg(p.canal_estabilizacao);
+        else if (p.estabilizacao_renumerada)
+            linhas << QStringLiteral("- O sensor de estabilização (%1) mudou de canal ao carregar a "
+                                     "multicalibração; defina-o novamente")
+                          .arg(p.canal_estabilizacao);
+    }
     if (!p.tem_forno)
         linhas << QStringLiteral("- Selecione o cadastro do forno padrão");
     if (p.pontos.isEmpty())
@@ -70,6 +104,9 @@ QStringList verificacoes(const PedidoVerificacao& p)
         linhas << QStringLiteral("- Adicione a porta de comunicação do calibrador padrão");
     if (!p.tem_calibrador && !p.porta_calibrador.isEmpty())
         linhas << QStringLiteral("- Adicione o cadastro do calibrador padrão");
+    if (p.tem_calibrador && p.calibrador_vortal && p.padrao_lumic)
+        linhas << QStringLiteral("- Kestro Vortal: o sensor padrão Lumic exige a entrada Probe aux, que este "
+                                 "calibrador não possui");
     if (!p.bloco.isEmpty()) {
         for (const QString& ponto : p.pontos) {
             bool ok = false;

@@ -3,6 +3,7 @@
 // condition, in the order the operator reads them in the "Erro" toast.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace termovix::multical {
 
@@ -13,6 +14,12 @@ struct PedidoVerificacao {
     bool tem_calibrador = false;
     bool tem_sensores = false;
     QString canal_estabilizacao; // "Canal n", "PV" or "Não definido"
+    int quantidade_sensores = 0; // rows of the sensor table, channels 1 to n
+    // The stored stabilisation channel named a sensor that the load gave another channel.
+    bool estabilizacao_renumerada = false;
+    bool tem_sensor_padrao = false;
+    bool calibrador_vortal = false;
+    bool padrao_lumic = false; // the reference sensor is a Lumic probe
     QString porta_forno;
     QString porta_calibrador;
     QString bloco; // "BT", "MT", "AT"; empty when none is chosen
@@ -31,6 +38,15 @@ int casas_decimais(const QString& bloco);
 
 // Both limits belong to the block.
 bool dentro_do_bloco(const QString& bloco, const QString& unidade, double valor);
+
+// 3 for "Canal 3", 0 for the reference sensor's "Canal 0"; nothing for "PV" or
+// "Não definido".
+std::optional<int> numero_canal(const QString& canal);
+
+// The stored stabilisation channel "Canal n" of a sensor under test names, once the
+// load has numbered the rows 1, 2, 3…, another row than the one stored with channel
+// n (or the stored channels had no n).
+bool estabilizacao_renumerada(const QString& estabilizacao, const QStringList& canais_armazenados);
 
 // The lines of the "Erro" toast; empty when the run may start.
 QStringList verificacoes(const PedidoVerificacao& pedido);

@@ -20,7 +20,18 @@ namespace termovix {
 
 namespace {
 
-enum Coluna { data, numero, usuario, tipo, padroes, pior_erro, maior_incerteza, arquivo, qtd_colunas };
+enum Coluna {
+    data,
+    numero,
+    usuario,
+    tipo,
+    padroes,
+    unidade,
+    pior_erro,
+    maior_incerteza,
+    arquivo,
+    qtd_colunas
+};
 
 constexpr int papel_arquivo = Qt::UserRole;
 
@@ -47,9 +58,10 @@ Aba_historico::Aba_historico(Ambiente& amb, qlonglong id_instrumento, const QStr
     coluna->setContentsMargins(0, 0, 0, 0);
     tabela_ = new QTableWidget(0, qtd_colunas, lista);
     tabela_->setObjectName(QStringLiteral("tabela_historico"));
-    tabela_->setHorizontalHeaderLabels({ QStringLiteral("Data"), QStringLiteral("Certificado"),
-        QStringLiteral("Usuário"), QStringLiteral("Calibração"), QStringLiteral("Padrões"),
-        QStringLiteral("Pior erro"), QStringLiteral("Maior incerteza"), QStringLiteral("Arquivo") });
+    tabela_->setHorizontalHeaderLabels(
+        { QStringLiteral("Data"), QStringLiteral("Certificado"), QStringLiteral("Usuário"),
+            QStringLiteral("Calibração"), QStringLiteral("Padrões"), QStringLiteral("Unidade"),
+            QStringLiteral("Pior erro"), QStringLiteral("Maior incerteza"), QStringLiteral("Arquivo") });
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -89,14 +101,18 @@ void Aba_historico::carregar_dados()
     const historico::HistoricoInstrumento historico
         = historico::historico_do_instrumento(banco, id_instrumento_);
     const QList<historico::CertificadoHistorico>& lista = historico.certificados;
+    const QString pasta = historico::pasta_certificados(banco, amb_.instalacao.pasta_dados());
     tabela_->setRowCount(int(lista.size()));
     for (int i = 0; i < lista.size(); ++i) {
         const historico::CertificadoHistorico& c = lista[i];
-        const historico::SituacaoArquivo situacao = historico::situacao_arquivo(c.arquivo, c.sha256);
+        const QString caminho = historico::arquivo_atual(c, pasta);
+        const historico::SituacaoArquivo situacao = historico::situacao_arquivo(caminho, c.sha256);
         const QStringList textos = { c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), c.numero,
-            c.usuario, texto_tipo_calibracao(c.tipo_calibracao), c.padroes, c.pior_erro, c.maior_incerteza,
-            situacao == historico::SituacaoArquivo::conferido ? QFileInfo(c.arquivo).fileName()
-                                                              : QStringLiteral("arquivo alterado") };
+            c.usuario, texto_tipo_calibracao(c.tipo_calibracao), c.padroes, c.unidade, c.pior_erro,
+            c.maior_incerteza,
+            situacao == historico::SituacaoArquivo::conferido     ? QFileInfo(caminho).fileName()
+                : situacao == historico::SituacaoArquivo::ausente ? QStringLiteral("arquivo não encontrado")
+                                                                  : QStringLiteral("arquivo alterado") };
         for (int k = 0; k < textos.size(); ++k) {
             auto* item = new QTableWidgetItem(textos[k]);
             if (situacao != historico::SituacaoArquivo::conferido)
@@ -104,12 +120,12 @@ void Aba_historico::carregar_dados()
             tabela_->setItem(i, k, item);
         }
         QTableWidgetItem* item_arquivo = tabela_->item(i, arquivo);
-        item_arquivo->setData(papel_arquivo, c.arquivo);
+        item_arquivo->setData(papel_arquivo, caminho);
         item_arquivo->setToolTip(dica_simples(situacao == historico::SituacaoArquivo::ausente
-                ? QStringLiteral("O arquivo não foi encontrado: ") + c.arquivo
+                ? QStringLiteral("O arquivo não foi encontrado: ") + caminho
                 : situacao == historico::SituacaoArquivo::alterado
-                ? QStringLiteral("O conteúdo do arquivo não confere com o certificado emitido: ") + c.arquivo
-                : c.arquivo));
+                ? QStringLiteral("O conteúdo do arquivo não confere com o certificado emitido: ") + caminho
+                : caminho));
     }
     grafico_->mostrar(historico.deriva);
 }

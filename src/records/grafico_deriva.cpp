@@ -55,46 +55,59 @@ void Grafico_deriva::mostrar(const historico::Deriva& deriva)
     update();
 }
 
+QList<Grafico_deriva::Posicao> Grafico_deriva::posicoes(const historico::Deriva& deriva)
+{
+    QList<Posicao> r;
+    for (const historico::SerieDeriva& s : deriva.series)
+        for (const historico::MedidaDeriva& m : s.medidas)
+            if (std::none_of(r.cbegin(), r.cend(),
+                    [&](const Posicao& p) { return p.id_certificado == m.id_certificado; }))
+                r.append({ m.id_certificado, m.emitido_em, QString() });
+    std::sort(r.begin(), r.end(), [](const Posicao& a, const Posicao& b) {
+        return a.emitido_em != b.emitido_em ? a.emitido_em < b.emitido_em
+                                            : a.id_certificado < b.id_certificado;
+    });
+    const QString dia = QStringLiteral("dd/MM/yyyy");
+    for (Posicao& p : r) {
+        const bool mesmo_dia = std::count_if(r.cbegin(), r.cend(), [&](const Posicao& o) {
+            return o.emitido_em.date() == p.emitido_em.date();
+        }) > 1;
+        p.rotulo = p.emitido_em.toString(mesmo_dia ? dia + QStringLiteral(" HH:mm") : dia);
+    }
+    return r;
+}
+
 void Grafico_deriva::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics fm = g.fontMetrics();
 
+    const QString unidade
+        = deriva_.unidade.isEmpty() ? QString() : QStringLiteral(" (") + deriva_.unidade + QLatin1Char(')');
     const QRect titulo(0, 4, width(), fm.height());
-    g.drawText(titulo, Qt::AlignHCenter, QStringLiteral("Erro ± incerteza expandida por ponto nominal"));
+    g.drawText(
+        titulo, Qt::AlignHCenter, QStringLiteral("Erro ± incerteza expandida por ponto nominal") + unidade);
 
-    qint64 t_min = 0;
-    qint64 t_max = 0;
-    double y_min = 0;
-    double y_max = 0;
-    bool algum = false;
-    for (const historico::SerieDeriva& s : deriva_.series)
-        for (const historico::MedidaDeriva& m : s.medidas) {
-            const qint64 t = m.emitido_em.toSecsSinceEpoch();
-            const double u = m.incerteza.value_or(0);
-            if (!algum) {
-                t_min = t_max = t;
-                y_min = m.erro - u;
-                y_max = m.erro + u;
-                algum = true;
-            }
-            t_min = std::min(t_min, t);
-            t_max = std::max(t_max, t);
-            y_min = std::min(y_min, m.erro - u);
-            y_max = std::max(y_max, m.erro + u);
-        }
-    if (!algum) {
+    const QList<Posicao> x_posicoes = posicoes(deriva_);
+    if (x_posicoes.isEmpty()) {
         g.drawText(
             rect(), Qt::AlignCenter, QStringLiteral("Nenhum certificado registrado para este instrumento."));
         return;
     }
-    if (deriva_.tolerancia) {
-        y_min = std::min(y_min, -*deriva_.tolerancia);
-        y_max = std::max(y_max, *deriva_.tolerancia);
+    double y_min = 0;
+    double y_max = 0;
+    for (const historico::SerieDeriva& s : deriva_.series) {
+        for (const historico::MedidaDeriva& m : s.medidas) {
+            const double u = m.incerteza.value_or(0);
+            y_min = std::min(y_min, m.erro - u);
+            y_max = std::max(y_max, m.erro + u);
+        }
+        if (s.tolerancia) {
+            y_min = std::min(y_min, -*s.tolerancia);
+            y_max = std::max(y_max, *s.tolerancia);
+        }
     }
-    y_min = std::min(y_min, 0.0);
-    y_max = std::max(y_max, 0.0);
     if (y_max - y_min < 1e-12) {
         y_min -= 1;
         y_max += 1;
@@ -102,15 +115,6 @@ void Grafico_deriva::paintEvent(QPaintEvent*)
     const double margem_y = (y_max - y_min) * 0.08;
     y_min -= margem_y;
     y_max += margem_y;
-    // A single calibration still gets a time axis: half a year either side.
-    if (t_max == t_min) {
-        t_min -= 182LL * 86400;
-        t_max += 182LL * 86400;
-    } else {
-        const qint64 margem_t = (t_max - t_min) / 20;
-        t_min -= margem_t;
-        t_max += margem_t;
-    }
 
     const double passo = passo_marcas(y_max - y_min, 6);
     const int casas = casas_do_passo(passo);
@@ -118,12 +122,15 @@ void Grafico_deriva::paintEvent(QPaintEvent*)
     for (double v = std::ceil(y_min / passo) * passo; v <= y_max; v += passo)
         largura_rotulo = std::max(largura_rotulo, fm.horizontalAdvance(com_virgula(precisao(v, casas))));
 
-    // Legend on the right, one line per series and one for the band.
+    // Legend on the right, one line per series with its own tolerance.
     QStringList legenda;
-    for (const historico::SerieDeriva& s : deriva_.series)
-        legenda << QStringLiteral("Ponto ") + com_virgula(precisao(s.nominal, s.casas));
-    if (deriva_.tolerancia)
-        legenda << QStringLiteral("Tolerância ±") + com_virgula(QString::number(*deriva_.tolerancia));
+    for (const historico::SerieDeriva& s : deriva_.series) {
+        QString linha = QStringLiteral("Ponto ") + com_virgula(precisao(s.nominal, s.casas));
+        if (s.tolerancia)
+            linha += QStringLiteral(" (tolerância ±") + com_virgula(QString::number(*s.tolerancia))
+                + QLatin1Char(')');
+        legenda << linha;
+    }
     int largura_legenda = 0;
     for (const QString& l : legenda)
         largura_legenda = std::max(largura_legenda, fm.horizontalAdvance(l));
@@ -133,15 +140,24 @@ void Grafico_deriva::paintEvent(QPaintEvent*)
         width() - largura_rotulo - 28 - largura_legenda, height() - titulo.bottom() - 16 - 2 * fm.height());
     if (area.width() < 40 || area.height() < 40)
         return;
-    const auto x_de
-        = [&](qint64 t) { return area.left() + area.width() * double(t - t_min) / double(t_max - t_min); };
+    // One place per certificate, in issue order: two of the same day stay apart.
+    const auto x_de = [&](qlonglong id) {
+        qsizetype i = 0;
+        while (i < x_posicoes.size() && x_posicoes[i].id_certificado != id)
+            ++i;
+        return area.left() + area.width() * (double(i) + 0.5) / double(x_posicoes.size());
+    };
     const auto y_de = [&](double v) { return area.bottom() - area.height() * (v - y_min) / (y_max - y_min); };
 
-    if (deriva_.tolerancia) {
-        const double tol = *deriva_.tolerancia;
-        g.fillRect(QRectF(QPointF(area.left(), y_de(tol)), QPointF(area.right(), y_de(-tol))),
-            QColor(0, 158, 115, 40));
-        g.setPen(QPen(QColor(0, 158, 115), 1, Qt::DashLine));
+    for (int i = 0; i < deriva_.series.size(); ++i) {
+        const historico::SerieDeriva& s = deriva_.series[i];
+        if (!s.tolerancia)
+            continue;
+        QColor fundo = cor_serie(i);
+        fundo.setAlpha(25);
+        const double tol = *s.tolerancia;
+        g.fillRect(QRectF(QPointF(area.left(), y_de(tol)), QPointF(area.right(), y_de(-tol))), fundo);
+        g.setPen(QPen(cor_serie(i), 1, Qt::DashLine));
         g.drawLine(QPointF(area.left(), y_de(tol)), QPointF(area.right(), y_de(tol)));
         g.drawLine(QPointF(area.left(), y_de(-tol)), QPointF(area.right(), y_de(-tol)));
     }
@@ -159,20 +175,17 @@ void Grafico_deriva::paintEvent(QPaintEvent*)
         g.drawText(QRectF(0, y_de(v) - fm.height() / 2.0, largura_rotulo + 8, fm.height()),
             Qt::AlignRight | Qt::AlignVCenter, texto);
     }
-    // Dates at both ends and in between, as many as fit without touching.
-    const int largura_data = fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 24;
-    const int datas = std::max(2, int(area.width() / largura_data));
+    // Each certificate's date (and time, when another shares the day), as many as fit
+    // without touching.
     double ultima_direita = -1e9;
-    for (int i = 0; i < datas; ++i) {
-        const qint64 t = t_min + (t_max - t_min) * i / (datas - 1);
-        const double x = x_de(t);
-        const QString texto = QDateTime::fromSecsSinceEpoch(t).date().toString(QStringLiteral("dd/MM/yyyy"));
-        const double w = fm.horizontalAdvance(texto);
+    for (const Posicao& p : x_posicoes) {
+        const double x = x_de(p.id_certificado);
+        const double w = fm.horizontalAdvance(p.rotulo);
         const double esquerda = std::clamp(x - w / 2, area.left() - largura_rotulo, area.right() - w);
         g.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
         if (esquerda < ultima_direita + 8)
             continue;
-        g.drawText(QPointF(esquerda, area.bottom() + 4 + fm.ascent()), texto);
+        g.drawText(QPointF(esquerda, area.bottom() + 4 + fm.ascent()), p.rotulo);
         ultima_direita = esquerda + w;
     }
 
@@ -184,7 +197,7 @@ void Grafico_deriva::paintEvent(QPaintEvent*)
         QPainterPath linha;
         for (int k = 0; k < s.medidas.size(); ++k) {
             const historico::MedidaDeriva& m = s.medidas[k];
-            const QPointF p(x_de(m.emitido_em.toSecsSinceEpoch()) + deslocamento, y_de(m.erro));
+            const QPointF p(x_de(m.id_certificado) + deslocamento, y_de(m.erro));
             if (k == 0)
                 linha.moveTo(p);
             else
@@ -194,7 +207,7 @@ void Grafico_deriva::paintEvent(QPaintEvent*)
         g.setBrush(Qt::NoBrush);
         g.drawPath(linha);
         for (const historico::MedidaDeriva& m : s.medidas) {
-            const double x = x_de(m.emitido_em.toSecsSinceEpoch()) + deslocamento;
+            const double x = x_de(m.id_certificado) + deslocamento;
             if (m.incerteza) {
                 const double u = *m.incerteza;
                 g.drawLine(QPointF(x, y_de(m.erro - u)), QPointF(x, y_de(m.erro + u)));
@@ -210,12 +223,7 @@ void Grafico_deriva::paintEvent(QPaintEvent*)
     const double x_legenda = area.right() + 12;
     for (int i = 0; i < legenda.size(); ++i) {
         const double y = area.top() + i * (fm.height() + 4);
-        const bool banda = deriva_.tolerancia && i == legenda.size() - 1;
-        const QColor cor = banda ? QColor(0, 158, 115) : cor_serie(i);
-        if (banda)
-            g.fillRect(QRectF(x_legenda, y + 2, 14, fm.height() - 4), QColor(0, 158, 115, 60));
-        else
-            g.fillRect(QRectF(x_legenda, y + fm.height() / 2.0 - 2, 14, 4), cor);
+        g.fillRect(QRectF(x_legenda, y + fm.height() / 2.0 - 2, 14, 4), cor_serie(i));
         g.setPen(Qt::black);
         g.drawText(QPointF(x_legenda + 20, y + fm.ascent()), legenda[i]);
     }

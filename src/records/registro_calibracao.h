@@ -14,11 +14,12 @@
 
 namespace termovix::historico {
 
+// A value the certificate printed that is not a number is recorded as nothing.
 struct PontoRegistrado {
-    double nominal = 0;
-    double referencia = 0;
-    double leitura = 0;
-    double erro = 0;
+    std::optional<double> nominal;
+    std::optional<double> referencia;
+    std::optional<double> leitura;
+    std::optional<double> erro;
     std::optional<double> incerteza; // none, or the budget could not give one
     std::optional<double> corrente; // mA, transmitters
     int casas = 0; // decimals the certificate printed the row with
@@ -40,6 +41,9 @@ struct RegistroCalibracao {
     QString usuario;
     QString unidade;
     QString arquivo; // absolute path of the certificate file
+    // The certificate folder the file was written under, absolute: the record keeps
+    // the file's path inside it, which survives a moved installation.
+    QString pasta_certificados;
     QString sha256; // hex of the file's content
     TipoCalibracao tipo = TipoCalibracao::digitada;
     QList<PontoRegistrado> pontos;

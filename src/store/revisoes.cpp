@@ -1,10 +1,14 @@
 #include "store/revisoes.h"
 
 #include "store/caminhos.h"
+#include "store/diario_execucao.h"
 #include "store/indices_consultas.h"
 #include "store/tabelas_historico.h"
 #include "store/trilha_esquema.h"
 #include "store/verifica_integridade.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace termovix::revisoes {
 
@@ -62,7 +66,56 @@ void indices_das_consultas(Contexto& c)
     indices::criar(c.conexao);
 }
 
-// 6. The audit trail: its table, the triggers of every audited table, and the row
+// 6. Instruments assigned to a multicalibration that was deleted: SQLite gives its id
+// to the next definition saved, which the instrument would then open in its place.
+void associacoes_sem_multicalibracao(Contexto& c)
+{
+    c.conexao.executar(QStringLiteral("DELETE FROM multicalibracao_x_sensor WHERE id_padrao IS NULL "
+                                      "OR id_padrao NOT IN (SELECT id FROM multicalibracoes)"));
+}
+
+// 7. The records tell the truth: a point's value that is not a number is recorded as
+// nothing; the pressure certificates recorded until now (every point as nominal =
+// reference = reading, error 0) are kept but marked not comparable; a certificate's
+// file is found by its path relative to the certificate folder, so that a moved
+// installation still finds it.
+void registros_verdadeiros(Contexto& c)
+{
+    completar_tabelas_historico(
+        [&c](const QString& sql, const QVariantList& valores) { return c.conexao.executar(sql, valores); });
+    c.conexao.executar(QStringLiteral(
+        "UPDATE certificado_emitido SET comparavel = 0 "
+        "WHERE (id_instrumento IN (SELECT id FROM instrumento WHERE id_tipo IN (1, 5, 8)) "
+        "  OR unidade IN (SELECT nome FROM unidade WHERE id BETWEEN 2 AND 15 OR id = 23)) "
+        "AND NOT EXISTS (SELECT 1 FROM certificado_ponto p WHERE p.id_certificado = certificado_emitido.id "
+        "  AND NOT (p.referencia = p.nominal AND p.leitura = p.nominal AND p.erro = 0))"));
+    // A relative certificate folder is inside the data folder, the database's own.
+    const QString banco
+        = c.conexao.executar(QStringLiteral("PRAGMA database_list")).value(0).value(2).toString();
+    const sqlite::Linhas pasta = c.conexao.executar(
+        QStringLiteral("SELECT pasta FROM preferencias_certificado ORDER BY rowid DESC LIMIT 1"));
+    if (banco.isEmpty() || pasta.isEmpty() || pasta.first().value(0).toString().isEmpty())
+        return;
+    const QString base
+        = QDir::cleanPath(QFileInfo(banco).absoluteDir().absoluteFilePath(pasta.first().value(0).toString()));
+    for (const sqlite::Linha& r : c.conexao.executar(
+             QStringLiteral("SELECT id, arquivo FROM certificado_emitido WHERE arquivo_relativo IS NULL"))) {
+        const QString relativo = caminho_relativo(base, r.value(1).toString());
+        if (!relativo.isEmpty())
+            c.conexao.executar(
+                QStringLiteral("UPDATE certificado_emitido SET arquivo_relativo = ? WHERE id = ?"),
+                { relativo, r.value(0) });
+    }
+}
+
+// 8. The journal of the runs: what a calibration measured, kept as it is measured.
+void diario_das_execucoes(Contexto& c)
+{
+    for (const QString& sql : diario::sql_tabelas_diario())
+        c.conexao.executar(sql);
+}
+
+// 9. The audit trail: its table, the triggers of every audited table, and the row
 // that opens the trail of a database that had none.
 void trilha_de_auditoria(Contexto& c)
 {
@@ -80,6 +133,9 @@ const std::vector<Revisao>& todas()
         { "tipo da multicalibração", &tipo_de_multicalibracao },
         { "faixas NTC e PTC", &faixas_de_termistores },
         { "índices das consultas e busca no cadastro de instrumentos", &indices_das_consultas },
+        { "associações a multicalibrações excluídas", &associacoes_sem_multicalibracao },
+        { "registros de pressão, valores ausentes e arquivos relativos", &registros_verdadeiros },
+        { "diário das execuções", &diario_das_execucoes },
         { "trilha de auditoria", &trilha_de_auditoria },
     };
     return lista;

@@ -177,6 +177,8 @@ private slots:
         QFETCH(double, fator);
         Montagem m;
         auto p = m.abrir<Indicador_protocol>(argumentos(TipoProcedimento::indicador_temperatura, unidade));
+        QList<LeituraAceita> aceitas;
+        p->observar([&](const LeituraAceita& l) { aceitas << l; });
         for (const QString& t : digitado) {
             QVERIFY(rodar_ate(m.amb.tempo, *p, [&] { return p->aguardando_leitura(); }));
             QCOMPARE(
@@ -194,6 +196,12 @@ private slots:
         QCOMPARE(m.visao.atual().estado, QStringLiteral("v"));
         QVERIFY(m.visao.emitir);
         QCOMPARE(p->leituras(), leituras);
+        // Each reading is heard as it is kept, with its point.
+        QCOMPARE(aceitas.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(aceitas[i].ponto, i);
+            QCOMPARE(aceitas[i].leitura, leituras[i]);
+        }
         QCOMPARE(m.orcamento.pedidos.size(), 2);
         for (int i = 0; i < 2; ++i)
             QVERIFY(std::abs(m.orcamento.pedidos[i] - celsius[i]) < 1e-9);

@@ -34,20 +34,19 @@ void TestProcuraBancada::anunciados_e_ocupados()
     std::unique_ptr<LinhaSerial> em_uso = abrir_linha_serial(oderan.porta(), &erro);
     QVERIFY2(em_uso, qPrintable(erro));
 
-    ProcuraDispositivos procura(portas);
-    QVERIFY(procura.comecar());
     QList<AvisoProcura::Tipo> tipos;
     QList<deteccao::Dispositivo> achados;
+    ProcuraDispositivos procura(portas, [&](const AvisoProcura& a) {
+        tipos << a.tipo;
+        if (a.tipo == AvisoProcura::Tipo::lista)
+            achados = a.dispositivos;
+    });
+    QVERIFY(procura.comecar());
+    QVERIFY(!procura.comecar());
     QDeadlineTimer prazo(10000);
-    while (tipos.size() < 3 && !prazo.hasExpired()) {
-        if (std::optional<AvisoProcura> a = procura.retirar()) {
-            tipos << a->tipo;
-            if (a->tipo == AvisoProcura::Tipo::lista)
-                achados = a->dispositivos;
-        } else {
-            QThread::msleep(5);
-        }
-    }
+    while (tipos.size() < 3 && !prazo.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QVERIFY(!procura.procurando());
     QCOMPARE(tipos,
         (QList<AvisoProcura::Tipo> {
             AvisoProcura::Tipo::procurando, AvisoProcura::Tipo::lista, AvisoProcura::Tipo::ocioso }));

@@ -7,6 +7,7 @@
 #include "calibration/informacoes_calibracao.h"
 #include "calibration/message_falha.h"
 #include "calibration/message_inicio.h"
+#include "calibration/procura_dispositivos.h"
 #include "calibration/tela_calibracao.h"
 #include "comm/hwid.h"
 #include "linha_memoria.h"
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 
 using namespace termovix;
 using namespace termovix::teste;
@@ -57,8 +59,9 @@ struct Computador {
     }
 };
 
-const QStringList listados { "Kestro 100/200 em COM3", "Forno Termovix Lumic Nimbel em COM5",
-    "Kestro Vortal em COM4", "Forno Termovix Lumic Plurex em COM6", "Forno Termovix Lumic Oderan em COM7" };
+const QStringList listados { "Kestro 100/200 em COM3", "Kestro Vortal em COM4",
+    "Forno Termovix Lumic Plurex em COM6", "Forno Termovix Lumic Oderan em COM7",
+    "Forno Termovix Lumic Nimbel em COM5" };
 
 QStringList linhas(const Tela_calibracao* j)
 {
@@ -68,18 +71,15 @@ QStringList linhas(const Tela_calibracao* j)
     return l;
 }
 
-// Runs the window's timer until a search has shown its busy state and ended.
+// Delivers the search's notices until the search started last has ended.
 bool esperar_procura(AmbienteDeTeste& t, Tela_calibracao* j)
 {
-    bool ocupada = false;
     QDeadlineTimer prazo(5000);
     while (!prazo.hasExpired()) {
         t.tempo.avancar(100);
-        if (!j->btn_atualizar->isEnabled())
-            ocupada = true;
-        else if (ocupada)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!j->procurando() && j->btn_atualizar->isEnabled())
             return true;
-        QThread::msleep(1);
     }
     return false;
 }
@@ -215,6 +215,7 @@ class TestTelaCalibracao : public QObject {
     Q_OBJECT
 private slots:
     void procura_lista_os_dispositivos_livres();
+    void ordem_estavel_por_tipo_e_porta();
     void f5_procura_de_novo_de_qualquer_botao();
     void recusa_picker_data();
     void recusa_picker();
@@ -247,13 +248,33 @@ void TestTelaCalibracao::procura_lista_os_dispositivos_livres()
     QCOMPARE(j->btn_avancar->text(), QStringLiteral("Adicionar"));
     QVERIFY(!j->btn_avancar->isEnabled());
     QVERIFY(esperar_procura(lab.t, j));
-    // Bluetooth first, then the adapters, each in the order of the listing; the
-    // address zero, the unknown adapter and the port in use are left out.
+    // By kind, then by port, whatever the order of the listing; the address zero,
+    // the unknown adapter and the port in use are left out.
     QCOMPARE(linhas(j), listados);
     QCOMPARE(j->btn_atualizar->text(), QStringLiteral("Atualizar lista (F5)"));
     for (int i = 0; i < j->lista->count(); ++i)
         QVERIFY(!j->lista->item(i)->icon().isNull());
     fechar(j);
+}
+
+// A search again lists in the same order, whichever order the ports are listed in:
+// the kinds in the order of the device list, then the ports as the operator reads
+// them (COM3 before COM12).
+void TestTelaCalibracao::ordem_estavel_por_tipo_e_porta()
+{
+    AmbienteDeTeste t;
+    t.portas.fabrica = [](const QString&) { return std::make_unique<LinhaMemoria>(); };
+    ListaPortas portas { bluetooth("COM12", "98D331F5A2B1"), usb("COM2", "13072022A1"),
+        bluetooth("COM3", "98D331F5A2B2"), usb("COM11", "18111929A1"), usb("COM9", "18111929A2"),
+        usb("COM4", "20051840A1") };
+    const QList<deteccao::Dispositivo> esperados { { deteccao::kestro, "COM3" },
+        { deteccao::kestro, "COM12" }, { deteccao::vortal, "COM4" }, { deteccao::oderan, "COM9" },
+        { deteccao::oderan, "COM11" }, { deteccao::nimbel, "COM2" } };
+    t.portas.lista = portas;
+    QCOMPARE(dispositivos_disponiveis(t.portas), esperados);
+    std::reverse(portas.begin(), portas.end());
+    t.portas.lista = portas;
+    QCOMPARE(dispositivos_disponiveis(t.portas), esperados);
 }
 
 void TestTelaCalibracao::f5_procura_de_novo_de_qualquer_botao()

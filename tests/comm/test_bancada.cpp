@@ -316,6 +316,32 @@ private slots:
         QCOMPARE(m.canais[2].tipo, "x");
     }
 
+    void plurex_valores_que_conteriam_0xEE()
+    {
+        // 102.22 in hundredths is 0x000027EE: the furnace sends 1022 tenths, which the
+        // download, finding no 0xEE, reads in the channel's hundredths. A value of a
+        // tenths channel that holds 0xEE (23.8 is 0xEE tenths) is read in tenths.
+        QTemporaryDir dir;
+        QFile f(dir.filePath("teste.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"bloco": "BT", "set_points": [100, 102.22],
+                    "canais": [{"tipo": "TC K", "tag": "K", "leituras": [102.21, 102.22, 2.38]},
+                               {"tipo": "TC S", "tag": "S", "leituras": [23.8, 102.2]}]})");
+        f.close();
+        std::unique_ptr<BancadaEmExecucao> b(iniciar({ "plurex", "--teste", f.fileName() }));
+        QVERIFY(b->iniciou());
+        auto linha = b->abrir();
+        const auto d = memoria_forno::descarregar(*linha);
+        QCOMPARE(int(d.situacao), int(memoria_forno::Situacao::dados));
+        const auto& m = *d.memoria;
+        QCOMPARE(m.lista_set_points, (QStringList { "100.00", "10.22" }));
+        QCOMPARE(m.canais[0].leituras[0], "102.21");
+        QCOMPARE(m.canais[0].leituras[1], "10.22");
+        QCOMPARE(m.canais[0].leituras[2], "0.24");
+        QCOMPARE(m.canais[1].leituras[0], "23.80");
+        QCOMPARE(m.canais[1].leituras[1], "102.20");
+    }
+
     void plurex_falhas_data()
     {
         QTest::addColumn<QString>("falha");

@@ -8,6 +8,7 @@
 #include "comm/linha_serial_qt.h"
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/sensor_tela_busca.h"
+#include "kit/estilo.h"
 #include "kit/janelas.h"
 #include "linhas_de_teste.h"
 #include "pdf_de_teste.h"
@@ -55,6 +56,18 @@ const char* teste_referencia = R"({
   "canais": [
     {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [122.3, 212.4]},
     {"tipo": "Probe 1", "conexao": 0, "tag": "REF-P", "leituras": [121.9, 211.8]},
+    {"tipo": "x"}, {"tipo": "x"}
+  ]})";
+
+// CH1 read 102.22 at 100: its hundredths hold 0xEE, so the furnace sent it in tenths
+// and the download reads 10.22. CH2 carries CH1's tag.
+const char* teste_decimos = R"({
+  "bloco": "BT", "unidade": "°C", "numero_serie": "PLX2024001",
+  "certificado_forno": "C12345", "validade_forno": "31122026", "referencia": 0,
+  "tolerancia": 0.5, "tempo_estabilizacao": 300, "set_points": [50, 100],
+  "canais": [
+    {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [50.12, 102.22]},
+    {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [50.1, 100.1]},
     {"tipo": "x"}, {"tipo": "x"}
   ]})";
 
@@ -367,6 +380,41 @@ private slots:
         t_->mensagens.respostas = { Mensagens::Resposta::sim };
         w<QPushButton>("emitir")->click();
         QCOMPARE(pdfs(), 2);
+    }
+
+    void leitura_em_decimos_e_sensor_repetido()
+    {
+        abrir(teste_decimos);
+        conectar();
+        descarregar();
+        QCOMPARE(celula(3, 1), QStringLiteral("10.22"));
+        const auto cor = [&](int l, int c) {
+            return w(qPrintable(QStringLiteral("celula_%1_%2").arg(l).arg(c)))
+                ->palette()
+                .color(QPalette::Text);
+        };
+        QCOMPARE(cor(3, 1), estilo::perigo);
+        QCOMPARE(cor(2, 1), QColor(Qt::black));
+        QCOMPARE(cor(3, 2), QColor(Qt::black));
+
+        t_->mensagens.respostas = { Mensagens::Resposta::sim, Mensagens::Resposta::sim };
+        w<QPushButton>("carregar")->click();
+        // CH2 finds the sensor CH1 holds: refused before any question.
+        QVERIFY(t_->toasts.contem(TipoToast::error, "Erro", "O sensor TK-01 já está vinculado ao canal CH1"));
+        QVERIFY(vinculado(cadastro(1)) && !vinculado(cadastro(2)));
+        QCOMPARE(t_->mensagens.caixas.size(), 2); // CH1 and the furnace
+
+        t_->mensagens.respostas = { Mensagens::Resposta::nao };
+        w<QPushButton>("emitir")->click();
+        QCOMPARE(t_->mensagens.caixas.last().texto,
+            QStringLiteral(
+                "As leituras abaixo diferem da referência mais de dez vezes a tolerância (0.5 °C):\n"
+                "- CH1, ponto 2: leitura 10.22, referência 100.00\n"
+                "Emitir os certificados mesmo assim?"));
+        QVERIFY(certificados_emitidos().isEmpty());
+        t_->mensagens.respostas = { Mensagens::Resposta::sim };
+        w<QPushButton>("emitir")->click();
+        QCOMPARE(certificados_emitidos().size(), 1);
     }
 
     void referencia_num_canal_em_fahrenheit_e_nova_descarga()

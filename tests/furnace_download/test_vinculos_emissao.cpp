@@ -303,6 +303,54 @@ private slots:
         }
     }
 
+    void leituras_a_mais_de_dez_tolerancias_data()
+    {
+        QTest::addColumn<QString>("referencia");
+        QTest::addColumn<QString>("tolerancia");
+        QTest::addColumn<QString>("esperado");
+        // CH1 read 10.22 at 100 (the furnace's 102.22 in tenths), CH3 is the probe.
+        QTest::newRow("referência interna: o set point")
+            << "Interno"
+            << "0.5 °C"
+            << "- CH1, ponto 2: leitura 10.22, referência 100.00\n- CH3, ponto 1: leitura 5.01, referência "
+               "50.00";
+        QTest::newRow("canal de referência: a leitura dele")
+            << "CH3"
+            << "0.5 °C"
+            << "- CH1, ponto 1: leitura 50.10, referência 5.01\n- CH1, ponto 2: leitura 10.22, referência "
+               "99.90"
+               "\n- CH3, ponto 1: leitura 5.01, referência 50.00";
+        QTest::newRow("dez tolerâncias ainda não") << "Interno"
+                                                   << "4.5 °C"
+                                                   << "- CH1, ponto 2: leitura 10.22, referência 100.00";
+        QTest::newRow("sem tolerância, nada a comparar") << "Interno"
+                                                         << "x °C"
+                                                         << "";
+    }
+    void leituras_a_mais_de_dez_tolerancias()
+    {
+        QFETCH(QString, referencia);
+        QFETCH(QString, tolerancia);
+        QFETCH(QString, esperado);
+        Estado e = estado(referencia);
+        e.memoria.tolerancia = tolerancia;
+        canal(e, 0, "TC K (junta interna)", { "50.10", "10.22", "erro" }, TipoVinculo::teste, 1, "K");
+        canal(e, 2, "Probe 1 (TC R)", { "5.01", "99.90", "x" }, TipoVinculo::padrao, 9, "R");
+        QCOMPARE(texto_leituras_suspeitas(leituras_suspeitas(e.memoria)), esperado);
+    }
+
+    void um_sensor_em_um_canal_so()
+    {
+        Estado e = estado("CH3");
+        canal(e, 0, "TC K (junta interna)", { "50.1" }, TipoVinculo::teste, 4, "K");
+        canal(e, 2, "Probe 1 (TC R)", { "50.0" }, TipoVinculo::padrao, 4, "R");
+        QCOMPARE(canal_com_sensor(e, TipoVinculo::teste, 4, 1), std::optional<int>(0));
+        QCOMPARE(canal_com_sensor(e, TipoVinculo::teste, 4, 0), std::nullopt); // its own channel again
+        // A reference sensor is a standard: its id is not an instrument's.
+        QCOMPARE(canal_com_sensor(e, TipoVinculo::padrao, 4, 1), std::optional<int>(2));
+        QCOMPARE(canal_com_sensor(e, TipoVinculo::teste, 5, 1), std::nullopt);
+    }
+
     void fahrenheit_pelo_orcamento_em_celsius()
     {
         teste::AmbienteDeTeste amb;

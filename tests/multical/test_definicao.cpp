@@ -1,6 +1,7 @@
 // Storing, reloading and deleting multicalibration definitions of both kinds.
 #include "apoio_multical.h"
 #include "multical/definicao.h"
+#include "store/revisoes.h"
 
 using namespace termovix;
 using namespace termovix::multical;
@@ -227,15 +228,18 @@ private slots:
         QVERIFY(!carregar(banco, 42));
     }
 
-    void excluir_remove_a_definicao_e_mantem_as_associacoes()
+    void excluir_remove_a_definicao_e_as_associacoes()
     {
         InstalacaoMultical inst;
         Connector banco = inst.banco();
         const Definicao d = completa(inst, Tipo::sensores);
-        const qlonglong id = salvar_como(banco, d, QStringLiteral("A")).id;
-        const qlonglong outra = salvar_como(banco, d, QStringLiteral("B")).id;
-        banco.insert(
-            QStringLiteral("INSERT INTO multicalibracao_x_sensor VALUES (?, ?)"), { id, d.sensores_id[0] });
+        const qlonglong outra = salvar_como(banco, d, QStringLiteral("A")).id;
+        const qlonglong id = salvar_como(banco, d, QStringLiteral("B")).id;
+        for (const QString& sensor : d.sensores_id.mid(0, 2))
+            banco.insert(
+                QStringLiteral("INSERT INTO multicalibracao_x_sensor VALUES (?, ?)"), { id, sensor });
+        banco.insert(QStringLiteral("INSERT INTO multicalibracao_x_sensor VALUES (?, ?)"),
+            { outra, d.sensores_id[2] });
         QVERIFY(excluir(banco, id));
         QVERIFY(!carregar(banco, id));
         QCOMPARE(
@@ -243,20 +247,50 @@ private slots:
         QCOMPARE(
             inst.contar(QStringLiteral("multicalibracoes_sensores WHERE multicalibracoes_id = ?"), { id }),
             0);
-        QCOMPARE(inst.contar(QStringLiteral("multicalibracao_x_sensor")), 1);
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracao_x_sensor WHERE id_padrao = ?"), { id }), 0);
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracao_x_sensor WHERE id_padrao = ?"), { outra }), 1);
         QCOMPARE(carregar(banco, outra)->definicao.pontos.size(), 3);
+        // The id SQLite gives the next definition is the deleted one: no instrument opens it.
+        QCOMPARE(salvar_como(banco, d, QStringLiteral("C")).id, id);
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracao_x_sensor WHERE id_padrao = ?"), { id }), 0);
     }
 
+    void falha_ao_excluir_nao_remove_nada_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("definição") << QStringLiteral("multicalibracoes");
+        QTest::newRow("associação") << QStringLiteral("multicalibracao_x_sensor");
+    }
     void falha_ao_excluir_nao_remove_nada()
     {
+        QFETCH(QString, tabela);
         InstalacaoMultical inst;
         Connector banco = inst.ambiente().conector(nullptr);
         const Definicao d = completa(inst, Tipo::sensores);
         const qlonglong id = salvar_como(banco, d, QStringLiteral("A")).id;
-        inst.quebrar(QStringLiteral("DELETE ON multicalibracoes"));
+        banco.insert(
+            QStringLiteral("INSERT INTO multicalibracao_x_sensor VALUES (?, ?)"), { id, d.sensores_id[0] });
+        inst.quebrar(QStringLiteral("DELETE ON ") + tabela);
         QVERIFY(!excluir(banco, id));
         QCOMPARE(carregar(banco, id)->definicao.pontos.size(), 3);
         QCOMPARE(carregar(banco, id)->definicao.sensores_id.size(), 3);
+        QCOMPARE(inst.contar(QStringLiteral("multicalibracao_x_sensor WHERE id_padrao = ?"), { id }), 1);
+    }
+
+    void atualizacao_remove_associacoes_a_definicoes_excluidas()
+    {
+        InstalacaoMultical inst;
+        Connector banco = inst.banco();
+        const Definicao d = completa(inst, Tipo::indicadores);
+        const qlonglong id = salvar_como(banco, d, QStringLiteral("A")).id;
+        // Left by a version that deleted definitions without their assignments.
+        for (const QVariant& definicao : { QVariant(id), QVariant(id + 1), QVariant() })
+            banco.insert(QStringLiteral("INSERT INTO multicalibracao_x_sensor VALUES (?, ?)"),
+                { definicao, d.sensores_id[0] });
+        banco.update(QStringLiteral("PRAGMA user_version = 5"));
+        revisoes::atualizar(inst.ambiente().instalacao.nome_banco(), {});
+        QCOMPARE(inst.valor(QStringLiteral("SELECT group_concat(id_padrao) FROM multicalibracao_x_sensor")),
+            QVariant(QString::number(id)));
     }
 
     void pontos_do_instrumento_em_ordem_gravada()

@@ -278,6 +278,29 @@ private slots:
         QCOMPARE(r.interrompido_em, interrompido_em);
     }
 
+    // Issued again after a failure, the loop takes up the instruments left and never
+    // writes a second certificate for one already issued.
+    void nova_emissao_depois_da_falha()
+    {
+        const QList<SensorExecucao> tres { sensor("11", "Pt100 IEC"), sensor("12", "Pt100 IEC"),
+            sensor("13", "Pt100 IEC") };
+        PedidoEmissaoLote p
+            = pedido(tres, { { "0.0", "0.00", "0.00", "0.00" }, { "50.0", "50.00", "50.00", "50.00" } });
+        SaidaGravada primeira;
+        primeira.respostas = { {}, { DesfechoCertificado::falhou, "Pasta somente leitura" } };
+        const ResumoEmissaoLote r1 = emitir_certificados(p, primeira);
+        QCOMPARE(r1.emitidos, QStringList { "11" });
+        QCOMPARE(r1.interrompido_em, QStringLiteral("12"));
+
+        p.ja_emitidos = r1.emitidos;
+        SaidaGravada segunda;
+        const ResumoEmissaoLote r2 = emitir_certificados(p, segunda);
+        QCOMPARE(segunda.eventos,
+            (QStringList { aguarde, "emitir 12", concluido, "sair", "emitir 13", concluido, "sair" }));
+        QCOMPARE(r2.emitidos, (QStringList { "12", "13" }));
+        QVERIFY(r2.interrompido_em.isEmpty());
+    }
+
     void resultado_de_atualiza_datas()
     {
         QCOMPARE(int(resultado_certificado(std::nullopt).desfecho), int(DesfechoCertificado::recusado));

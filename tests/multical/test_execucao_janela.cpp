@@ -10,11 +10,14 @@
 #include "multical/aba_execucao.h"
 #include "multical/caixa_limitada.h"
 #include "multical/execucao.h"
+#include "multical/execucoes_tela_interrompidas.h"
 #include "multical/messagebox_sensor.h"
 #include "pdf_de_teste.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -22,6 +25,7 @@
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using namespace termovix;
 using namespace termovix::teste;
@@ -408,6 +412,129 @@ private slots:
         QCOMPARE(b.saidas, 0);
         b.inst.tempo.avancar(1000);
         QCOMPARE(b.saidas, 1);
+    }
+
+    // A certificate that cannot be written (an identification no folder can take)
+    // stops the batch without losing the readings: F5 stays, leaving asks first, and
+    // once the cause is mended F5 issues the one left, not the one already issued.
+    void certificado_que_falha_deixa_os_outros_para_depois()
+    {
+        Bancada b(multical::Tipo::sensores, true);
+        const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
+        Cenario c;
+        {
+            Connector banco = b.inst.banco();
+            c = preparar_cenario(banco, pasta, false);
+            banco.update(QStringLiteral("UPDATE instrumento SET probe_auxiliar = 0 WHERE id IN (?, ?)"),
+                { c.termopar, c.pt100 });
+        }
+        b.montar(multical::Tipo::sensores, { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") }, c.forno, 0,
+            { QStringLiteral("50") });
+        filho<QLineEdit>(*b.janela, "sensor_padrao/codigo")->setText(QString::number(c.sensor));
+        filho<QPushButton>(*b.janela, "executar")->click();
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+
+        const auto identificar = [&](const QString& identificacao) {
+            Connector banco = b.inst.banco();
+            QVERIFY(banco.update(QStringLiteral("UPDATE instrumento SET identificacao = ? WHERE id = ?"),
+                { identificacao, c.pt100 }));
+        };
+        identificar(QStringLiteral("NUL"));
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(pdfs(pasta).size(), 1);
+        QCOMPARE(b.janela->fase(), Fase::pronta_para_emitir);
+        QVERIFY(filho<QPushButton>(*b.janela, "executar")->isVisible()
+            && filho<QPushButton>(*b.janela, "executar")->isEnabled());
+        QCOMPARE(
+            filho<QPushButton>(*b.janela, "executar")->text(), QStringLiteral("Emitir certificados (F5)"));
+
+        b.inst.mensagens.respostas = { Mensagens::Resposta::nao };
+        QTest::keyClick(b.janela.data(), Qt::Key_Escape);
+        QCOMPARE(b.inst.mensagens.caixas.last().texto,
+            QStringLiteral(
+                "Os certificados ainda não foram emitidos.\nDeseja descartar os resultados da calibração?"));
+        b.inst.tempo.avancar(1000);
+        QCOMPARE(b.saidas, 0);
+
+        identificar(QStringLiteral("PT-07"));
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(b.janela->fase(), Fase::emitida);
+        QCOMPARE(pdfs(pasta).size(), 2);
+        Connector banco = b.inst.banco();
+        QCOMPARE(banco.select(QStringLiteral("SELECT id_instrumento FROM certificado_emitido ORDER BY id")),
+            (Linhas { { c.termopar }, { c.pt100 } }));
+        // The journal followed: every certificate noted, the run closed.
+        QCOMPARE(banco.select(QStringLiteral("SELECT estado FROM execucao")),
+            (Linhas { { int(diario::EstadoExecucao::encerrada) } }));
+        QCOMPARE(banco.select(QStringLiteral("SELECT count(*) FROM execucao_instrumento "
+                                             "WHERE numero_certificado IS NOT NULL")),
+            (Linhas { { 2 } }));
+    }
+
+    // A program killed between the end of the run and its certificates: the journal
+    // holds the readings, the list of interrupted runs issues them, or discards them
+    // after asking twice.
+    void calibracao_interrompida_pela_lista_data()
+    {
+        QTest::addColumn<bool>("emitir");
+        QTest::newRow("emitir os pontos concluídos") << true;
+        QTest::newRow("descartar") << false;
+    }
+    void calibracao_interrompida_pela_lista()
+    {
+        QFETCH(bool, emitir);
+        Bancada b(multical::Tipo::sensores, true);
+        const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
+        Cenario c;
+        {
+            Connector banco = b.inst.banco();
+            c = preparar_cenario(banco, pasta, false);
+            banco.update(QStringLiteral("UPDATE instrumento SET probe_auxiliar = 0 WHERE id IN (?, ?)"),
+                { c.termopar, c.pt100 });
+        }
+        b.montar(multical::Tipo::sensores, { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") }, c.forno, 0,
+            { QStringLiteral("50"), QStringLiteral("100") });
+        filho<QLineEdit>(*b.janela, "sensor_padrao/codigo")->setText(QString::number(c.sensor));
+        filho<QPushButton>(*b.janela, "executar")->click();
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+        const QList<QStringList> lidas = b.janela->execucao()->linhas();
+        Connector banco = b.inst.banco();
+        // A live run is not offered as interrupted.
+        QVERIFY(multicalibracoes_interrompidas(banco, b.inst.ambiente().instalacao.pasta_dados()).isEmpty());
+        // What a kill leaves: the window gone without a word to the journal.
+        delete b.janela.data();
+        QCOMPARE(banco.select(QStringLiteral("SELECT estado FROM execucao")),
+            (Linhas { { int(diario::EstadoExecucao::concluida) } }));
+
+        Execucoes_tela_interrompidas lista(b.inst, QStringLiteral("ana"));
+        QCOMPARE(lista.tabela->rowCount(), 1);
+        QCOMPARE(lista.tabela->item(0, 1)->text(), QStringLiteral("TP-K-15, PT-07"));
+        QCOMPARE(lista.tabela->item(0, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(lista.tabela->item(0, 3)->text(), QStringLiteral("2"));
+        QVERIFY(!lista.btn_retomar->isEnabled());
+        if (emitir) {
+            lista.btn_emitir->click();
+            QCOMPARE(pdfs(pasta).size(), 2);
+            QCOMPARE(banco.select(QStringLiteral("SELECT estado FROM execucao")),
+                (Linhas { { int(diario::EstadoExecucao::encerrada) } }));
+            // The journal's rows are what the run tab showed.
+            const std::optional<diario::Execucao> e = diario::carregar(banco, 1);
+            QVERIFY(e);
+            QCOMPARE(e->linhas, lidas);
+        } else {
+            b.inst.mensagens.respostas = { Mensagens::Resposta::sim, Mensagens::Resposta::nao };
+            lista.btn_descartar->click();
+            QCOMPARE(lista.tabela->rowCount(), 1);
+            b.inst.mensagens.respostas = { Mensagens::Resposta::sim, Mensagens::Resposta::sim };
+            lista.btn_descartar->click();
+            QCOMPARE(b.inst.mensagens.caixas.last().texto,
+                QStringLiteral("Os resultados descartados não poderão ser recuperados nem emitidos.\n"
+                               "Confirma o descarte?"));
+            QVERIFY(pdfs(pasta).isEmpty());
+        }
+        QCOMPARE(lista.tabela->rowCount(), 0);
     }
 
     // Both kinds from the window to their certificates, with and without a reference

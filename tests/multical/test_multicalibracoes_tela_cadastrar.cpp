@@ -451,6 +451,58 @@ private slots:
         QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), sem_padrao);
     }
 
+    void remover_padrao_com_sensor_teste_na_estabilizacao()
+    {
+        InstalacaoMultical inst;
+        inst.instrumento(7, QStringLiteral("S1"));
+        auto j = nova(inst, Tipo::sensores);
+        adicionar_instrumento(*j, QStringLiteral("S1"));
+        selecionar(filho<QTreeView>(*j, "tabela_instrumentos"), { 0 });
+        j->define_sensor_estabilizacao();
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Canal 1"));
+        filho<QPushButton>(*j, "sensor_padrao/remover")->click();
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), QStringLiteral("Não definido"));
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->palette().color(QPalette::Text), estilo::perigo);
+    }
+
+    // A stored channel is refused before the run, whether the load moved its sensor
+    // or it names none; choosing the sensor again clears it.
+    void estabilizacao_gravada_que_nao_confere_data()
+    {
+        QTest::addColumn<QString>("canal");
+        QTest::addColumn<QStringList>("canais");
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("renumerado") << "Canal 2" << QStringList { "1", "3" }
+                                    << "- O sensor de estabilização (Canal 2) mudou de canal ao carregar a "
+                                       "multicalibração; defina-o novamente";
+        QTest::newRow("sem linha") << "Canal 5" << QStringList { "1", "2" }
+                                   << "- O sensor de estabilização (Canal 5) não está na lista de sensores; "
+                                      "defina-o novamente";
+    }
+    void estabilizacao_gravada_que_nao_confere()
+    {
+        QFETCH(QString, canal);
+        QFETCH(QStringList, canais);
+        QFETCH(QString, linha);
+        InstalacaoMultical inst;
+        multical::Definicao d;
+        d.estabilizacao = canal;
+        for (int i = 0; i < canais.size(); ++i) {
+            d.sensores_id << QString::number(inst.instrumento(6, QStringLiteral("S%1").arg(i)));
+            d.juntas_frias << QStringLiteral("junta fria interna");
+            d.canais << canais[i];
+        }
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, d, id);
+        QCOMPARE(filho<QLineEdit>(*j, "estabilizacao")->text(), canal);
+        QVERIFY(!j->verificacoes());
+        QVERIFY(inst.toasts.toasts.last().mensagem.split(QLatin1Char('\n')).contains(linha));
+        selecionar(filho<QTreeView>(*j, "tabela_instrumentos"), { 1 });
+        j->define_sensor_estabilizacao();
+        j->verificacoes();
+        QVERIFY(!inst.toasts.toasts.last().mensagem.contains(QStringLiteral("sensor de estabilização")));
+    }
+
     void pv_gravado_como_nulo_e_recarregado()
     {
         InstalacaoMultical inst;
@@ -658,9 +710,27 @@ private slots:
                     ->text()
                     .endsWith(QStringLiteral("Informe apenas números e um separador decimal")));
         QVERIFY(!filho<QLineEdit>(*j, "ponto_final")->isReadOnly());
+        // Saved as typed, so that the run refuses it rather than running without it.
+        QCOMPARE(j->formatar_dicionario().ponto_final, QStringLiteral("vinte"));
         filho<QRadioButton>(*j, "ponto_final_desligado")->click();
         QVERIFY(filho<QLabel>(*j, "ponto_final_mensagem")->text().isEmpty());
         QCOMPARE(j->formatar_dicionario().ponto_final, QString());
+    }
+
+    void ponto_final_que_nao_e_numero_recarrega_como_digitado()
+    {
+        InstalacaoMultical inst;
+        multical::Definicao d;
+        d.ponto_final = QStringLiteral("vinte");
+        qlonglong id = 0;
+        auto j = aberta(inst, Tipo::sensores, d, id);
+        QVERIFY(filho<QRadioButton>(*j, "ponto_final_definir")->isChecked());
+        QCOMPARE(filho<QLineEdit>(*j, "ponto_final")->text(), QStringLiteral("vinte"));
+        filho<QLineEdit>(*j, "forno_padrao/codigo")
+            ->setText(QString::number(inst.forno(QStringLiteral("F"))));
+        QVERIFY(!j->verificacoes());
+        QVERIFY(inst.toasts.toasts.last().mensagem.contains(
+            QStringLiteral("- Ponto final está com valor inválido")));
     }
 
     void copiar_pontos_do_indicador()

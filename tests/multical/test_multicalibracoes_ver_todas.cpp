@@ -177,7 +177,8 @@ private slots:
         QTest::keyClick(ux.tabela, Qt::Key_Delete);
         QCOMPARE(coluna_modelo(ux.modelo, 1), QStringList { "Indicadores B" });
         QCOMPARE(l.inst.contar(QStringLiteral("multicalibracoes_sensores")), 0);
-        QCOMPARE(l.inst.contar(QStringLiteral("multicalibracao_x_sensor")), 1);
+        // The instrument assigned to it is no longer: the id may go to the next definition.
+        QCOMPARE(l.inst.contar(QStringLiteral("multicalibracao_x_sensor")), 0);
     }
 };
 

@@ -15,6 +15,7 @@ PedidoVerificacao completo()
     p.tem_forno = true;
     p.tem_sensores = true;
     p.canal_estabilizacao = QStringLiteral("Canal 1");
+    p.quantidade_sensores = 3;
     p.porta_forno = QStringLiteral("/dev/ttyUSB0");
     p.bloco = QStringLiteral("MT");
     p.unidade = QStringLiteral("°C");
@@ -62,9 +63,80 @@ private slots:
         p.canal_estabilizacao = QStringLiteral("PV");
         QCOMPARE(verificacoes(p), QStringList());
         p.canal_estabilizacao = QStringLiteral("Canal 0");
+        p.tem_sensor_padrao = true;
         QCOMPARE(verificacoes(p),
             QStringList {
                 "- Forno Nimbel: inclua o cadastro do calibrador padrão para leitura do sensor padrão" });
+    }
+
+    void canal_de_estabilizacao_data()
+    {
+        QTest::addColumn<QString>("canal");
+        QTest::addColumn<bool>("com_padrao");
+        QTest::addColumn<bool>("renumerada");
+        QTest::addColumn<QString>("linha");
+        const QString fora = QStringLiteral(
+            "- O sensor de estabilização (%1) não está na lista de sensores; defina-o novamente");
+        QTest::newRow("último canal") << "Canal 3" << false << false << "";
+        QTest::newRow("além da lista") << "Canal 4" << false << false << fora.arg("Canal 4");
+        QTest::newRow("sensor padrão escolhido") << "Canal 0" << true << false << "";
+        QTest::newRow("sensor padrão que não está lá") << "Canal 0" << false << false << fora.arg("Canal 0");
+        QTest::newRow("renumerado ao carregar")
+            << "Canal 2" << false << true
+            << "- O sensor de estabilização (Canal 2) mudou de canal ao carregar a multicalibração; "
+               "defina-o novamente";
+    }
+    void canal_de_estabilizacao()
+    {
+        QFETCH(QString, canal);
+        QFETCH(bool, com_padrao);
+        QFETCH(bool, renumerada);
+        QFETCH(QString, linha);
+        PedidoVerificacao p = completo();
+        p.canal_estabilizacao = canal;
+        p.tem_sensor_padrao = com_padrao;
+        p.estabilizacao_renumerada = renumerada;
+        QCOMPARE(verificacoes(p), linha.isEmpty() ? QStringList() : QStringList { linha });
+    }
+
+    void estabilizacao_renumerada_ao_carregar_data()
+    {
+        QTest::addColumn<QString>("canal");
+        QTest::addColumn<QStringList>("armazenados");
+        QTest::addColumn<bool>("renumerada");
+        QTest::newRow("canais contínuos") << "Canal 2" << QStringList { "1", "2", "3" } << false;
+        QTest::newRow("lacuna antes dele") << "Canal 3" << QStringList { "1", "3", "4" } << true;
+        QTest::newRow("lacuna depois dele") << "Canal 1" << QStringList { "1", "3", "4" } << false;
+        QTest::newRow("canal que nenhum sensor tinha") << "Canal 2" << QStringList { "1", "3" } << true;
+        QTest::newRow("sensor padrão") << "Canal 0" << QStringList { "5" } << false;
+        QTest::newRow("não definido") << "Não definido" << QStringList { "5" } << false;
+    }
+    void estabilizacao_renumerada_ao_carregar()
+    {
+        QFETCH(QString, canal);
+        QFETCH(QStringList, armazenados);
+        QFETCH(bool, renumerada);
+        QCOMPARE(estabilizacao_renumerada(canal, armazenados), renumerada);
+    }
+
+    void vortal_nao_le_sonda_lumic()
+    {
+        PedidoVerificacao p = completo();
+        p.tem_calibrador = true;
+        p.porta_calibrador = QStringLiteral("/dev/ttyUSB1");
+        p.calibrador_vortal = true;
+        p.tem_sensor_padrao = true;
+        p.padrao_lumic = true;
+        const QStringList recusa {
+            "- Kestro Vortal: o sensor padrão Lumic exige a entrada Probe aux, que este "
+            "calibrador não possui"
+        };
+        QCOMPARE(verificacoes(p), recusa);
+        p.calibrador_vortal = false;
+        QCOMPARE(verificacoes(p), QStringList());
+        p.calibrador_vortal = true;
+        p.padrao_lumic = false;
+        QCOMPARE(verificacoes(p), QStringList());
     }
 
     void limites_do_bloco_data()

@@ -4,7 +4,10 @@
 #include "records/historico_consultas.h"
 #include "records/rastreabilidade_reversa.h"
 #include "records/registro_calibracao.h"
+#include "store/revisoes.h"
+#include "store/tabelas_historico.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -23,6 +26,18 @@ PontoRegistrado ponto(double nominal, double erro, std::optional<double> incerte
     p.incerteza = incerteza;
     p.casas = casas;
     return p;
+}
+
+QStringList linhas_texto(Connector& banco, const QString& sql)
+{
+    QStringList r;
+    for (const Linha& l : banco.select(sql)) {
+        QStringList campos;
+        for (const QVariant& v : l)
+            campos << (v.isNull() ? QStringLiteral("null") : v.toString());
+        r << campos.join(QLatin1Char('|'));
+    }
+    return r;
 }
 
 PadraoRegistrado padrao(qlonglong id, const QString& identificacao)
@@ -182,11 +197,13 @@ private slots:
         f.historia();
         Connector banco = f.t.banco();
         const Deriva d = deriva_do_instrumento(banco, f.tt01);
-        // The tightest tolerance that is a number, a comma read as a point.
-        QCOMPARE(d.tolerancia, std::optional<double>(0.3));
         QCOMPARE(d.series.size(), 2);
         QCOMPARE(d.series[0].nominal, 0.0);
         QCOMPARE(d.series[1].nominal, 100.0);
+        // Each point its own tolerance, a comma read as a point.
+        QCOMPARE(d.series[0].tolerancia, std::optional<double>(0.5));
+        QCOMPARE(d.series[1].tolerancia, std::optional<double>(0.3));
+        QCOMPARE(d.unidade, QStringLiteral("°C")); // no range: the records' unit
         QStringList erros;
         for (const MedidaDeriva& m : d.series[1].medidas)
             erros << QStringLiteral("%1 %2 %3").arg(m.numero).arg(m.erro).arg(m.incerteza.value_or(-1));
@@ -194,6 +211,106 @@ private slots:
             (QStringList { QStringLiteral("LAB-1/24 -0.2 0.27"), QStringLiteral("LAB-2/25 -0.4 0.3"),
                 QStringLiteral("LAB-4/26 -0.6 0.3") }));
         QVERIFY(!d.series[0].medidas[1].incerteza.has_value());
+    }
+
+    // An instrument in °C with records in both scales and one in another unit: one
+    // series per point in °C, a °F difference by 5/9; what cannot be converted, and a
+    // record that is not comparable, stays out.
+    void deriva_na_unidade_do_instrumento()
+    {
+        Fixture f;
+        Connector banco = f.t.banco();
+        banco.update(QStringLiteral("UPDATE instrumento SET id_faixa = 1 WHERE id = ?"), { f.tt01 });
+        const auto gravar = [&](const QString& numero, const QDateTime& quando, const QString& unidade,
+                                const QList<PontoRegistrado>& pontos) {
+            f.gravar(f.tt01, numero, quando, pontos, {});
+            banco.update(QStringLiteral("UPDATE certificado_emitido SET unidade = ? WHERE numero = ?"),
+                { unidade, numero });
+        };
+        gravar(QStringLiteral("C-1"), QDateTime(QDate(2025, 1, 10), QTime(8, 0)), QStringLiteral("°C"),
+            { ponto(100, 0.2, 0.1) });
+        gravar(QStringLiteral("F-1"), QDateTime(QDate(2025, 1, 10), QTime(15, 0)), QStringLiteral("°F"),
+            { ponto(212, 0.9, 0.18) });
+        gravar(QStringLiteral("B-1"), QDateTime(QDate(2025, 2, 1), QTime(8, 0)), QStringLiteral("bar"),
+            { ponto(100, 5, 0.1) });
+        gravar(QStringLiteral("X-1"), QDateTime(QDate(2025, 3, 1), QTime(8, 0)), QStringLiteral("°C"),
+            { ponto(100, 7, 0.1) });
+        banco.update(QStringLiteral("UPDATE certificado_emitido SET comparavel = 0 WHERE numero = 'X-1'"));
+
+        const Deriva d = deriva_do_instrumento(banco, f.tt01);
+        QCOMPARE(d.unidade, QStringLiteral("°C"));
+        QCOMPARE(d.series.size(), 1);
+        QCOMPARE(d.series[0].nominal, 100.0);
+        QCOMPARE(d.series[0].tolerancia, std::optional<double>(0.3));
+        QCOMPARE(d.series[0].medidas.size(), 2);
+        QCOMPARE(d.series[0].medidas[1].numero, QStringLiteral("F-1"));
+        QCOMPARE(d.series[0].medidas[1].erro, 0.5);
+        QCOMPARE(d.series[0].medidas[1].incerteza, std::optional<double>(0.1));
+
+        // The history still lists every record, the one not comparable without an error.
+        QStringList historia;
+        for (const CertificadoHistorico& c : certificados_do_instrumento(banco, f.tt01))
+            historia << c.numero + QLatin1Char('|') + c.unidade + QLatin1Char('|') + c.pior_erro;
+        QCOMPARE(historia, (QStringList { "X-1|°C|", "B-1|bar|5,0", "F-1|°F|0,9", "C-1|°C|0,2" }));
+    }
+
+    // What a version that recorded pressure certificates as nominal = reference =
+    // reading left: the upgrade keeps them, marks them not comparable and finds every
+    // file by its place in the certificate folder.
+    void atualizacao_dos_registros_antigos()
+    {
+        Fixture f;
+        Connector banco = f.t.banco();
+        QVERIFY(banco.transacao([](Transacao& t) {
+            for (const QString& sql : sql_tabelas_historico())
+                t.executar(sql);
+            t.executar(QStringLiteral("CREATE INDEX ponto_erro ON certificado_ponto (erro)"));
+            return true;
+        }));
+        banco.insert(QStringLiteral("INSERT INTO instrumento (identificacao, id_tipo) VALUES ('PI-01', 8)"));
+        const qlonglong manometro = banco.codigo_inserido;
+        const QString pasta = f.t.pasta() + QStringLiteral("certs");
+        banco.update(QStringLiteral("UPDATE preferencias_certificado SET pasta = 'certs'"));
+        const auto antigo = [&](qlonglong id, qlonglong instrumento, const QString& arquivo, double leitura) {
+            banco.insert(
+                QStringLiteral("INSERT INTO certificado_emitido (id, numero, id_instrumento, emitido_em, "
+                               "usuario, unidade, arquivo, sha256, tipo_calibracao, nominais) "
+                               "VALUES (?, 'N', ?, '2024-01-01T00:00:00', 'ana', ?, ?, '', 1, '5,0')"),
+                { id, instrumento, instrumento == manometro ? QStringLiteral("bar") : QStringLiteral("°C"),
+                    arquivo });
+            banco.insert(
+                QStringLiteral("INSERT INTO certificado_ponto VALUES (?, 0, 5, 5, ?, ?, NULL, NULL, 1)"),
+                { id, leitura, leitura - 5 });
+        };
+        antigo(1, manometro, pasta + QStringLiteral("/PI-01/N.pdf"), 5);
+        antigo(2, f.tt01, pasta + QStringLiteral("/TT-01/M.pdf"), 5);
+        antigo(3, manometro, QStringLiteral("/outro/lugar/N.pdf"), 5.1);
+        revisoes::atualizar(f.t.ambiente().instalacao.nome_banco(), {});
+
+        QCOMPARE(linhas_texto(banco,
+                     QStringLiteral(
+                         "SELECT id, comparavel, arquivo_relativo FROM certificado_emitido ORDER BY id")),
+            (QStringList { "1|0|PI-01/N.pdf", "2|1|TT-01/M.pdf", "3|1|null" }));
+        // The points keep their values and may now hold nothing; the index survives.
+        QCOMPARE(linhas_texto(banco,
+                     QStringLiteral("SELECT id_certificado, leitura FROM certificado_ponto ORDER BY 1")),
+            (QStringList { "1|5", "2|5", "3|5.1" }));
+        banco.insert(QStringLiteral(
+            "INSERT INTO certificado_ponto VALUES (3, 1, 5, NULL, NULL, NULL, NULL, NULL, 1)"));
+        QVERIFY(!banco.falhou());
+        QCOMPARE(
+            linhas_texto(banco, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'ponto_erro'")),
+            QStringList { "ponto_erro" });
+
+        // Moved: the folder is elsewhere now, the record finds its file there.
+        CertificadoHistorico c;
+        c.arquivo = pasta + QStringLiteral("/PI-01/N.pdf");
+        c.arquivo_relativo = QStringLiteral("PI-01/N.pdf");
+        const QString nova = f.t.pasta() + QStringLiteral("movida");
+        QVERIFY(QDir().mkpath(nova + QStringLiteral("/PI-01")));
+        QCOMPARE(arquivo_atual(c, nova), c.arquivo); // not there yet: the absolute path
+        QFile(nova + QStringLiteral("/PI-01/N.pdf")).open(QIODevice::WriteOnly);
+        QCOMPARE(arquivo_atual(c, nova), nova + QStringLiteral("/PI-01/N.pdf"));
     }
 
     void certificados_com_o_padrao_data()

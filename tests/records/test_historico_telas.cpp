@@ -61,6 +61,7 @@ struct Fixture {
         r.id_instrumento = instrumento;
         r.emitido_em = quando;
         r.usuario = QStringLiteral("ana");
+        r.unidade = QStringLiteral("°C");
         r.arquivo = arquivo;
         r.sha256 = historico::sha256(conteudo);
         historico::PontoRegistrado p;
@@ -108,10 +109,12 @@ private slots:
         QCOMPARE(coluna(aba.tabela(), 1),
             (QStringList {
                 QStringLiteral("LAB-3/25"), QStringLiteral("LAB-2/25"), QStringLiteral("LAB-1/24") }));
-        QCOMPARE(coluna(aba.tabela(), 7),
+        // A file edited since and a file gone are told apart.
+        QCOMPARE(coluna(aba.tabela(), 8),
             (QStringList { QStringLiteral("LAB-3_25.pdf"), QStringLiteral("arquivo alterado"),
-                QStringLiteral("arquivo alterado") }));
-        QCOMPARE(coluna(aba.tabela(), 5),
+                QStringLiteral("arquivo não encontrado") }));
+        QCOMPARE(coluna(aba.tabela(), 5), (QStringList { "°C", "°C", "°C" }));
+        QCOMPARE(coluna(aba.tabela(), 6),
             (QStringList { QStringLiteral("-0,5"), QStringLiteral("-0,4"), QStringLiteral("-0,2") }));
         QCOMPARE(aba.grafico()->deriva().series.size(), 1);
         QCOMPARE(aba.grafico()->deriva().series.first().medidas.size(), 3);
@@ -123,6 +126,29 @@ private slots:
         aba.abrir_certificado();
         QCOMPARE(f.t.escolhas.urls.size(), 1);
         QVERIFY(f.t.toasts.contem(TipoToast::error, QStringLiteral("Arquivo não encontrado"), f.arquivos[2]));
+    }
+
+    // One place on the axis per certificate; two of one day carry their times.
+    void mesmo_dia_separado_no_eixo()
+    {
+        historico::Deriva d;
+        historico::SerieDeriva s;
+        const auto medida = [](qlonglong id, const QDateTime& quando) {
+            historico::MedidaDeriva m;
+            m.id_certificado = id;
+            m.emitido_em = quando;
+            return m;
+        };
+        s.medidas = { medida(3, QDateTime(QDate(2025, 1, 10), QTime(8, 0))),
+            medida(5, QDateTime(QDate(2025, 1, 10), QTime(15, 30))),
+            medida(9, QDateTime(QDate(2025, 6, 2), QTime(9, 0))) };
+        historico::SerieDeriva outra;
+        outra.medidas = { medida(5, QDateTime(QDate(2025, 1, 10), QTime(15, 30))) };
+        d.series = { s, outra };
+        QStringList rotulos;
+        for (const Grafico_deriva::Posicao& p : Grafico_deriva::posicoes(d))
+            rotulos << QString::number(p.id_certificado) + QLatin1Char(' ') + p.rotulo;
+        QCOMPARE(rotulos, (QStringList { "3 10/01/2025 08:00", "5 10/01/2025 15:30", "9 02/06/2025" }));
     }
 
     void nivel_de_acesso_data()

@@ -1,6 +1,7 @@
 // What an issue leaves in the records: one certificate row with its points and the
 // standards it cites, written with the counter or not at all.
 #include "ambiente_de_teste.h"
+#include "calibration/entrada_pressao.h"
 #include "cenario_certificado.h"
 #include "certificates/application.h"
 #include "montagem_certificado.h"
@@ -185,6 +186,62 @@ private slots:
                                     "FROM certificado_padrao ORDER BY ordem")),
             (QStringList { QStringLiteral("%1|CP1|MOD-CP1-7|RBC-2211/24").arg(m.c.calibrador),
                 QStringLiteral("%1|MT|FOR-0007|").arg(m.c.forno) }));
+    }
+
+    // A pressure certificate prints its own table: the record keeps each printed pair
+    // of both cycles with its error, and the summary's uncertainty; a cell that is not
+    // a number is recorded as nothing, never as 0.
+    void pressao_registra_a_tabela_impressa_data()
+    {
+        QTest::addColumn<bool>("automatica");
+        QTest::addColumn<QStringList>("pontos");
+        QTest::newRow("digitada") << false
+                                  << QStringList { "0|0|0.1|0.1|0.05|null|1", "0|0|0|0|0.05|null|1",
+                                         "0|0|0.1|0.1|0.05|null|1", "0|0|0|0|0.05|null|1",
+                                         "5|5|5.1|0.1|0.05|null|1", "5|5|5|0|0.05|null|1",
+                                         "5|4.9|5.2|0.3|0.05|null|1", "5|5|null|null|0.05|null|1" };
+        QTest::newRow("automática") << true
+                                    << QStringList { "0|0|0.01|0.01|0.05|null|2", "0|0|0|0|0.05|null|2",
+                                           "0|0|0.01|0.01|0.05|null|2", "0|0|0|0|0.05|null|2",
+                                           "5|5|5.12|0.12|0.05|null|2", "5|5|5.02|0.02|0.05|null|2",
+                                           "5|4.99|5.21|0.22|0.05|null|2", "5|5|5.1|0.1|0.05|null|2" };
+    }
+    void pressao_registra_a_tabela_impressa()
+    {
+        QFETCH(bool, automatica);
+        QFETCH(QStringList, pontos);
+        Montagem m;
+        RequisicaoCertificado req;
+        req.usuario = QStringLiteral("ana");
+        req.id_instrumento = m.c.manometro;
+        req.unidade = QStringLiteral("bar");
+        req.linhas = { linha(QStringLiteral("0"), QStringLiteral("0"), 0),
+            linha(QStringLiteral("5"), QStringLiteral("5"), 5) };
+        req.lista_ids_padroes = { modulo_pressao_usado(m.c.calibrador, QStringLiteral("CP1")) };
+        const entrada::Resultados_pressao resultados { QStringLiteral("0,05"), QStringLiteral("0,1"),
+            QStringLiteral("0,2"), QStringLiteral("0,1") };
+        if (automatica) {
+            const QList<entrada::Linha_pressao> grade { { 0, 0, 0.01, 0, 0, 0, 0.01, 0, 0 },
+                { 5, 5, 5.12, 5, 5.02, 4.99, 5.21, 5, 5.1 } };
+            entrada::Dados_tabela_automatica d;
+            d.unidade = req.unidade;
+            d.resolucoes = { QStringLiteral("0.01"), QStringLiteral("0.01") };
+            d.resultados = resultados;
+            req.tabela = entrada::cria_tabela_automatica(grade, d);
+            req.tipo_calibracao = TipoCalibracao::automatica;
+        } else {
+            const QList<QStringList> grade { { "0", "0", "0.1", "0", "0", "0", "0.1", "0", "0" },
+                { "5", "5", "5.1", "5", "5", "4.9", "5.2", "5", "—" } };
+            req.tabela = entrada::cria_tabela(grade, { req.unidade, 1, 8, 0, 0, resultados });
+        }
+        QCOMPARE(int(emitir_certificado(m.t, req).falha), int(Falha::nenhuma));
+        Connector banco = m.t.banco();
+        QCOMPARE(linhas_texto(banco,
+                     QStringLiteral("SELECT nominal, referencia, leitura, erro, incerteza, corrente, casas "
+                                    "FROM certificado_ponto ORDER BY ordem")),
+            pontos);
+        QCOMPARE(linhas_texto(banco, QStringLiteral("SELECT nominais, comparavel FROM certificado_emitido")),
+            QStringList { automatica ? QStringLiteral("0,00; 5,00|1") : QStringLiteral("0,0; 5,0|1") });
     }
 
     void falha_nao_deixa_registro_data()

@@ -150,8 +150,10 @@ private slots:
         const QStringList da_atualizacao = { QStringLiteral("faixa"), QStringLiteral("multicalibracoes"),
             QStringLiteral("emissao_pendente"), QStringLiteral("trilha_auditoria"),
             QStringLiteral("sqlite_sequence") };
-        const QStringList novas = { QStringLiteral("certificado_emitido"),
-            QStringLiteral("certificado_padrao"), QStringLiteral("certificado_ponto") };
+        const QStringList novas
+            = { QStringLiteral("certificado_emitido"), QStringLiteral("certificado_padrao"),
+                  QStringLiteral("certificado_ponto"), QStringLiteral("execucao"),
+                  QStringLiteral("execucao_instrumento"), QStringLiteral("execucao_linha") };
         const QString antes = conteudo_exceto(banco, da_atualizacao);
 
         verifica_integridade(banco, anotar());
@@ -179,7 +181,8 @@ private slots:
             (QStringList { QStringLiteral("id"), QStringLiteral("numero"), QStringLiteral("id_instrumento"),
                 QStringLiteral("emitido_em"), QStringLiteral("usuario"), QStringLiteral("unidade"),
                 QStringLiteral("arquivo"), QStringLiteral("sha256"), QStringLiteral("tipo_calibracao"),
-                QStringLiteral("nominais") }));
+                QStringLiteral("nominais"), QStringLiteral("comparavel"),
+                QStringLiteral("arquivo_relativo") }));
     }
 
     void faixa_existente_nao_e_sobrescrita()

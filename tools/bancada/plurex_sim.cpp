@@ -44,12 +44,17 @@ QByteArray texto_fixo(const QString& s, int n, char preenchimento = ' ')
     return b + QByteArray(n - b.size(), preenchimento);
 }
 
+const QByteArray vazio4(4, '\xEE');
+
+// 0xEE marks an empty field, so the furnace never sends it inside a value in
+// hundredths: such a value goes in tenths, the form a field holding 0xEE is read in.
 QByteArray numero(double v, int divisor)
 {
-    return pacote::int32_be(static_cast<std::int32_t>(std::llround(v * divisor)));
+    const QByteArray centesimos = pacote::int32_be(static_cast<std::int32_t>(std::llround(v * divisor)));
+    if (divisor != 100 || !centesimos.contains('\xEE'))
+        return centesimos;
+    return pacote::int32_be(static_cast<std::int32_t>(std::llround(v * 10)));
 }
-
-const QByteArray vazio4(4, '\xEE');
 
 } // namespace
 

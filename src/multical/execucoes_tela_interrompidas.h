@@ -1,0 +1,45 @@
+#pragma once
+// Execucoes_tela_interrompidas: the multicalibration runs a crash, a kill or a failing
+// certificate left unfinished, from their journal. The operator issues the
+// certificates of the points each completed, or discards it (asked twice); taking a
+// run up again at its next point is not offered by this version.
+#include "store/diario_execucao.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QTableWidget;
+
+namespace termovix {
+
+struct Ambiente;
+
+class Execucoes_tela_interrompidas : public QWidget {
+    Q_OBJECT
+public:
+    Execucoes_tela_interrompidas(Ambiente& amb, const QString& usuario, QWidget* pai = nullptr);
+
+    void carregar_dados();
+    void emitir_certificados();
+    void descartar();
+
+    QTableWidget* tabela = nullptr;
+    QPushButton* btn_emitir = nullptr;
+    QPushButton* btn_retomar = nullptr;
+    QPushButton* btn_descartar = nullptr;
+    QPushButton* btn_sair = nullptr;
+
+private:
+    const diario::Execucao* selecionada() const;
+    void selecao();
+
+    Ambiente& amb_;
+    QString usuario_;
+    QList<diario::Execucao> execucoes_;
+};
+
+// The multicalibration runs in the journal left unfinished, but for the ones a live
+// window holds.
+QList<diario::Execucao> multicalibracoes_interrompidas(Connector& banco, const QString& pasta_dados);
+
+} // namespace termovix
