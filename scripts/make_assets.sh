@@ -73,6 +73,14 @@ convert -size 64x64 xc:none -fill "$AMBAR" -draw "circle 32,32 32,4" -fill white
   -draw "roundrectangle 28,14 36,38 3,3" -draw "circle 32,47 32,42" img/spinner_warning.png
 mark "$VERDE" "polyline 18,33 28,43 46,22" img/v.png
 mark "$VERMELHO" "line 20,20 44,44 line 44,20 20,44" img/x.png
+# The theme's arrows for spin boxes and drop-down lists (built into the program).
+mkdir -p tema
+arrows() { # colour, name
+  convert -size 9x6 xc:none -fill "$1" -draw "polygon 0,5 8,5 4,1" png32:tema/seta_cima_$2.png
+  convert -size 9x6 xc:none -fill "$1" -draw "polygon 0,1 8,1 4,5" png32:tema/seta_baixo_$2.png
+}
+arrows '#343a40' escura
+arrows '#adb5bd' apagada
 # The desktop icon of the package at the usual sizes: the window icon drawn at 256 px.
 ICONES=../packaging/icons
 mkdir -p "$ICONES"

@@ -85,7 +85,7 @@ public:
     QString abrir_arquivo(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString salvar_arquivo(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString escolher_pasta(QWidget*, const QString&, const QString&) override { return {}; }
-    void abrir_url(const QUrl&) override { }
+    bool abrir_url(const QUrl&) override { return false; }
     bool abrir_pasta(const QString&) override { return false; }
     std::optional<QString> get_string(const QString&, const QString&, const QString&, QWidget*) override
     {

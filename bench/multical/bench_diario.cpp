@@ -35,7 +35,7 @@ ConfiguracaoExecucao configuracao()
     return c;
 }
 
-// Times each journal write, as the run tab's Painel would do it.
+// Times what each journal write costs the interface thread.
 class PainelCronometrado : public multical::PainelComDiario {
 public:
     using PainelComDiario::PainelComDiario;
@@ -69,7 +69,8 @@ Medida correr(bool com_diario)
                 { c, {}, {} }, std::nullopt, QStringLiteral("ana"), corrida.amb.relogio.agora()));
         if (!id)
             return {};
-        painel = std::make_unique<PainelCronometrado>(corrida.painel, corrida.amb.banco(), *id);
+        painel = std::make_unique<PainelCronometrado>(
+            corrida.painel, corrida.amb.ambiente().instalacao.nome_banco(), *id);
         corrida.execucao
             = std::make_unique<multical::ExecucaoMulticalibracao>(corrida.amb.ambiente(), c, *painel);
     }
@@ -129,7 +130,7 @@ int main(int argc, char** argv)
     std::printf("  maior intervalo do temporizador de 10 ms, com diário: %.2f ms (mediana de %d)\n",
         mediana(com), vezes);
     std::printf(
-        "  gravação de uma linha no diário: mediana %.2f ms, maior %.2f ms (medianas de %d; limite 5 ms)\n",
+        "  entrega de uma linha ao diário: mediana %.2f ms, maior %.2f ms (medianas de %d; limite 5 ms)\n",
         mediana(escrita_mediana), mediana(escrita_maior), vezes);
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "backup/reinicio.h"
 
+#include "kit/janelas.h"
 #include "shell/login_ux.h"
 
 #include <QMainWindow>
@@ -23,7 +24,11 @@ void reiniciar_no_login(QWidget* janela, Ambiente& amb, const CatalogoJanelas& c
     principal->hide();
     principal->setWindowState(principal->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     auto* login = new Login_ux(principal, amb, catalogo, std::move(encerrar));
+    // Centred on the screen as at start-up, not where the maximised window began;
+    // again once the window manager has framed it.
+    centralizar(principal);
     principal->show();
+    centralizar_depois(amb, principal);
     login->focar();
 }
 

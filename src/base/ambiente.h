@@ -82,7 +82,8 @@ public:
         QWidget* pai, const QString& titulo, const QString& sugestao, const QString& filtro)
         = 0;
     virtual QString escolher_pasta(QWidget* pai, const QString& titulo, const QString& inicial) = 0;
-    virtual void abrir_url(const QUrl& endereco) = 0;
+    // False when the desktop has no program for it (a PDF without a PDF reader).
+    virtual bool abrir_url(const QUrl& endereco) = 0;
     // False when the folder does not exist or the file browser could not open it.
     virtual bool abrir_pasta(const QString& pasta) = 0;
 };

@@ -5,6 +5,7 @@
 #include "calibration/message_falha.h"
 #include "calibration/message_inicio.h"
 #include "calibration/motor_procedimento.h"
+#include "kit/janelas.h"
 #include "kit/spinner.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace termovix {
 
@@ -37,6 +39,7 @@ Janela_procedimento::Janela_procedimento(
     auto* coluna = new QVBoxLayout(this);
     if (tipo_entrada != Entrada::nenhuma) {
         rotulo = new QLabel(this);
+        rotulo->setWordWrap(true);
         coluna->addWidget(rotulo);
     }
     if (tipo_entrada == Entrada::leitura) {
@@ -76,7 +79,18 @@ Janela_procedimento::Janela_procedimento(
         botoes->addWidget(informar);
     }
     coluna->addLayout(botoes);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // One size for the whole run, whatever the step's texts: wide enough for the
+    // title under a window manager's frame, with two lines kept for the prompt and
+    // the status, which wrap there. Centred on the screen once shown.
+    const int linhas = 2 * fontMetrics().lineSpacing();
+    if (rotulo)
+        rotulo->setMinimumHeight(linhas);
+    spinner->setMinimumHeight(std::max(spinner->sizeHint().height(), linhas));
+    const int largura = std::max(
+        { size_width(560), sizeHint().width(), fontMetrics().horizontalAdvance(titulo) + size_width(240) });
+    setFixedSize(largura,
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(largura) : sizeHint().height());
+    centralizar_depois(amb, this);
 }
 
 void Janela_procedimento::ligar(MotorProcedimento& procedimento)

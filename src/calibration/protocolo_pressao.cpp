@@ -1,6 +1,7 @@
 #include "calibration/protocolo_pressao.h"
 
 #include "base/ambiente.h"
+#include "base/numeros.h"
 #include "calibration/entrada_temperatura.h"
 #include "metrology/erro_metrologia.h"
 #include "vocabulary/linha_resultado.h"
@@ -130,9 +131,11 @@ QList<QStringList> Protocolo_pressao::linhas_resumo() const
 {
     QList<QStringList> linhas;
     for (qsizetype i = 0; i < grade_.size(); ++i) {
+        // As the certificate prints them: with the decimals of the point's resolution.
+        const int casas = entrada::casas_decimais(args_.resolucoes.value(i));
         QStringList t { args_.pontos.value(i) };
         for (std::size_t c = 1; c < 9; ++c)
-            t << texto_numero(grade_[i][c]);
+            t << precisao_exibicao(grade_[i][c], casas);
         t << args_.tolerancias.value(i);
         linhas << t;
     }

@@ -18,8 +18,8 @@ QStringList cabecalhos(int qtd_colunas)
 
 Resultados_calibracao::Resultados_calibracao(
     Ambiente& amb, QList<QStringList> valores, QStringList val_classification, int qtd_colunas, QWidget* pai)
-    : Resultados_calibracao_base(
-        amb, std::move(valores), std::move(val_classification), cabecalhos(qtd_colunas), pai)
+    : Resultados_calibracao_base(amb, std::move(valores), std::move(val_classification),
+        cabecalhos(qtd_colunas), QLatin1Char(','), pai)
 {
 }
 

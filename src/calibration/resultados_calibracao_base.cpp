@@ -10,11 +10,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace termovix {
 
@@ -38,8 +41,9 @@ QString nome(Resultados_calibracao_base::Filtro f)
 } // namespace
 
 Resultados_calibracao_base::Resultados_calibracao_base(Ambiente& amb, QList<QStringList> valores,
-    QStringList classificacao, const QStringList& cabecalhos, QWidget* pai)
+    QStringList classificacao, const QStringList& cabecalhos, QChar separador, QWidget* pai)
     : QWidget(pai)
+    , separador_(separador)
     , valores_(std::move(valores))
     , classificacao_(std::move(classificacao))
 {
@@ -94,11 +98,53 @@ Resultados_calibracao_base::Resultados_calibracao_base(Ambiente& amb, QList<QStr
     connect(esc, &QShortcut::activated, this, [this] { on_closing(this); });
 
     preencher();
-    resize(900, 650);
+    caber_na_tela();
     amb.depois(300, this, [this] {
-        if (const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen())
-            move(tela->availableGeometry().center() - rect().center());
+        caber_na_tela();
+        centralizar(this);
     });
+}
+
+void Resultados_calibracao_base::caber_na_tela()
+{
+    // Twenty rows show when the screen has room for them and for what goes under
+    // the table (the pressure results, the legend, "OK (Esc)"); on a smaller screen
+    // the table shows fewer and scrolls, so the whole window stays on the screen.
+    // Only a window is sized for the screen; placed inside another widget it takes
+    // the size its contents ask for.
+    if (!isWindow()) {
+        resize(std::max(900, sizeHint().width()), sizeHint().height());
+        return;
+    }
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1366, 768);
+    // What a window manager adds around the window: its title bar and borders.
+    constexpr int moldura = 48;
+    const int linha = tabela_->verticalHeader()->defaultSectionSize();
+    const int cabecalho = tabela_->horizontalHeader()->sizeHint().height();
+    const int vinte_linhas = cabecalho + linha * 20 + 2 * tabela_->frameWidth()
+        + tabela_->horizontalScrollBar()->sizeHint().height();
+    const int minima = cabecalho + linha * 3;
+    tabela_->setMinimumHeight(minima);
+    layout()->invalidate();
+    layout()->activate();
+    const int resto = layout()->minimumSize().height() - minima;
+    const int altura_tabela = std::clamp(area.height() - moldura - resto, minima, vinte_linhas);
+    tabela_->setMinimumHeight(altura_tabela);
+    layout()->invalidate();
+    layout()->activate();
+    const int largura = std::min(std::max(900, sizeHint().width()), area.width() - 16);
+    resize(largura, std::min(resto + altura_tabela, area.height() - moldura));
+}
+
+QString Resultados_calibracao_base::no_separador(const QString& texto) const
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?\\d+([.,]\\d+)?\\s*$"));
+    if (!numero.match(texto).hasMatch())
+        return texto;
+    QString t = texto;
+    t.replace(QLatin1Char(separador_ == QLatin1Char(',') ? '.' : ','), separador_);
+    return t;
 }
 
 void Resultados_calibracao_base::filtrar(Filtro f)
@@ -122,7 +168,7 @@ void Resultados_calibracao_base::preencher()
         tabela_->insertRow(linha);
         const QStringList& valores = valores_[i];
         for (int j = 0; j < tabela_->columnCount() && j < valores.size(); ++j) {
-            auto* item = new QTableWidgetItem(valores[j]);
+            auto* item = new QTableWidgetItem(no_separador(valores[j]));
             item->setTextAlignment(Qt::AlignCenter);
             if (classe == QStringLiteral("fora"))
                 item->setForeground(estilo::perigo);

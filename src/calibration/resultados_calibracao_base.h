@@ -27,14 +27,20 @@ public:
     void filtrar(Filtro f);
 
 protected:
+    // separador: the window's one decimal separator; every number it shows uses it.
     Resultados_calibracao_base(Ambiente& amb, QList<QStringList> valores, QStringList classificacao,
-        const QStringList& cabecalhos, QWidget* pai);
+        const QStringList& cabecalhos, QChar separador, QWidget* pai);
+    // A number written with the window's separator; any other text as it is.
+    QString no_separador(const QString& texto) const;
     // Where a subclass puts what goes under the table.
     QVBoxLayout* rodape() const { return rodape_; }
+    // Sizes the window for its screen; a subclass that adds under the table calls it again.
+    void caber_na_tela();
 
 private:
     void preencher();
 
+    QChar separador_;
     QList<QStringList> valores_;
     QStringList classificacao_;
     Filtro filtro_ = Filtro::todas;

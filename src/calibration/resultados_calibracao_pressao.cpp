@@ -19,7 +19,8 @@ const QStringList cabecalhos { QStringLiteral("Valor Nominal"), QStringLiteral("
 
 Resultados_calibracao_pressao::Resultados_calibracao_pressao(Ambiente& amb, QList<QStringList> valores,
     QStringList val_classification, const QStringList& incertezas, QWidget* pai)
-    : Resultados_calibracao_base(amb, std::move(valores), std::move(val_classification), cabecalhos, pai)
+    : Resultados_calibracao_base(
+        amb, std::move(valores), std::move(val_classification), cabecalhos, QLatin1Char('.'), pai)
 {
     auto* grade = new QGridLayout;
     const QStringList rotulos { QStringLiteral("Incerteza de Medição"), QStringLiteral("Repetibilidade"),
@@ -29,10 +30,11 @@ Resultados_calibracao_pressao::Resultados_calibracao_pressao(Ambiente& amb, QLis
         campos[i] = new QLineEdit(this);
         campos[i]->setReadOnly(true);
         if (incertezas.size() == 4)
-            campos[i]->setText(incertezas[i]);
+            campos[i]->setText(no_separador(incertezas[i]));
         grade->addWidget(campos[i], 1, i);
     }
     rodape()->addLayout(grade);
+    caber_na_tela();
 }
 
 } // namespace termovix

@@ -5,6 +5,29 @@
 
 namespace termovix {
 
+QString texto_erro_porta(QSerialPort::SerialPortError codigo, const QString& detalhe)
+{
+    QString texto;
+    switch (codigo) {
+    case QSerialPort::DeviceNotFoundError:
+        texto = QStringLiteral("a porta não foi encontrada (o dispositivo está conectado?)");
+        break;
+    case QSerialPort::PermissionError:
+        texto = QStringLiteral("acesso negado à porta (ela pode estar em uso por outro programa)");
+        break;
+    case QSerialPort::OpenError:
+        texto = QStringLiteral("a porta já está aberta");
+        break;
+    case QSerialPort::ResourceError:
+        texto = QStringLiteral("a porta deixou de responder (o dispositivo foi desconectado?)");
+        break;
+    default:
+        texto = QStringLiteral("erro na porta serial");
+        break;
+    }
+    return detalhe.isEmpty() ? texto : texto + QStringLiteral(" (") + detalhe + QLatin1Char(')');
+}
+
 LinhaSerialQt::LinhaSerialQt(TemposLinha tempos)
     : porta_(std::make_unique<QSerialPort>())
     , tempos_(tempos)
@@ -28,7 +51,7 @@ std::unique_ptr<LinhaSerialQt> LinhaSerialQt::abrir(const QString& nome, QString
     p.setFlowControl(QSerialPort::NoFlowControl);
     if (!p.open(QIODevice::ReadWrite)) {
         if (erro)
-            *erro = p.errorString();
+            *erro = texto_erro_porta(p.error(), p.errorString());
         return nullptr;
     }
     return linha;

@@ -13,6 +13,10 @@ class QDeadlineTimer;
 
 namespace termovix {
 
+// The driver's failure to open a port in Portuguese, its own English text in
+// parentheses: "a porta não foi encontrada (…) (No such file or directory)".
+QString texto_erro_porta(QSerialPort::SerialPortError codigo, const QString& detalhe);
+
 struct TemposLinha {
     int leitura_ms = 1000;
     int escrita_ms = 1000;

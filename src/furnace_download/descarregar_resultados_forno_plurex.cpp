@@ -35,7 +35,10 @@ namespace {
 
 constexpr int intervalo_porta_ms = 1000;
 const QString titulo_erro = QStringLiteral("Erro");
-const QString estilo_vinculado = QStringLiteral("QToolButton { background: %1; color: #ffffff; }");
+// A disabled button never looks linked: the theme's disabled look wins.
+const QString estilo_vinculado
+    = QStringLiteral("QToolButton { background: %1; color: #ffffff; }"
+                     "QToolButton:disabled { background: #f1f3f5; color: #adb5bd; }");
 
 QLineEdit* celula(QWidget* pai, const QString& nome)
 {
@@ -48,16 +51,6 @@ QLineEdit* celula(QWidget* pai, const QString& nome)
 QString linhas_confirmacao(const QString& pergunta, const QStringList& linhas)
 {
     return (QStringList { pergunta } + linhas).join(QLatin1Char('\n'));
-}
-
-void centralizar(QWidget* janela)
-{
-    const QScreen* tela = janela->screen();
-    if (!tela)
-        return;
-    QRect r = janela->frameGeometry();
-    r.moveCenter(tela->availableGeometry().center());
-    janela->move(r.topLeft());
 }
 
 } // namespace
@@ -78,7 +71,7 @@ Descarregar_resultados_forno_plurex::Descarregar_resultados_forno_plurex(
     montar();
     trabalhador_ = std::make_unique<TrabalhadorDispositivo<LinhaSerial>>(servicos.abrir,
         [](std::unique_ptr<LinhaSerial> l) { return registro::rastrear(std::move(l), registro::plurex()); });
-    amb_.depois(100, this, [this] { centralizar(this); });
+    centralizar_depois(amb_, this);
 }
 
 Descarregar_resultados_forno_plurex::~Descarregar_resultados_forno_plurex()
@@ -288,7 +281,7 @@ void Descarregar_resultados_forno_plurex::preencher(const memoria_forno::Memoria
     estado_.memoria = m;
     estado_.canais = {};
     estado_.identificacao_referencia.clear();
-    emitido_ = false;
+    emitidos_.clear();
     descarregado_ = true;
 
     forno_->setText(m.bloco);
@@ -308,7 +301,6 @@ void Descarregar_resultados_forno_plurex::preencher(const memoria_forno::Memoria
             celulas_[p + 2][c + 1]->setText(canal.leituras[p]);
             estilo::cor_texto(celulas_[p + 2][c + 1], Qt::black);
         }
-        cadastros_[c]->setEnabled(descarga::em_uso(canal) && !descarga::ponto_com_erro(canal));
         pintar_canal(c);
     }
     for (const descarga::LeituraSuspeita& l : descarga::leituras_suspeitas(m))
@@ -449,6 +441,12 @@ void Descarregar_resultados_forno_plurex::mostrar_forno()
 void Descarregar_resultados_forno_plurex::pintar_canal(int canal)
 {
     const bool vinculado = estado_.canais[canal].tipo != descarga::TipoVinculo::nenhum;
+    // A channel with a reading "erro" is never linked by hand; one that the automatic
+    // linking tied to a sensor keeps its button for "Remover" alone while linked.
+    const memoria_forno::CanalMemoria& dados = estado_.memoria.canais[canal];
+    const bool com_erro = descarga::ponto_com_erro(dados).has_value();
+    cadastros_[canal]->setEnabled(descarga::em_uso(dados) && (!com_erro || vinculado));
+    cadastros_[canal]->menu()->actions().constFirst()->setEnabled(!com_erro);
     cadastros_[canal]->setStyleSheet(vinculado ? estilo_vinculado.arg(estilo::sucesso.name()) : QString());
     for (int l : { 0, 1 })
         estilo::cor_texto(celulas_[l][canal + 1], vinculado ? estilo::sucesso : QColor(Qt::black));
@@ -461,10 +459,19 @@ void Descarregar_resultados_forno_plurex::emitir_certificados()
         amb_.toast(TipoToast::error, this, titulo_erro, v.bloqueios.join(QLatin1Char('\n')));
         return;
     }
-    if (emitido_
-        && !amb_.mensagens->sim_nao(this, QString(),
-            QStringLiteral("Os certificados deste download já foram emitidos. Emitir novamente?")))
-        return;
+    // After a certificate that failed, the channels without one are issued; only when
+    // every one has its certificate does a new press issue them all again.
+    QList<int> canais;
+    for (int c : v.canais)
+        if (!emitidos_.contains(c))
+            canais << c;
+    if (canais.isEmpty()) {
+        if (!amb_.mensagens->sim_nao(this, QString(),
+                QStringLiteral("Os certificados deste download já foram emitidos. Emitir novamente?")))
+            return;
+        canais = v.canais;
+        emitidos_.clear();
+    }
     QList<descarga::LeituraSuspeita> suspeitas;
     const std::optional<int> ref = descarga::canal_referencia(estado_.memoria);
     for (const descarga::LeituraSuspeita& l : descarga::leituras_suspeitas(estado_.memoria))
@@ -489,9 +496,11 @@ void Descarregar_resultados_forno_plurex::emitir_certificados()
     const QList<PadraoUsado> padroes = descarga::padroes_usados(estado_, parte_referencia);
     amb_.toast(TipoToast::info, this, QStringLiteral("Aguarde a emissão dos certificados..."), QString());
     const descarga::Orcamento orcamento = descarga::orcamento_do_banco(amb_.instalacao.banco_parametros());
-    for (int canal : v.canais)
+    for (int canal : canais) {
         if (!emitir_canal(canal, orcamento, padroes))
             return;
+        emitidos_ << canal;
+    }
 }
 
 bool Descarregar_resultados_forno_plurex::emitir_canal(
@@ -519,7 +528,6 @@ bool Descarregar_resultados_forno_plurex::emitir_canal(
         amb_, id, linhas, usuario_, estado_.memoria.unidade, [](bool) {}, nullptr, opcoes);
     if (!r)
         return false;
-    emitido_ = true;
     if (r->falha != certificado::Falha::nenhuma) {
         // The certificate window has said why; this says where the batch stopped.
         amb_.mensagens->erro(this, QString(),

@@ -69,7 +69,7 @@ private:
     descarga::Estado estado_;
     bool descarregado_ = false;
     bool descarregando_ = false;
-    bool emitido_ = false;
+    QList<int> emitidos_; // the channels of this download with their certificate
     QString falha_conexao_;
     qlonglong forno_escolhido_ = 0;
 

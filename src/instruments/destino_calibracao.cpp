@@ -1,10 +1,17 @@
 #include "instruments/destino_calibracao.h"
 
+#include "base/ambiente.h"
+#include "registries/acesso_instrumento.h"
+
 namespace termovix::lista {
 
-bool calibracao_disponivel(
-    const LigacoesInstrumentos& lig, Ambiente& amb, QWidget* pai, const AlvoCalibracao& alvo, int id_tipo)
+bool calibracao_disponivel(const LigacoesInstrumentos& lig, Ambiente& amb, QWidget* pai,
+    const AlvoCalibracao& alvo, int id_tipo, const QString& usuario)
 {
+    // A database failure counts as no right to calibrate.
+    Connector banco(amb.instalacao.nome_banco(), {});
+    if (!acesso::permissoes_do_usuario(banco, usuario).executar_calibracao)
+        return false;
     switch (alvo.destino) {
     case Destino::calibracao_automatica:
         return lig.tela_calibracao && lig.calibracao_automatica_pronta
@@ -25,7 +32,7 @@ void abrir_calibracao(const LigacoesInstrumentos& lig, Ambiente& amb, QWidget* p
     const AlvoCalibracao& alvo, qlonglong id_instrumento, int id_tipo, const QString& usuario,
     std::function<void()> atualizar)
 {
-    if (!calibracao_disponivel(lig, amb, pai, alvo, id_tipo))
+    if (!calibracao_disponivel(lig, amb, pai, alvo, id_tipo, usuario))
         return;
     switch (alvo.destino) {
     case Destino::calibracao_automatica:

@@ -11,10 +11,11 @@ class QWidget;
 
 namespace termovix::lista {
 
-bool calibracao_disponivel(
-    const LigacoesInstrumentos& lig, Ambiente& amb, QWidget* pai, const AlvoCalibracao& alvo, int id_tipo);
+// Also false for a user whose access level does not allow calibrating.
+bool calibracao_disponivel(const LigacoesInstrumentos& lig, Ambiente& amb, QWidget* pai,
+    const AlvoCalibracao& alvo, int id_tipo, const QString& usuario);
 
-// Does nothing when the destination has no window.
+// Does nothing when the destination has no window or the user may not calibrate.
 void abrir_calibracao(const LigacoesInstrumentos& lig, Ambiente& amb, QWidget* pai,
     const AlvoCalibracao& alvo, qlonglong id_instrumento, int id_tipo, const QString& usuario,
     std::function<void()> atualizar);

@@ -366,7 +366,7 @@ void Instrumentos_tela_principal::selecao_mudou()
     d_->alvo = lista::alvo_calibracao(banco, l->id, l->id_tipo, l->automacao);
     if (d_->alvo.destino == Destino::descarregar_forno)
         d_->executar->setText(QStringLiteral("Descarregar resultados"));
-    const bool ligado = lista::calibracao_disponivel(lig, d_->amb, this, d_->alvo, l->id_tipo);
+    const bool ligado = lista::calibracao_disponivel(lig, d_->amb, this, d_->alvo, l->id_tipo, d_->usuario);
     d_->executar->setEnabled(p.executar_calibracao && ligado);
 }
 

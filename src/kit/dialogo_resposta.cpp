@@ -43,8 +43,7 @@ void DialogoResposta::responder(bool ok)
 void DialogoResposta::abrir_centrado(DialogoResposta* janela, QWidget* pai)
 {
     abrir_janela(janela, pai);
-    if (QWidget* sobre = janela->parentWidget())
-        janela->move(sobre->geometry().center() - janela->rect().center());
+    centralizar(janela, janela->parentWidget());
 }
 
 void DialogoResposta::closeEvent(QCloseEvent* evento)

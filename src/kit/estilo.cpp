@@ -1,8 +1,11 @@
 #include "kit/estilo.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QHeaderView>
 #include <QPalette>
+#include <QPointer>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QWidget>
@@ -31,8 +34,11 @@ QString regra_erro()
 
 QString folha()
 {
-    // Light and quiet: white fields on a light grey window, blue for the focus and
-    // the default button, red for a field in error.
+    // A spin box or a drop-down list whose frame the sheet draws gets its buttons and
+    // arrows from the sheet too (the style would leave an empty bevel): the arrows are
+    // the program's own pictures, dark while the value can move that way, grey at a
+    // limit or when disabled. Otherwise light and quiet: white fields on a light grey
+    // window, blue for the focus and the default button, red for a field in error.
     return QStringLiteral(R"(
 QMainWindow, QDialog { background: #f5f6f8; }
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QAbstractSpinBox {
@@ -73,10 +79,71 @@ QMenu::item:disabled { color: #adb5bd; }
 QProgressBar { border: 1px solid #ced4da; border-radius: 3px; background: #ffffff; text-align: center; }
 QProgressBar::chunk { background: %1; }
 QToolTip { background: #ffffff; color: #212529; border: 1px solid #ced4da; }
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button {
+    subcontrol-origin: border; width: 16px; margin: 1px 1px 1px 0px;
+    border: none; border-left: 1px solid #ced4da; background: transparent;
+}
+QAbstractSpinBox::up-button { subcontrol-position: top right; }
+QAbstractSpinBox::down-button { subcontrol-position: bottom right; }
+QAbstractSpinBox::up-button:hover, QAbstractSpinBox::down-button:hover { background: #e7f1ff; }
+QAbstractSpinBox::up-button:pressed, QAbstractSpinBox::down-button:pressed { background: #cfe2ff; }
+QAbstractSpinBox::up-arrow { image: url(:/tema/seta_cima_escura.png); width: 9px; height: 6px; }
+QAbstractSpinBox::down-arrow { image: url(:/tema/seta_baixo_escura.png); width: 9px; height: 6px; }
+QAbstractSpinBox::up-arrow:disabled, QAbstractSpinBox::up-arrow:off { image: url(:/tema/seta_cima_apagada.png); }
+QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off { image: url(:/tema/seta_baixo_apagada.png); }
+QComboBox::drop-down {
+    subcontrol-origin: border; subcontrol-position: top right; width: 18px; margin: 1px 1px 1px 0px;
+    border: none; border-left: 1px solid #ced4da; background: transparent;
+}
+QComboBox::down-arrow { image: url(:/tema/seta_baixo_escura.png); width: 9px; height: 6px; }
+QComboBox::down-arrow:disabled { image: url(:/tema/seta_baixo_apagada.png); }
 )")
                .arg(hex(primario))
         + regra_erro();
 }
+
+// A column set to a width (by the window or by the user's drag) is never narrower
+// than its heading: the heading reads whole, the table scrolls sideways instead.
+void alargar_ate_o_titulo(QHeaderView* h, int secao)
+{
+    if (secao < 0 || secao >= h->count() || h->isSectionHidden(secao))
+        return;
+    const QHeaderView::ResizeMode modo = h->sectionResizeMode(secao);
+    if (modo != QHeaderView::Interactive && modo != QHeaderView::Fixed)
+        return;
+    if (h->stretchLastSection() && h->visualIndex(secao) == h->count() - 1)
+        return;
+    const int titulo = h->sectionSizeHint(secao);
+    if (h->sectionSize(secao) < titulo)
+        h->resizeSection(secao, titulo);
+}
+
+class TitulosInteiros : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Show)
+            return false;
+        auto* h = qobject_cast<QHeaderView*>(alvo);
+        if (!h || h->orientation() != Qt::Horizontal)
+            return false;
+        if (!h->property("titulos_inteiros").toBool()) {
+            h->setProperty("titulos_inteiros", true);
+            connect(h, &QHeaderView::sectionResized, h,
+                [h](int secao, int, int) { alargar_ate_o_titulo(h, secao); });
+            connect(h, &QHeaderView::sectionCountChanged, h, [h] {
+                for (int i = 0; i < h->count(); ++i)
+                    alargar_ate_o_titulo(h, i);
+            });
+        }
+        for (int i = 0; i < h->count(); ++i)
+            alargar_ate_o_titulo(h, i);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -116,6 +183,11 @@ void aplicar_tema(QApplication& app)
     app.setPalette(p);
 
     app.setStyleSheet(folha());
+    static QPointer<QObject> titulos;
+    if (!titulos) {
+        titulos = new TitulosInteiros(&app);
+        app.installEventFilter(titulos);
+    }
 }
 
 void cor_texto(QWidget* widget, const QColor& cor)

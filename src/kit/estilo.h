@@ -19,7 +19,8 @@ inline const QColor apagado { 0x6c, 0x75, 0x7d }; // secondary: grey of disabled
 // folder carries every one but the first, so a symbol the first lacks is drawn
 // from the next that has it and never as an empty box.
 QStringList familias_interface();
-// Installs the theme (fonts, palette, style sheet) on the application.
+// Installs the theme (fonts, palette, style sheet) on the application, and the rule
+// that a table's column is never narrower than its heading.
 void aplicar_tema(QApplication& app);
 // Text colour of a label by role.
 void cor_texto(QWidget* widget, const QColor& cor);

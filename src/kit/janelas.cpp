@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace termovix {
@@ -76,16 +77,35 @@ void on_closing(QWidget* janela)
     }
 }
 
+QPoint canto_centrado(const QSize& moldura, const QRect& alvo, const QRect& area)
+{
+    QRect r(QPoint(0, 0), moldura);
+    r.moveCenter(alvo.center());
+    const int x = std::max(area.left(), std::min(r.left(), area.right() + 1 - moldura.width()));
+    const int y = std::max(area.top(), std::min(r.top(), area.bottom() + 1 - moldura.height()));
+    return { x, y };
+}
+
+void centralizar(QWidget* janela, const QWidget* sobre)
+{
+    const QWidget* opener = sobre ? sobre->window() : nullptr;
+    const QScreen* tela = opener && opener->screen() ? opener->screen() : janela->screen();
+    if (!tela)
+        tela = QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QRect area = tela->availableGeometry();
+    const QRect alvo = opener && opener->isVisible() ? opener->frameGeometry() : area;
+    // move() places the frame's corner; the frame is as large as the window plus
+    // what the window manager adds around it.
+    const QRect moldura = janela->frameGeometry();
+    const QSize tamanho = janela->isVisible() ? moldura.size() : janela->size();
+    janela->move(canto_centrado(tamanho, alvo, area));
+}
+
 void centralizar_depois(const Ambiente& amb, QWidget* janela)
 {
-    amb.depois(100, janela, [janela] {
-        const QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-        if (!tela)
-            return;
-        QRect r = janela->frameGeometry();
-        r.moveCenter(tela->availableGeometry().center());
-        janela->move(r.topLeft());
-    });
+    amb.depois(100, janela, [janela] { centralizar(janela); });
 }
 
 } // namespace termovix

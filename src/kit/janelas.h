@@ -1,6 +1,10 @@
 #pragma once
 // How windows open and close: each is a separate top-level window that takes the
 // modal grab from its opener and hands it back when it closes.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 namespace termovix {
@@ -14,6 +18,13 @@ void on_closing(QWidget* janela);
 // Centres the window over its screen 100 ms after it opens (once the window
 // system has placed and sized it).
 void centralizar_depois(const Ambiente& amb, QWidget* janela);
+// Centres the window (its frame) on sobre, or on its screen without sobre, and
+// keeps the whole frame inside the screen's available area: a dialog centred on an
+// opener near a corner never opens partly off the screen.
+void centralizar(QWidget* janela, const QWidget* sobre = nullptr);
+// The top-left corner for a frame of that size centred on alvo and kept inside
+// area (at area's top-left corner when it is larger than area).
+QPoint canto_centrado(const QSize& moldura, const QRect& alvo, const QRect& area);
 
 // Scale a pixel size for screens smaller than 768 high / 1366 wide (always with real).
 int size_height(int pixels, bool real = false);

@@ -15,8 +15,10 @@ public:
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {
+        // The tooltip's own label is left alone: the program hands it dica_simples,
+        // whose markup only keeps the text as it is.
         if (evento->type() == QEvent::Polish)
-            if (auto* rotulo = qobject_cast<QLabel*>(alvo))
+            if (auto* rotulo = qobject_cast<QLabel*>(alvo); rotulo && !rotulo->inherits("QTipLabel"))
                 rotulo->setTextFormat(Qt::PlainText);
         return false;
     }

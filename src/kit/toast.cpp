@@ -2,6 +2,7 @@
 
 #include "kit/estilo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace termovix {
 
@@ -44,6 +46,40 @@ QList<QPointer<Toast>>& pilha()
     return abertos;
 }
 
+// Where the windows on screen (but the toasts) have their buttons, in screen
+// coordinates: a toast never sits on one.
+QList<QRect> botoes_na_tela()
+{
+    QList<QRect> botoes;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (!janela->isVisible() || qobject_cast<Toast*>(janela))
+            continue;
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                botoes.append(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+    }
+    return botoes;
+}
+
+// The lowest place for a toast of size s whose bottom is at most base, clear of the
+// buttons; when the buttons leave no room, the bottom itself.
+int base_livre(const QRect& area, const QSize& s, int base, const QList<QRect>& botoes)
+{
+    const int esquerda = area.right() - margem - s.width();
+    int y = base;
+    for (bool moveu = true; moveu && y - s.height() >= area.top();) {
+        moveu = false;
+        const QRect lugar(esquerda, y - s.height(), s.width(), s.height());
+        for (const QRect& b : botoes) {
+            if (lugar.intersects(b.adjusted(-espaco, -espaco, espaco, espaco))) {
+                y = b.top() - espaco - 1;
+                moveu = true;
+            }
+        }
+    }
+    return y - s.height() >= area.top() ? y : base;
+}
+
 // Oldest at the bottom, each newer one above it.
 void empilhar(QScreen* tela)
 {
@@ -52,12 +88,14 @@ void empilhar(QScreen* tela)
     if (!tela)
         return;
     const QRect area = tela->availableGeometry();
+    const QList<QRect> botoes = botoes_na_tela();
     int base = area.bottom() - margem;
     for (const QPointer<Toast>& t : pilha()) {
         if (!t)
             continue;
-        const QSize s = t->sizeHint().expandedTo(t->minimumSize());
+        const QSize s = t->tamanho();
         t->resize(s);
+        base = base_livre(area, s, base, botoes);
         t->move(area.right() - margem - s.width(), base - s.height());
         base -= s.height() + espaco;
     }
@@ -77,8 +115,8 @@ Toast::Toast(TipoToast tipo, const QString& titulo, const QString& mensagem)
     setStyleSheet(QStringLiteral("QWidget#toast { background: %1; border: 1px solid %2; border-radius: 4px; }"
                                  "QLabel { color: %3; background: transparent; border: none; }")
                       .arg(a.fundo.name(), a.fundo.darker(125).name(), a.texto.name()));
-    setMinimumWidth(300);
-    setMaximumWidth(420);
+    setMinimumWidth(largura_minima);
+    setMaximumWidth(largura_maxima);
 
     auto* icone = new QLabel(this);
     icone->setPixmap(style()->standardIcon(a.icone).pixmap(28, 28));
@@ -89,6 +127,8 @@ Toast::Toast(TipoToast tipo, const QString& titulo, const QString& mensagem)
     QFont negrito = titulo_->font();
     negrito.setBold(true);
     titulo_->setFont(negrito);
+    // A long title (a device name, a port) goes on to a second line, whole.
+    titulo_->setWordWrap(true);
     mensagem_ = new QLabel(mensagem, this);
     mensagem_->setTextFormat(Qt::PlainText);
     mensagem_->setWordWrap(true);
@@ -113,6 +153,16 @@ Toast::~Toast()
     pilha().removeAll(this);
     pilha().removeAll(nullptr);
     empilhar(tela);
+}
+
+QSize Toast::tamanho() const
+{
+    // As wide as the texts want within the limits, and as tall as the wrapped texts
+    // need at that width.
+    const int largura = std::clamp(sizeHint().width(), largura_minima, largura_maxima);
+    const int altura
+        = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(largura) : sizeHint().height();
+    return { largura, std::max(altura, minimumSizeHint().height()) };
 }
 
 QString Toast::titulo() const

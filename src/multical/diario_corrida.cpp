@@ -148,13 +148,13 @@ PedidoEmissaoLote pedido_do_diario(
 
 void PainelComDiario::linha_resultado(int linha, const QStringList& celulas)
 {
-    diario::gravar_linha(banco_, id_, linha, celulas);
+    escritor_.gravar_linha(linha, celulas);
     painel_.linha_resultado(linha, celulas);
 }
 
 void PainelComDiario::concluida()
 {
-    diario::gravar_estado(banco_, id_, diario::EstadoExecucao::concluida);
+    escritor_.gravar_estado(diario::EstadoExecucao::concluida);
     painel_.concluida();
 }
 

@@ -33,16 +33,23 @@ diario::Execucao execucao_do_diario(const SetupDiario& setup, std::optional<qlon
 PedidoEmissaoLote pedido_do_diario(
     const diario::Execucao& execucao, const SetupDiario& setup, const QString& banco_parametros);
 
-// Everything goes to the run tab; a results row and the end of the run go first to
-// the journal. A journal that cannot be written does not stop the run: the
-// Connector has said why, the tab still holds the readings.
+// Everything goes to the run tab; a results row and the end of the run go to the
+// journal's writer as well, which commits them on its own thread. A journal that
+// cannot be written does not stop the run: ao_erro says why, the tab still holds
+// the readings.
 class PainelComDiario : public Painel {
 public:
-    PainelComDiario(Painel& painel, Connector banco, qlonglong id_execucao)
+    PainelComDiario(Painel& painel, const QString& banco, qlonglong id_execucao, QObject* contexto = nullptr,
+        diario::EscritorDiario::AoErro ao_erro = {})
         : painel_(painel)
-        , banco_(std::move(banco))
-        , id_(id_execucao)
+        , escritor_(banco, id_execucao, contexto, std::move(ao_erro))
     {
+    }
+    // The run is over, issued or left: written before this returns.
+    void encerrar(diario::EstadoExecucao estado)
+    {
+        escritor_.gravar_estado(estado);
+        escritor_.esperar();
     }
     void campo(Campo c, const QString& texto) override { painel_.campo(c, texto); }
     void status(const QString& texto, CorStatus cor) override { painel_.status(texto, cor); }
@@ -75,8 +82,7 @@ public:
 
 private:
     Painel& painel_;
-    Connector banco_;
-    qlonglong id_;
+    diario::EscritorDiario escritor_;
 };
 
 } // namespace termovix::multical

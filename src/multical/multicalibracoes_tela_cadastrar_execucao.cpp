@@ -168,8 +168,10 @@ void Multicalibracoes_tela_cadastrar::executar_calibracao()
     if (id_diario) {
         id_diario_ = *id_diario;
         trava_diario_ = diario::travar(amb_.instalacao.pasta_dados(), id_diario_);
-        painel_diario_
-            = std::make_unique<multical::PainelComDiario>(*aba_execucao, amb_.conector(this), id_diario_);
+        painel_diario_ = std::make_unique<multical::PainelComDiario>(
+            *aba_execucao, amb_.instalacao.nome_banco(), id_diario_, this, [this](const QString& mensagem) {
+                amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), mensagem);
+            });
         painel = painel_diario_.get();
     }
     execucao_ = std::make_unique<multical::ExecucaoMulticalibracao>(amb_, configuracao_run_, *painel);
@@ -221,10 +223,8 @@ void Multicalibracoes_tela_cadastrar::encerrar_diario()
     if (!id_diario_)
         return;
     // Left on purpose: never offered again. Issued whole: nothing left to offer.
-    Connector banco = amb_.conector(this);
-    diario::gravar_estado(banco, id_diario_,
-        fases_.fase() == Fase::emitida ? diario::EstadoExecucao::encerrada
-                                       : diario::EstadoExecucao::descartada);
+    painel_diario_->encerrar(fases_.fase() == Fase::emitida ? diario::EstadoExecucao::encerrada
+                                                            : diario::EstadoExecucao::descartada);
     id_diario_ = 0;
     trava_diario_.reset();
 }

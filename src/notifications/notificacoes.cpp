@@ -61,8 +61,8 @@ void Notificacoes::evento_selecionar()
     }
     if (calibrar_.alvo.destino == lista::Destino::descarregar_forno)
         ux_.lnk_calibrar->setText(QStringLiteral("Descarregar resultados"));
-    ux_.lnk_calibrar->setEnabled(
-        lista::calibracao_disponivel(opcoes_.ligacoes, amb_, &ux_, calibrar_.alvo, calibrar_.id_tipo));
+    ux_.lnk_calibrar->setEnabled(lista::calibracao_disponivel(
+        opcoes_.ligacoes, amb_, &ux_, calibrar_.alvo, calibrar_.id_tipo, sessao_.usuario));
 }
 
 void Notificacoes::executar_calibracao()

@@ -140,7 +140,9 @@ void Aba_historico::abrir_certificado()
         amb_.toast(TipoToast::error, this, QStringLiteral("Arquivo não encontrado"), caminho);
         return;
     }
-    amb_.escolhas->abrir_url(QUrl::fromLocalFile(caminho));
+    if (!amb_.escolhas->abrir_url(QUrl::fromLocalFile(caminho)))
+        amb_.toast(TipoToast::error, this, QStringLiteral("Não foi possível abrir o certificado"),
+            QStringLiteral("Não há programa para abrir arquivos PDF neste computador: ") + caminho);
 }
 
 } // namespace termovix

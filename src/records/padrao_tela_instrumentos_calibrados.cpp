@@ -2,6 +2,7 @@
 
 #include "base/ambiente.h"
 #include "base/arquivos.h"
+#include "kit/janelas.h"
 #include "records/aba_historico.h"
 #include "records/historico_consultas.h"
 
@@ -11,12 +12,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace termovix {
 
 namespace {
+
+constexpr int coluna_bloco = 6;
 
 QDateEdit* campo_data(QWidget* pai, const QString& nome)
 {
@@ -60,10 +65,11 @@ Padrao_tela_instrumentos_calibrados::Padrao_tela_instrumentos_calibrados(
     filtros->addStretch(1);
     raiz->addLayout(filtros);
 
-    tabela_ = new QTableWidget(0, 5, this);
+    tabela_ = new QTableWidget(0, coluna_bloco + 1, this);
     tabela_->setObjectName(QStringLiteral("tabela_certificados"));
     tabela_->setHorizontalHeaderLabels({ QStringLiteral("Instrumento"), QStringLiteral("Cliente"),
-        QStringLiteral("Certificado"), QStringLiteral("Data"), QStringLiteral("Pontos") });
+        QStringLiteral("Certificado"), QStringLiteral("Data"), QStringLiteral("Unidade"),
+        QStringLiteral("Pontos"), QStringLiteral("Bloco") });
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela_->verticalHeader()->hide();
@@ -76,9 +82,15 @@ Padrao_tela_instrumentos_calibrados::Padrao_tela_instrumentos_calibrados(
     total_->setObjectName(QStringLiteral("total"));
     exportar_ = new QPushButton(QStringLiteral("Exportar CSV"), this);
     exportar_->setObjectName(QStringLiteral("exportar_csv"));
+    auto* sair = new QPushButton(QStringLiteral("Sair (Esc)"), this);
+    sair->setObjectName(QStringLiteral("sair"));
     rodape->addWidget(total_, 1);
     rodape->addWidget(exportar_);
+    rodape->addWidget(sair);
     raiz->addLayout(rodape);
+    connect(sair, &QPushButton::clicked, this, [this] { on_closing(this); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+        [this] { on_closing(this); });
 
     connect(botao_pesquisar, &QPushButton::clicked, this, &Padrao_tela_instrumentos_calibrados::pesquisar);
     connect(exportar_, &QPushButton::clicked, this, &Padrao_tela_instrumentos_calibrados::exportar_csv);
@@ -112,10 +124,14 @@ void Padrao_tela_instrumentos_calibrados::pesquisar()
     for (int i = 0; i < lista_.size(); ++i) {
         const historico::CertificadoComPadrao& c = lista_[i];
         const QStringList textos = { historico::instrumento_citado(c), c.cliente, c.numero,
-            c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), c.pontos };
+            c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), c.unidade, c.pontos, c.blocos };
         for (int k = 0; k < textos.size(); ++k)
             tabela_->setItem(i, k, new QTableWidgetItem(textos[k]));
     }
+    // The block column only for a standard cited by its blocks (a furnace).
+    tabela_->setColumnHidden(coluna_bloco,
+        std::none_of(lista_.cbegin(), lista_.cend(),
+            [](const historico::CertificadoComPadrao& c) { return !c.blocos.isEmpty(); }));
     total_->setText(QStringLiteral("%1 certificado(s) no período").arg(lista_.size()));
     exportar_->setEnabled(!lista_.isEmpty());
 }

@@ -10,9 +10,10 @@ namespace termovix::historico {
 const QString& sql_certificados_com_padrao()
 {
     static const QString sql = QStringLiteral(
-        "SELECT c.id_instrumento, i.identificacao, cl.nome, c.numero, c.emitido_em, c.nominais "
-        "FROM (SELECT DISTINCT id_certificado FROM certificado_padrao "
-        "      WHERE id_padrao = ? AND emitido_em >= ? AND emitido_em < ?) s "
+        "SELECT c.id_instrumento, i.identificacao, cl.nome, c.numero, c.emitido_em, c.nominais, "
+        "c.unidade, s.partes "
+        "FROM (SELECT id_certificado, group_concat(codigo_parte, ',') AS partes FROM certificado_padrao "
+        "      WHERE id_padrao = ? AND emitido_em >= ? AND emitido_em < ? GROUP BY id_certificado) s "
         "JOIN certificado_emitido c ON c.id = s.id_certificado "
         "LEFT JOIN instrumento i ON i.id = c.id_instrumento LEFT JOIN cliente cl ON cl.id = i.id_cliente "
         "ORDER BY c.emitido_em, c.id");
@@ -39,6 +40,12 @@ QList<CertificadoComPadrao> certificados_com_padrao(
             c.numero = texto_celula(l, 3);
             c.emitido_em = ler_emitido_em(l.bytes(4, sqlite::TipoCelula::texto), fusos);
             c.pontos = texto_celula(l, 5);
+            c.unidade = texto_celula(l, 6);
+            QStringList blocos;
+            for (const QString& parte : texto_celula(l, 7).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                if (codigo_de_bloco(parte) && !blocos.contains(parte))
+                    blocos << parte;
+            c.blocos = blocos.join(QStringLiteral(", "));
             lista.append(c);
         });
         return true;
@@ -59,6 +66,12 @@ QDate inicio_padrao(Connector& banco, qlonglong id_padrao, const QDate& hoje)
     return ultima.isValid() ? ultima : hoje.addDays(-365);
 }
 
+bool codigo_de_bloco(const QString& codigo_parte)
+{
+    return codigo_parte == QLatin1String("BT") || codigo_parte == QLatin1String("MT")
+        || codigo_parte == QLatin1String("AT");
+}
+
 QString instrumento_citado(const CertificadoComPadrao& c)
 {
     return c.instrumento.isEmpty() && c.id_instrumento
@@ -69,12 +82,13 @@ QString instrumento_citado(const CertificadoComPadrao& c)
 QByteArray csv_certificados(const QList<CertificadoComPadrao>& lista)
 {
     QString texto = linha_csv({ QStringLiteral("Instrumento"), QStringLiteral("Cliente"),
-        QStringLiteral("Certificado"), QStringLiteral("Data"), QStringLiteral("Pontos") });
+        QStringLiteral("Certificado"), QStringLiteral("Data"), QStringLiteral("Unidade"),
+        QStringLiteral("Pontos"), QStringLiteral("Bloco") });
     for (const CertificadoComPadrao& c : lista) {
         const QStringList campos
             = { campo_csv(instrumento_citado(c), true), campo_csv(c.cliente, true), campo_csv(c.numero, true),
                   campo_csv(c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), false),
-                  campo_csv(c.pontos, false) };
+                  campo_csv(c.unidade, false), campo_csv(c.pontos, false), campo_csv(c.blocos, false) };
         texto += linha_csv(campos);
     }
     return bom_csv + texto.toUtf8();

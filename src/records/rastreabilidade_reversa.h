@@ -18,6 +18,8 @@ struct CertificadoComPadrao {
     QString numero;
     QDateTime emitido_em;
     QString pontos; // nominal points as printed, "; " between them
+    QString unidade; // the certificate's unit
+    QString blocos; // the furnace blocks of the standard it cites ("BT", "MT", "AT"), ", " between them
 };
 
 // Certificates issued from de to ate, both days included, that cite the standard;
@@ -37,6 +39,9 @@ QDate inicio_padrao(Connector& banco, qlonglong id_padrao, const QDate& hoje);
 // The instrument as the list and its export name it: the identification, or the
 // code it had when the instrument was deleted since.
 QString instrumento_citado(const CertificadoComPadrao& c);
+
+// A furnace block among the part codes of a cited standard.
+bool codigo_de_bloco(const QString& codigo_parte);
 
 // The list as Brazilian spreadsheets open it: UTF-8 with BOM, ";" between fields,
 // CRLF between lines, a heading line first.

@@ -51,4 +51,16 @@ PermissoesInstrumento permissoes_instrumento(std::optional<int> nivel)
     return p;
 }
 
+PermissoesInstrumento permissoes_do_usuario(Connector& banco, const QString& nome_usuario)
+{
+    return permissoes_instrumento(nivel_acesso_instrumento(banco, nome_usuario));
+}
+
+QString texto_sem_permissao(Connector& banco, const QString& nome_usuario)
+{
+    const int nivel = nivel_acesso_instrumento(banco, nome_usuario).value_or(nenhum);
+    return QStringLiteral("O seu nível de acesso aos instrumentos (%1) não permite esta operação.")
+        .arg(texto_nivel(nivel).isEmpty() ? texto_nivel(nenhum) : texto_nivel(nivel));
+}
+
 } // namespace termovix::acesso

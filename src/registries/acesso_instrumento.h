@@ -31,4 +31,13 @@ struct PermissoesInstrumento {
 // A missing row or a level outside 1-4 allows what level 4 allows.
 PermissoesInstrumento permissoes_instrumento(std::optional<int> nivel);
 
+// The permissions of the user named nome_usuario, wherever an instrument is opened,
+// changed, deleted or calibrated (the list, the notifications, the ranges, the
+// pickers, the multicalibrations): those of the user's level, level 4's when the
+// user has no acesso row or the database fails.
+PermissoesInstrumento permissoes_do_usuario(Connector& banco, const QString& nome_usuario);
+
+// "O seu nível de acesso aos instrumentos (Visualizar) não permite esta operação."
+QString texto_sem_permissao(Connector& banco, const QString& nome_usuario);
+
 } // namespace termovix::acesso

@@ -187,6 +187,14 @@ bool excluir_com_instrumentos(Connector& banco, qlonglong id)
     });
 }
 
+qlonglong instrumentos_na_faixa(Connector& banco, qlonglong id)
+{
+    return banco.select(QStringLiteral("SELECT count(*) FROM instrumento WHERE id_faixa = ?"), { id })
+        .value(0)
+        .value(0)
+        .toLongLong();
+}
+
 QList<Faixa> pesquisar(Connector& banco, const Filtro& filtro, Visao v)
 {
     Condicoes c;

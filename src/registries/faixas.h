@@ -85,6 +85,9 @@ bool alterar(Connector& banco, qlonglong id, const Valida& faixa);
 // Locked ranges are refused (false) without touching anything.
 bool excluir_com_instrumentos(Connector& banco, qlonglong id);
 
+// How many instruments use the range (0 also on a database failure, reported).
+qlonglong instrumentos_na_faixa(Connector& banco, qlonglong id);
+
 struct Filtro {
     QString nome; // contained
     QString tipo; // equals the description

@@ -5,6 +5,7 @@
 #include "kit/tamanho_campo.h"
 #include "kit/tamanhos_campos.h"
 #include "kit/widgets_comuns.h"
+#include "registries/acesso_instrumento.h"
 #include "registries/tabela_lista.h"
 #include "registries/tipos_instrumento.h"
 #include "registries/unidades.h"
@@ -40,8 +41,9 @@ void recarregar(QComboBox* combo, const QStringList& itens)
 
 } // namespace
 
-Faixas_tela::Faixas_tela(Ambiente& amb, QWidget* pai)
+Faixas_tela::Faixas_tela(Ambiente& amb, QWidget* pai, const QString& usuario)
     : Tela_registro(amb, QStringLiteral("Faixas"), pai)
+    , usuario_(usuario)
 {
     numero = widgets::somente_leitura(this);
     numero->setMaximumWidth(80);
@@ -269,6 +271,16 @@ void Faixas_tela::deletar_registro(int linha)
     if (faixas::embutida(id)) {
         erro(texto_bloqueada);
         return;
+    }
+    {
+        // Deleting a range in use deletes its instruments: only a user who may delete
+        // instruments may do it.
+        Connector b = banco();
+        if (faixas::instrumentos_na_faixa(b, id) > 0 && !acesso::permissoes_do_usuario(b, usuario_).excluir) {
+            erro(acesso::texto_sem_permissao(b, usuario_)
+                + QStringLiteral(" A faixa é usada por instrumentos, que seriam excluídos com ela."));
+            return;
+        }
     }
     if (amb_.mensagens->sim_nao_cancelar(this, QString(),
             QStringLiteral("Ao excluir essa faixa, também excluirá os instrumentos "

@@ -12,7 +12,9 @@ namespace termovix {
 class Faixas_tela : public Tela_registro {
     Q_OBJECT
 public:
-    explicit Faixas_tela(Ambiente& amb, QWidget* pai = nullptr);
+    // usuario: the logged-in user, whose access level to the instruments decides
+    // whether a range in use (which takes its instruments with it) may be deleted.
+    explicit Faixas_tela(Ambiente& amb, QWidget* pai = nullptr, const QString& usuario = QString());
 
     QLineEdit* numero = nullptr; // "N°"
     QLineEdit* nome = nullptr;
@@ -36,6 +38,7 @@ protected:
     void deletar_registro(int linha) override;
 
 private:
+    QString usuario_;
     faixas::Visao visao() const;
     void mostrar(const QList<faixas::Faixa>& lista);
     faixas::Entrada entrada() const;

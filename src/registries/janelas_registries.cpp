@@ -34,8 +34,9 @@ void registrar_janelas_registries(CatalogoJanelas& catalogo)
     });
     catalogo.registrar(entrada::unidades,
         [](Ambiente& amb, const Sessao&, QWidget* pai) { abrir_janela(new Unidades_tela(amb), pai); });
-    catalogo.registrar(entrada::faixas,
-        [](Ambiente& amb, const Sessao&, QWidget* pai) { abrir_janela(new Faixas_tela(amb), pai); });
+    catalogo.registrar(entrada::faixas, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
+        abrir_janela(new Faixas_tela(amb, nullptr, sessao.usuario), pai);
+    });
 }
 
 } // namespace termovix

@@ -2,10 +2,10 @@
 
 #include "kit/dialogos.h"
 #include "kit/toast.h"
+#include "shell/escolha_arquivos.h"
 #include "shell/portas_padrao.h"
 
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
 #include <QMessageBox>
@@ -118,18 +118,18 @@ public:
     QString abrir_arquivo(
         QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) override
     {
-        return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
+        return escolher_arquivo_para_abrir(pai, titulo, pasta, filtro);
     }
     QString salvar_arquivo(
         QWidget* pai, const QString& titulo, const QString& sugestao, const QString& filtro) override
     {
-        return QFileDialog::getSaveFileName(pai, titulo, sugestao, filtro);
+        return escolher_arquivo_para_salvar(pai, titulo, sugestao, filtro);
     }
     QString escolher_pasta(QWidget* pai, const QString& titulo, const QString& inicial) override
     {
-        return QFileDialog::getExistingDirectory(pai, titulo, inicial);
+        return termovix::escolher_pasta(pai, titulo, inicial);
     }
-    void abrir_url(const QUrl& endereco) override { QDesktopServices::openUrl(endereco); }
+    bool abrir_url(const QUrl& endereco) override { return QDesktopServices::openUrl(endereco); }
     bool abrir_pasta(const QString& pasta) override
     {
         return QFileInfo(pasta).isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(pasta));

@@ -183,21 +183,27 @@ QWidget* Principal_ux::construir_painel()
         }
     }
 
-    coluna->addSpacing(12);
-    btn_sobre = new QPushButton(QStringLiteral("Sobre"), grupos);
-    connect(btn_sobre, &QPushButton::clicked, this, [this] { abrir_sobre(amb_, this); });
-    coluna->addWidget(btn_sobre);
-    btn_sair = new QPushButton(QStringLiteral("Sair"), grupos);
-    connect(btn_sair, &QPushButton::clicked, this, [this] { principal_->command_sair(); });
-    coluna->addWidget(btn_sair);
     coluna->addStretch();
 
+    // Only the groups scroll: "Sobre" and "Sair" stay in sight under them however
+    // many groups are open.
     auto* rolagem = new QScrollArea(painel);
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidgetResizable(true);
     rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rolagem->setWidget(grupos);
     coluna_painel->addWidget(rolagem, 1);
+
+    auto* fixos = new QVBoxLayout;
+    fixos->setContentsMargins(10, 6, 10, 0);
+    fixos->setSpacing(2);
+    btn_sobre = new QPushButton(QStringLiteral("Sobre"), painel);
+    connect(btn_sobre, &QPushButton::clicked, this, [this] { abrir_sobre(amb_, this); });
+    fixos->addWidget(btn_sobre);
+    btn_sair = new QPushButton(QStringLiteral("Sair"), painel);
+    connect(btn_sair, &QPushButton::clicked, this, [this] { principal_->command_sair(); });
+    fixos->addWidget(btn_sair);
+    coluna_painel->addLayout(fixos);
 
     auto* logo = new QLabel(painel);
     logo->setPixmap(QPixmap(amb_.instalacao.img(QStringLiteral("logo_barra.png"))));

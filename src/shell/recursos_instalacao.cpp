@@ -6,9 +6,40 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 #include <QTranslator>
 
 namespace termovix {
+
+namespace {
+
+// The texts of the toolkit's file choosers that its pt_BR translation lacks (the
+// kind of a file in the chooser's list: "Folder", "%1 File"), in the translation's
+// own words for the same things.
+class ComplementoTraducoes : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* contexto, const char* texto, const char*, int) const override
+    {
+        if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0
+            && qstrcmp(contexto, "QFileIconProvider") != 0)
+            return {};
+        static const QHash<QByteArray, QString> tipos {
+            { "Folder", QStringLiteral("Pasta") },
+            { "File", QStringLiteral("Arquivo") },
+            { "%1 File", QStringLiteral("Arquivo %1") },
+            { "Drive", QStringLiteral("Unidade") },
+            { "Shortcut", QStringLiteral("Atalho") },
+            { "Alias", QStringLiteral("Nome de exibição") },
+        };
+        return tipos.value(QByteArray(texto));
+    }
+};
+
+} // namespace
 
 QStringList carregar_fontes(const Instalacao& instalacao)
 {
@@ -32,6 +63,7 @@ bool carregar_traducoes(QCoreApplication& app, const Instalacao& instalacao)
         delete tradutor;
         return false;
     }
+    app.installTranslator(new ComplementoTraducoes(&app));
     return true;
 }
 

@@ -16,8 +16,9 @@ struct Instalacao;
 // Registers every font file of the fonts folder; the families they brought.
 QStringList carregar_fontes(const Instalacao& instalacao);
 
-// Installs the toolkit's pt_BR texts from the translations folder on app; false
-// when the file is missing or unreadable there (the dialogs then stay in English).
+// Installs the toolkit's pt_BR texts from the translations folder on app, with the
+// few texts of its file choosers that file lacks; false when the file is missing or
+// unreadable there (the dialogs then stay in English).
 bool carregar_traducoes(QCoreApplication& app, const Instalacao& instalacao);
 
 // All of the above, then the theme: the first window shown (the login, and the

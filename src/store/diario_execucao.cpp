@@ -165,6 +165,79 @@ QList<Execucao> interrompidas(Connector& banco)
     return r;
 }
 
+EscritorDiario::EscritorDiario(QString banco, qlonglong id_execucao, QObject* contexto, AoErro ao_erro)
+    : banco_(std::move(banco))
+    , id_(id_execucao)
+    , contexto_(contexto)
+    , ao_erro_(std::move(ao_erro))
+    , fio_([this] { laco(); })
+{
+}
+
+EscritorDiario::~EscritorDiario()
+{
+    {
+        std::lock_guard<std::mutex> g(trava_);
+        fim_ = true;
+    }
+    sinal_.notify_all();
+    fio_.join();
+}
+
+void EscritorDiario::gravar_linha(int linha, const QStringList& celulas)
+{
+    entregar(
+        [id = id_, linha, celulas](Connector& banco) { diario::gravar_linha(banco, id, linha, celulas); });
+}
+
+void EscritorDiario::gravar_estado(EstadoExecucao estado)
+{
+    entregar([id = id_, estado](Connector& banco) { diario::gravar_estado(banco, id, estado); });
+}
+
+void EscritorDiario::esperar()
+{
+    std::unique_lock<std::mutex> g(trava_);
+    vazio_.wait(g, [this] { return fila_.empty() && !escrevendo_; });
+}
+
+void EscritorDiario::entregar(Escrita escrita)
+{
+    {
+        std::lock_guard<std::mutex> g(trava_);
+        fila_.push_back(std::move(escrita));
+    }
+    sinal_.notify_one();
+}
+
+void EscritorDiario::laco()
+{
+    // contexto outlives this writer (its owner destroys the writer first); a call
+    // queued to it after that is dropped with it.
+    QObject* contexto = contexto_;
+    const AoErro ao_erro = ao_erro_;
+    Connector banco(banco_, [contexto, ao_erro](const QString& mensagem) {
+        if (contexto && ao_erro)
+            QMetaObject::invokeMethod(
+                contexto, [ao_erro, mensagem] { ao_erro(mensagem); }, Qt::QueuedConnection);
+    });
+    std::unique_lock<std::mutex> g(trava_);
+    for (;;) {
+        sinal_.wait(g, [this] { return fim_ || !fila_.empty(); });
+        if (fila_.empty())
+            return; // fim_, and nothing left to write
+        Escrita escrita = std::move(fila_.front());
+        fila_.pop_front();
+        escrevendo_ = true;
+        g.unlock();
+        escrita(banco);
+        g.lock();
+        escrevendo_ = false;
+        if (fila_.empty())
+            vazio_.notify_all();
+    }
+}
+
 namespace {
 
 QString arquivo_trava(const QString& pasta_dados, qlonglong id)

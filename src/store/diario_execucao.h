@@ -10,10 +10,16 @@
 #include <QDateTime>
 #include <QList>
 #include <QLockFile>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace termovix::diario {
 
@@ -63,6 +69,42 @@ bool gravar_certificado(
     Connector& banco, qlonglong id_execucao, qlonglong id_instrumento, const QString& numero);
 
 std::optional<Execucao> carregar(Connector& banco, qlonglong id_execucao);
+
+// Writes a run's rows and state on a thread of its own, in the order they were
+// handed over, each in its own short transaction: a write costs the interface only
+// the hand-over, whatever the disk takes to commit. A failure reaches ao_erro on
+// contexto's thread (nowhere without a contexto). Destroying it writes what is
+// still waiting first.
+class EscritorDiario {
+public:
+    using AoErro = std::function<void(const QString& mensagem)>;
+    EscritorDiario(QString banco, qlonglong id_execucao, QObject* contexto = nullptr, AoErro ao_erro = {});
+    ~EscritorDiario();
+    EscritorDiario(const EscritorDiario&) = delete;
+    EscritorDiario& operator=(const EscritorDiario&) = delete;
+
+    void gravar_linha(int linha, const QStringList& celulas);
+    void gravar_estado(EstadoExecucao estado);
+    // Returns once everything handed over so far is written.
+    void esperar();
+
+private:
+    using Escrita = std::function<void(Connector&)>;
+    void entregar(Escrita escrita);
+    void laco();
+
+    QString banco_;
+    qlonglong id_;
+    QObject* contexto_;
+    AoErro ao_erro_;
+    std::mutex trava_;
+    std::condition_variable sinal_;
+    std::condition_variable vazio_;
+    std::deque<Escrita> fila_;
+    bool escrevendo_ = false;
+    bool fim_ = false;
+    std::thread fio_;
+};
 
 // The runs a crash or a failing issue left unfinished (in progress, or finished with
 // an instrument that has no certificate), the newest first.

@@ -422,6 +422,13 @@ private slots:
 
         QVERIFY(qobject_cast<Login_ux*>(janela.centralWidget()));
         QVERIFY(!janela.isMaximized());
+        // Centred on the screen, as the login opens at start-up.
+        t->tempo.avancar(100);
+        const QRect area = janela.screen()->availableGeometry();
+        QVERIFY(area.contains(janela.frameGeometry()));
+        QVERIFY2((janela.frameGeometry().center() - area.center()).manhattanLength() <= 2,
+            qPrintable(
+                QStringLiteral("%1,%2").arg(janela.frameGeometry().x()).arg(janela.frameGeometry().y())));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela.findChild<Restaurar_dados_tela*>());
         QVERIFY(status.isEmpty());

@@ -163,8 +163,9 @@ private slots:
         auto* visao = master.findChild<Resultados_calibracao*>();
         QVERIFY(visao);
         QCOMPARE(visao->tabela()->rowCount(), 2);
+        // The tolerance with the comma of the other numbers of the window.
         QCOMPARE(visao->tabela()->item(1, 3)->text(), QStringLiteral("0,7"));
-        QCOMPARE(visao->tabela()->item(1, 5)->text(), QStringLiteral("0.5"));
+        QCOMPARE(visao->tabela()->item(1, 5)->text(), QStringLiteral("0,5"));
         QVERIFY(visao->tabela()->item(1, 0)->foreground().color()
             != visao->tabela()->item(0, 0)->foreground().color());
         t.tempo.avancar(1000);

@@ -160,8 +160,11 @@ private slots:
         QVERIFY(m.visao.emitir);
         QCOMPARE(p->resultados_resumo(), QStringList({ "11.59", "1.00", "0.90", "1.00" }));
         QCOMPARE(p->classificacao(), QStringList({ "fora", "dentro", "dentro" }));
-        QCOMPARE(p->linhas_resumo().first(),
-            QStringList({ "2", "2.01", "2", "2.01", "2", "2.01", "2", "2.01", "2.1", "0.05" }));
+        // The summary shows what the certificate prints: each row with its resolution's decimals.
+        QCOMPARE(
+            p->linhas_resumo().first(), QStringList({ "2", "2", "2", "2", "2", "2", "2", "2", "2", "0.05" }));
+        QCOMPARE(p->linhas_resumo()[1].mid(0, 3), QStringList({ "4", "4.0", "4.1" }));
+        QCOMPARE(p->linhas_resumo()[2].mid(0, 4), QStringList({ "6.0", "6.01", "6.00", "6.01" }));
 
         // Each row with its own resolution's decimals; none cuts to the whole number.
         const ConteudoPronto& t = *p->tabela();

@@ -9,7 +9,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -128,6 +131,58 @@ private slots:
             QCOMPARE(j.campos[i]->text(), mostrados[i]);
             QVERIFY(j.campos[i]->isReadOnly());
         }
+    }
+
+    // One decimal separator per window: the temperature view writes every number as
+    // the certificate does (comma), the pressure view as its four results (point);
+    // a text that is not a number stays as it is.
+    void um_separador_por_janela()
+    {
+        AmbienteDeTeste t;
+        Resultados_calibracao temperatura(t,
+            { { "0,0", "0,0", "0,1", "0,1", "0,2", "0.5" }, { "1", "1", "1", "0", "", "não se aplica" } },
+            { "dentro", "dentro" }, 6);
+        QCOMPARE(coluna(temperatura.tabela(), 5), (QStringList { "0,5", "não se aplica" }));
+        QCOMPARE(coluna(temperatura.tabela(), 3), (QStringList { "0,1", "0" }));
+        Resultados_calibracao_pressao pressao(t,
+            { { "5", "5,0", "5.1", "5", "5", "5", "5", "5", "-5,25", "0,05" } }, { "fora" },
+            { "0,12", "0.10", "0.95", "0,48" });
+        QCOMPARE(pressao.tabela()->item(0, 1)->text(), QStringLiteral("5.0"));
+        QCOMPARE(pressao.tabela()->item(0, 8)->text(), QStringLiteral("-5.25"));
+        QCOMPARE(pressao.tabela()->item(0, 9)->text(), QStringLiteral("0.05"));
+        QCOMPARE(pressao.campos[0]->text(), QStringLiteral("0.12"));
+        QCOMPARE(pressao.campos[3]->text(), QStringLiteral("0.48"));
+    }
+
+    // Many points on a screen too small for twenty rows and the results under them:
+    // the table scrolls and the whole window, "OK (Esc)" included, stays on the screen.
+    void cabe_na_tela()
+    {
+        AmbienteDeTeste t;
+        QList<QStringList> muitas;
+        QStringList classes;
+        for (int i = 0; i < 40; ++i) {
+            muitas << QStringList { QString::number(i), "1", "1", "1", "1", "1", "1", "1", "1", "0.5" };
+            classes << "dentro";
+        }
+        QPointer<Resultados_calibracao_pressao> j
+            = new Resultados_calibracao_pressao(t, muitas, classes, { "0.12", "0.10", "0.95", "0.48" });
+        j->setAttribute(Qt::WA_DeleteOnClose);
+        j->show();
+        t.tempo.avancar(300);
+        QCoreApplication::processEvents();
+        const QRect area = j->screen()->availableGeometry();
+        QVERIFY2(area.contains(j->frameGeometry()),
+            qPrintable(QStringLiteral("%1x%2 em %3x%4")
+                           .arg(j->frameGeometry().width())
+                           .arg(j->frameGeometry().height())
+                           .arg(area.width())
+                           .arg(area.height())));
+        QVERIFY(
+            j->rect().contains(QRect(j->botao_ok()->mapTo(j.data(), QPoint(0, 0)), j->botao_ok()->size())));
+        QVERIFY(j->tabela()->verticalScrollBar()->maximum() > 0);
+        j->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void ok_fecha()

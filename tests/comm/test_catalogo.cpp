@@ -158,7 +158,8 @@ private slots:
     {
         QString erro;
         QVERIFY(!abrir_linha_serial("/dev/termovix-nao-existe", &erro));
-        QVERIFY(!erro.isEmpty());
+        // In Portuguese; the driver's English text may follow in parentheses.
+        QVERIFY2(erro.startsWith(QStringLiteral("a porta não foi encontrada")), qPrintable(erro));
         QVERIFY(!PortCatalog::pode_abrir("/dev/termovix-nao-existe"));
     }
 

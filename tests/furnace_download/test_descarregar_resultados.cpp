@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +69,17 @@ const char* teste_decimos = R"({
   "canais": [
     {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [50.12, 102.22]},
     {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [50.1, 100.1]},
+    {"tipo": "x"}, {"tipo": "x"}
+  ]})";
+
+// Two K thermocouples, both registered.
+const char* teste_dois = R"({
+  "bloco": "BT", "unidade": "°C", "numero_serie": "PLX2024001",
+  "certificado_forno": "C12345", "validade_forno": "31122026", "referencia": 0,
+  "tolerancia": 0.5, "tempo_estabilizacao": 300, "set_points": [50, 100],
+  "canais": [
+    {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [50.12, 100.2]},
+    {"tipo": "TC K", "conexao": 0, "tag": "TK-99", "leituras": [50.1, 100.1]},
     {"tipo": "x"}, {"tipo": "x"}
   ]})";
 
@@ -380,6 +392,24 @@ private slots:
         t_->mensagens.respostas = { Mensagens::Resposta::sim };
         w<QPushButton>("emitir")->click();
         QCOMPARE(pdfs(), 2);
+
+        // CH2 read "erro": never linked by hand, but the automatic link can be removed,
+        // and its button then shows disabled, without the linked colour.
+        QToolButton* ch2 = cadastro(2);
+        QVERIFY(ch2->isEnabled());
+        const QList<QAction*> acoes = ch2->menu()->actions();
+        QCOMPARE(acoes[0]->text(), QStringLiteral("Selecionar/Alterar"));
+        QVERIFY(!acoes[0]->isEnabled());
+        QCOMPARE(acoes[1]->text(), QStringLiteral("Remover"));
+        acoes[1]->trigger();
+        QVERIFY(!ch2->isEnabled());
+        const QImage imagem = ch2->grab().toImage();
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x) {
+                const QColor c = imagem.pixelColor(x, y);
+                QVERIFY2(
+                    !(c.green() > c.red() + 40 && c.green() > c.blue() + 20), "verde no botão desabilitado");
+            }
     }
 
     void leitura_em_decimos_e_sensor_repetido()
@@ -415,6 +445,37 @@ private slots:
         t_->mensagens.respostas = { Mensagens::Resposta::sim };
         w<QPushButton>("emitir")->click();
         QCOMPARE(certificados_emitidos().size(), 1);
+    }
+
+    // A certificate that fails stops the batch; the next press issues only the channels
+    // still without one, and asks again only once every channel has its certificate.
+    void certificado_que_falha_e_emitido_depois()
+    {
+        abrir(teste_dois);
+        conectar();
+        descarregar();
+        w<QPushButton>("carregar")->click();
+        QVERIFY(vinculado(cadastro(1)) && vinculado(cadastro(2)));
+        Connector banco = t_->banco();
+        const auto identificar = [&](const QString& identificacao) {
+            QVERIFY(banco.update(QStringLiteral("UPDATE instrumento SET identificacao = ? WHERE id = ?"),
+                { identificacao, c_.tk99 }));
+        };
+        identificar(QStringLiteral("NUL")); // no folder can take it
+        w<QPushButton>("emitir")->click();
+        QCOMPARE(certificados_emitidos().size(), 1);
+        const int caixas = int(t_->mensagens.caixas.size());
+        identificar(QStringLiteral("TK-99"));
+        w<QPushButton>("emitir")->click();
+        QCOMPARE(certificados_emitidos().size(), 2);
+        QCOMPARE(int(t_->mensagens.caixas.size()), caixas); // nothing asked
+        QCOMPARE(banco.select(QStringLiteral("SELECT id_instrumento FROM certificado_emitido ORDER BY id")),
+            (Linhas { { c_.tk01 }, { c_.tk99 } }));
+        t_->mensagens.respostas = { Mensagens::Resposta::nao };
+        w<QPushButton>("emitir")->click();
+        QCOMPARE(t_->mensagens.caixas.last().texto,
+            QStringLiteral("Os certificados deste download já foram emitidos. Emitir novamente?"));
+        QCOMPARE(certificados_emitidos().size(), 2);
     }
 
     void referencia_num_canal_em_fahrenheit_e_nova_descarga()

@@ -10,6 +10,7 @@
 #include "kit/entry_with_placeholder.h"
 #include "linhas_de_teste.h"
 #include "registries/tipo_instrumento_tela.h"
+#include "registros_de_teste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -211,6 +212,8 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(bool, sensor);
         teste::AmbienteDeTeste amb;
+        Connector banco = amb.banco();
+        teste::criar_usuario_com_nivel(banco, QStringLiteral("ana"), 1);
         QWidget dono;
         QPointer<Instrumentos_cadastrar_ux> tela
             = abrir_instrumentos_cadastrar(amb, QStringLiteral("ana"), &dono);

@@ -1,6 +1,7 @@
 // The real prompts, driven with QTest: text, decimal number, cold junction, and the
 // production Ambiente's prompts, which are these same windows.
 #include "kit/dialogos.h"
+#include "kit/janelas.h"
 #include "shell/ambiente_padrao.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ private slots:
     void junta_fria();
     void junta_fria_botoes_exclusivos();
     void ambiente_padrao_usa_os_dialogos();
+    void centrado_e_dentro_da_tela_data();
+    void centrado_e_dentro_da_tela();
 };
 
 void TesteDialogos::get_string_janela()
@@ -243,3 +246,29 @@ void TesteDialogos::ambiente_padrao_usa_os_dialogos()
 
 QTEST_MAIN(TesteDialogos)
 #include "test_dialogos.moc"
+
+// A window centred on its opener, or on the screen, and pulled back inside the
+// screen's working area when the opener sits near an edge: never partly off it.
+void TesteDialogos::centrado_e_dentro_da_tela_data()
+{
+    QTest::addColumn<QSize>("moldura");
+    QTest::addColumn<QRect>("alvo");
+    QTest::addColumn<QPoint>("canto");
+    const QRect tela(0, 0, 1366, 728);
+    QTest::newRow("na tela") << QSize(400, 200) << tela << QPoint(483, 264);
+    QTest::newRow("sobre o que abriu") << QSize(400, 200) << QRect(100, 100, 600, 400) << QPoint(200, 200);
+    QTest::newRow("abridor no canto") << QSize(600, 300) << QRect(0, 0, 300, 150) << QPoint(0, 0);
+    QTest::newRow("abridor à direita embaixo")
+        << QSize(600, 300) << QRect(1200, 600, 166, 128) << QPoint(766, 428);
+    QTest::newRow("maior que a tela") << QSize(1500, 900) << tela << QPoint(0, 0);
+    QTest::newRow("tela deslocada") << QSize(400, 200) << QRect(1366, 0, 100, 100) << QPoint(1366, 0);
+}
+
+void TesteDialogos::centrado_e_dentro_da_tela()
+{
+    QFETCH(QSize, moldura);
+    QFETCH(QRect, alvo);
+    QFETCH(QPoint, canto);
+    const QRect area = alvo.left() >= 1366 ? QRect(1366, 0, 1920, 1040) : QRect(0, 0, 1366, 728);
+    QCOMPARE(canto_centrado(moldura, alvo, area), canto);
+}

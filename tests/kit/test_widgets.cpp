@@ -33,6 +33,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace termovix;
@@ -82,6 +83,7 @@ private slots:
     void menu_contexto_instalado_no_clique_direito();
     void control_a_e_control_tab();
     void toast_fecha_em_5000_ms_e_empilha();
+    void toast_nao_cobre_botoes_e_mostra_o_titulo_inteiro();
     void texto_digitado_nao_vira_marcacao();
     void campo_limitado_recusa_sem_cortar();
     void caixa_de_texto_limitada_recusa_sem_cortar();
@@ -375,6 +377,55 @@ void TesteWidgets::toast_fecha_em_5000_ms_e_empilha()
     QVERIFY(toasts_abertos().isEmpty());
 }
 
+// A maximised window with its buttons along the bottom-right corner, and another
+// column of buttons at the right edge: the toasts stack clear of all of them, and
+// a title longer than a toast is wide wraps instead of being cut.
+void TesteWidgets::toast_nao_cobre_botoes_e_mostra_o_titulo_inteiro()
+{
+    teste::RelogioVirtual tempo;
+    QWidget janela;
+    janela.setGeometry(janela.screen()->availableGeometry());
+    const QRect area = janela.screen()->availableGeometry();
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QStringLiteral("Botão %1").arg(i), &janela);
+        b->setGeometry(area.width() - 130 * (i + 1), area.height() - 40, 120, 30);
+        auto* lateral = new QPushButton(QStringLiteral("Lateral %1").arg(i), &janela);
+        lateral->setGeometry(area.width() - 130, area.height() - 240 + 40 * i, 120, 30);
+    }
+    janela.show();
+    const QString longo = QStringLiteral("Houve uma falha de comunicação com o Forno Termovix Lumic Plurex");
+    QList<QPointer<Toast>> toasts;
+    for (const QString& titulo : { longo, QStringLiteral("Sucesso"), longo })
+        toasts << mostrar_toast(tempo, TipoToast::error, &janela, titulo, QStringLiteral("Porta COM12"));
+    QList<QRect> lugares;
+    for (const QPointer<Toast>& t : toasts) {
+        QVERIFY(t && t->isVisible());
+        const QRect lugar = t->frameGeometry();
+        QVERIFY(area.contains(lugar));
+        for (const QPushButton* b : janela.findChildren<QPushButton*>())
+            QVERIFY2(
+                !lugar.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())), qPrintable(b->text()));
+        for (const QRect& outro : lugares)
+            QVERIFY(!lugar.intersects(outro));
+        lugares << lugar;
+        // The title whole: its label as tall as its wrapped lines need, inside the toast.
+        QLabel* titulo = nullptr;
+        for (QLabel* l : t->findChildren<QLabel*>())
+            if (l->text() == t->titulo())
+                titulo = l;
+        QVERIFY(titulo);
+        QCoreApplication::processEvents();
+        QVERIFY(titulo->geometry().right() < t->width());
+        QVERIFY2(titulo->height() >= titulo->heightForWidth(titulo->width()), qPrintable(t->titulo()));
+        QVERIFY(titulo->width()
+            >= QFontMetrics(titulo->font()).horizontalAdvance(QStringLiteral("Forno Termovix")));
+    }
+    for (const QPointer<Toast>& t : toasts)
+        if (t)
+            t->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void TesteWidgets::temporizadores_qt()
 {
     AmbientePadrao padrao(Instalacao { QStringLiteral("/tmp/") });
@@ -464,6 +515,19 @@ void TesteWidgets::texto_digitado_nao_vira_marcacao()
         QCOMPARE(documento.toPlainText(), dica);
         QVERIFY(Qt::mightBeRichText(dica_simples(dica)));
     }
+
+    // The plain-text rule leaves the tooltip's own label alone: it shows the text,
+    // not the markup that carries it.
+    const QString caminho = QStringLiteral("C:/certificados/a.pdf");
+    QToolTip::showText(janela.mapToGlobal(QPoint(5, 5)), dica_simples(caminho), &janela);
+    QLabel* dica = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            dica = static_cast<QLabel*>(w);
+    QVERIFY(dica);
+    const QLabel mesmo_texto(caminho);
+    QVERIFY2(dica->sizeHint().width() < mesmo_texto.sizeHint().width() * 3 / 2, qPrintable(dica->text()));
+    QToolTip::hideText();
 }
 
 void TesteWidgets::campo_limitado_recusa_sem_cortar()

@@ -51,8 +51,8 @@ struct Laboratorio {
     explicit Laboratorio(AmbienteDeTeste& t)
         : banco(t.banco())
     {
-        ana = criar_usuario(banco, QStringLiteral("ana"));
-        beto = criar_usuario(banco, QStringLiteral("beto"));
+        ana = criar_usuario_com_nivel(banco, QStringLiteral("ana"), 1);
+        beto = criar_usuario_com_nivel(banco, QStringLiteral("beto"), 1);
         vencido = criar_instrumento(banco, QStringLiteral("IND-01"), hoje, hoje);
         prestes_a_vencer = criar_instrumento(banco, QStringLiteral("IND-02"), amanha, hoje);
         criar_instrumento(banco, QStringLiteral("IND-03"), ano_que_vem, amanha);
@@ -141,6 +141,8 @@ private slots:
     void contagem_da_principal_recarrega();
     void executar_calibracao_data();
     void executar_calibracao();
+    void nivel_de_acesso_data();
+    void nivel_de_acesso();
 };
 
 void TestNotificacoes::abre_com_instrumentos()
@@ -576,6 +578,54 @@ void TestNotificacoes::contagem_da_principal_recarrega()
     QVERIFY(ux->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!ux);
+}
+
+void TestNotificacoes::nivel_de_acesso_data()
+{
+    QTest::addColumn<int>("nivel");
+    QTest::addColumn<bool>("abre");
+    QTest::addColumn<bool>("editavel");
+    QTest::addColumn<bool>("calibra");
+    QTest::newRow("Total") << 1 << true << true << true;
+    QTest::newRow("Visualizar/Editar") << 2 << true << true << true;
+    QTest::newRow("Visualizar") << 3 << true << false << true;
+    QTest::newRow("Nenhum") << 4 << false << false << false;
+}
+
+// The user's access level to the instruments holds in the notifications as in the
+// list: a user who may only view opens the record read-only, a level-4 user can
+// neither open nor calibrate the instrument and is told why.
+void TestNotificacoes::nivel_de_acesso()
+{
+    QFETCH(int, nivel);
+    QFETCH(bool, abre);
+    QFETCH(bool, editavel);
+    QFETCH(bool, calibra);
+    AmbienteDeTeste t;
+    Laboratorio lab(t);
+    const qlonglong caio = criar_usuario_com_nivel(lab.banco, QStringLiteral("caio"), nivel);
+    Janela j(t, QStringLiteral("caio"), caio, [](LigacoesInstrumentos& l) {
+        l.tela_calibracao = [](Ambiente&, QWidget*, const QString&, const QString&, const QString&,
+                                std::function<void()>) {};
+        l.calibracao_automatica_pronta = [](Ambiente&, QWidget*, int) { return true; };
+    });
+    j.ux->tabela->setCurrentIndex(j.ux->tabela->model()->index(0, 1));
+    j.ux->controlador().evento_selecionar();
+    QCOMPARE(j.ux->lnk_calibrar->isEnabled(), calibra);
+
+    j.duplo_clique(0);
+    auto* aberta = j.ux->findChild<Instrumentos_tela_detalhes*>();
+    QCOMPARE(aberta != nullptr, abre);
+    if (!abre) {
+        QCOMPARE(t.mensagens.textos(),
+            QStringList { QStringLiteral(
+                "O seu nível de acesso aos instrumentos (Nenhum) não permite esta operação.") });
+        return;
+    }
+    bool salvar = false;
+    for (const QPushButton* b : aberta->findChildren<QPushButton*>())
+        salvar = salvar || (b->text().startsWith(QStringLiteral("Salvar alterações")) && b->isVisible());
+    QCOMPARE(salvar, editavel);
 }
 
 QTEST_MAIN(TestNotificacoes)

@@ -349,6 +349,35 @@ private slots:
         QCOMPARE(achados, numeros);
     }
 
+    // A furnace is cited by the block used (and its own channel): the list names each
+    // certificate's block once, beside its unit; a calibrator names no block.
+    void unidade_e_bloco_do_forno()
+    {
+        Fixture f;
+        const auto parte = [](const QString& codigo) {
+            PadraoRegistrado p;
+            p.id_padrao = 11;
+            p.codigo_parte = codigo;
+            p.identificacao = QStringLiteral("FORNO-11");
+            return p;
+        };
+        f.gravar(f.tt01, QStringLiteral("LAB-5/25"), QDateTime(QDate(2025, 5, 1), QTime(8, 0)),
+            { ponto(100, 0.1, 0.2) }, { parte(QStringLiteral("BT")), parte(QStringLiteral("VX")) });
+        f.gravar(f.tt01, QStringLiteral("LAB-6/25"), QDateTime(QDate(2025, 5, 2), QTime(8, 0)),
+            { ponto(300, 0.1, 0.2) },
+            { parte(QStringLiteral("MT")), parte(QStringLiteral("MT")), padrao(7, QStringLiteral("CAL-7")) });
+        f.historia();
+        Connector banco = f.t.banco();
+        QStringList vistos;
+        for (qlonglong padrao : { 11, 7 })
+            for (const CertificadoComPadrao& c :
+                certificados_com_padrao(banco, padrao, QDate(2025, 5, 1), QDate(2025, 5, 31)))
+                vistos << QStringList { c.numero, c.unidade, c.blocos }.join(QLatin1Char('|'));
+        QCOMPARE(vistos,
+            (QStringList { QStringLiteral("LAB-5/25|°C|BT"), QStringLiteral("LAB-6/25|°C|MT"),
+                QStringLiteral("LAB-6/25|°C|") }));
+    }
+
     void padrao_inicio_do_periodo()
     {
         teste::AmbienteDeTeste t;
@@ -373,10 +402,10 @@ private slots:
         // a typed text opening with "=" is kept as text.
         const QByteArray esperado = QByteArrayLiteral("\xEF\xBB\xBF")
             + QStringLiteral(
-                "Instrumento;Cliente;Certificado;Data;Pontos\r\n"
-                "TT-01;\"Usina Serra; Filial \"\"Sul\"\"\";LAB-1/24;10/03/2024 09:00;\"0,0; 100,0\"\r\n"
-                "TT-01;\"Usina Serra; Filial \"\"Sul\"\"\";LAB-2/25;10/03/2025 09:00;\"0,0; 100,0\"\r\n"
-                "'=TT-02;;LAB-3/25;30/06/2025 23:59;-50,00\r\n")
+                "Instrumento;Cliente;Certificado;Data;Unidade;Pontos;Bloco\r\n"
+                "TT-01;\"Usina Serra; Filial \"\"Sul\"\"\";LAB-1/24;10/03/2024 09:00;°C;\"0,0; 100,0\";\r\n"
+                "TT-01;\"Usina Serra; Filial \"\"Sul\"\"\";LAB-2/25;10/03/2025 09:00;°C;\"0,0; 100,0\";\r\n"
+                "'=TT-02;;LAB-3/25;30/06/2025 23:59;°C;-50,00;\r\n")
                   .toUtf8();
         QCOMPARE(csv, esperado);
     }

@@ -3,6 +3,7 @@
 // and what a user without access to the instruments does not see.
 #include "ambiente_de_teste.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
+#include "kit/janelas.h"
 #include "records/aba_historico.h"
 #include "records/grafico_deriva.h"
 #include "records/padrao_tela_instrumentos_calibrados.h"
@@ -13,6 +14,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -126,6 +128,14 @@ private slots:
         aba.abrir_certificado();
         QCOMPARE(f.t.escolhas.urls.size(), 1);
         QVERIFY(f.t.toasts.contem(TipoToast::error, QStringLiteral("Arquivo não encontrado"), f.arquivos[2]));
+
+        // A desktop without a program for PDF files says so instead of doing nothing.
+        f.t.escolhas.abrir_url_ok = false;
+        aba.tabela()->selectRow(0);
+        aba.abrir_certificado();
+        QCOMPARE(f.t.escolhas.urls.size(), 2);
+        QVERIFY(f.t.toasts.contem(TipoToast::error, QStringLiteral("Não foi possível abrir o certificado"),
+            QStringLiteral("Não há programa para abrir arquivos PDF neste computador: ") + f.arquivos[0]));
     }
 
     // One place on the axis per certificate; two of one day carry their times.
@@ -236,7 +246,8 @@ private slots:
         QFETCH(int, tipo);
         QFETCH(int, modo);
         QFETCH(bool, com_aba);
-        Fixture f;
+        // A user who may open the record in every mode.
+        Fixture f(1);
         Connector banco = f.t.banco();
         banco.update(
             QStringLiteral("UPDATE instrumento SET id_tipo = ? WHERE id = ?"), { tipo, f.instrumento });
@@ -253,6 +264,38 @@ private slots:
         QCOMPARE(abas->tabText(abas->count() - 1) == QStringLiteral("Histórico"), com_aba);
         if (com_aba)
             QCOMPARE(janela->findChild<Aba_historico*>()->tabela()->rowCount(), 3);
+    }
+
+    // Each certificate with its unit; the block column only for a furnace; the
+    // window closes by "Sair (Esc)" and by Esc.
+    void unidade_bloco_e_sair()
+    {
+        Fixture f;
+        Connector banco = f.t.banco();
+        QVERIFY(banco.update(QStringLiteral("UPDATE certificado_emitido SET unidade = '°C'")));
+        for (const auto& [nome, tecla] : { std::pair { "botão", false }, std::pair { "Esc", true } }) {
+            QWidget dono;
+            dono.show();
+            auto* lista = new Padrao_tela_instrumentos_calibrados(
+                f.t, 7, QStringLiteral("CAL-7"), QStringLiteral("ana"));
+            abrir_janela(lista, &dono);
+            QPointer<QWidget> aberta(lista);
+            QCOMPARE(lista->tabela()->horizontalHeaderItem(4)->text(), QStringLiteral("Unidade"));
+            QCOMPARE(
+                coluna(lista->tabela(), 4), (QStringList { QStringLiteral("°C"), QStringLiteral("°C") }));
+            QVERIFY(lista->tabela()->isColumnHidden(6));
+            auto* sair = lista->findChild<QPushButton*>(QStringLiteral("sair"));
+            QCOMPARE(sair->text(), QStringLiteral("Sair (Esc)"));
+            if (tecla) {
+                QVERIFY(QTest::qWaitForWindowExposed(lista));
+                lista->activateWindow();
+                QTest::keyClick(lista, Qt::Key_Escape);
+            } else {
+                sair->click();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(aberta.isNull(), nome);
+        }
     }
 
     // Typed names reach the list and its export as text; a certificate of an

@@ -6,6 +6,7 @@
 #include "registries/icone.h"
 #include "registries/tipo_instrumento_tela.h"
 #include "registries/unidades_tela.h"
+#include "registros_de_teste.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -272,6 +273,33 @@ private slots:
         QCOMPARE(contar(b, QStringLiteral("faixa")), antes);
     }
 
+    // A range in use takes its instruments with it: a user who may not delete
+    // instruments (any level but Total) is refused before being asked, and nothing goes.
+    void faixa_em_uso_so_com_acesso_total()
+    {
+        InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        const qlonglong tipo = novo_tipo(b, QStringLiteral("Torquímetro"));
+        const qlonglong id = nova_faixa(b, QStringLiteral("T1"), tipo, 3);
+        novo_instrumento(b, id, tipo);
+        criar_usuario_com_nivel(b, QStringLiteral("beto"), 2);
+        const qlonglong antes = contar(b, QStringLiteral("instrumento"));
+        Faixas_tela f(amb, nullptr, QStringLiteral("beto"));
+        f.show();
+        f.tabela->selectRow(0);
+        amb.mensagens.respostas = { Mensagens::Resposta::sim };
+        f.btn_deletar->click();
+        QCOMPARE(ultima(amb).texto,
+            QStringLiteral(
+                "O seu nível de acesso aos instrumentos (Visualizar/Editar) não permite esta operação. "
+                "A faixa é usada por instrumentos, que seriam excluídos com ela."));
+        QCOMPARE(amb.mensagens.respostas.size(), std::size_t(1)); // never asked
+        QCOMPARE(contar(b, QStringLiteral("instrumento")), antes);
+        QCOMPARE(
+            b.select(QStringLiteral("SELECT count(*) FROM faixa WHERE id = ?"), { id }).first()[0].toInt(),
+            1);
+    }
+
     void faixas_exclusao_em_cascata()
     {
         InstalacaoDeTeste amb;
@@ -280,7 +308,8 @@ private slots:
         const qlonglong id = nova_faixa(b, QStringLiteral("T1"), tipo, 3);
         novo_instrumento(b, id, tipo);
         novo_instrumento(b, id, tipo);
-        Faixas_tela f(amb);
+        criar_usuario_com_nivel(b, QStringLiteral("ana"), 1);
+        Faixas_tela f(amb, nullptr, QStringLiteral("ana"));
         f.show();
         f.tabela->selectRow(0);
         amb.mensagens.respostas = { Mensagens::Resposta::nao };

@@ -118,6 +118,7 @@ private slots:
     void janela();
     void entradas_seguem_o_catalogo();
     void unidades_e_faixas_abrem_pelo_grupo();
+    void sair_a_vista_com_os_grupos_abertos();
     void links();
     void sobre();
 };
@@ -734,6 +735,27 @@ void TestPrincipal::entradas_seguem_o_catalogo()
     QVERIFY(!tela.acao({ QStringLiteral("Configurações"), QStringLiteral("Atualização"),
                            QStringLiteral("Verificar atualizações") })
                  ->isEnabled());
+}
+
+// However many groups of the side panel are open, "Sobre" and "Sair" stay whole in
+// sight: only the groups scroll.
+void TestPrincipal::sair_a_vista_com_os_grupos_abertos()
+{
+    AmbienteDeTeste t;
+    Connector banco = t.banco();
+    Tela tela(t, QStringLiteral("ana"), criar_usuario(banco, QStringLiteral("ana")));
+    QVERIFY(QTest::qWaitForWindowExposed(tela.janela.get()));
+    const auto a_vista = [&](QWidget* b) {
+        return b->isVisible() && b->visibleRegion().boundingRect() == b->rect()
+            && tela.janela->rect().contains(QRect(b->mapTo(tela.janela.get(), QPoint(0, 0)), b->size()));
+    };
+    QVERIFY(a_vista(tela.ux->btn_sair));
+    for (ToggledFrame* grupo : tela.ux->findChildren<ToggledFrame*>()) {
+        grupo->abrir();
+        QCoreApplication::processEvents();
+        QVERIFY2(a_vista(tela.ux->btn_sair), qPrintable(grupo->objectName()));
+        QVERIFY(a_vista(tela.ux->btn_sobre));
+    }
 }
 
 void TestPrincipal::unidades_e_faixas_abrem_pelo_grupo()

@@ -103,6 +103,29 @@ private slots:
         QCOMPARE(ids, (QList<qlonglong> { concluida_sem_certificado, andamento }));
     }
 
+    // The writer commits on its own thread, in the order handed over; esperar and its
+    // end leave nothing unwritten.
+    void escritor_grava_em_ordem()
+    {
+        QTemporaryDir dir;
+        const QString arquivo = banco_com_diario(dir);
+        Connector banco(arquivo, {});
+        const qlonglong id = *iniciar(banco, nova(QDateTime(QDate(2026, 1, 2), QTime(8, 0)), { "A" }));
+        {
+            EscritorDiario escritor(arquivo, id);
+            for (int i = 0; i < 20; ++i)
+                escritor.gravar_linha(i % 5, { QString::number(i) });
+            escritor.esperar();
+            QCOMPARE(carregar(banco, id)->linhas,
+                (QList<QStringList> { { "15" }, { "16" }, { "17" }, { "18" }, { "19" } }));
+            escritor.gravar_estado(EstadoExecucao::concluida);
+            escritor.gravar_linha(5, { "20" });
+        }
+        const std::optional<Execucao> e = carregar(banco, id);
+        QCOMPARE(e->estado, EstadoExecucao::concluida);
+        QCOMPARE(e->linhas.size(), 6);
+    }
+
     void falha_do_banco_nao_inicia()
     {
         QTemporaryDir dir;

@@ -91,7 +91,11 @@ public:
     QString salvar_arquivo(
         QWidget*, const QString& titulo, const QString& sugestao, const QString& filtro) override;
     QString escolher_pasta(QWidget*, const QString& titulo, const QString& inicial) override;
-    void abrir_url(const QUrl& endereco) override { urls.append(endereco); }
+    bool abrir_url(const QUrl& endereco) override
+    {
+        urls.append(endereco);
+        return abrir_url_ok;
+    }
     // Like the desktop: only an existing folder opens.
     bool abrir_pasta(const QString& pasta) override;
 
@@ -102,6 +106,8 @@ public:
     QList<QUrl> urls;
     QStringList pastas_abertas;
     bool abrir_pasta_ok = true;
+    // False: as a desktop without a program for the file.
+    bool abrir_url_ok = true;
 };
 
 class PromptsGravados : public Prompts {

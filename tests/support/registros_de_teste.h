@@ -25,6 +25,18 @@ inline qlonglong criar_usuario(
     return banco.codigo_inserido;
 }
 
+// A user of the given access level to the instruments (1 Total ... 4 Nenhum).
+inline qlonglong criar_usuario_com_nivel(Connector& banco, const QString& nome, int nivel)
+{
+    banco.insert(
+        QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (1, ?, 'x', '1')"),
+        { nome });
+    const qlonglong id = banco.codigo_inserido;
+    banco.insert(
+        QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, ?)"), { id, nivel });
+    return id;
+}
+
 inline qlonglong criar_instrumento(Connector& banco, const QString& identificacao, const QString& vencimento,
     const QString& notificacao, int tipo = 2)
 {
