@@ -103,7 +103,7 @@ QLabel* rotulo_cor(QWidget* pai, const QString& texto, const QColor* cor)
 Instrumentos_tela_principal::Instrumentos_tela_principal(
     Ambiente& amb, const Sessao& sessao, LigacoesInstrumentos ligacoes, QWidget* pai)
     : QWidget(pai)
-    , d_(new Impl(amb))
+    , d_(std::make_unique<Impl>(amb))
 {
     amb.exigir({ Servico::escolhas, Servico::temporizadores });
     d_->ligacoes = std::move(ligacoes);
@@ -255,10 +255,7 @@ bool Instrumentos_tela_principal::eventFilter(QObject* alvo, QEvent* evento)
     return QWidget::eventFilter(alvo, evento);
 }
 
-Instrumentos_tela_principal::~Instrumentos_tela_principal()
-{
-    delete d_;
-}
+Instrumentos_tela_principal::~Instrumentos_tela_principal() = default;
 
 void Instrumentos_tela_principal::ler_acesso()
 {

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace termovix {
 
@@ -42,7 +43,8 @@ private:
     std::function<void()> gancho();
 
     struct Impl;
-    Impl* d_;
+    // Owned from the start, so a constructor that throws (a missing service) frees it.
+    std::unique_ptr<Impl> d_;
 };
 
 } // namespace termovix
