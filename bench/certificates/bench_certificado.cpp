@@ -1,18 +1,33 @@
-// Prints the medians of: one certificate of 11 points with logo and signature, from
-// request to closed file; twelve in a row (a multicalibration's batch); and the
-// size of a certificate without pictures. Run with QT_QPA_PLATFORM=offscreen where
-// there is no display.
+// Prints the medians of the certificate's figures beside their floor, measured in one
+// run: the floor (QPdfWriter writing one A4 page with the certificate's fonts, logo
+// and texts, painted line by line without any layout); the document of 11 points
+// alone; one certificate from request to closed file (reads, pictures, document and
+// the issue's commit); twelve 9-point certificates of a multicalibration's batch; and
+// the size of a certificate without pictures. Run with QT_QPA_PLATFORM=offscreen
+// where there is no display.
+#include "base/numeros.h"
 #include "cenario_certificado.h"
+#include "certificates/dados_certificado.h"
+#include "certificates/documento_certificado.h"
 #include "certificates/emissao_certificado.h"
+#include "certificates/fontes_certificado.h"
+#include "certificates/imagens_certificado.h"
+#include "certificates/linhas_resultado.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 using namespace termovix;
 
@@ -32,9 +47,14 @@ struct Instalacao_temporaria {
         QDir().mkpath(instalacao.fontes());
         for (const QFileInfo& f : QDir(QStringLiteral(TERMOVIX_PASTA_FONTES)).entryInfoList(QDir::Files))
             QFile::copy(f.absoluteFilePath(), instalacao.fontes() + f.fileName());
-        Connector banco(
-            instalacao.nome_banco(), [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); });
+        Connector banco = conectar();
         cenario = teste::preparar_cenario(banco, pasta + QStringLiteral("certificados"), imagens);
+    }
+
+    Connector conectar() const
+    {
+        return Connector(
+            instalacao.nome_banco(), [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); });
     }
 };
 
@@ -44,10 +64,115 @@ double mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-certificado::ResultadoEmissao um(const Instalacao_temporaria& i, int n)
+// Median of `vezes` runs of f, in milliseconds.
+double medir(int vezes, const std::function<void()>& f)
 {
-    const QDateTime agora(QDate(2025, 3, 14), QTime(10, 0).addMSecs(n));
-    return certificado::emitir(i.instalacao, teste::pedido_indicador(i.cenario), agora.date(), agora);
+    std::vector<double> t;
+    for (int i = 0; i < vezes; ++i) {
+        QElapsedTimer relogio;
+        relogio.start();
+        f();
+        t.push_back(double(relogio.nsecsElapsed()) / 1e6);
+    }
+    return mediana(t);
+}
+
+QDateTime instante(int n)
+{
+    return QDateTime(QDate(2025, 3, 14), QTime(10, 0).addMSecs(n));
+}
+
+bool emitir(const Instalacao_temporaria& i, const RequisicaoCertificado& req, int n)
+{
+    const auto r = certificado::emitir(i.instalacao, req, instante(n).date(), instante(n));
+    if (r.falha != certificado::Falha::nenhuma) {
+        std::fprintf(stderr, "certificado falhou: %s\n", qPrintable(r.mensagem));
+        std::exit(1);
+    }
+    return true;
+}
+
+// The document's content as the issue composes it, read once.
+certificado::ConteudoCertificado conteudo(const Instalacao_temporaria& i, const RequisicaoCertificado& req)
+{
+    using namespace certificado;
+    Connector banco = i.conectar();
+    const DadosInstrumento d = *carregar_dados(banco, req.id_instrumento, req.usuario);
+    const LinhasResultado l = montar_linhas(req, d.objeto, casas_escritas(d.resolucao_sensor));
+    const Rastreabilidade r = *carregar_rastreabilidade(banco, req.lista_ids_padroes);
+    QString erro;
+    ConteudoCertificado c = conteudo_do_certificado(d, l, r, req, QStringLiteral("14/03/2025"));
+    c.numero = QStringLiteral("LAB-42/25");
+    c.logo = *preparar_imagem(
+        d.logo_base64, i.instalacao.arquivo(QStringLiteral("logo.png")), limite_logo, &erro);
+    c.assinatura = *preparar_imagem(d.assinatura_base64,
+        i.instalacao.arquivo(QStringLiteral("assinatura.png")), limite_assinatura, &erro);
+    return c;
+}
+
+// Qt's own floor for the page: the same writer, fonts and logo, every text of the
+// certificate painted at a point, one line each, with no layout at all.
+QByteArray piso(const certificado::ConteudoCertificado& c, const QString& familia)
+{
+    QByteArray bytes;
+    QBuffer saida(&bytes);
+    saida.open(QIODevice::WriteOnly);
+    QPdfWriter escritor(&saida);
+    escritor.setResolution(720);
+    escritor.setPageSize(QPageSize(QPageSize::A4));
+    escritor.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    QPainter p(&escritor);
+    const auto fonte = [&familia](double pontos, bool negrito) {
+        QFont f(familia);
+        f.setPointSizeF(pontos);
+        f.setBold(negrito);
+        return f;
+    };
+    p.drawImage(QRectF(460, 340, c.logo.tamanho.width() * 10, c.logo.tamanho.height() * 10), c.logo.imagem);
+    p.setFont(fonte(22, true));
+    p.drawText(QPointF(1400, 550), QStringLiteral("Certificado de Calibração"));
+    p.setFont(fonte(14, true));
+    p.drawText(QPointF(1400, 750), QStringLiteral("N° ") + c.numero);
+    double y = 1100;
+    const auto linha = [&](const QString& texto, bool negrito) {
+        p.setFont(fonte(9, negrito));
+        p.drawText(QPointF(360, y), texto.left(120));
+        y += 110;
+    };
+    for (const QString& t : { c.cliente_nome, c.cliente_endereco, c.objeto, c.n_serie, c.identificacao,
+             c.fabricante, c.texto_procedimento, c.texto_resultados1, c.texto_resultados2, c.texto_incerteza,
+             c.texto_notas, c.responsavel, c.cargo })
+        linha(t, false);
+    for (const QString& t : c.cabecalhos)
+        linha(t, true);
+    for (const QStringList& l : c.linhas)
+        linha(l.join(QLatin1Char(' ')), false);
+    for (const auto& r : c.padroes)
+        linha(r.identificacao + r.tipo_modelo + r.validade + r.certificado + r.rastreabilidade, false);
+    linha(QStringLiteral("Página 1 de 1"), false);
+    p.drawImage(QRectF(360, y, c.assinatura.tamanho.width() * 10, c.assinatura.tamanho.height() * 10),
+        c.assinatura.imagem);
+    p.end();
+    return bytes;
+}
+
+// A multicalibration's certificate: a K thermocouple of the batch, nine points in the
+// furnace against the reference sensor.
+RequisicaoCertificado pedido_lote(const teste::Cenario& c)
+{
+    RequisicaoCertificado r;
+    r.usuario = QStringLiteral("ana");
+    r.id_instrumento = c.termopar;
+    r.unidade = QStringLiteral("°C");
+    r.multi = true;
+    for (int k = 0; k < 9; ++k) {
+        const QString ponto = QString::number(100 + 50 * k);
+        r.linhas << teste::linha(
+            ponto, QString::number(100 + 50 * k + 0.07, 'f', 2), 100 + 50 * k - 0.21, QStringLiteral("0.42"));
+    }
+    r.lista_ids_padroes = { { c.forno, QStringLiteral("BT"), QStringLiteral("FOR-0007") },
+        { c.sensor, QStringLiteral("TP"), QStringLiteral("SP-0003") } };
+    return r;
 }
 
 } // namespace
@@ -56,32 +181,35 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     Instalacao_temporaria com(true);
-    um(com, 0); // loads the fonts, as the first certificate of a session does
+    emitir(com, teste::pedido_indicador(com.cenario), 0); // loads the fonts, as the first certificate does
 
-    std::vector<double> unico;
-    for (int r = 0; r < 15; ++r) {
-        QElapsedTimer t;
-        t.start();
-        const auto res = um(com, r + 1);
-        unico.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (res.falha != certificado::Falha::nenhuma) {
-            std::fprintf(stderr, "certificado falhou\n");
-            return 1;
-        }
-    }
-    std::vector<double> lote;
-    for (int r = 0; r < 5; ++r) {
-        QElapsedTimer t;
-        t.start();
+    QString erro;
+    const QString familia = *certificado::familia_certificado(com.instalacao.fontes(), &erro);
+    const certificado::ConteudoCertificado c = conteudo(com, teste::pedido_indicador(com.cenario));
+    int n = 1;
+    const double t_piso = medir(31, [&] { piso(c, familia); });
+    const double t_documento = medir(31, [&] { certificado::gerar_pdf(c, familia); });
+    const double t_um = medir(31, [&] { emitir(com, teste::pedido_indicador(com.cenario), n++); });
+    const RequisicaoCertificado lote = pedido_lote(com.cenario);
+    const double t_lote = medir(7, [&] {
         for (int k = 0; k < 12; ++k)
-            um(com, 100 + r * 12 + k);
-        lote.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
+            emitir(com, lote, n++);
+    });
+
     Instalacao_temporaria sem(false);
-    const auto res = um(sem, 0);
+    const auto res = certificado::emitir(
+        sem.instalacao, teste::pedido_indicador(sem.cenario), instante(0).date(), instante(0));
+
+    std::printf("piso do Qt, uma página A4 com as mesmas fontes e logo: mediana %.1f ms\n", t_piso);
+    std::printf("documento de 11 pontos: mediana %.1f ms (%.1f× o piso; meta 3×)\n", t_documento,
+        t_documento / t_piso);
     std::printf(
-        "certificado de 11 pontos com logo e assinatura: mediana %.1f ms (limite 150 ms)\n", mediana(unico));
-    std::printf("lote de 12 certificados: mediana %.1f ms (limite 1500 ms)\n", mediana(lote));
+        "certificado de 11 pontos com logo e assinatura, do pedido ao arquivo gravado: mediana %.1f ms "
+        "(%.1f× o piso; meta 3×)\n",
+        t_um, t_um / t_piso);
+    std::printf("lote de 12 certificados de 9 pontos (multicalibração): mediana %.1f ms (meta 300 ms; "
+                "12× o piso: %.1f ms)\n",
+        t_lote, 12 * t_piso);
     std::printf(
         "arquivo sem imagens: %.1f KB (limite 100 KB)\n", double(QFileInfo(res.arquivo).size()) / 1024.0);
     return 0;

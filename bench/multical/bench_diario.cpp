@@ -17,24 +17,6 @@ using namespace termovix::teste;
 
 namespace {
 
-ConfiguracaoExecucao configuracao()
-{
-    auto c = configuracao_base();
-    c.sensores.clear();
-    for (int i = 1; i <= 12; ++i)
-        c.sensores.append(
-            { QString::number(100 + i), QStringLiteral("TP-%1").arg(i), QStringLiteral("Termopar tipo K"),
-                QStringLiteral("K"), QStringLiteral("junta fria interna"), i });
-    c.pontos.clear();
-    for (int i = 1; i <= 9; ++i)
-        c.pontos.append(QString::number(50.0 + 60.0 * i, 'f', 2));
-    c.padrao = padrao_externo(false);
-    c.canal_estabilizacao = QStringLiteral("Canal 0");
-    c.calibrador = QStringLiteral("Kestro 200");
-    c.tempo_estabilizacao = 60;
-    return c;
-}
-
 // Times what each journal write costs the interface thread.
 class PainelCronometrado : public multical::PainelComDiario {
 public:
@@ -57,7 +39,7 @@ struct Medida {
 
 Medida correr(bool com_diario)
 {
-    const ConfiguracaoExecucao c = configuracao();
+    const ConfiguracaoExecucao c = configuracao_9x12();
     Corrida corrida(c);
     corrida.calibrador.acompanhar(corrida.forno, 1);
     std::unique_ptr<PainelCronometrado> painel;

@@ -17,19 +17,7 @@ int main(int argc, char** argv)
     qputenv("TERMOVIX_ASSETS_DIR", TERMOVIX_ASSETS_DIR);
     QCoreApplication app(argc, argv);
 
-    auto c = configuracao_base();
-    c.sensores.clear();
-    for (int i = 1; i <= 12; ++i)
-        c.sensores.append(
-            { QString::number(100 + i), QStringLiteral("TP-%1").arg(i), QStringLiteral("Termopar tipo K"),
-                QStringLiteral("K"), QStringLiteral("junta fria interna"), i });
-    c.pontos.clear();
-    for (int i = 1; i <= 9; ++i)
-        c.pontos.append(QString::number(50.0 + 60.0 * i, 'f', 2));
-    c.padrao = padrao_externo(false);
-    c.canal_estabilizacao = QStringLiteral("Canal 0");
-    c.calibrador = QStringLiteral("Kestro 200");
-    c.tempo_estabilizacao = 60;
+    const ConfiguracaoExecucao c = configuracao_9x12();
 
     Corrida corrida(c);
     // The reference sensor sits in the furnace's block, as in the laboratory.

@@ -83,6 +83,44 @@ std::optional<DadosInstrumento> carregar_dados(
     return d;
 }
 
+ConteudoCertificado conteudo_do_certificado(const DadosInstrumento& dados, const LinhasResultado& linhas,
+    const Rastreabilidade& rastreio, const RequisicaoCertificado& req, const QString& data)
+{
+    ConteudoCertificado c;
+    c.data = data;
+    c.emissor_nome = dados.emissor_nome;
+    c.emissor_endereco = dados.emissor_endereco;
+    c.emissor_informacao1 = dados.emissor_informacao1;
+    c.emissor_informacao2 = dados.emissor_informacao2;
+    c.cliente_nome = dados.cliente_nome;
+    c.cliente_endereco = dados.cliente_endereco;
+    c.objeto = dados.objeto;
+    c.n_serie = dados.n_serie;
+    c.identificacao = dados.identificacao;
+    c.fabricante = dados.fabricante;
+    c.codigo_procedimento = dados.codigo_procedimento;
+    c.elemento_sensor = dados.elemento_sensor;
+    c.ligacao = dados.ligacao;
+    c.comprimento = dados.comprimento;
+    c.diametro = dados.diametro;
+    c.faixa_inferior = dados.quatro_ma;
+    c.faixa_superior = dados.vinte_ma;
+    c.unidade = req.unidade;
+    c.texto_procedimento = dados.texto_procedimento;
+    c.texto_resultados1 = dados.texto_resultados1;
+    c.texto_resultados2 = dados.texto_resultados2;
+    c.texto_incerteza = dados.texto_incerteza;
+    c.texto_notas = dados.texto_notas;
+    c.cabecalhos = linhas.cabecalhos;
+    c.linhas = linhas.linhas;
+    c.tabela_pronta = req.tabela;
+    c.padroes = rastreio.padroes;
+    c.modulos = rastreio.modulos;
+    c.responsavel = dados.responsavel;
+    c.cargo = dados.cargo;
+    return c;
+}
+
 PontosArmazenados carregar_pontos(Connector& banco, qlonglong id_instrumento)
 {
     PontosArmazenados p;

@@ -4,6 +4,7 @@
 // the stored points and tolerances; the standards' traceability; the numbering.
 // Database failures reach the Connector's error callback; these answer nothing.
 #include "certificates/documento_certificado.h"
+#include "certificates/linhas_resultado.h"
 #include "certificates/requisicao_certificado.h"
 #include "records/registro_calibracao.h"
 #include "store/connector.h"
@@ -66,6 +67,11 @@ struct Rastreabilidade {
 };
 // Nothing when a standard of the list does not exist.
 std::optional<Rastreabilidade> carregar_rastreabilidade(Connector& banco, const QList<PadraoUsado>& lista);
+
+// What the document prints of what was loaded, the request and the date; the
+// number and the pictures are the to add.
+ConteudoCertificado conteudo_do_certificado(const DadosInstrumento& dados, const LinhasResultado& linhas,
+    const Rastreabilidade& rastreio, const RequisicaoCertificado& req, const QString& data);
 
 struct Numeracao {
     QString prefixo;

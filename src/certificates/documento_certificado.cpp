@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <tuple>
 
 namespace termovix::certificado {
@@ -60,6 +61,7 @@ struct Fontes {
         f.setBold(negrito);
         f.setKerning(true);
         f.setStyleStrategy(QFont::PreferOutline);
+        f.setHintingPreference(QFont::PreferNoHinting);
         return f;
     }
 };
@@ -68,11 +70,60 @@ struct Fontes {
 
 // What the body is made of, in order, as far as its page breaks care: a heading
 // stays on the page of what it heads, and the signature with what comes before it.
+struct Grade;
+
 struct Elemento {
-    enum class Tipo { titulo, texto, tabela };
+    enum class Tipo { titulo, texto, tabela, grade };
     Tipo tipo;
     QTextBlock bloco; // titulo, texto
     QTextTable* tabela = nullptr; // tabela
+    std::shared_ptr<Grade> grade = {}; // grade
+};
+
+// A table with a grid, its headings repeated on every page it runs over, painted
+// directly: the body holds one empty block per row, as tall as the row, so that the
+// text around it and the page breaks fall where they would around a table of the
+// text layout, at a fraction of the cost. Lengths in the writer's units.
+struct Grade {
+    struct Celula {
+        QString texto;
+        double pontos = 10;
+        bool negrito = false;
+        std::shared_ptr<QTextLayout> linhas = {};
+        double altura = 0;
+    };
+    QList<double> colunas; // left edge of each column's content, and its width
+    QList<double> larguras;
+    QList<double> linhas_verticais; // the grid's vertical lines, the box's included
+    int cabecalho = 1;
+    QList<QList<Celula>> linhas;
+    QList<double> alturas; // content height of each row
+    QList<QTextBlock> blocos;
+    QList<bool> continua; // the row opens a page: the headings repeat above it
+    // The grid was sent to the next page for its headings' sake; the space above it
+    // as composed.
+    bool quebra_propria = false;
+    double margem_original = 0;
+
+    // What a row adds above and below its content: the line above it (the box's
+    // at the first row) and the cell's padding.
+    static constexpr double borda_externa = 5.5;
+    static constexpr double borda_interna = 3;
+    static constexpr double margem_vertical = 15;
+    static constexpr double margem_lateral = 20;
+    double acima(int linha) const { return (linha == 0 ? borda_externa : borda_interna) + margem_vertical; }
+    double abaixo(int linha) const
+    {
+        return margem_vertical + (linha == int(linhas.size()) - 1 ? borda_externa : 0);
+    }
+    double passo(int linha) const { return acima(linha) + alturas[linha] + abaixo(linha); }
+    double altura_cabecalho() const
+    {
+        double h = 0;
+        for (int k = 0; k < cabecalho; ++k)
+            h += acima(k) + alturas[k] + margem_vertical;
+        return h;
+    }
 };
 
 class Corpo {
@@ -150,6 +201,72 @@ public:
         return t;
     }
 
+    // A grid table of plain texts ("\n" breaks a line), centred on the frame, its
+    // first `cabecalho` rows headings. Laid out here on the writer's measures.
+    void grade(const QList<double>& larguras_pt, const QList<QList<Grade::Celula>>& linhas, int cabecalho,
+        QPaintDevice* dispositivo)
+    {
+        auto g = std::make_shared<Grade>();
+        g->cabecalho = cabecalho;
+        g->linhas = linhas;
+        double total = 0;
+        QList<double> bordas { 0 };
+        for (double l : larguras_pt) {
+            total += l;
+            // The text layout puts each column edge on a whole unit of the writer.
+            bordas << std::round(total * un);
+        }
+        const double esquerda = (quadro_largura * un - (bordas.last() + 8)) / 2;
+        for (double b : bordas)
+            g->linhas_verticais << esquerda + 4 + b;
+        for (qsizetype j = 0; j + 1 < bordas.size(); ++j) {
+            g->colunas << esquerda + bordas[j] + 5.25 + Grade::margem_lateral;
+            g->larguras << bordas[j + 1] - bordas[j] - 2.5 - 2 * Grade::margem_lateral;
+        }
+        QTextOption opcao(Qt::AlignHCenter);
+        opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        for (QList<Grade::Celula>& linha : g->linhas) {
+            double altura = 0;
+            for (qsizetype j = 0; j < linha.size() && j < g->larguras.size(); ++j) {
+                Grade::Celula& c = linha[j];
+                QString texto = c.texto;
+                texto.replace(QLatin1Char('\n'), QChar::LineSeparator);
+                c.linhas
+                    = std::make_shared<QTextLayout>(texto, fontes_.fonte(c.pontos, c.negrito), dispositivo);
+                c.linhas->setTextOption(opcao);
+                c.linhas->beginLayout();
+                double y = 0;
+                for (QTextLine l = c.linhas->createLine(); l.isValid(); l = c.linhas->createLine()) {
+                    l.setLeadingIncluded(true);
+                    l.setLineWidth(g->larguras[j]);
+                    l.setPosition(QPointF(0, y));
+                    y += l.height();
+                }
+                c.linhas->endLayout();
+                c.altura = y;
+                altura = std::max(altura, y);
+            }
+            g->alturas << altura;
+        }
+        g->continua = QList<bool>(g->linhas.size(), false);
+        for (int k = 0; k < g->linhas.size(); ++k) {
+            QTextBlockFormat bf;
+            bf.setLineHeight(g->passo(k) * 96.0 / resolucao, QTextBlockFormat::FixedHeight);
+            if (k == 0) {
+                bf.setTopMargin(pendente_ * dun);
+                g->margem_original = pendente_ * dun;
+            }
+            pendente_ = 0;
+            novo_bloco_vazio(bf);
+            g->blocos << cursor_.block();
+        }
+        // What follows starts in a block of its own, as after a table.
+        novo_bloco_vazio(QTextBlockFormat());
+        bloco_livre_ = true;
+        cursor_.setCharFormat(base_);
+        elementos_.append({ Elemento::Tipo::grade, {}, nullptr, g });
+    }
+
     // Plain text into a cell ("\n" breaks a line); database texts are not markup here.
     void celula(QTextTable* t, int linha, int coluna, const QString& texto, double pontos, bool negrito,
         Qt::Alignment alinhamento = Qt::AlignHCenter)
@@ -201,6 +318,17 @@ public:
     const QList<Elemento>& elementos() const { return elementos_; }
 
 private:
+    void novo_bloco_vazio(const QTextBlockFormat& bf)
+    {
+        if (bloco_livre_) {
+            cursor_.setBlockFormat(bf);
+            bloco_livre_ = false;
+            ultima_tabela_ = nullptr;
+        } else {
+            cursor_.insertBlock(bf, base_);
+        }
+    }
+
     void novo_bloco(Qt::Alignment alinhamento)
     {
         QTextBlockFormat bf;
@@ -261,7 +389,7 @@ QString sem_pontos(QString texto)
     return texto.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-void tabela_resultados(Corpo& corpo, const ConteudoCertificado& c)
+void tabela_resultados(Corpo& corpo, const ConteudoCertificado& c, QPaintDevice* dispositivo)
 {
     const int colunas = int(c.cabecalhos.size());
     QList<double> larguras;
@@ -270,13 +398,19 @@ void tabela_resultados(Corpo& corpo, const ConteudoCertificado& c)
     else
         for (int i = 0; i < colunas; ++i)
             larguras << 1.1 * pol;
-    QTextTable* t = corpo.tabela(int(c.linhas.size()) + 1, colunas, larguras, true, Qt::AlignHCenter, 1);
     // Every cell of the results table, headings included, is in 10 pt.
+    QList<QList<Grade::Celula>> linhas;
+    QList<Grade::Celula> cabecalhos;
     for (int j = 0; j < colunas; ++j)
-        corpo.celula(t, 0, j, c.cabecalhos[j], 10, true);
-    for (int i = 0; i < c.linhas.size(); ++i)
-        for (int j = 0; j < colunas && j < c.linhas[i].size(); ++j)
-            corpo.celula(t, i + 1, j, c.linhas[i][j], 10, false);
+        cabecalhos.append({ c.cabecalhos[j], 10, true });
+    linhas << cabecalhos;
+    for (const QStringList& l : c.linhas) {
+        QList<Grade::Celula> linha;
+        for (int j = 0; j < colunas; ++j)
+            linha.append({ l.value(j), 10, false });
+        linhas << linha;
+    }
+    corpo.grade(larguras, linhas, 1, dispositivo);
 }
 
 void tabela_pronta(Corpo& corpo, const ConteudoPronto& pronto)
@@ -313,20 +447,22 @@ void tabela_pronta(Corpo& corpo, const ConteudoPronto& pronto)
     }
 }
 
-void tabela_rastreabilidade(
-    Corpo& corpo, const QStringList& cabecalhos, const QList<LinhaRastreabilidade>& linhas)
+void tabela_rastreabilidade(Corpo& corpo, const QStringList& cabecalhos,
+    const QList<LinhaRastreabilidade>& linhas, QPaintDevice* dispositivo)
 {
-    const QList<double> larguras(5, 1.32 * pol);
-    QTextTable* t = corpo.tabela(int(linhas.size()) + 1, 5, larguras, true, Qt::AlignHCenter, 1);
-    for (int j = 0; j < 5; ++j)
-        corpo.celula(t, 0, j, cabecalhos[j], 9, true);
-    for (int i = 0; i < linhas.size(); ++i) {
-        const LinhaRastreabilidade& l = linhas[i];
-        const QStringList valores { l.identificacao, l.tipo_modelo, l.validade, l.certificado,
-            l.rastreabilidade };
-        for (int j = 0; j < 5; ++j)
-            corpo.celula(t, i + 1, j, valores[j], 9, false);
+    QList<QList<Grade::Celula>> celulas;
+    QList<Grade::Celula> titulos;
+    for (const QString& t : cabecalhos)
+        titulos.append({ t, 9, true });
+    celulas << titulos;
+    for (const LinhaRastreabilidade& l : linhas) {
+        QList<Grade::Celula> linha;
+        for (const QString& v :
+            { l.identificacao, l.tipo_modelo, l.validade, l.certificado, l.rastreabilidade })
+            linha.append({ v, 9, false });
+        celulas << linha;
     }
+    corpo.grade(QList<double>(5, 1.32 * pol), celulas, 1, dispositivo);
 }
 
 QTextTable* bloco_assinatura(Corpo& corpo, const ConteudoCertificado& c)
@@ -366,7 +502,8 @@ QTextTable* bloco_assinatura(Corpo& corpo, const ConteudoCertificado& c)
 }
 
 // The body's elements in order, the signature block last.
-QList<Elemento> montar_corpo(QTextDocument& doc, const Fontes& fontes, const ConteudoCertificado& c)
+QList<Elemento> montar_corpo(
+    QTextDocument& doc, const Fontes& fontes, const ConteudoCertificado& c, QPaintDevice* dispositivo)
 {
     Corpo corpo(doc, fontes);
     corpo.paragrafo(QStringLiteral("CLIENTE: "), c.cliente_nome);
@@ -402,7 +539,7 @@ QList<Elemento> montar_corpo(QTextDocument& doc, const Fontes& fontes, const Con
     if (c.tabela_pronta)
         tabela_pronta(corpo, *c.tabela_pronta);
     else
-        tabela_resultados(corpo, c);
+        tabela_resultados(corpo, c, dispositivo);
     corpo.espaco(0.1);
     corpo.paragrafo(QString(), c.texto_resultados2);
     corpo.espaco(0.1);
@@ -416,14 +553,14 @@ QList<Elemento> montar_corpo(QTextDocument& doc, const Fontes& fontes, const Con
     tabela_rastreabilidade(corpo,
         { QStringLiteral("Identificação"), QStringLiteral("Tipo/Modelo"), QStringLiteral("Validade"),
             QStringLiteral("Certificado"), QStringLiteral("Rastreabilidade") },
-        c.padroes);
+        c.padroes, dispositivo);
     if (!c.modulos.isEmpty()) {
         corpo.espaco(0.1);
         corpo.rotulo(QStringLiteral("2. Módulos utilizados:"));
         tabela_rastreabilidade(corpo,
             { QStringLiteral("Identificação"), QStringLiteral("Entrada"), QStringLiteral("Validade"),
                 QStringLiteral("Certificado"), QStringLiteral("Rastreabilidade") },
-            c.modulos);
+            c.modulos, dispositivo);
     }
     corpo.espaco(0.6);
     bloco_assinatura(corpo, c);
@@ -454,6 +591,8 @@ public:
     // headings that repeat (those alone are no start of it).
     int inicio(const Elemento& e) const
     {
+        if (e.tipo == Elemento::Tipo::grade)
+            return de(topo_do_texto(*e.grade, std::min(e.grade->cabecalho, int(e.grade->blocos.size()) - 1)));
         if (e.tipo != Elemento::Tipo::tabela)
             return de(doc_.documentLayout()->blockBoundingRect(e.bloco).top());
         const int linha = std::min(e.tabela->format().headerRowCount(), e.tabela->rows() - 1);
@@ -463,6 +602,8 @@ public:
     // The page of the element's last line.
     int fim(const Elemento& e) const
     {
+        if (e.tipo == Elemento::Tipo::grade)
+            return de(topo_do_texto(*e.grade, int(e.grade->blocos.size()) - 1));
         if (e.tipo != Elemento::Tipo::tabela)
             return de(doc_.documentLayout()->blockBoundingRect(e.bloco).bottom() - 1);
         return de(topo_da_linha(e.tabela, e.tabela->rows() - 1));
@@ -483,15 +624,82 @@ public:
             f.setTopMargin(0);
             e.tabela->setFormat(f);
         } else {
-            QTextBlockFormat f = e.bloco.blockFormat();
+            const QTextBlock b = e.tipo == Elemento::Tipo::grade ? e.grade->blocos.first() : e.bloco;
+            QTextBlockFormat f = b.blockFormat();
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             f.setTopMargin(0);
-            QTextCursor(e.bloco).setBlockFormat(f);
+            QTextCursor(b).setBlockFormat(f);
         }
         doc_.pageCount(); // lays the rest out again before it is read
     }
 
+    // Whether a grid's row runs over the foot of its page.
+    bool partida(const Grade& g, int linha) const
+    {
+        const double topo = doc_.documentLayout()->blockBoundingRect(g.blocos[linha]).top();
+        return de(topo) != de(topo + g.passo(linha) - 1);
+    }
+
+    // Where the text of a grid's row starts.
+    double topo_do_texto(const Grade& g, int linha) const
+    {
+        return doc_.documentLayout()->blockBoundingRect(g.blocos[linha]).top() + g.acima(linha);
+    }
+
+    // The headings of a grid repeat over each row that opens a page; and the
+    // headings never stand alone at the foot of a page: the grid starts on the next.
+    void repetir_cabecalhos(const QList<Elemento>& elementos)
+    {
+        for (const Elemento& e : elementos) {
+            if (e.tipo != Elemento::Tipo::grade)
+                continue;
+            Grade& g = *e.grade;
+            if (g.quebra_propria) {
+                // Laid out again from the start: what moved above may have moved it.
+                QTextBlockFormat f = g.blocos.first().blockFormat();
+                f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+                f.setTopMargin(g.margem_original);
+                QTextCursor(g.blocos.first()).setBlockFormat(f);
+                g.quebra_propria = false;
+            }
+            for (int k = g.cabecalho; k < g.blocos.size(); ++k)
+                if (g.continua[k]) {
+                    g.continua[k] = false;
+                    margem_acima(g.blocos[k], 0);
+                }
+            doc_.pageCount();
+            if (g.cabecalho < g.blocos.size()
+                && (de(topo_do_texto(g, g.cabecalho)) != de(topo_do_texto(g, 0)) || partida(g, 0)
+                    || partida(g, g.cabecalho))) {
+                quebrar_antes(e);
+                g.quebra_propria = true;
+            }
+            for (int k = g.cabecalho + 1; k < g.blocos.size(); ++k) {
+                // The text layout would let a row run over the foot of the page: it
+                // goes to the next one, under the headings.
+                const double topo = doc_.documentLayout()->blockBoundingRect(g.blocos[k]).top();
+                double margem = 0;
+                if (partida(g, k))
+                    margem = (de(topo) + 1) * altura_ - topo + g.altura_cabecalho();
+                else if (de(topo_do_texto(g, k)) != de(topo_do_texto(g, k - 1)))
+                    margem = g.altura_cabecalho();
+                else
+                    continue;
+                g.continua[k] = true;
+                margem_acima(g.blocos[k], margem);
+                doc_.pageCount();
+            }
+        }
+    }
+
 private:
+    static void margem_acima(const QTextBlock& b, double unidades)
+    {
+        QTextBlockFormat f = b.blockFormat();
+        f.setTopMargin(unidades * 96.0 / resolucao);
+        QTextCursor(b).setBlockFormat(f);
+    }
+
     double topo_da_linha(QTextTable* t, int linha) const
     {
         double topo = std::numeric_limits<double>::max();
@@ -531,6 +739,7 @@ qsizetype inicio_com_titulos(const QList<Elemento>& elementos, qsizetype i)
 void titulos_com_o_que_encabecam(QTextDocument& doc, const QList<Elemento>& elementos)
 {
     Paginas paginas(doc);
+    paginas.repetir_cabecalhos(elementos);
     for (qsizetype i = 0; i < elementos.size(); ++i) {
         if (elementos[i].tipo != Elemento::Tipo::titulo)
             continue;
@@ -540,8 +749,10 @@ void titulos_com_o_que_encabecam(QTextDocument& doc, const QList<Elemento>& elem
         if (seguinte == elementos.size())
             break;
         const qsizetype primeiro = inicio_com_titulos(elementos, seguinte);
-        if (paginas.inicio(elementos[seguinte]) > paginas.fim(elementos[seguinte - 1]))
+        if (paginas.inicio(elementos[seguinte]) > paginas.fim(elementos[seguinte - 1])) {
             paginas.quebrar_antes(elementos[primeiro]);
+            paginas.repetir_cabecalhos(elementos);
+        }
         i = seguinte - 1;
     }
 }
@@ -567,6 +778,7 @@ void assinatura_com_as_ultimas_linhas(QTextDocument& doc, const QList<Elemento>&
     junta.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
     assinatura.tabela->setFormat(junta);
     paginas.quebrar_antes(levado);
+    paginas.repetir_cabecalhos(elementos);
     if (paginas.partida(assinatura.tabela)
         || paginas.inicio(assinatura) != paginas.fim(elementos[anterior])) {
         // Too long to go together: as it was, the block alone but whole.
@@ -576,6 +788,7 @@ void assinatura_com_as_ultimas_linhas(QTextDocument& doc, const QList<Elemento>&
             QTextCursor(levado.bloco).setBlockFormat(antes_levado.toBlockFormat());
         assinatura.tabela->setFormat(antes_assinatura);
         doc.pageCount();
+        paginas.repetir_cabecalhos(elementos);
     }
 }
 
@@ -610,6 +823,51 @@ void partir_paragrafos_nas_quebras(QTextDocument& doc)
 }
 
 // ---- page furniture ----------------------------------------------------------------
+
+void linha(QPainter& p, double x1, double y1, double x2, double y2, double espessura);
+
+// The rows of the grids that fall on the page (in the body's coordinates), with the
+// headings again over a row that opens it.
+void pintar_grades(QPainter& p, QTextDocument& doc, const QList<Elemento>& elementos, int pagina)
+{
+    const double altura_pagina = doc.pageSize().height();
+    p.setPen(Qt::black);
+    for (const Elemento& e : elementos) {
+        if (e.tipo != Elemento::Tipo::grade)
+            continue;
+        const Grade& g = *e.grade;
+        const auto pintar_linha = [&](int k, double topo) {
+            const double texto = topo + g.acima(k);
+            for (qsizetype j = 0; j < g.linhas[k].size() && j < g.colunas.size(); ++j) {
+                const Grade::Celula& c = g.linhas[k][j];
+                c.linhas->draw(&p, QPointF(g.colunas[j], texto + (g.alturas[k] - c.altura) / 2));
+            }
+            const double cima
+                = texto - Grade::margem_vertical - (k == 0 ? Grade::borda_externa : Grade::borda_interna) / 2;
+            const double baixo = texto + g.alturas[k] + Grade::margem_vertical
+                + (k == g.linhas.size() - 1 ? Grade::borda_externa : Grade::borda_interna) / 2;
+            const double esquerda = g.linhas_verticais.first();
+            const double direita = g.linhas_verticais.last();
+            linha(p, esquerda / un, cima / un, direita / un, cima / un, grade_fina);
+            linha(p, esquerda / un, baixo / un, direita / un, baixo / un, grade_fina);
+            for (double x : g.linhas_verticais)
+                linha(p, x / un, cima / un, x / un, baixo / un, grade_fina);
+        };
+        for (int k = 0; k < g.blocos.size(); ++k) {
+            const double topo = doc.documentLayout()->blockBoundingRect(g.blocos[k]).top();
+            if (int(std::floor((topo + g.acima(k)) / altura_pagina)) != pagina)
+                continue;
+            if (g.continua[k]) {
+                double y = topo - g.altura_cabecalho();
+                for (int h = 0; h < g.cabecalho; ++h) {
+                    pintar_linha(h, y);
+                    y += g.acima(h) + g.alturas[h] + Grade::margem_vertical;
+                }
+            }
+            pintar_linha(k, topo);
+        }
+    }
+}
 
 void texto_em(QPainter& p, const QFont& f, double x, double base, const QString& texto)
 {
@@ -802,7 +1060,7 @@ QByteArray gerar_pdf(const ConteudoCertificado& c, const QString& familia, int* 
     doc.setUndoRedoEnabled(false);
     // Composed before it has a page size: the layout then runs once over the whole
     // body instead of after every cell.
-    const QList<Elemento> elementos = montar_corpo(doc, fontes, c);
+    const QList<Elemento> elementos = montar_corpo(doc, fontes, c, &escritor);
     doc.documentLayout()->setPaintDevice(&escritor);
     doc.setPageSize(QSizeF(quadro_largura * un, quadro_altura * un));
     titulos_com_o_que_encabecam(doc, elementos);
@@ -831,6 +1089,7 @@ QByteArray gerar_pdf(const ConteudoCertificado& c, const QString& familia, int* 
         contexto.clip = quadro.adjusted(0, 1, 0, -1);
         contexto.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&p, contexto);
+        pintar_grades(p, doc, elementos, i);
         p.restore();
     }
     p.end();

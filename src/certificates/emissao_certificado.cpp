@@ -102,38 +102,7 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     const std::optional<Rastreabilidade> rastreio = carregar_rastreabilidade(banco, req.lista_ids_padroes);
     if (banco.falhou() || !rastreio)
         return falhou(Falha::informacoes, banco.falha());
-    ConteudoCertificado c;
-    c.data = texto_data(hoje);
-    c.emissor_nome = dados->emissor_nome;
-    c.emissor_endereco = dados->emissor_endereco;
-    c.emissor_informacao1 = dados->emissor_informacao1;
-    c.emissor_informacao2 = dados->emissor_informacao2;
-    c.cliente_nome = dados->cliente_nome;
-    c.cliente_endereco = dados->cliente_endereco;
-    c.objeto = dados->objeto;
-    c.n_serie = dados->n_serie;
-    c.identificacao = dados->identificacao;
-    c.fabricante = dados->fabricante;
-    c.codigo_procedimento = dados->codigo_procedimento;
-    c.elemento_sensor = dados->elemento_sensor;
-    c.ligacao = dados->ligacao;
-    c.comprimento = dados->comprimento;
-    c.diametro = dados->diametro;
-    c.faixa_inferior = dados->quatro_ma;
-    c.faixa_superior = dados->vinte_ma;
-    c.unidade = req.unidade;
-    c.texto_procedimento = dados->texto_procedimento;
-    c.texto_resultados1 = dados->texto_resultados1;
-    c.texto_resultados2 = dados->texto_resultados2;
-    c.texto_incerteza = dados->texto_incerteza;
-    c.texto_notas = dados->texto_notas;
-    c.cabecalhos = linhas.cabecalhos;
-    c.linhas = linhas.linhas;
-    c.tabela_pronta = req.tabela;
-    c.padroes = rastreio->padroes;
-    c.modulos = rastreio->modulos;
-    c.responsavel = dados->responsavel;
-    c.cargo = dados->cargo;
+    ConteudoCertificado c = conteudo_do_certificado(*dados, linhas, *rastreio, req, texto_data(hoje));
 
     QString erro_imagem;
     const std::optional<Imagem> logo = preparar_imagem(

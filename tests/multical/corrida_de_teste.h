@@ -116,6 +116,26 @@ inline PadraoExecucao padrao_externo(bool lumic)
         lumic };
 }
 
+// The laboratory's long run: 9 points × 12 K thermocouples, a reference sensor read
+// through a Kestro 200, 60 s of stabilisation.
+inline ConfiguracaoExecucao configuracao_9x12()
+{
+    auto c = configuracao_base();
+    c.sensores.clear();
+    for (int i = 1; i <= 12; ++i)
+        c.sensores.append(
+            { QString::number(100 + i), QStringLiteral("TP-%1").arg(i), QStringLiteral("Termopar tipo K"),
+                QStringLiteral("K"), QStringLiteral("junta fria interna"), i });
+    c.pontos.clear();
+    for (int i = 1; i <= 9; ++i)
+        c.pontos.append(QString::number(50.0 + 60.0 * i, 'f', 2));
+    c.padrao = padrao_externo(false);
+    c.canal_estabilizacao = QStringLiteral("Canal 0");
+    c.calibrador = QStringLiteral("Kestro 200");
+    c.tempo_estabilizacao = 60;
+    return c;
+}
+
 class Corrida {
 public:
     explicit Corrida(ConfiguracaoExecucao c, const QString& modelo_forno = QStringLiteral("MT"))

@@ -128,6 +128,24 @@ bool visivel_so(QTabWidget* abas, const QString& titulo)
     return abas->tabText(abas->currentIndex()) == titulo;
 }
 
+// The certificates' scenario with its K thermocouple and Pt100 in a window on block BT,
+// the reference sensor chosen: a run ready to start.
+Cenario dois_sensores_com_padrao(Bancada& b, const QString& pasta, const QStringList& pontos)
+{
+    Cenario c;
+    {
+        Connector banco = b.inst.banco();
+        c = preparar_cenario(banco, pasta, false);
+        // Read through the ordinary input, as the sensor picker requires.
+        banco.update(QStringLiteral("UPDATE instrumento SET probe_auxiliar = 0 WHERE id IN (?, ?)"),
+            { c.termopar, c.pt100 });
+    }
+    b.montar(
+        multical::Tipo::sensores, { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") }, c.forno, 0, pontos);
+    filho<QLineEdit>(*b.janela, "sensor_padrao/codigo")->setText(QString::number(c.sensor));
+    return c;
+}
+
 } // namespace
 
 class TesteExecucaoJanela : public QObject {
@@ -361,17 +379,7 @@ private slots:
     {
         Bancada b(multical::Tipo::sensores, true);
         const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
-        Cenario c;
-        {
-            Connector banco = b.inst.banco();
-            c = preparar_cenario(banco, pasta, false);
-            // Read through the ordinary input, as the sensor picker requires.
-            banco.update(QStringLiteral("UPDATE instrumento SET probe_auxiliar = 0 WHERE id IN (?, ?)"),
-                { c.termopar, c.pt100 });
-        }
-        b.montar(multical::Tipo::sensores, { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") }, c.forno, 0,
-            { QStringLiteral("50"), QStringLiteral("100") });
-        filho<QLineEdit>(*b.janela, "sensor_padrao/codigo")->setText(QString::number(c.sensor));
+        const Cenario c = dois_sensores_com_padrao(b, pasta, { QStringLiteral("50"), QStringLiteral("100") });
         QCOMPARE(filho<QLineEdit>(*b.janela, "estabilizacao")->text(), QStringLiteral("Canal 0"));
         filho<QPushButton>(*b.janela, "executar")->click();
         QVERIFY2(b.janela->fase() == Fase::execucao, qPrintable(b.inst.toasts.mensagens().join('|')));
@@ -421,16 +429,7 @@ private slots:
     {
         Bancada b(multical::Tipo::sensores, true);
         const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
-        Cenario c;
-        {
-            Connector banco = b.inst.banco();
-            c = preparar_cenario(banco, pasta, false);
-            banco.update(QStringLiteral("UPDATE instrumento SET probe_auxiliar = 0 WHERE id IN (?, ?)"),
-                { c.termopar, c.pt100 });
-        }
-        b.montar(multical::Tipo::sensores, { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") }, c.forno, 0,
-            { QStringLiteral("50") });
-        filho<QLineEdit>(*b.janela, "sensor_padrao/codigo")->setText(QString::number(c.sensor));
+        const Cenario c = dois_sensores_com_padrao(b, pasta, { QStringLiteral("50") });
         filho<QPushButton>(*b.janela, "executar")->click();
         QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
 
@@ -487,16 +486,7 @@ private slots:
         QFETCH(bool, emitir);
         Bancada b(multical::Tipo::sensores, true);
         const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
-        Cenario c;
-        {
-            Connector banco = b.inst.banco();
-            c = preparar_cenario(banco, pasta, false);
-            banco.update(QStringLiteral("UPDATE instrumento SET probe_auxiliar = 0 WHERE id IN (?, ?)"),
-                { c.termopar, c.pt100 });
-        }
-        b.montar(multical::Tipo::sensores, { QStringLiteral("TP-K-15"), QStringLiteral("PT-07") }, c.forno, 0,
-            { QStringLiteral("50"), QStringLiteral("100") });
-        filho<QLineEdit>(*b.janela, "sensor_padrao/codigo")->setText(QString::number(c.sensor));
+        const Cenario c = dois_sensores_com_padrao(b, pasta, { QStringLiteral("50"), QStringLiteral("100") });
         filho<QPushButton>(*b.janela, "executar")->click();
         QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
         const QList<QStringList> lidas = b.janela->execucao()->linhas();
