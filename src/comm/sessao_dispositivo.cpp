@@ -25,22 +25,17 @@ void SessaoBase::pausar(int ms, std::function<void()> seguir)
     });
 }
 
-QString SessaoBase::identificacao_porta() const
+QString identificacao_da_porta(const ListaPortas& portas, const QString& porta)
 {
-    if (!servicos_.listar)
-        return {};
-    for (const PortaInfo& p : servicos_.listar())
-        if (p.nome == porta_)
+    for (const PortaInfo& p : portas)
+        if (p.nome == porta)
             return p.hwid;
     return {};
 }
 
-bool SessaoBase::mesma_identificacao_porta() const
+bool SessaoBase::mesma_identificacao_porta(const QString& agora) const
 {
-    if (identificacao_porta_.isEmpty())
-        return true;
-    const QString agora = identificacao_porta();
-    return agora.isEmpty() || agora == identificacao_porta_;
+    return identificacao_porta_.isEmpty() || agora.isEmpty() || agora == identificacao_porta_;
 }
 
 void SessaoBase::mostrar(const QString& texto, EstadoSpinner estado) const

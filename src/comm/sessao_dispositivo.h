@@ -55,6 +55,9 @@ template <class Driver> using ConferenciaDispositivo = std::function<bool(Driver
 // "O dispositivo encontrado em COM5 não é o mesmo ...".
 QString texto_outro_dispositivo(const QString& porta);
 
+// The hardware id a listing gives a port, empty when it lists none.
+QString identificacao_da_porta(const ListaPortas& portas, const QString& porta);
+
 // The non-template half: flags, the pace of the connection loop, the hardware id.
 class SessaoBase : public QObject {
 public:
@@ -70,10 +73,15 @@ public:
 protected:
     SessaoBase(ServicosSessao servicos, QString porta, QString prefixo, AvisosSessao avisos);
 
-    // The hardware id the catalogue lists for the port, empty when it lists none.
-    QString identificacao_porta() const;
-    // Whether the port catalogue still names the device of the first connection.
-    bool mesma_identificacao_porta() const;
+    // Whether the port catalogue's hardware id agora still names the device of the
+    // first connection (an empty one tells nothing).
+    bool mesma_identificacao_porta(const QString& agora) const;
+
+    // What the worker found once the port opened.
+    struct Conferida {
+        bool mesmo = true;
+        QString identificacao_porta;
+    };
     void mostrar(const QString& texto, EstadoSpinner estado) const;
     // A stranger on the port: the notice once per stranger, and the loop waits on.
     void avisar_outro_dispositivo();
@@ -188,31 +196,38 @@ private:
         ++pedidos_;
         const bool primeira = !conhecida_;
         trabalhador_->conectar(porta_, [](Resultado<void>) {});
+        // The catalogue is listed on the worker too: listing the system's ports can
+        // take longer than the interface may wait.
         trabalhador_->executar(
-            [conferencia = conferencia_, primeira](Driver& driver) {
+            [conferencia = conferencia_, primeira, listar = servicos_.listar, porta = porta_](
+                Driver& driver) {
+                Conferida c;
+                if (listar)
+                    c.identificacao_porta = identificacao_da_porta(listar(), porta);
                 if (!conferencia)
-                    return true;
+                    return c;
                 try {
-                    return conferencia(driver, primeira);
+                    c.mesmo = conferencia(driver, primeira);
                 } catch (const OperacaoAbortada&) {
                     throw;
                 } catch (...) {
                     // A device that cannot tell who it is at the first connection is
                     // met by the steps' own failure path; at a reconnection it is
                     // not spoken to until it can.
-                    if (primeira)
-                        return true;
-                    throw;
+                    if (!primeira)
+                        throw;
                 }
+                return c;
             },
-            [this, conectado = std::move(conectado), primeira](Resultado<bool> r) mutable {
+            [this, conectado = std::move(conectado), primeira](Resultado<Conferida> r) mutable {
                 --pedidos_;
                 if (abortada_) {
                     conectando_ = false;
                     return;
                 }
                 const bool aberta = r.ok();
-                const bool mesma = aberta && *r.valor && (primeira || mesma_identificacao_porta());
+                const bool mesma = aberta && r.valor->mesmo
+                    && (primeira || mesma_identificacao_porta(r.valor->identificacao_porta));
                 if (!mesma) {
                     trabalhador_->desconectar();
                     if (aberta)
@@ -223,7 +238,7 @@ private:
                 }
                 if (primeira) {
                     conhecida_ = true;
-                    identificacao_porta_ = identificacao_porta();
+                    identificacao_porta_ = r.valor->identificacao_porta;
                 }
                 conectando_ = false;
                 conectada_ = true;

@@ -7,6 +7,8 @@ namespace termovix::detalhes {
 struct Periodo {
     int quantidade = 0;
     QString unidade; // "dia(s)", "semana(s)", "mês(es)", "ano(s)"
+
+    bool operator==(const Periodo&) const = default;
 };
 
 struct Datas {

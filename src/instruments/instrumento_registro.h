@@ -49,6 +49,8 @@ struct RegistroInstrumento {
     QString tipo_sensor;
     QString resolucao_sensor;
     QString probe_auxiliar;
+
+    bool operator==(const RegistroInstrumento&) const = default;
 };
 
 // The standards and the multicalibration an instrument is calibrated with.
@@ -56,6 +58,8 @@ struct Vinculos {
     std::optional<qlonglong> calibrador;
     std::optional<qlonglong> forno;
     std::optional<qlonglong> multicalibracao;
+
+    bool operator==(const Vinculos&) const = default;
 };
 
 } // namespace termovix

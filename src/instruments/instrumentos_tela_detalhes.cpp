@@ -5,8 +5,8 @@
 #include "instruments/aba_faixas.h"
 #include "instruments/detalhes_consultas.h"
 #include "instruments/detalhes_registro.h"
+#include "instruments/detalhes_ui.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
-#include "instruments/instrumentos_tela_detalhes_quadros.h"
 #include "kit/campos.h"
 #include "kit/janelas.h"
 #include "kit/tamanho_campo.h"
@@ -41,8 +41,7 @@ struct Instrumentos_tela_detalhes::Impl : QObject {
     QWidget* janela;
     RegistroInstrumento carregado;
 
-    QTabWidget* abas = nullptr;
-    std::unique_ptr<detalhes_ui::AbaGerais> gerais;
+    detalhes_ui::Esqueleto e;
     detalhes_ui::QuadroCliente cliente {};
 
     // Standards tab; which of these exist depends on the type.
@@ -59,7 +58,6 @@ struct Instrumentos_tela_detalhes::Impl : QObject {
     std::optional<qlonglong> multical_oculta;
 
     Aba_faixas* faixas = nullptr;
-    detalhes_ui::Rodape* rodape = nullptr;
 
     Impl(Ambiente& amb_, AberturaDetalhes abertura, QWidget* j)
         : amb(amb_)
@@ -78,6 +76,14 @@ struct Instrumentos_tela_detalhes::Impl : QObject {
     void bloquear();
     RegistroInstrumento formulario() const;
     Vinculos vinculos() const;
+    struct Estado {
+        RegistroInstrumento registro;
+        Vinculos vinculos;
+        QList<PontoRegistro> pontos;
+        bool operator==(const Estado&) const = default;
+    };
+    Estado estado() const { return { formulario(), vinculos(), faixas->pontos() }; }
+    Estado inicial;
     void salvar();
 };
 
@@ -219,7 +225,7 @@ void Instrumentos_tela_detalhes::Impl::preparar_cadastro()
         carregado.diametro = QStringLiteral("Não aplicável");
         carregado.tipo_sensor = QStringLiteral("Não aplicável");
     }
-    gerais->preparar_cadastro(amb, janela);
+    e.gerais->preparar_cadastro(amb, janela);
 }
 
 bool Instrumentos_tela_detalhes::Impl::carregar()
@@ -236,7 +242,7 @@ bool Instrumentos_tela_detalhes::Impl::carregar()
     if (!r)
         return true;
     carregado = *r;
-    gerais->carregar(*r);
+    e.gerais->carregar(*r);
     cliente.quadro->definir(r->id_cliente);
     faixas->carregar(*r, pontos);
     if (calibrador)
@@ -257,7 +263,7 @@ bool Instrumentos_tela_detalhes::Impl::carregar()
 
 void Instrumentos_tela_detalhes::Impl::bloquear()
 {
-    gerais->bloquear();
+    e.gerais->bloquear();
     QList<QWidget*> desligar { cliente.selecionar, cliente.remover, cliente.cadastrar };
     for (QWidget* w : std::initializer_list<QWidget*> { selecionar_padrao, opcao_calibrador, opcao_multical,
              multical.remover, multical.cadastrar, remover_calibrador, cadastrar_padrao, remover_forno })
@@ -270,7 +276,7 @@ void Instrumentos_tela_detalhes::Impl::bloquear()
 RegistroInstrumento Instrumentos_tela_detalhes::Impl::formulario() const
 {
     RegistroInstrumento r = carregado;
-    gerais->aplicar(r);
+    e.gerais->aplicar(r);
     r.id_cliente = cliente.quadro->id();
     faixas->preencher(r);
     return r;
@@ -298,7 +304,7 @@ void Instrumentos_tela_detalhes::Impl::salvar()
     if (!editavel())
         return;
     if (const std::optional<QString> longo = campo_longo_demais_em(janela)) {
-        rodape->recusar(*longo);
+        e.rodape->recusar(*longo);
         return;
     }
     const RegistroInstrumento r = formulario();
@@ -307,7 +313,7 @@ void Instrumentos_tela_detalhes::Impl::salvar()
     const detalhes::Formulario f { r, v, pontos.size(), opcao_multical && opcao_multical->isChecked() };
     const bool novo = a.modo == ModoInstrumento::cadastrar;
     const QString recusa = novo ? detalhes::verificar_cadastro(f, amb.hoje()) : detalhes::verificar_edicao(f);
-    rodape->recusar(recusa);
+    e.rodape->recusar(recusa);
     if (!recusa.isEmpty())
         return;
 
@@ -330,17 +336,13 @@ void Instrumentos_tela_detalhes::Impl::salvar()
 
 Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDetalhes abertura, QWidget* pai)
     : QWidget(pai)
-    , d_(new Impl(amb, std::move(abertura), this))
+    , d_(std::make_unique<Impl>(amb, std::move(abertura), this))
 {
     const AberturaDetalhes& a = d_->a;
-    setObjectName(QStringLiteral("Instrumentos_tela_detalhes"));
-    auto* raiz = new QVBoxLayout(this);
-    d_->abas = detalhes_ui::abas_da_janela(this, raiz, a.tipo_descricao);
-    d_->gerais
-        = std::make_unique<detalhes_ui::AbaGerais>(amb, a, true, rotulo_obrigatorio(QStringLiteral("Tipo")));
-    d_->abas->addTab(d_->gerais->aba, style()->standardIcon(QStyle::SP_FileDialogInfoView),
-        QStringLiteral("Informações gerais"));
-    d_->abas->addTab(d_->construir_cliente(), style()->standardIcon(QStyle::SP_DirHomeIcon),
+    detalhes_ui::Esqueleto& e = d_->e;
+    e = detalhes_ui::esqueleto(amb, this, a, QStringLiteral("Instrumentos_tela_detalhes"), true,
+        rotulo_obrigatorio(QStringLiteral("Tipo")));
+    e.abas->addTab(d_->construir_cliente(), style()->standardIcon(QStyle::SP_DirHomeIcon),
         QStringLiteral("Cliente (Opcional)"));
     if (!TipoInstrumento(a.id_tipo).do_usuario()) {
         const QString titulo = TipoInstrumento(a.id_tipo) == TipoInstrumento::Embutido::indicador_temperatura
@@ -348,45 +350,20 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
             : TipoInstrumento(a.id_tipo) == TipoInstrumento::Embutido::sensor_temperatura
             ? QStringLiteral("Padrões")
             : QStringLiteral("Calibrador padrão");
-        d_->abas->addTab(d_->construir_padroes(), style()->standardIcon(QStyle::SP_DriveHDIcon), titulo);
+        e.abas->addTab(d_->construir_padroes(), style()->standardIcon(QStyle::SP_DriveHDIcon), titulo);
     }
     d_->faixas = new Aba_faixas(amb, nullptr, a.modo, a.id_tipo, a.tipo_descricao, a.automacao);
     d_->faixas->setObjectName(QStringLiteral("aba_faixas"));
-    d_->abas->addTab(
+    e.abas->addTab(
         d_->faixas, style()->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Faixas"));
-    d_->abas->addTab(d_->gerais->construir_notificacoes(),
-        style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Notificações"));
-    detalhes_ui::aba_historico(amb, d_->abas, a);
-    d_->rodape = new detalhes_ui::Rodape(this, raiz, a.modo, [this] {
-        if (d_->a.modo == ModoInstrumento::cadastrar)
-            incluir_registro();
-        else
-            alterar_registro();
-    });
-    detalhes_ui::botao_alteracoes(amb, this, *d_->rodape, a);
-
-    const bool editavel = d_->editavel();
-
-    if (a.modo == ModoInstrumento::cadastrar) {
-        d_->preparar_cadastro();
-    } else if (!a.id_instrumento || !d_->carregar()) {
-        // Nothing to show: the window goes as soon as it has opened.
-        amb.depois(0, this, [this] { on_closing(this); });
-    }
-    if (editavel) {
-        verif_campos(d_->gerais->identificacao);
-        vigiar_obrigatorio(d_->gerais->identificacao);
-    } else {
-        d_->bloquear();
-    }
-    resize(size_width(900), size_height(680));
-    centralizar_depois(amb, this);
+    detalhes_ui::concluir(amb, this, a, e,
+        { [this] { d_->preparar_cadastro(); }, [this] { return d_->carregar(); }, [this] { d_->bloquear(); },
+            [this] { d_->salvar(); }, [this] { d_->inicial = d_->estado(); },
+            [this] { return !(d_->estado() == d_->inicial); } },
+        QSize(900, 680));
 }
 
-Instrumentos_tela_detalhes::~Instrumentos_tela_detalhes()
-{
-    delete d_;
-}
+Instrumentos_tela_detalhes::~Instrumentos_tela_detalhes() = default;
 
 void Instrumentos_tela_detalhes::incluir_registro()
 {

@@ -3,9 +3,9 @@
 #include "base/ambiente.h"
 #include "base/datas.h"
 #include "instruments/detalhes_consultas.h"
+#include "instruments/detalhes_ui.h"
 #include "instruments/instrumento_sql.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
-#include "instruments/instrumentos_tela_detalhes_quadros.h"
 #include "instruments/sensor_registro.h"
 #include "kit/campos.h"
 #include "kit/estilo.h"
@@ -45,8 +45,7 @@ struct Instrumentos_tela_detalhes_sensores::Impl : QObject {
     QWidget* janela;
     RegistroInstrumento carregado;
 
-    QTabWidget* abas = nullptr;
-    std::unique_ptr<detalhes_ui::AbaGerais> gerais;
+    detalhes_ui::Esqueleto e;
 
     QComboBox* tipo_elemento = nullptr;
     QCheckBox* lumic = nullptr;
@@ -61,8 +60,6 @@ struct Instrumentos_tela_detalhes_sensores::Impl : QObject {
     QRadioButton* opcao_multical = nullptr;
     QPushButton* selecionar_cadastro = nullptr;
     detalhes_ui::QuadroMulticalibracao multical {};
-
-    detalhes_ui::Rodape* rodape = nullptr;
 
     Impl(Ambiente& amb_, AberturaDetalhes abertura, QWidget* j)
         : amb(amb_)
@@ -81,9 +78,17 @@ struct Instrumentos_tela_detalhes_sensores::Impl : QObject {
     QWidget* construir_especificas();
     QWidget* construir_calibracao();
     void preparar_cadastro();
-    void carregar();
+    bool carregar();
     void bloquear();
     RegistroInstrumento formulario() const;
+    struct Estado {
+        RegistroInstrumento registro;
+        bool com_multicalibracao = false;
+        std::optional<qlonglong> multicalibracao;
+        bool operator==(const Estado&) const = default;
+    };
+    Estado estado() const { return { formulario(), opcao_multical->isChecked(), multical.quadro->id() }; }
+    Estado inicial;
     void salvar();
 
 protected:
@@ -238,21 +243,21 @@ void Instrumentos_tela_detalhes_sensores::Impl::preparar_cadastro()
 {
     if (fios)
         fios->setCurrentText(QStringLiteral("3 fios"));
-    gerais->preparar_cadastro(amb, janela);
+    e.gerais->preparar_cadastro(amb, janela);
 }
 
-void Instrumentos_tela_detalhes_sensores::Impl::carregar()
+bool Instrumentos_tela_detalhes_sensores::Impl::carregar()
 {
     Connector banco = amb.conector(nullptr, AvisoFalha::nenhum);
     const std::optional<RegistroInstrumento> r = sensor::carregar(banco, *a.id_instrumento);
     if (banco.falhou()) {
         amb.mensagens->erro(janela, QString(), banco.falha());
-        return;
+        return false;
     }
     if (!r)
-        return;
+        return true;
     carregado = *r;
-    gerais->carregar(*r);
+    e.gerais->carregar(*r);
     tipo_elemento->setCurrentText(r->faixa_nome);
     lumic->setChecked(r->probe_auxiliar == QStringLiteral("1"));
     if (fios)
@@ -267,11 +272,12 @@ void Instrumentos_tela_detalhes_sensores::Impl::carregar()
         opcao_multical->setChecked(true);
         multical.quadro->definir(*m);
     }
+    return true;
 }
 
 void Instrumentos_tela_detalhes_sensores::Impl::bloquear()
 {
-    gerais->bloquear();
+    e.gerais->bloquear();
     muda_status_campos({ comprimento, diametro });
     QList<QWidget*> desligar { tipo_elemento, lumic, descricao, resolucao, cliente.selecionar,
         cliente.remover, cliente.cadastrar, opcao_forno, opcao_multical, selecionar_cadastro,
@@ -285,7 +291,7 @@ void Instrumentos_tela_detalhes_sensores::Impl::bloquear()
 RegistroInstrumento Instrumentos_tela_detalhes_sensores::Impl::formulario() const
 {
     RegistroInstrumento r = carregado;
-    gerais->aplicar(r);
+    e.gerais->aplicar(r);
     r.id_cliente = cliente.quadro->id();
     r.faixa_nome = tipo_elemento->currentText();
     r.tipo_sensor = descricao->currentText();
@@ -301,19 +307,19 @@ void Instrumentos_tela_detalhes_sensores::Impl::salvar()
     if (a.modo == ModoInstrumento::visualizar)
         return;
     if (const std::optional<QString> longo = campo_longo_demais_em(janela)) {
-        rodape->recusar(*longo);
+        e.rodape->recusar(*longo);
         return;
     }
     RegistroInstrumento r = formulario();
     const sensor::Formulario f { r, opcao_multical->isChecked(), multical.quadro->id(),
-        gerais->prazos->base() };
+        e.gerais->prazos->base() };
     if (const QString recusa = sensor::verificar(f); !recusa.isEmpty()) {
         if (!verificar_resolucao())
             resolucao->setFocus();
-        rodape->recusar(recusa);
+        e.rodape->recusar(recusa);
         return;
     }
-    rodape->recusar(QString());
+    e.rodape->recusar(QString());
     verificar_resolucao();
     {
         Connector consulta = amb.conector(nullptr, AvisoFalha::nenhum);
@@ -339,54 +345,24 @@ void Instrumentos_tela_detalhes_sensores::Impl::salvar()
 Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
     Ambiente& amb, AberturaDetalhes abertura, QWidget* pai)
     : QWidget(pai)
-    , d_(new Impl(amb, std::move(abertura), this))
+    , d_(std::make_unique<Impl>(amb, std::move(abertura), this))
 {
     const AberturaDetalhes& a = d_->a;
-    setObjectName(QStringLiteral("Instrumentos_tela_detalhes_sensores"));
-    auto* raiz = new QVBoxLayout(this);
-    d_->abas = detalhes_ui::abas_da_janela(this, raiz, a.tipo_descricao);
-    d_->gerais = std::make_unique<detalhes_ui::AbaGerais>(amb, a, false, QStringLiteral("Tipo de sensor"));
-    QWidget* gerais = d_->gerais->aba;
-    QWidget* especificas = d_->construir_especificas();
-    QWidget* calibracao = d_->construir_calibracao();
-    QWidget* notificacoes = d_->gerais->construir_notificacoes();
-    d_->abas->addTab(
-        gerais, style()->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("Informações gerais"));
-    d_->abas->addTab(especificas, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+    detalhes_ui::Esqueleto& e = d_->e;
+    e = detalhes_ui::esqueleto(amb, this, a, QStringLiteral("Instrumentos_tela_detalhes_sensores"), false,
+        QStringLiteral("Tipo de sensor"));
+    e.abas->addTab(d_->construir_especificas(), style()->standardIcon(QStyle::SP_FileDialogDetailedView),
         QStringLiteral("Informações específicas"));
-    d_->abas->addTab(
-        calibracao, style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Calibração"));
-    d_->abas->addTab(notificacoes, style()->standardIcon(QStyle::SP_MessageBoxInformation),
-        QStringLiteral("Notificações"));
-    detalhes_ui::aba_historico(amb, d_->abas, a);
-    d_->rodape = new detalhes_ui::Rodape(this, raiz, a.modo, [this] {
-        if (d_->a.modo == ModoInstrumento::cadastrar)
-            incluir_registro();
-        else
-            alterar_registro();
-    });
-    detalhes_ui::botao_alteracoes(amb, this, *d_->rodape, a);
-
-    if (a.modo == ModoInstrumento::cadastrar) {
-        d_->preparar_cadastro();
-        verif_campos(d_->gerais->identificacao);
-    } else if (a.id_instrumento) {
-        d_->carregar();
-        if (a.modo == ModoInstrumento::editar)
-            verif_campos(d_->gerais->identificacao);
-    }
-    if (a.modo != ModoInstrumento::visualizar)
-        vigiar_obrigatorio(d_->gerais->identificacao);
-    else
-        d_->bloquear();
-    resize(size_width(760), size_height(620));
-    centralizar_depois(amb, this);
+    e.abas->addTab(d_->construir_calibracao(), style()->standardIcon(QStyle::SP_BrowserReload),
+        QStringLiteral("Calibração"));
+    detalhes_ui::concluir(amb, this, a, e,
+        { [this] { d_->preparar_cadastro(); }, [this] { return d_->carregar(); }, [this] { d_->bloquear(); },
+            [this] { d_->salvar(); }, [this] { d_->inicial = d_->estado(); },
+            [this] { return !(d_->estado() == d_->inicial); } },
+        QSize(760, 620));
 }
 
-Instrumentos_tela_detalhes_sensores::~Instrumentos_tela_detalhes_sensores()
-{
-    delete d_;
-}
+Instrumentos_tela_detalhes_sensores::~Instrumentos_tela_detalhes_sensores() = default;
 
 void Instrumentos_tela_detalhes_sensores::incluir_registro()
 {

@@ -4,6 +4,7 @@
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 
 #include <QWidget>
+#include <memory>
 
 namespace termovix {
 
@@ -19,7 +20,7 @@ public:
 
 private:
     struct Impl;
-    Impl* d_;
+    std::unique_ptr<Impl> d_;
 };
 
 } // namespace termovix

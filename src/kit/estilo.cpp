@@ -190,13 +190,53 @@ void aplicar_tema(QApplication& app)
     }
 }
 
-void cor_texto(QWidget* widget, const QColor& cor)
+namespace {
+
+void pintar_texto(QWidget* widget, const QColor& cor)
 {
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, cor);
     p.setColor(QPalette::Text, cor);
     p.setColor(QPalette::ButtonText, cor);
     widget->setPalette(p);
+}
+
+// The program's style sheet sets a widget's palette whenever it polishes it (at the
+// first display, again when the window is given its opener), which would drop a
+// colour given before: the colour is painted again after each polish.
+class CorDoTexto : public QObject {
+public:
+    CorDoTexto(QWidget* widget, const QColor& cor)
+        : QObject(widget)
+        , cor_(cor)
+    {
+        setObjectName(QStringLiteral("cor_do_texto"));
+        widget->installEventFilter(this);
+    }
+    void mudar(const QColor& cor) { cor_ = cor; }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Polish || evento->type() == QEvent::StyleChange)
+            pintar_texto(static_cast<QWidget*>(alvo), cor_);
+        return false;
+    }
+
+private:
+    QColor cor_;
+};
+
+} // namespace
+
+void cor_texto(QWidget* widget, const QColor& cor)
+{
+    auto* fixa = widget->findChild<CorDoTexto*>(QStringLiteral("cor_do_texto"), Qt::FindDirectChildrenOnly);
+    if (fixa)
+        fixa->mudar(cor);
+    else
+        new CorDoTexto(widget, cor);
+    pintar_texto(widget, cor);
 }
 
 } // namespace termovix::estilo

@@ -2,9 +2,13 @@
 
 #include "base/ambiente.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -58,6 +62,66 @@ void abrir_janela(QWidget* janela, QWidget* pai)
     }
     janela->raise();
     janela->activateWindow();
+}
+
+namespace {
+
+// Remembers whether a drop-down list was open when the Esc key started: the list
+// closes itself on the key before the window's shortcut runs, so by then it is gone.
+class EscComLista : public QObject {
+public:
+    static EscComLista& instalado()
+    {
+        static QPointer<EscComLista> filtro;
+        if (!filtro) {
+            filtro = new EscComLista(qApp);
+            qApp->installEventFilter(filtro);
+        }
+        return *filtro;
+    }
+    // True while the Esc being pressed found a list open.
+    bool consumir()
+    {
+        const bool havia = lista_aberta_;
+        lista_aberta_ = false;
+        return havia;
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        const QEvent::Type t = evento->type();
+        if ((t == QEvent::ShortcutOverride || t == QEvent::KeyPress || t == QEvent::KeyRelease)
+            && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+            if (t == QEvent::KeyRelease)
+                lista_aberta_ = false; // the key is over, whatever it did
+            else if (QApplication::activePopupWidget())
+                lista_aberta_ = true;
+        }
+        return QObject::eventFilter(alvo, evento);
+    }
+
+private:
+    using QObject::QObject;
+    bool lista_aberta_ = false;
+};
+
+} // namespace
+
+QShortcut* atalho_esc(QWidget* janela, std::function<void()> acao)
+{
+    EscComLista& filtro = EscComLista::instalado();
+    auto* atalho = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
+    atalho->setContext(Qt::WindowShortcut);
+    QObject::connect(atalho, &QShortcut::activated, janela, [acao = std::move(acao), &filtro] {
+        if (filtro.consumir()) {
+            if (QWidget* lista = QApplication::activePopupWidget())
+                lista->close();
+            return;
+        }
+        acao();
+    });
+    return atalho;
 }
 
 void on_closing(QWidget* janela)

@@ -4,7 +4,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
+class QShortcut;
 class QWidget;
 
 namespace termovix {
@@ -15,6 +17,9 @@ struct Ambiente;
 void abrir_janela(QWidget* janela, QWidget* pai);
 // Closes and destroys the window; the grab returns to its opener.
 void on_closing(QWidget* janela);
+// The window's Esc key: runs acao, unless a drop-down list (or another popup) is
+// open, which Esc then only closes.
+QShortcut* atalho_esc(QWidget* janela, std::function<void()> acao);
 // Centres the window over its screen 100 ms after it opens (once the window
 // system has placed and sized it).
 void centralizar_depois(const Ambiente& amb, QWidget* janela);

@@ -59,7 +59,7 @@ AcaoSair ControleFase::ao_sair(bool abortada) const
     case Fase::emitindo:
         return AcaoSair::nenhuma;
     case Fase::emitida:
-        return abortada ? AcaoSair::nenhuma : AcaoSair::abortar;
+        return AcaoSair::fechar;
     }
     return AcaoSair::nenhuma;
 }

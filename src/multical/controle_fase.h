@@ -2,7 +2,7 @@
 // Where a multicalibration window stands between its setup and its certificates, and
 // what its two buttons (and F5/Esc, which press them) do there: the green one starts
 // the run and later issues the certificates; the red one leaves the setup, aborts
-// the run.
+// the run, and closes the window once the certificates are issued.
 namespace termovix::multical {
 
 enum class Fase { configuracao, execucao, pronta_para_emitir, emitindo, emitida };

@@ -91,7 +91,7 @@ void Multicalibracoes_tela_cadastrar::ligar_atalhos()
         atalho(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { salvar_multicalibracao_como(); }) };
     // The keys press the buttons, whatever those do at the time.
     atalho(QKeySequence(Qt::Key_F5), [this] { btn_executar->click(); });
-    atalho(QKeySequence(Qt::Key_Escape), [this] { btn_sair->click(); });
+    atalho_esc(this, [this] { btn_sair->click(); });
 
     connect(lnk_cadastrar, &QPushButton::clicked, this,
         [this] { abrir_instrumentos_cadastrar(amb_, usuario_, this); });
@@ -226,6 +226,7 @@ bool Multicalibracoes_tela_cadastrar::carregar_dados(qlonglong id)
     if (estabilizacao->text() == d.estabilizacao
         && multical::estabilizacao_renumerada(d.estabilizacao, d.canais))
         estabilizacao_renumerada_ = d.estabilizacao;
+    salva_ = formatar_dicionario();
     return true;
 }
 
@@ -295,7 +296,9 @@ void Multicalibracoes_tela_cadastrar::salvar_multicalibracao()
     }
     atualiza_arvore_pontos();
     Connector banco = amb_.conector(this);
-    mostrar_gravacao(multical::salvar(banco, formatar_dicionario()));
+    const multical::Definicao d = formatar_dicionario();
+    if (mostrar_gravacao(multical::salvar(banco, d)))
+        salva_ = d;
 }
 
 bool Multicalibracoes_tela_cadastrar::mostrar_gravacao(const multical::ResultadoGravacao& r)
@@ -315,8 +318,18 @@ void Multicalibracoes_tela_cadastrar::salvar_multicalibracao_como()
     if (!nome || !texto_cabe(amb_, this, *nome, QStringLiteral("Nome"), tamanho::nome))
         return;
     Connector banco = amb_.conector(this);
-    if (mostrar_gravacao(multical::salvar_como(banco, formatar_dicionario(), *nome)))
+    const multical::Definicao d = formatar_dicionario();
+    if (mostrar_gravacao(multical::salvar_como(banco, d, *nome))) {
         titulo(*nome);
+        salva_ = d;
+    }
+}
+
+bool Multicalibracoes_tela_cadastrar::descartar_alteracoes()
+{
+    if (fase() != Fase::configuracao || formatar_dicionario() == salva_)
+        return true;
+    return amb_.mensagens->sim_nao(this, QString(), QStringLiteral("Descartar as alterações não salvas?"));
 }
 
 void Multicalibracoes_tela_cadastrar::command_sair()
@@ -329,7 +342,7 @@ void Multicalibracoes_tela_cadastrar::command_sair()
 
 void Multicalibracoes_tela_cadastrar::closeEvent(QCloseEvent* evento)
 {
-    if (!saiu_ && !encerrar_execucao()) {
+    if (!saiu_ && (!descartar_alteracoes() || !encerrar_execucao())) {
         evento->ignore();
         return;
     }

@@ -167,6 +167,8 @@ private:
     bool mostrar_gravacao(const multical::ResultadoGravacao& r);
 
     void botao_executar();
+    // During setup, leaving with unsaved changes asks first; false when the user stays.
+    bool descartar_alteracoes();
     // After step 9 and before the issue the readings exist only in this window, so
     // leaving then is asked first. False when the operator keeps the window.
     bool descartar_resultados();
@@ -224,6 +226,8 @@ private:
     QString modelo_forno_;
     std::function<void()> ao_sair_;
     bool saiu_ = false;
+    // The definition as last loaded or saved: leaving with anything else asks first.
+    multical::Definicao salva_;
     multical::ControleFase fases_;
     QStringList emitidos_; // instruments of the run with their certificate
     QList<QShortcut*> atalhos_salvar_;

@@ -97,6 +97,7 @@ void Multicalibracoes_tela_cadastrar::montar()
     connect(btn_executar, &QPushButton::clicked, this, &Multicalibracoes_tela_cadastrar::botao_executar);
     ligar_atalhos();
     mostrar_estabilizacao(variante_.sem_padrao);
+    salva_ = formatar_dicionario();
 }
 
 QWidget* Multicalibracoes_tela_cadastrar::aba_instrumentos()

@@ -18,6 +18,8 @@
 
 using namespace termovix;
 
+Q_DECLARE_METATYPE(termovix::ModoInstrumento)
+
 namespace {
 
 struct Janela {
@@ -97,6 +99,10 @@ private slots:
     void editar_reescreve_multicalibracao_e_mantem_notificacoes();
     void datas_seguem_a_periodicidade();
     void visualizar_bloqueia_tudo();
+    void sair_com_alteracoes_pergunta_data();
+    void sair_com_alteracoes_pergunta();
+    void registro_ilegivel_fecha_a_janela_data();
+    void registro_ilegivel_fecha_a_janela();
 };
 
 void TestSensores::recusas_data()
@@ -420,6 +426,66 @@ void TestSensores::visualizar_bloqueia_tudo()
     QVERIFY(QTest::qWaitForWindowActive(j.w.data()));
     QTest::keyClick(j.campo("identificacao"), Qt::Key_Escape);
     QVERIFY(j.fechou());
+}
+
+// A record that cannot be read is never left on screen as an empty form that a save
+// would write over it: the database's message, then the window goes.
+void TestSensores::registro_ilegivel_fecha_a_janela_data()
+{
+    QTest::addColumn<ModoInstrumento>("modo");
+    QTest::newRow("editar") << ModoInstrumento::editar;
+    QTest::newRow("visualizar") << ModoInstrumento::visualizar;
+}
+
+void TestSensores::registro_ilegivel_fecha_a_janela()
+{
+    QFETCH(ModoInstrumento, modo);
+    teste::AmbienteDeTeste t;
+    Connector b = t.banco();
+    const qlonglong id = novo_sensor(b, 7, 322, QStringLiteral("4 fios"));
+    b.update(QStringLiteral("ALTER TABLE status RENAME TO status_antigo"));
+    Janela j;
+    abrir(j, t, modo, 7, id);
+    QCOMPARE(t.mensagens.caixas.size(), 1);
+    QCOMPARE(t.mensagens.caixas.first().titulo, QString());
+    QVERIFY(t.mensagens.caixas.first().texto.contains(QStringLiteral("status")));
+    t.tempo.avancar(0);
+    QVERIFY(j.fechou());
+}
+
+// Leaving a changed form asks first; an untouched one, or one that its save closes,
+// goes without a word.
+void TestSensores::sair_com_alteracoes_pergunta_data()
+{
+    QTest::addColumn<QString>("identificacao"); // the tag typed, "" for none
+    QTest::addColumn<bool>("salvar");
+    QTest::addColumn<bool>("descartar");
+    QTest::addColumn<bool>("pergunta");
+    QTest::addColumn<bool>("fecha");
+    QTest::newRow("sem alterações") << QString() << false << false << false << true;
+    QTest::newRow("alterada, o usuário fica") << "S-2" << false << false << true << false;
+    QTest::newRow("alterada, o usuário descarta") << "S-2" << false << true << true << true;
+    QTest::newRow("alterada e salva") << "S-2" << true << false << false << true;
+}
+
+void TestSensores::sair_com_alteracoes_pergunta()
+{
+    QFETCH(QString, identificacao);
+    QFETCH(bool, salvar);
+    QFETCH(bool, descartar);
+    QFETCH(bool, pergunta);
+    QFETCH(bool, fecha);
+    teste::AmbienteDeTeste t;
+    Connector b = t.banco();
+    const qlonglong id = novo_sensor(b, 7, 322, QStringLiteral("4 fios"));
+    Janela j;
+    abrir(j, t, ModoInstrumento::editar, 7, id);
+    if (!identificacao.isEmpty())
+        j.campo("identificacao")->setText(identificacao);
+    t.mensagens.respostas = { descartar ? Mensagens::Resposta::sim : Mensagens::Resposta::nao };
+    j.botao(salvar ? "salvar" : "sair")->click();
+    QCOMPARE(t.mensagens.textos().contains(QStringLiteral("Descartar as alterações não salvas?")), pergunta);
+    QCOMPARE(j.fechou(), fecha);
 }
 
 QTEST_MAIN(TestSensores)

@@ -70,6 +70,8 @@ private slots:
             << AcaoSair::perguntar_e_abortar;
         QTest::newRow("emitindo") << Fase::emitindo << false << AcaoExecutar::nenhuma << AcaoSair::nenhuma
                                   << AcaoSair::nenhuma;
+        QTest::newRow("certificados emitidos")
+            << Fase::emitida << false << AcaoExecutar::nenhuma << AcaoSair::fechar << AcaoSair::fechar;
         QTest::newRow("emitindo, abortada")
             << Fase::emitindo << true << AcaoExecutar::nenhuma << AcaoSair::nenhuma << AcaoSair::nenhuma;
     }

@@ -507,6 +507,8 @@ void TesteExecucao::outro_dispositivo_na_mesma_porta()
         = outro == "calibrador" ? corrida.painel.spinners_calibrador : corrida.painel.spinners_forno;
     QVERIFY2(spinners.last().endsWith(aviso), qPrintable(spinners.last()));
 
+    // The listing is read on the device's worker: changed only while no attempt runs.
+    corrida.assentar();
     if (proprio)
         alvo.trocar(std::move(proprio));
     else

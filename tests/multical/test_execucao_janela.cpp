@@ -416,10 +416,12 @@ private slots:
         ativar(b.janela.data());
         QTest::keyClick(b.janela.data(), Qt::Key_F5);
         QCOMPARE(pdfs(pasta).size(), 2);
+        // Leaving after the issue closes at once: the run ended well, nothing is aborted.
         QTest::keyClick(b.janela.data(), Qt::Key_Escape);
-        QCOMPARE(b.saidas, 0);
-        b.inst.tempo.avancar(1000);
         QCOMPARE(b.saidas, 1);
+        QCOMPARE(b.aba()->status_->text(), QStringLiteral("Concluído"));
+        descartar_fechadas();
+        QVERIFY(!b.janela);
     }
 
     // A certificate that cannot be written (an identification no folder can take)
@@ -486,7 +488,7 @@ private slots:
         QFETCH(bool, emitir);
         Bancada b(multical::Tipo::sensores, true);
         const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
-        const Cenario c = dois_sensores_com_padrao(b, pasta, { QStringLiteral("50"), QStringLiteral("100") });
+        dois_sensores_com_padrao(b, pasta, { QStringLiteral("50"), QStringLiteral("100") });
         filho<QPushButton>(*b.janela, "executar")->click();
         QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
         const QList<QStringList> lidas = b.janela->execucao()->linhas();

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
@@ -816,6 +817,106 @@ private slots:
         descartar_fechadas();
         QVERIFY(!guarda);
         QCOMPARE(chamadas, 1);
+    }
+
+    // The stabilisation channel has its colour from the window's first display, on the
+    // path every opener takes (loaded before the window is shown).
+    void cor_da_estabilizacao_desde_a_abertura_data()
+    {
+        QTest::addColumn<Tipo>("tipo");
+        QTest::addColumn<QString>("guardado"); // "" new window, "padrao" reference sensor, else channel
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<bool>("definido");
+        QTest::newRow("sensores, nova") << Tipo::sensores << QString() << "Não definido" << false;
+        QTest::newRow("indicadores, nova") << Tipo::indicadores << QString() << "PV" << true;
+        QTest::newRow("carregada com sensor padrão") << Tipo::sensores << "padrao"
+                                                     << "Canal 0" << true;
+        QTest::newRow("carregada com sensor em teste") << Tipo::sensores << "Canal 1"
+                                                       << "Canal 1" << true;
+    }
+    void cor_da_estabilizacao_desde_a_abertura()
+    {
+        QFETCH(Tipo, tipo);
+        QFETCH(QString, guardado);
+        QFETCH(QString, mostrado);
+        QFETCH(bool, definido);
+        InstalacaoMultical inst;
+        // The program's theme: its style sheet is what polishes the fields.
+        estilo::aplicar_tema(*qApp);
+        const auto sem_tema = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        qlonglong id = 0;
+        if (!guardado.isEmpty()) {
+            multical::Definicao d;
+            d.tipo = tipo;
+            if (guardado == QStringLiteral("padrao"))
+                d.sensor_padrao = QString::number(inst.termopar_padrao(QStringLiteral("S")));
+            else
+                d.estabilizacao = guardado;
+            Connector banco = inst.banco();
+            id = multical::salvar_como(banco, d, QStringLiteral("A")).id;
+        }
+        QWidget pai;
+        abrir_multicalibracao(inst, &pai, tipo, QStringLiteral("ana"), id);
+        auto* j = janela_aberta<Multicalibracoes_tela_cadastrar>();
+        QVERIFY(j);
+        const QLineEdit* canal = filho<QLineEdit>(*j, "estabilizacao");
+        QCOMPARE(canal->text(), mostrado);
+        QCOMPARE(canal->palette().color(QPalette::Text), definido ? estilo::sucesso : estilo::perigo);
+    }
+
+    void esc_com_lista_aberta_fecha_so_a_lista()
+    {
+        InstalacaoMultical inst;
+        QPointer<Multicalibracoes_tela_cadastrar> j = nova(inst, Tipo::sensores).release();
+        ativar(j);
+        filho<QComboBox>(*j, "unidade")->showPopup();
+        QWidget* lista = QApplication::activePopupWidget();
+        QVERIFY(lista);
+        QTest::keyClick(lista->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(j && j->isVisible());
+        delete j.data();
+    }
+
+    // Leaving the setup with changes not saved asks first; an untouched or saved
+    // definition goes without a word.
+    void sair_com_alteracoes_pergunta_data()
+    {
+        QTest::addColumn<bool>("alterar");
+        QTest::addColumn<bool>("salvar");
+        QTest::addColumn<bool>("descartar");
+        QTest::addColumn<bool>("pergunta");
+        QTest::addColumn<bool>("fecha");
+        QTest::newRow("sem alterações") << false << false << false << false << true;
+        QTest::newRow("alterada, o usuário fica") << true << false << false << true << false;
+        QTest::newRow("alterada, o usuário descarta") << true << false << true << true << true;
+        QTest::newRow("alterada e salva") << true << true << false << false << true;
+    }
+    void sair_com_alteracoes_pergunta()
+    {
+        QFETCH(bool, alterar);
+        QFETCH(bool, salvar);
+        QFETCH(bool, descartar);
+        QFETCH(bool, pergunta);
+        QFETCH(bool, fecha);
+        InstalacaoMultical inst;
+        int saidas = 0;
+        QPointer<Multicalibracoes_tela_cadastrar> j
+            = nova(inst, Tipo::sensores, [&saidas] { ++saidas; }).release();
+        if (alterar)
+            adicionar_ponto(*j, QStringLiteral("100"));
+        if (salvar) {
+            inst.prompts.respostas = { QStringLiteral("Forno 1") };
+            j->salvar_multicalibracao();
+        }
+        inst.mensagens.respostas = { descartar ? Mensagens::Resposta::sim : Mensagens::Resposta::nao };
+        filho<QPushButton>(*j, "sair")->click();
+        descartar_fechadas();
+        QCOMPARE(inst.mensagens.textos().contains(QStringLiteral("Descartar as alterações não salvas?")),
+            pergunta);
+        QCOMPARE(j.isNull(), fecha);
+        QCOMPARE(saidas, fecha ? 1 : 0);
+        delete j.data();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "instruments/instrumentos_tela_detalhes_quadros.h"
+#include "instruments/detalhes_ui.h"
 
 #include "audit/trilha_tela.h"
 #include "base/ambiente.h"
@@ -17,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,11 @@
 #include <QVBoxLayout>
 
 namespace termovix::detalhes_ui {
+
+namespace {
+// Set on a window whose save is closing it.
+constexpr const char* propriedade_gravado = "gravado";
+} // namespace
 
 QuadroCodigo::QuadroCodigo(
     Ambiente& amb, QWidget* pai, const QString& titulo, const QStringList& rotulos, Carregar carregar)
@@ -212,8 +218,7 @@ Rodape::Rodape(QWidget* janela, QVBoxLayout* layout, ModoInstrumento modo, std::
     sair = botao(janela, QStringLiteral("Sair (Esc)"), "sair");
     botoes->addWidget(sair);
     connect(sair, &QPushButton::clicked, janela, [janela] { on_closing(janela); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
-    connect(esc, &QShortcut::activated, sair, &QPushButton::click);
+    atalho_esc(janela, [b = sair] { b->click(); });
     if (modo != ModoInstrumento::visualizar) {
         salvar = botao(janela,
             modo == ModoInstrumento::cadastrar ? QStringLiteral("Cadastrar (F5)")
@@ -459,6 +464,7 @@ void concluir_gravacao(Ambiente& amb, QWidget* janela, bool novo, std::function<
 {
     // Closing may delete the window: the opener and the hook are taken first.
     QWidget* dono = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
+    janela->setProperty(propriedade_gravado, true);
     if (novo) {
         on_closing(janela);
         amb.toast(TipoToast::success, dono, QStringLiteral("Instrumento cadastrado com êxito"), QString());
@@ -487,13 +493,82 @@ void botao_alteracoes(Ambiente& amb, QWidget* janela, Rodape& rodape, const Aber
             1, botao_historico_alteracoes(amb, janela, QStringLiteral("instrumento"), *a.id_instrumento));
 }
 
-QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& tipo_descricao)
+Esqueleto esqueleto(Ambiente& amb, QWidget* janela, const AberturaDetalhes& a, const QString& nome,
+    bool com_modelo, const QString& rotulo_tipo)
 {
-    janela->setWindowTitle(QStringLiteral("Tela de Cadastro - ") + tipo_descricao);
-    auto* abas = new QTabWidget(janela);
-    abas->setObjectName(QStringLiteral("abas"));
-    raiz->addWidget(abas, 1);
-    return abas;
+    Esqueleto e;
+    janela->setObjectName(nome);
+    janela->setWindowTitle(QStringLiteral("Tela de Cadastro - ") + a.tipo_descricao);
+    e.raiz = new QVBoxLayout(janela);
+    e.abas = new QTabWidget(janela);
+    e.abas->setObjectName(QStringLiteral("abas"));
+    e.raiz->addWidget(e.abas, 1);
+    e.gerais = std::make_unique<AbaGerais>(amb, a, com_modelo, rotulo_tipo);
+    e.abas->addTab(e.gerais->aba, janela->style()->standardIcon(QStyle::SP_FileDialogInfoView),
+        QStringLiteral("Informações gerais"));
+    return e;
+}
+
+namespace {
+
+// Asks before a changed form is closed, unless its save is what closes it.
+class PerguntaAoFechar : public QObject {
+public:
+    PerguntaAoFechar(Ambiente& amb, QWidget* janela, std::function<bool()> alterado)
+        : QObject(janela)
+        , amb_(amb)
+        , alterado_(std::move(alterado))
+    {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Close || alvo->property(propriedade_gravado).toBool() || !alterado_())
+            return false;
+        auto* janela = static_cast<QWidget*>(alvo);
+        if (amb_.mensagens->sim_nao(janela, QString(), QStringLiteral("Descartar as alterações não salvas?")))
+            return false;
+        evento->ignore();
+        return true;
+    }
+
+private:
+    Ambiente& amb_;
+    std::function<bool()> alterado_;
+};
+
+} // namespace
+
+void concluir(Ambiente& amb, QWidget* janela, const AberturaDetalhes& a, Esqueleto& e,
+    const PassosDetalhes& passos, QSize tamanho)
+{
+    e.abas->addTab(e.gerais->construir_notificacoes(),
+        janela->style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Notificações"));
+    aba_historico(amb, e.abas, a);
+    const bool editavel = a.modo != ModoInstrumento::visualizar;
+    e.rodape = new Rodape(janela, e.raiz, a.modo, [editavel, salvar = passos.salvar] {
+        if (editavel)
+            salvar();
+    });
+    botao_alteracoes(amb, janela, *e.rodape, a);
+
+    if (a.modo == ModoInstrumento::cadastrar) {
+        passos.preparar_cadastro();
+    } else if (!a.id_instrumento || !passos.carregar()) {
+        amb.depois(0, janela, [janela] { on_closing(janela); });
+    }
+    if (editavel) {
+        verif_campos(e.gerais->identificacao);
+        vigiar_obrigatorio(e.gerais->identificacao);
+        passos.guardar_estado();
+        new PerguntaAoFechar(amb, janela, passos.alterado);
+    } else {
+        passos.bloquear();
+    }
+    janela->resize(size_width(tamanho.width()), size_height(tamanho.height()));
+    centralizar_depois(amb, janela);
 }
 
 } // namespace termovix::detalhes_ui

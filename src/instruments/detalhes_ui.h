@@ -1,14 +1,17 @@
 #pragma once
-// Widgets shared by the two instrument record windows: the frames filled from a code
-// (customer, standards, multicalibration), links, and the period controls.
+// What the two instrument record windows share: their skeleton (constructor, footer,
+// opening and loading flow), the frames filled from a code (customer, standards,
+// multicalibration), links, and the period controls.
 #include "instruments/instrumento_modo.h"
 #include "instruments/instrumento_registro.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
 #include "instruments/instrumentos_tela_detalhes_escolhas.h"
 
 #include <QGroupBox>
+#include <QSize>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -183,13 +186,45 @@ QuadroMulticalibracao quadro_multicalibracao(Ambiente& amb, QWidget* janela, QWi
 // opener, an edited one refreshes it first; then the success toast over the opener.
 void concluir_gravacao(Ambiente& amb, QWidget* janela, bool novo, std::function<void()> atualizar);
 
-// The window's title and its tabs, which take the room the footer leaves.
-QTabWidget* abas_da_janela(QWidget* janela, QVBoxLayout* raiz, const QString& tipo_descricao);
-
 // The "Histórico" tab, last, for a recorded instrument (not while it is being registered).
 void aba_historico(Ambiente& amb, QTabWidget* abas, const AberturaDetalhes& a);
 // "Histórico de alterações" beside "Sair (Esc)" of a stored instrument.
 void botao_alteracoes(Ambiente& amb, QWidget* janela, Rodape& rodape, const AberturaDetalhes& a);
+
+// The skeleton of both record windows. esqueleto() is the first half of their
+// constructor: the object name, the title, the tab set and the "Informações gerais"
+// tab. The window then adds its own tabs, and concluir() adds "Notificações", the
+// history and the footer (F5 saves in cadastrar and editar) and runs the opening flow.
+struct Esqueleto {
+    QVBoxLayout* raiz = nullptr;
+    QTabWidget* abas = nullptr;
+    std::unique_ptr<AbaGerais> gerais;
+    Rodape* rodape = nullptr;
+};
+Esqueleto esqueleto(Ambiente& amb, QWidget* janela, const AberturaDetalhes& a, const QString& nome,
+    bool com_modelo, const QString& rotulo_tipo);
+
+// What a window does at the steps of its opening flow and of its save key.
+struct PassosDetalhes {
+    std::function<void()> preparar_cadastro;
+    // Fills the form from the record; false when it could not be read (the window
+    // has shown the database's message).
+    std::function<bool()> carregar;
+    std::function<void()> bloquear;
+    std::function<void()> salvar;
+    // The form as it stands, kept once the window is open; whether it differs now.
+    std::function<void()> guardar_estado;
+    std::function<bool()> alterado;
+};
+
+// A new record is prepared; a recorded one is loaded, and a window without an
+// instrument, or whose record could not be read, closes as soon as it has opened:
+// an empty form must not be saved over the record. An editable form checks the tag;
+// visualizar locks everything. Then the window takes its size and is centred. Closing
+// an editable form whose fields changed since then, other than by its save, asks
+// first.
+void concluir(Ambiente& amb, QWidget* janela, const AberturaDetalhes& a, Esqueleto& e,
+    const PassosDetalhes& passos, QSize tamanho);
 
 } // namespace detalhes_ui
 } // namespace termovix
