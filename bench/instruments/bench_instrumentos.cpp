@@ -208,6 +208,9 @@ Figuras medir_cadastro(QApplication& app, int quantidade, int vezes)
         primeira();
         terminar();
     });
+    // A picture of the list for review: TERMOVIX_TELA=<file.png>.
+    if (qEnvironmentVariableIsSet("TERMOVIX_TELA"))
+        janela->grab().save(qEnvironmentVariable("TERMOVIX_TELA"));
     f.visiveis = tabela->rowAt(tabela->viewport()->height() - 1) + 1;
     if (f.visiveis <= 0)
         f.visiveis = tabela->model()->rowCount();

@@ -182,6 +182,9 @@ void medir_cadastro(QApplication& app, int quantidade, int vezes)
         janela->tabela->viewport()->repaint();
         janelas.push_back(double(t.nsecsElapsed()) / 1e6);
         linhas = janela->tabela->model()->rowCount();
+        // A picture of the window for review: TERMOVIX_TELA=<file.png>.
+        if (r == 0 && qEnvironmentVariableIsSet("TERMOVIX_TELA"))
+            janela->grab().save(qEnvironmentVariable("TERMOVIX_TELA"));
         delete janela;
 
         // The count at start: the call returns at once, the event loop keeps turning.

@@ -163,6 +163,7 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
         arquivo = caminho_livre(t, pasta, agora);
         historico::RegistroCalibracao registro = registro_da_emissao(req, linhas, *rastreio);
         registro.numero = c.numero;
+        registro.identificacao = dados->identificacao;
         registro.emitido_em = agora;
         registro.arquivo = arquivo;
         registro.pasta_certificados = base;

@@ -5,14 +5,9 @@ namespace termovix::notificacoes {
 QList<ItemNotificacao> itens_do_filtro(
     Connector& banco, const Sessao& sessao, const QDate& hoje, Filtro filtro)
 {
-    QList<ItemNotificacao> itens;
-    const std::optional<QList<ItemNotificacao>> todos = lista_notificacoes(banco, sessao, hoje);
-    if (!todos)
-        return itens;
-    for (const ItemNotificacao& item : *todos)
-        if (item.de_padrao == (filtro == Filtro::padroes))
-            itens.append(item);
-    return itens;
+    std::optional<QList<ItemNotificacao>> itens = lista_notificacoes(banco, sessao, hoje,
+        filtro == Filtro::padroes ? OrigemNotificacao::padroes : OrigemNotificacao::instrumentos);
+    return itens ? std::move(*itens) : QList<ItemNotificacao>();
 }
 
 bool dispensar(Connector& banco, qlonglong id_usuario, const QList<ItemNotificacao>& itens)

@@ -11,7 +11,7 @@ const QString& sql_certificados_com_padrao()
 {
     static const QString sql = QStringLiteral(
         "SELECT c.id_instrumento, i.identificacao, cl.nome, c.numero, c.emitido_em, c.nominais, "
-        "c.unidade, s.partes "
+        "c.unidade, s.partes, c.identificacao "
         "FROM (SELECT id_certificado, group_concat(codigo_parte, ',') AS partes FROM certificado_padrao "
         "      WHERE id_padrao = ? AND emitido_em >= ? AND emitido_em < ? GROUP BY id_certificado) s "
         "JOIN certificado_emitido c ON c.id = s.id_certificado "
@@ -41,6 +41,7 @@ QList<CertificadoComPadrao> certificados_com_padrao(
             c.emitido_em = ler_emitido_em(l.bytes(4, sqlite::TipoCelula::texto), fusos);
             c.pontos = texto_celula(l, 5);
             c.unidade = texto_celula(l, 6);
+            c.identificacao_emitida = texto_celula(l, 8);
             QStringList blocos;
             for (const QString& parte : texto_celula(l, 7).split(QLatin1Char(','), Qt::SkipEmptyParts))
                 if (codigo_de_bloco(parte) && !blocos.contains(parte))
@@ -74,9 +75,11 @@ bool codigo_de_bloco(const QString& codigo_parte)
 
 QString instrumento_citado(const CertificadoComPadrao& c)
 {
-    return c.instrumento.isEmpty() && c.id_instrumento
-        ? QStringLiteral("(instrumento excluído, código %1)").arg(c.id_instrumento)
-        : c.instrumento;
+    if (!c.instrumento.isEmpty() || !c.id_instrumento)
+        return c.instrumento;
+    const QString excluido = QStringLiteral("(instrumento excluído, código %1)").arg(c.id_instrumento);
+    return c.identificacao_emitida.isEmpty() ? excluido
+                                             : c.identificacao_emitida + QLatin1Char(' ') + excluido;
 }
 
 QByteArray csv_certificados(const QList<CertificadoComPadrao>& lista)

@@ -14,6 +14,7 @@ namespace termovix::historico {
 struct CertificadoComPadrao {
     qlonglong id_instrumento = 0;
     QString instrumento; // identification as it is now; empty when the instrument is gone
+    QString identificacao_emitida; // as the certificate printed it; empty in records from before
     QString cliente;
     QString numero;
     QDateTime emitido_em;
@@ -36,8 +37,9 @@ const QString& sql_certificados_com_padrao();
 // holds a date.
 QDate inicio_padrao(Connector& banco, qlonglong id_padrao, const QDate& hoje);
 
-// The instrument as the list and its export name it: the identification, or the
-// code it had when the instrument was deleted since.
+// The instrument as the list and its export name it: the identification, or, when
+// the instrument was deleted since, the identification its certificate printed with
+// the code it had.
 QString instrumento_citado(const CertificadoComPadrao& c);
 
 // A furnace block among the part codes of a cited standard.

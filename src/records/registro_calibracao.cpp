@@ -21,6 +21,8 @@ void criar_tabelas(Transacao& t)
         t.executar(sql);
     completar_tabelas_historico(
         [&t](const QString& sql, const QVariantList& valores) { return t.select(sql, valores); });
+    completar_identificacao_registros(
+        [&t](const QString& sql, const QVariantList& valores) { return t.select(sql, valores); });
 }
 
 } // namespace
@@ -50,10 +52,11 @@ void gravar_registro(Transacao& t, const RegistroCalibracao& r)
             nominais << nominal;
     }
     const QString relativo = caminho_relativo(r.pasta_certificados, r.arquivo);
-    t.executar(QStringLiteral("INSERT INTO certificado_emitido (numero, id_instrumento, emitido_em, usuario, "
-                              "unidade, arquivo, arquivo_relativo, sha256, tipo_calibracao, nominais) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { r.numero, r.id_instrumento, emitido_em, r.usuario, r.unidade, r.arquivo,
+    t.executar(
+        QStringLiteral("INSERT INTO certificado_emitido (numero, id_instrumento, identificacao, emitido_em, "
+                       "usuario, unidade, arquivo, arquivo_relativo, sha256, tipo_calibracao, nominais) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { r.numero, r.id_instrumento, r.identificacao, emitido_em, r.usuario, r.unidade, r.arquivo,
             relativo.isEmpty() ? QVariant() : QVariant(relativo), r.sha256, int(r.tipo),
             nominais.join(QStringLiteral("; ")) });
     const qint64 id = t.ultimo_id();

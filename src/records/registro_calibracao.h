@@ -37,6 +37,7 @@ struct PadraoRegistrado {
 struct RegistroCalibracao {
     QString numero;
     qlonglong id_instrumento = 0;
+    QString identificacao; // the instrument's, as the certificate printed it
     QDateTime emitido_em;
     QString usuario;
     QString unidade;

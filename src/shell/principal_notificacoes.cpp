@@ -117,7 +117,7 @@ const ConsultasNotificacoes& consultas_notificacoes()
 }
 
 std::optional<QList<ItemNotificacao>> lista_notificacoes(
-    Connector& banco, const Sessao& sessao, const QDate& hoje)
+    Connector& banco, const Sessao& sessao, const QDate& hoje, OrigemNotificacao origem)
 {
     const ConsultasNotificacoes& sql = consultas_notificacoes();
     const Linhas usuario = banco.select(sql.notificar, { sessao.usuario });
@@ -128,16 +128,20 @@ std::optional<QList<ItemNotificacao>> lista_notificacoes(
     const int chave_hoje = hoje.year() * 10000 + hoje.month() * 100 + hoje.day();
     QList<ItemNotificacao> itens;
 
-    QSet<qlonglong> dispensados;
-    for (const Linha& l : banco.select(sql.dispensados, { sessao.id_usuario }))
-        dispensados.insert(l.value(0).toLongLong());
-    banco.select_cada(sql.instrumentos, hoje_sql, [&](const sqlite::Celulas& l) {
-        const Estado e = estado(l, 2, 3, chave_hoje);
-        const qlonglong id = l.valor(0).toLongLong();
-        if (e == nenhum || dispensados.contains(id))
-            return;
-        itens.append({ QString::number(id), mensagem(texto(l, 1), e), QString() });
-    });
+    if (origem != OrigemNotificacao::padroes) {
+        QSet<qlonglong> dispensados;
+        for (const Linha& l : banco.select(sql.dispensados, { sessao.id_usuario }))
+            dispensados.insert(l.value(0).toLongLong());
+        banco.select_cada(sql.instrumentos, hoje_sql, [&](const sqlite::Celulas& l) {
+            const Estado e = estado(l, 2, 3, chave_hoje);
+            const qlonglong id = l.valor(0).toLongLong();
+            if (e == nenhum || dispensados.contains(id))
+                return;
+            itens.append({ QString::number(id), mensagem(texto(l, 1), e), QString() });
+        });
+    }
+    if (origem == OrigemNotificacao::instrumentos)
+        return itens;
 
     QSet<QString> partes_dispensadas;
     for (const Linha& l : banco.select(sql.partes_dispensadas, { sessao.id_usuario }))

@@ -43,8 +43,11 @@ QString nome_parte(const QString& codigo);
 // The items due for the user, instruments first (by id), then the traceability
 // records of the standards. Nothing when the user does not receive notifications.
 // A date counts from its own midnight, so a date of today is due.
-std::optional<QList<ItemNotificacao>> lista_notificacoes(
-    Connector& banco, const Sessao& sessao, const QDate& hoje);
+// The notifications window asks for the items of one origin only: the statements of
+// the other are not run.
+enum class OrigemNotificacao { todas, instrumentos, padroes };
+std::optional<QList<ItemNotificacao>> lista_notificacoes(Connector& banco, const Sessao& sessao,
+    const QDate& hoje, OrigemNotificacao origem = OrigemNotificacao::todas);
 
 // "Ver notificações (n)", capped at "(9999+)".
 QString texto_botao_notificacoes(qsizetype quantidade);

@@ -122,6 +122,22 @@ void trilha_de_auditoria(Contexto& c)
     trilha::instalar(c.conexao);
 }
 
+// 10. A certificate names its instrument after the instrument is deleted: the record
+// keeps the identification, taken for the records already there from the instruments
+// that still exist. That filling is the upgrade's, not a user's change, so it runs
+// before the triggers know the column and leaves no row in the trail; from then on
+// the triggers carry it like every other column.
+void identificacao_nos_registros(Contexto& c)
+{
+    completar_identificacao_registros(
+        [&c](const QString& sql, const QVariantList& valores) { return c.conexao.executar(sql, valores); });
+    c.conexao.executar(QStringLiteral(
+        "UPDATE certificado_emitido SET identificacao = "
+        "(SELECT i.identificacao FROM instrumento i WHERE i.id = certificado_emitido.id_instrumento) "
+        "WHERE identificacao IS NULL AND id_instrumento IN (SELECT id FROM instrumento)"));
+    trilha::refazer_gatilhos(c.conexao);
+}
+
 } // namespace
 
 const std::vector<Revisao>& todas()
@@ -137,6 +153,7 @@ const std::vector<Revisao>& todas()
         { "registros de pressão, valores ausentes e arquivos relativos", &registros_verdadeiros },
         { "diário das execuções", &diario_das_execucoes },
         { "trilha de auditoria", &trilha_de_auditoria },
+        { "identificação do instrumento nos registros de calibração", &identificacao_nos_registros },
     };
     return lista;
 }

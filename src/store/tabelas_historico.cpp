@@ -110,6 +110,12 @@ void completar_tabelas_historico(const ExecutarSql& executar)
         executar(QStringLiteral("ALTER TABLE certificado_emitido ADD COLUMN arquivo_relativo TEXT"), {});
 }
 
+void completar_identificacao_registros(const ExecutarSql& executar)
+{
+    if (!tem_coluna(executar, QStringLiteral("certificado_emitido"), QStringLiteral("identificacao")))
+        executar(QStringLiteral("ALTER TABLE certificado_emitido ADD COLUMN identificacao TEXT"), {});
+}
+
 QString caminho_relativo(const QString& pasta_certificados, const QString& arquivo)
 {
     if (pasta_certificados.isEmpty() || arquivo.isEmpty())

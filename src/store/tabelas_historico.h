@@ -23,6 +23,11 @@ using ExecutarSql = std::function<sqlite::Linhas(const QString& sql, const QVari
 // run again. Indexes of the points table survive its rebuilding.
 void completar_tabelas_historico(const ExecutarSql& executar);
 
+// The record keeps the identification of the instrument as its certificate printed
+// it, so that a certificate still names its instrument after the instrument is
+// deleted. Adds the column when missing; changes nothing when run again.
+void completar_identificacao_registros(const ExecutarSql& executar);
+
 // The file's path inside the certificate folder, "/" between the parts; empty when
 // the file is not inside it.
 QString caminho_relativo(const QString& pasta_certificados, const QString& arquivo);

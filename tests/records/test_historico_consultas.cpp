@@ -285,16 +285,28 @@ private slots:
         antigo(1, manometro, pasta + QStringLiteral("/PI-01/N.pdf"), 5);
         antigo(2, f.tt01, pasta + QStringLiteral("/TT-01/M.pdf"), 5);
         antigo(3, manometro, QStringLiteral("/outro/lugar/N.pdf"), 5.1);
+        antigo(4, 999, QStringLiteral("/outro/lugar/X.pdf"), 5); // its instrument deleted since
         revisoes::atualizar(f.t.ambiente().instalacao.nome_banco(), {});
 
         QCOMPARE(linhas_texto(banco,
                      QStringLiteral(
                          "SELECT id, comparavel, arquivo_relativo FROM certificado_emitido ORDER BY id")),
-            (QStringList { "1|0|PI-01/N.pdf", "2|1|TT-01/M.pdf", "3|1|null" }));
+            (QStringList { "1|0|PI-01/N.pdf", "2|1|TT-01/M.pdf", "3|1|null", "4|1|null" }));
         // The points keep their values and may now hold nothing; the index survives.
         QCOMPARE(linhas_texto(banco,
                      QStringLiteral("SELECT id_certificado, leitura FROM certificado_ponto ORDER BY 1")),
-            (QStringList { "1|5", "2|5", "3|5.1" }));
+            (QStringList { "1|5", "2|5", "3|5.1", "4|5" }));
+        // The identification comes from the instruments that still exist; filling it
+        // is the upgrade's and leaves the trail alone, whose triggers know the column
+        // from then on.
+        QCOMPARE(linhas_texto(
+                     banco, QStringLiteral("SELECT id, identificacao FROM certificado_emitido ORDER BY id")),
+            (QStringList { "1|PI-01", "2|TT-01", "3|PI-01", "4|null" }));
+        const QString trilha_registros
+            = QStringLiteral("SELECT count(*) FROM trilha_auditoria WHERE tabela = 'certificado_emitido'");
+        QCOMPARE(linhas_texto(banco, trilha_registros), QStringList { "0" });
+        banco.update(QStringLiteral("UPDATE certificado_emitido SET identificacao = 'PI-02' WHERE id = 3"));
+        QCOMPARE(linhas_texto(banco, trilha_registros), QStringList { "1" });
         banco.insert(QStringLiteral(
             "INSERT INTO certificado_ponto VALUES (3, 1, 5, NULL, NULL, NULL, NULL, NULL, 1)"));
         QVERIFY(!banco.falhou());

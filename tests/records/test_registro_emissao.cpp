@@ -6,11 +6,14 @@
 #include "certificates/application.h"
 #include "montagem_certificado.h"
 #include "records/historico_consultas.h"
+#include "records/padrao_tela_instrumentos_calibrados.h"
 #include "store/tabelas_historico.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace termovix;
@@ -130,8 +133,8 @@ private slots:
 
         Connector banco = m.t.banco();
         const Linhas c = banco.select(QStringLiteral("SELECT id, numero, id_instrumento, usuario, unidade, "
-                                                     "arquivo, sha256, tipo_calibracao, emitido_em "
-                                                     "FROM certificado_emitido"));
+                                                     "arquivo, sha256, tipo_calibracao, emitido_em, "
+                                                     "identificacao FROM certificado_emitido"));
         QCOMPARE(c.size(), 1);
         QCOMPARE(c[0][1].toString(), QStringLiteral("LAB-42/25"));
         QCOMPARE(c[0][2].toLongLong(), req.id_instrumento);
@@ -140,6 +143,10 @@ private slots:
         QCOMPARE(c[0][5].toString(), r.arquivo);
         QCOMPARE(c[0][7].toInt(), tipo);
         QCOMPARE(c[0][8].toString(), m.t.relogio.agora().toString(Qt::ISODate));
+        const Linhas instrumento = banco.select(
+            QStringLiteral("SELECT identificacao FROM instrumento WHERE id = ?"), { req.id_instrumento });
+        QVERIFY(!instrumento.first()[0].toString().isEmpty());
+        QCOMPARE(c[0][9].toString(), instrumento.first()[0].toString());
         QCOMPARE(int(historico::situacao_arquivo(r.arquivo, c[0][6].toString())),
             int(historico::SituacaoArquivo::conferido));
         QCOMPARE(linhas_texto(banco,
@@ -166,6 +173,34 @@ private slots:
             QStringLiteral("UPDATE rastreabilidade SET num_cert = 'RBC-9999/26', validade = '10/01/2027'"));
         QCOMPARE(linhas_texto(banco, QStringLiteral("SELECT num_cert, validade FROM certificado_padrao")),
             QStringList { QStringLiteral("RBC-1234/24|10/01/2026") });
+    }
+
+    // The certificates that cited a standard still name an instrument deleted since,
+    // by the identification its certificate printed and the code it had.
+    void instrumento_excluido_continua_identificado()
+    {
+        Montagem m;
+        QCOMPARE(
+            int(emitir_certificado(m.t, pedido(m.c, TipoCalibracao::digitada)).falha), int(Falha::nenhuma));
+        Connector banco = m.t.banco();
+        const QString identificacao
+            = banco
+                  .select(
+                      QStringLiteral("SELECT identificacao FROM instrumento WHERE id = ?"), { m.c.indicador })
+                  .first()[0]
+                  .toString();
+        QVERIFY(banco.delete_(QStringLiteral("DELETE FROM instrumento WHERE id = ?"), { m.c.indicador }));
+        banco.insert(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) "
+                                    "SELECT id, 1 FROM usuario WHERE nome = 'ana'"));
+
+        Padrao_tela_instrumentos_calibrados lista(
+            m.t, m.c.calibrador, QStringLiteral("KESTRO"), QStringLiteral("ana"));
+        lista.de()->setDate(m.t.relogio.agora().date());
+        lista.ate()->setDate(m.t.relogio.agora().date());
+        lista.pesquisar();
+        QCOMPARE(lista.tabela()->rowCount(), 1);
+        QCOMPARE(lista.tabela()->item(0, 0)->text(),
+            QStringLiteral("%1 (instrumento excluído, código %2)").arg(identificacao).arg(m.c.indicador));
     }
 
     void modulo_de_pressao_e_padrao_sem_registro()

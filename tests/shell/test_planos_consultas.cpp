@@ -262,6 +262,7 @@ void TestPlanosConsultas::nenhuma_varredura_de_tabela_que_cresce()
     filtro = {};
     filtro.codigo = QStringLiteral("17");
     lista::pesquisar(b, filtro, t.relogio.hoje());
+    lista_notificacoes(b, sessao, t.relogio.hoje());
     historico::certificados_do_instrumento(b, 9);
     historico::deriva_do_instrumento(b, 9);
     historico::certificados_com_padrao(b, 1, QDate(2024, 1, 1), QDate(2024, 12, 31));
@@ -276,7 +277,6 @@ void TestPlanosConsultas::nenhuma_varredura_de_tabela_que_cresce()
     for (const sqlite::Linha& l :
         conexao.executar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         existentes.insert(l.value(0).toString());
-    int vistos = 0;
     for (auto it = gravados().cbegin(); it != gravados().cend(); ++it) {
         const QString& sql = it.key();
         if (!QRegularExpression(QStringLiteral("^(SELECT|WITH|UPDATE|DELETE|INSERT .* SELECT)\\b"),
@@ -284,7 +284,6 @@ void TestPlanosConsultas::nenhuma_varredura_de_tabela_que_cresce()
                  .match(sql)
                  .hasMatch())
             continue;
-        ++vistos;
         if (qEnvironmentVariableIsSet("TERMOVIX_PLANOS"))
             qInfo("%s", qPrintable(sql));
         const QMap<QString, QString> tabelas = tabelas_do_comando(sql);
@@ -301,8 +300,10 @@ void TestPlanosConsultas::nenhuma_varredura_de_tabela_que_cresce()
                     + sql;
         }
     }
-    qInfo("%d statements planned", vistos);
-    QVERIFY(vistos > 50);
+    // The walk reached the paths that read the most.
+    for (const QString& sql : { consultas_notificacoes().instrumentos, consultas_notificacoes().partes,
+             historico::sql_historico(), historico::sql_deriva(), historico::sql_certificados_com_padrao() })
+        QVERIFY2(gravados().contains(sql.simplified()), qPrintable(sql));
     QVERIFY2(varreduras.isEmpty(), qPrintable(varreduras.join(QStringLiteral("\n"))));
 }
 

@@ -181,8 +181,8 @@ private slots:
             (QStringList { QStringLiteral("id"), QStringLiteral("numero"), QStringLiteral("id_instrumento"),
                 QStringLiteral("emitido_em"), QStringLiteral("usuario"), QStringLiteral("unidade"),
                 QStringLiteral("arquivo"), QStringLiteral("sha256"), QStringLiteral("tipo_calibracao"),
-                QStringLiteral("nominais"), QStringLiteral("comparavel"),
-                QStringLiteral("arquivo_relativo") }));
+                QStringLiteral("nominais"), QStringLiteral("comparavel"), QStringLiteral("arquivo_relativo"),
+                QStringLiteral("identificacao") }));
     }
 
     void faixa_existente_nao_e_sobrescrita()
