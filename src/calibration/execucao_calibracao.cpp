@@ -87,6 +87,7 @@ std::variant<ArgumentosProcedimento, QString> preparar(
     a.unidade = d.unidade;
     a.id_modelo_padrao = d.id_modelo_padrao.toLongLong();
     a.id_instrumento = d.id.toLongLong();
+    a.identificacao = d.identificacao;
     a.usuario = usuario;
     a.padroes = { PadraoUsado(d.id_padrao.toLongLong(), QStringLiteral("KESTRO"), d.identificacao_padrao) };
 

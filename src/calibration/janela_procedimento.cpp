@@ -2,6 +2,7 @@
 
 #include "base/ambiente.h"
 #include "calibration/atualiza_datas.h"
+#include "calibration/diario_procedimento.h"
 #include "calibration/message_falha.h"
 #include "calibration/message_inicio.h"
 #include "calibration/motor_procedimento.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,12 +23,17 @@ namespace termovix {
 
 std::function<void(
     const QList<LinhaResultado>&, const OpcoesAtualizaDatas&, const std::function<void(bool)>&)>
-emissor_atualiza_datas(Ambiente& amb, const ArgumentosProcedimento& argumentos)
+emissor_atualiza_datas(Ambiente& amb, const ArgumentosProcedimento& argumentos,
+    std::function<void(const QString& numero)> ao_emitir)
 {
-    return [&amb, argumentos](const QList<LinhaResultado>& linhas, const OpcoesAtualizaDatas& opcoes,
-               const std::function<void(bool)>& cmd) {
-        atualiza_datas(amb, argumentos.id_instrumento, linhas, argumentos.usuario, argumentos.unidade, cmd,
-            nullptr, opcoes);
+    return [&amb, argumentos, ao_emitir](const QList<LinhaResultado>& linhas,
+               const OpcoesAtualizaDatas& opcoes, const std::function<void(bool)>& cmd) {
+        // A certificate that failed moved nothing: "Emitir certificados" stays, with
+        // the same readings, for another try.
+        const std::optional<certificado::ResultadoEmissao> r = atualiza_datas(amb, argumentos.id_instrumento,
+            linhas, argumentos.usuario, argumentos.unidade, cmd, nullptr, opcoes);
+        if (r && r->falha == certificado::Falha::nenhuma && ao_emitir)
+            ao_emitir(r->numero);
     };
 }
 
@@ -93,11 +100,59 @@ Janela_procedimento::Janela_procedimento(
     centralizar_depois(amb, this);
 }
 
-void Janela_procedimento::ligar(MotorProcedimento& procedimento)
+Janela_procedimento::~Janela_procedimento() = default;
+
+void Janela_procedimento::ligar(MotorProcedimento& procedimento, const ArgumentosProcedimento& argumentos)
 {
     procedimento_ = &procedimento;
-    connect(abortar, &QPushButton::clicked, this, [this] { procedimento_->abortar(); });
+    id_instrumento_ = argumentos.id_instrumento;
+    connect(abortar, &QPushButton::clicked, this, &Janela_procedimento::sair);
+    // Every reading goes to the journal as it is taken; without a journal (the
+    // database failed, and said so) the calibration still goes on in the window.
+    Connector banco = amb_.conector(this);
+    const std::optional<qlonglong> id = diario::iniciar(banco,
+        diario_procedimento::execucao_do_diario(argumentos, argumentos.identificacao, amb_.relogio->agora()));
+    if (id) {
+        trava_diario_ = diario::travar(amb_.instalacao.pasta_dados(), *id);
+        diario_ = std::make_unique<diario_procedimento::DiarioProcedimento>(
+            amb_.instalacao.nome_banco(), *id, argumentos, this, [this](const QString& mensagem) {
+                amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), mensagem);
+            });
+        procedimento.observar([this](const LeituraAceita& l) { diario_->leitura(l); });
+    }
     procedimento.iniciar();
+}
+
+qlonglong Janela_procedimento::id_diario() const
+{
+    return diario_ ? diario_->id() : 0;
+}
+
+void Janela_procedimento::certificado_emitido(const QString& numero)
+{
+    if (!diario_)
+        return;
+    Connector banco = amb_.conector(this);
+    diario::gravar_certificado(banco, diario_->id(), id_instrumento_, numero);
+    diario_->marcar_emitido();
+    diario_->encerrar(diario::EstadoExecucao::encerrada);
+}
+
+void Janela_procedimento::sair()
+{
+    if (!procedimento_ || procedimento_->abortado())
+        return;
+    if (diario_ && diario_->pendente()) {
+        if (!amb_.mensagens->sim_nao(this, QString(),
+                QStringLiteral("Os certificados ainda não foram emitidos.\n"
+                               "Deseja descartar os resultados da calibração?")))
+            return;
+        diario_->encerrar(diario::EstadoExecucao::descartada);
+    } else if (diario_ && !diario_->emitido()) {
+        // Nothing was read: nothing to offer later.
+        diario_->encerrar(diario::EstadoExecucao::descartada);
+    }
+    procedimento_->abortar();
 }
 
 void Janela_procedimento::ligar_leitura(std::function<void(const QString&)> gravar)
@@ -116,7 +171,7 @@ void Janela_procedimento::closeEvent(QCloseEvent* evento)
         return;
     }
     evento->ignore();
-    procedimento_->abortar();
+    sair();
 }
 
 void Janela_procedimento::status(const QString& texto, EstadoSpinner estado)

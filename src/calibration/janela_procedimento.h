@@ -9,6 +9,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+class QLockFile;
 
 class QLabel;
 class QLineEdit;
@@ -21,10 +24,16 @@ struct Ambiente;
 class MotorProcedimento;
 class Spinner;
 
-// atualiza_datas for the instrument the procedure calibrates.
+namespace diario_procedimento {
+class DiarioProcedimento;
+}
+
+// atualiza_datas for the instrument the procedure calibrates; ao_emitir receives
+// the number of a certificate issued.
 std::function<void(
     const QList<LinhaResultado>&, const OpcoesAtualizaDatas&, const std::function<void(bool)>&)>
-emissor_atualiza_datas(Ambiente& amb, const ArgumentosProcedimento& argumentos);
+emissor_atualiza_datas(Ambiente& amb, const ArgumentosProcedimento& argumentos,
+    std::function<void(const QString& numero)> ao_emitir = {});
 
 class Janela_procedimento : public QWidget, public VisaoProcedimento {
     Q_OBJECT
@@ -56,11 +65,18 @@ public:
     QPushButton* emitir = nullptr;
     QPushButton* abortar = nullptr;
 
+    // The journal's run of this calibration; 0 when it could not be written.
+    qlonglong id_diario() const;
+
 protected:
     Janela_procedimento(
         Ambiente& amb, const QString& titulo, Entrada entrada, bool com_total, QWidget* mestre);
-    // Wires the buttons to the procedure the subclass made, then starts it.
-    void ligar(MotorProcedimento& procedimento);
+    ~Janela_procedimento() override;
+    // Wires the buttons to the procedure the subclass made, starts its journal and
+    // then the procedure.
+    void ligar(MotorProcedimento& procedimento, const ArgumentosProcedimento& argumentos);
+    // The certificate was issued: noted in the journal, which has nothing left to offer.
+    void certificado_emitido(const QString& numero);
     // "Salvar" and Return in the entry hand the typed text to gravar.
     void ligar_leitura(std::function<void(const QString&)> gravar);
     void closeEvent(QCloseEvent* evento) override;
@@ -68,7 +84,14 @@ protected:
     Ambiente& amb_;
 
 private:
+    // "Abortar" or "Sair", and closing the window: readings without a certificate
+    // are discarded only once the operator says so.
+    void sair();
+
     MotorProcedimento* procedimento_ = nullptr;
+    qlonglong id_instrumento_ = 0;
+    std::unique_ptr<QLockFile> trava_diario_; // released once the journal is written
+    std::unique_ptr<diario_procedimento::DiarioProcedimento> diario_;
     QWidget* mestre_;
     bool fechando_ = false;
 };

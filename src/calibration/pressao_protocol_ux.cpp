@@ -26,11 +26,12 @@ Indicador_pressao_protocol_ux::Indicador_pressao_protocol_ux(
         amb, QStringLiteral("Calibração manômetro de pressão"), Entrada::leitura, true, mestre)
     , procedimento_(std::make_unique<Indicador_pressao_protocol>(amb, *this, this, argumentos,
           driver_do_protocolo(argumentos.vortal, argumentos.unidade),
-          emissor_atualiza_datas(amb, argumentos)))
+          emissor_atualiza_datas(
+              amb, argumentos, [this](const QString& numero) { certificado_emitido(numero); })))
 {
     ligar_leitura([this](const QString& texto) { procedimento_->salvar(texto); });
     connect(emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this); });
-    ligar(*procedimento_);
+    ligar(*procedimento_, argumentos);
 }
 
 Indicador_pressao_protocol_ux::~Indicador_pressao_protocol_ux() = default;
@@ -41,11 +42,12 @@ Transmissor_pressao_protocol_ux::Transmissor_pressao_protocol_ux(
         amb, QStringLiteral("Calibração transmissor de pressão"), Entrada::informar_valor, true, mestre)
     , procedimento_(std::make_unique<Transmissor_pressao_protocol>(amb, *this, this, argumentos,
           driver_do_protocolo(argumentos.vortal, argumentos.unidade),
-          emissor_atualiza_datas(amb, argumentos)))
+          emissor_atualiza_datas(
+              amb, argumentos, [this](const QString& numero) { certificado_emitido(numero); })))
 {
     connect(informar, &QPushButton::clicked, this, [this] { procedimento_->informar_valor(); });
     connect(emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this); });
-    ligar(*procedimento_);
+    ligar(*procedimento_, argumentos);
 }
 
 Transmissor_pressao_protocol_ux::~Transmissor_pressao_protocol_ux() = default;

@@ -46,6 +46,7 @@ struct ArgumentosProcedimento {
 
     qlonglong id_modelo_padrao = 0;
     qlonglong id_instrumento = 0;
+    QString identificacao; // the instrument's, as the journal of the run names it
     QString usuario;
     QList<PadraoUsado> padroes;
 

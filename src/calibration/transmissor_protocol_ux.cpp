@@ -13,10 +13,11 @@ Transmissor_protocol_ux::Transmissor_protocol_ux(
     , procedimento_(std::make_unique<Transmissor_protocol>(amb, *this, this, argumentos,
           orcamento_indicador_do_banco(amb.conector(this)),
           driver_do_protocolo(argumentos.vortal, argumentos.unidade),
-          emissor_atualiza_datas(amb, argumentos)))
+          emissor_atualiza_datas(
+              amb, argumentos, [this](const QString& numero) { certificado_emitido(numero); })))
 {
     connect(emitir, &QPushButton::clicked, this, [this] { procedimento_->emitir_certificados(); });
-    ligar(*procedimento_);
+    ligar(*procedimento_, argumentos);
 }
 
 Transmissor_protocol_ux::~Transmissor_protocol_ux() = default;

@@ -6,6 +6,8 @@
 #include "calibration/tela_calibracao.h"
 #include "comm/deteccao.h"
 #include "comm/registro_comunicacao.h"
+#include "furnace_download/emissao_canais.h"
+#include "furnace_download/emissao_diario.h"
 #include "furnace_download/nome_porta.h"
 #include "furnace_download/vinculos.h"
 #include "instruments/sensor_tela_busca.h"
@@ -14,12 +16,14 @@
 #include "kit/widgets_comuns.h"
 #include "standards/seletores_padroes.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +32,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace termovix {
 
@@ -282,6 +287,7 @@ void Descarregar_resultados_forno_plurex::preencher(const memoria_forno::Memoria
     estado_.canais = {};
     estado_.identificacao_referencia.clear();
     emitidos_.clear();
+    a_emitir_.clear();
     descarregado_ = true;
 
     forno_->setText(m.bloco);
@@ -310,6 +316,53 @@ void Descarregar_resultados_forno_plurex::preencher(const memoria_forno::Memoria
     bloqueia();
     carregar_->setEnabled(true);
     emitir_->setEnabled(true);
+    iniciar_diario();
+}
+
+void Descarregar_resultados_forno_plurex::iniciar_diario()
+{
+    encerrar_diario(diario::EstadoExecucao::encerrada);
+    // Without a journal (the database failed, and said so) the download is still shown.
+    Connector banco = amb_.conector(this);
+    const std::optional<qlonglong> id
+        = diario::iniciar(banco, descarga::execucao_do_diario(estado_, usuario_, amb_.relogio->agora()));
+    if (!id)
+        return;
+    id_diario_ = *id;
+    trava_diario_ = diario::travar(amb_.instalacao.pasta_dados(), id_diario_);
+    diario_ = std::make_unique<diario::EscritorDiario>(amb_.instalacao.nome_banco(), id_diario_, this,
+        [this](const QString& mensagem) { amb_.toast(TipoToast::error, this, titulo_erro, mensagem); });
+    const QList<QStringList> linhas = descarga::linhas_do_diario(estado_.memoria);
+    for (int p = 0; p < linhas.size(); ++p)
+        diario_->gravar_linha(p, linhas[p]);
+    diario_->gravar_estado(diario::EstadoExecucao::concluida);
+}
+
+void Descarregar_resultados_forno_plurex::encerrar_diario(diario::EstadoExecucao estado)
+{
+    if (!diario_)
+        return;
+    diario_->gravar_estado(estado);
+    diario_->esperar();
+    diario_.reset();
+    trava_diario_.reset();
+    id_diario_ = 0;
+}
+
+void Descarregar_resultados_forno_plurex::closeEvent(QCloseEvent* evento)
+{
+    const bool pendente = std::any_of(
+        a_emitir_.cbegin(), a_emitir_.cend(), [this](int canal) { return !emitidos_.contains(canal); });
+    if (pendente
+        && !amb_.mensagens->sim_nao(this, QString(),
+            QStringLiteral("Os certificados ainda não foram emitidos.\nDeseja descartar os resultados da "
+                           "calibração?"))) {
+        evento->ignore();
+        return;
+    }
+    // Issued, or only looked at (the furnace keeps it): nothing to offer later.
+    encerrar_diario(pendente ? diario::EstadoExecucao::descartada : diario::EstadoExecucao::encerrada);
+    QWidget::closeEvent(evento);
 }
 
 void Descarregar_resultados_forno_plurex::carrega_cadastros_loop()
@@ -486,58 +539,26 @@ void Descarregar_resultados_forno_plurex::emitir_certificados()
         return;
     if (!v.avisos.isEmpty())
         amb_.toast(TipoToast::primary, this, QStringLiteral("Atenção"), v.avisos.join(QLatin1Char('\n')));
-    QString parte_referencia;
-    if (ref) {
+    // The links go to the journal with the channels to issue: from there the ones
+    // still without a certificate can be issued after a crash or a failure.
+    a_emitir_ = v.canais;
+    if (diario_) {
+        diario_->gravar_estado(diario::EstadoExecucao::concluida);
+        diario_->esperar();
         Connector banco = amb_.conector(this);
-        parte_referencia = descarga::parte_sensor_padrao(banco, estado_.canais[*ref].id);
-        if (banco.falhou())
-            return;
+        diario::gravar_instrumentos(banco, id_diario_, descarga::estado_em_texto(estado_),
+            descarga::instrumentos_do_diario(estado_, v.canais));
     }
-    const QList<PadraoUsado> padroes = descarga::padroes_usados(estado_, parte_referencia);
-    amb_.toast(TipoToast::info, this, QStringLiteral("Aguarde a emissão dos certificados..."), QString());
-    const descarga::Orcamento orcamento = descarga::orcamento_do_banco(amb_.instalacao.banco_parametros());
-    for (int canal : canais) {
-        if (!emitir_canal(canal, orcamento, padroes))
-            return;
-        emitidos_ << canal;
-    }
-}
-
-bool Descarregar_resultados_forno_plurex::emitir_canal(
-    int canal, const descarga::Orcamento& orcamento, const QList<PadraoUsado>& padroes)
-{
-    const qlonglong id = estado_.canais[canal].id;
-    const QString quem
-        = QStringLiteral("canal %1 (instrumento código %2)").arg(descarga::nome_canal(canal)).arg(id);
-    QList<LinhaResultado> linhas;
-    try {
-        linhas = descarga::linhas_do_canal(estado_, canal, orcamento);
-    } catch (const descarga::FalhaIncerteza& f) {
-        amb_.mensagens->erro(this, QString(),
-            QStringLiteral("Não foi possível calcular a incerteza do %1 no ponto %2: %3\nA emissão foi "
-                           "interrompida; os certificados emitidos antes dele permanecem emitidos.")
-                .arg(quem, f.set_point, f.mensagem));
-        return false;
-    }
-    OpcoesAtualizaDatas opcoes;
-    opcoes.master = this;
-    opcoes.lista_ids_padroes = padroes;
-    opcoes.multi = true;
-    opcoes.tipo_calibracao = TipoCalibracao::download_forno;
-    const std::optional<certificado::ResultadoEmissao> r = atualiza_datas(
-        amb_, id, linhas, usuario_, estado_.memoria.unidade, [](bool) {}, nullptr, opcoes);
-    if (!r)
-        return false;
-    if (r->falha != certificado::Falha::nenhuma) {
-        // The certificate window has said why; this says where the batch stopped.
-        amb_.mensagens->erro(this, QString(),
-            QStringLiteral(
-                "O certificado do %1 não foi emitido e a emissão foi interrompida. Os certificados "
-                "emitidos antes dele permanecem emitidos.")
-                .arg(quem));
-        return false;
-    }
-    return true;
+    const bool todos
+        = emitir_canais(amb_, this, estado_, canais, usuario_, [this](int canal, const QString& numero) {
+              emitidos_ << canal;
+              if (id_diario_) {
+                  Connector banco = amb_.conector(this);
+                  diario::gravar_certificado(banco, id_diario_, estado_.canais[canal].id, numero);
+              }
+          });
+    if (todos && diario_)
+        diario_->gravar_estado(diario::EstadoExecucao::encerrada);
 }
 
 QList<QLineEdit*> Descarregar_resultados_forno_plurex::campos() const

@@ -8,12 +8,15 @@
 #include "comm/sessao_dispositivo.h"
 #include "comm/trabalhador_dispositivo.h"
 #include "furnace_download/emissao.h"
+#include "store/diario_execucao.h"
 
 #include <QWidget>
 #include <array>
 #include <memory>
 
+class QCloseEvent;
 class QLabel;
+class QLockFile;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -30,6 +33,13 @@ public:
 
     Descarregar_resultados_forno_plurex(Ambiente& amb, QWidget* pai, const QString& usuario);
     ~Descarregar_resultados_forno_plurex() override;
+
+    // The journal's run of the download shown; 0 before one or when it could not be written.
+    qlonglong id_diario() const { return id_diario_; }
+
+protected:
+    // Asks before readings that a failed issue left without a certificate are discarded.
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void montar();
@@ -57,7 +67,9 @@ private:
     void pintar_canal(int canal);
 
     void emitir_certificados();
-    bool emitir_canal(int canal, const descarga::Orcamento& orcamento, const QList<PadraoUsado>& padroes);
+    // A new download goes to the journal; the one shown before is left.
+    void iniciar_diario();
+    void encerrar_diario(diario::EstadoExecucao estado);
 
     void libera();
     void bloqueia();
@@ -70,6 +82,10 @@ private:
     bool descarregado_ = false;
     bool descarregando_ = false;
     QList<int> emitidos_; // the channels of this download with their certificate
+    QList<int> a_emitir_; // the channels of the last issue started
+    qlonglong id_diario_ = 0;
+    std::unique_ptr<QLockFile> trava_diario_; // released once the journal is written
+    std::unique_ptr<diario::EscritorDiario> diario_;
     QString falha_conexao_;
     qlonglong forno_escolhido_ = 0;
 

@@ -2,6 +2,10 @@
 
 #include "base/ambiente.h"
 #include "calibration/atualiza_datas.h"
+#include "calibration/diario_procedimento.h"
+#include "calibration/emissao_diario_procedimento.h"
+#include "furnace_download/emissao_canais.h"
+#include "furnace_download/emissao_diario.h"
 #include "multical/diario_corrida.h"
 #include "multical/emissao_lote.h"
 #include "vocabulary/tipo_calibracao.h"
@@ -16,8 +20,6 @@
 namespace termovix {
 
 namespace {
-
-const QString titulo_tipo = QStringLiteral("Multicalibração");
 
 // The batch issue of a run taken up from its journal, without its run tab: the
 // boxes and toasts of the window, every certificate noted in the journal.
@@ -57,6 +59,10 @@ private:
 
 int pontos_concluidos(const diario::Execucao& e)
 {
+    if (e.tipo == int(TipoCalibracao::automatica))
+        return diario_procedimento::pontos_concluidos(e);
+    if (e.tipo == int(TipoCalibracao::download_forno))
+        return descarga::pontos_concluidos(e);
     const std::optional<multical::SetupDiario> setup = multical::setup_do_texto(e.configuracao);
     return setup ? int(multical::pedido_do_diario(e, *setup, QString()).linhas.size()) : 0;
 }
@@ -68,6 +74,17 @@ QList<diario::Execucao> multicalibracoes_interrompidas(Connector& banco, const Q
     QList<diario::Execucao> r;
     for (const diario::Execucao& e : diario::interrompidas(banco))
         if (e.tipo == int(TipoCalibracao::multicalibracao) && !diario::em_uso(pasta_dados, e.id))
+            r << e;
+    return r;
+}
+
+QList<diario::Execucao> calibracoes_interrompidas(Connector& banco, const QString& pasta_dados)
+{
+    QList<diario::Execucao> r;
+    for (const diario::Execucao& e : diario::interrompidas(banco))
+        if ((e.tipo == int(TipoCalibracao::multicalibracao) || e.tipo == int(TipoCalibracao::automatica)
+                || e.tipo == int(TipoCalibracao::download_forno))
+            && !diario::em_uso(pasta_dados, e.id))
             r << e;
     return r;
 }
@@ -85,10 +102,10 @@ Execucoes_tela_interrompidas::Execucoes_tela_interrompidas(
         QStringLiteral(
             "Calibrações que não chegaram ao fim: as leituras dos pontos concluídos estão guardadas."),
         this));
-    tabela = new QTableWidget(0, 4, this);
+    tabela = new QTableWidget(0, 5, this);
     tabela->setObjectName(QStringLiteral("tabela_interrompidas"));
     tabela->setHorizontalHeaderLabels({ QStringLiteral("Início"), QStringLiteral("Instrumentos"),
-        QStringLiteral("Pontos concluídos"), QStringLiteral("Sem certificado") });
+        QStringLiteral("Pontos concluídos"), QStringLiteral("Sem certificado"), QStringLiteral("Tipo") });
     tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,7 +137,7 @@ Execucoes_tela_interrompidas::Execucoes_tela_interrompidas(
 void Execucoes_tela_interrompidas::carregar_dados()
 {
     Connector banco = amb_.conector(this);
-    execucoes_ = multicalibracoes_interrompidas(banco, amb_.instalacao.pasta_dados());
+    execucoes_ = calibracoes_interrompidas(banco, amb_.instalacao.pasta_dados());
     tabela->setRowCount(int(execucoes_.size()));
     for (int i = 0; i < execucoes_.size(); ++i) {
         const diario::Execucao& e = execucoes_[i];
@@ -132,7 +149,7 @@ void Execucoes_tela_interrompidas::carregar_dados()
         }
         const QStringList textos { e.iniciada_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
             nomes.join(QStringLiteral(", ")), QString::number(pontos_concluidos(e)),
-            QString::number(sem_certificado) };
+            QString::number(sem_certificado), texto_tipo_calibracao(e.tipo) };
         for (int k = 0; k < textos.size(); ++k)
             tabela->setItem(i, k, new QTableWidgetItem(textos[k]));
     }
@@ -149,9 +166,10 @@ const diario::Execucao* Execucoes_tela_interrompidas::selecionada() const
 
 void Execucoes_tela_interrompidas::selecao()
 {
-    const bool ha = selecionada() != nullptr;
-    btn_emitir->setEnabled(ha);
-    btn_descartar->setEnabled(ha);
+    const diario::Execucao* e = selecionada();
+    btn_emitir->setEnabled(
+        e && (e->tipo != int(TipoCalibracao::automatica) || procedimento_emitivel_do_diario(*e)));
+    btn_descartar->setEnabled(e != nullptr);
 }
 
 void Execucoes_tela_interrompidas::emitir_certificados()
@@ -159,6 +177,16 @@ void Execucoes_tela_interrompidas::emitir_certificados()
     const diario::Execucao* e = selecionada();
     if (!e)
         return;
+    if (e->tipo == int(TipoCalibracao::automatica) || e->tipo == int(TipoCalibracao::download_forno)) {
+        const diario::Execucao execucao = *e;
+        // A failure leaves the run offered, with what was issued noted.
+        if (e->tipo == int(TipoCalibracao::automatica))
+            emitir_procedimento_do_diario(amb_, this, execucao);
+        else
+            emitir_descarga_do_diario(amb_, this, execucao);
+        carregar_dados();
+        return;
+    }
     const std::optional<multical::SetupDiario> setup = multical::setup_do_texto(e->configuracao);
     if (!setup) {
         amb_.mensagens->erro(this, QString(),
@@ -193,7 +221,7 @@ void Execucoes_tela_interrompidas::descartar()
     const diario::Execucao* e = selecionada();
     if (!e)
         return;
-    const QString qual = diario::descricao(*e, titulo_tipo);
+    const QString qual = diario::descricao(*e, texto_tipo_calibracao(e->tipo));
     if (!amb_.mensagens->sim_nao(
             this, QString(), QStringLiteral("Deseja descartar os resultados da calibração %1?").arg(qual)))
         return;

@@ -1,8 +1,9 @@
 #pragma once
-// Execucoes_tela_interrompidas: the multicalibration runs a crash, a kill or a failing
-// certificate left unfinished, from their journal. The operator issues the
-// certificates of the points each completed, or discards it (asked twice); taking a
-// run up again at its next point is not offered by this version.
+// Execucoes_tela_interrompidas: the multicalibration runs, automatic calibrations and
+// furnace downloads a crash, a kill or a failing certificate left unfinished, from
+// their journal, with their kind. The operator issues the certificates of the points
+// each completed, or discards it (asked twice); taking a run up again at its next
+// point is not offered by this version.
 #include "store/diario_execucao.h"
 
 #include <QWidget>
@@ -41,5 +42,8 @@ private:
 // The multicalibration runs in the journal left unfinished, but for the ones a live
 // window holds.
 QList<diario::Execucao> multicalibracoes_interrompidas(Connector& banco, const QString& pasta_dados);
+// The same for every kind of run this window can offer: multicalibrations and
+// automatic calibrations and furnace downloads.
+QList<diario::Execucao> calibracoes_interrompidas(Connector& banco, const QString& pasta_dados);
 
 } // namespace termovix

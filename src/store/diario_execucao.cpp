@@ -1,6 +1,7 @@
 #include "store/diario_execucao.h"
 
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -135,6 +136,32 @@ bool gravar_certificado(
     return banco.update(QStringLiteral("UPDATE execucao_instrumento SET numero_certificado = ? "
                                        "WHERE id_execucao = ? AND id_instrumento = ?"),
         { numero, id_execucao, id_instrumento });
+}
+
+bool gravar_instrumentos(Connector& banco, qlonglong id_execucao, const QString& configuracao,
+    const QList<InstrumentoExecucao>& instrumentos)
+{
+    return banco.transacao([&](Transacao& t) {
+        QHash<qlonglong, QString> emitidos;
+        for (const sqlite::Linha& l :
+            t.select(QStringLiteral("SELECT id_instrumento, numero_certificado FROM "
+                                    "execucao_instrumento WHERE id_execucao = ? AND "
+                                    "numero_certificado IS NOT NULL"),
+                { id_execucao }))
+            emitidos.insert(l.value(0).toLongLong(), l.value(1).toString());
+        t.executar(QStringLiteral("UPDATE execucao SET configuracao = ? WHERE id = ?"),
+            { configuracao, id_execucao });
+        t.executar(QStringLiteral("DELETE FROM execucao_instrumento WHERE id_execucao = ?"), { id_execucao });
+        for (int i = 0; i < instrumentos.size(); ++i) {
+            const InstrumentoExecucao& ins = instrumentos[i];
+            const auto numero = emitidos.constFind(ins.id_instrumento);
+            t.executar(QStringLiteral("INSERT INTO execucao_instrumento (id_execucao, ordem, id_instrumento, "
+                                      "identificacao, canal, numero_certificado) VALUES (?, ?, ?, ?, ?, ?)"),
+                { id_execucao, i, ins.id_instrumento, ins.identificacao, ins.canal,
+                    numero == emitidos.cend() ? QVariant() : QVariant(*numero) });
+        }
+        return true;
+    });
 }
 
 std::optional<Execucao> carregar(Connector& banco, qlonglong id_execucao)

@@ -68,6 +68,12 @@ bool gravar_estado(Connector& banco, qlonglong id_execucao, EstadoExecucao estad
 bool gravar_certificado(
     Connector& banco, qlonglong id_execucao, qlonglong id_instrumento, const QString& numero);
 
+// The run's instruments and setup as its owner now knows them (a download links its
+// channels only before its issue), in one transaction; a certificate already noted
+// against an instrument stays with it.
+bool gravar_instrumentos(Connector& banco, qlonglong id_execucao, const QString& configuracao,
+    const QList<InstrumentoExecucao>& instrumentos);
+
 std::optional<Execucao> carregar(Connector& banco, qlonglong id_execucao);
 
 // Writes a run's rows and state on a thread of its own, in the order they were

@@ -17,6 +17,7 @@
 #include "comm/linha_serial_qt.h"
 #include "kit/spinner.h"
 #include "procedimento_de_teste.h"
+#include "store/verifica_integridade.h"
 
 #include <QFile>
 #include <QLabel>
@@ -93,6 +94,8 @@ class TestProcedimentosBancada : public QObject {
     }
     static void ligar_portas(AmbienteDeTeste& amb)
     {
+        // The tables a start adds, the journal the windows write among them.
+        verifica_integridade(amb.ambiente().instalacao.nome_banco(), {});
         amb.portas.fabrica = [](const QString& porta) {
             QString erro;
             return abrir_linha_serial(porta, &erro);

@@ -11,8 +11,11 @@
 #include "kit/estilo.h"
 #include "kit/janelas.h"
 #include "linhas_de_teste.h"
+#include "multical/execucoes_tela_interrompidas.h"
 #include "pdf_de_teste.h"
 #include "standards/seletores_padroes.h"
+#include "store/diario_execucao.h"
+#include "store/verifica_integridade.h"
 #include "vocabulary/tipo_calibracao.h"
 
 #include <QDir>
@@ -162,6 +165,7 @@ class TesteDescarregarResultados : public QObject {
         QVERIFY(bancada_->iniciou());
         t_ = std::make_unique<AmbienteDeTeste>();
         Connector banco = t_->banco();
+        verifica_integridade(banco.caminho(), {}); // the tables a start adds, the journal's among them
         c_ = cadastrar(banco, certificados());
         t_->portas.lista = { { QStringLiteral("/dev/ttyS0"), QStringLiteral("PNP0501"), {}, {} },
             { bancada_->porta(), QStringLiteral("USB VID:PID=0403:6001 SER=18091997A1"),
@@ -476,6 +480,63 @@ private slots:
         QCOMPARE(t_->mensagens.caixas.last().texto,
             QStringLiteral("Os certificados deste download já foram emitidos. Emitir novamente?"));
         QCOMPARE(certificados_emitidos().size(), 2);
+    }
+
+    // The download goes to the journal as soon as it is read, its links with the
+    // issue; a certificate that fails leaves the channel offered among the
+    // interrupted calibrations once the window is gone (closing asks first), and
+    // from there it is issued alone.
+    void certificado_que_falha_fica_no_diario()
+    {
+        abrir(teste_dois);
+        conectar();
+        descarregar();
+        Connector banco = t_->banco();
+        const qlonglong id = j_->id_diario();
+        QVERIFY(id > 0);
+        QTRY_COMPARE(banco.select(QStringLiteral("SELECT estado FROM execucao WHERE id = ?"), { id }),
+            (Linhas { { int(diario::EstadoExecucao::concluida) } }));
+        std::optional<diario::Execucao> e = diario::carregar(banco, id);
+        QCOMPARE(e->tipo, int(TipoCalibracao::download_forno));
+        QCOMPARE(e->linhas.size(), 9);
+        QCOMPARE(e->linhas[1], (QStringList { "100.00", "100.20", "100.10", "x", "x" }));
+        w<QPushButton>("carregar")->click();
+        QVERIFY(banco.update(
+            QStringLiteral("UPDATE instrumento SET identificacao = 'NUL' WHERE id = ?"), { c_.tk99 }));
+        w<QPushButton>("emitir")->click();
+        QCOMPARE(certificados_emitidos().size(), 1);
+        e = diario::carregar(banco, id);
+        QCOMPARE(e->instrumentos.size(), 2);
+        QCOMPARE(e->instrumentos[0].id_instrumento, c_.tk01);
+        QVERIFY(!e->instrumentos[0].numero_certificado.isEmpty());
+        QVERIFY(e->instrumentos[1].numero_certificado.isEmpty());
+
+        t_->mensagens.respostas = { Mensagens::Resposta::nao };
+        QVERIFY(!j_->close());
+        QCOMPARE(t_->mensagens.caixas.last().texto,
+            QStringLiteral(
+                "Os certificados ainda não foram emitidos.\nDeseja descartar os resultados da calibração?"));
+        // While the window holds it, it is not offered; a kill leaves it behind.
+        QVERIFY(calibracoes_interrompidas(banco, t_->ambiente().instalacao.pasta_dados()).isEmpty());
+        delete j_;
+
+        QVERIFY(banco.update(
+            QStringLiteral("UPDATE instrumento SET identificacao = 'TK-99' WHERE id = ?"), { c_.tk99 }));
+        Execucoes_tela_interrompidas lista(*t_, QStringLiteral("ana"));
+        QCOMPARE(lista.tabela->rowCount(), 1);
+        QCOMPARE(lista.tabela->item(0, 1)->text(), QStringLiteral("TK-01, TK-99"));
+        QCOMPARE(lista.tabela->item(0, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(lista.tabela->item(0, 3)->text(), QStringLiteral("1"));
+        QCOMPARE(lista.tabela->item(0, 4)->text(), QStringLiteral("Download do forno"));
+        lista.btn_emitir->click();
+        QCOMPARE(certificados_emitidos().size(), 2);
+        QCOMPARE(banco.select(QStringLiteral(
+                     "SELECT id_instrumento, tipo_calibracao FROM certificado_emitido ORDER BY id")),
+            (Linhas { { c_.tk01, int(TipoCalibracao::download_forno) },
+                { c_.tk99, int(TipoCalibracao::download_forno) } }));
+        QCOMPARE(lista.tabela->rowCount(), 0);
+        QCOMPARE(banco.select(QStringLiteral("SELECT estado FROM execucao WHERE id = ?"), { id }),
+            (Linhas { { int(diario::EstadoExecucao::encerrada) } }));
     }
 
     void referencia_num_canal_em_fahrenheit_e_nova_descarga()

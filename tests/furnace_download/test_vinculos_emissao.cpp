@@ -4,6 +4,7 @@
 // entry's capitals.
 #include "ambiente_de_teste.h"
 #include "furnace_download/emissao.h"
+#include "furnace_download/emissao_diario.h"
 #include "furnace_download/nome_porta.h"
 #include "furnace_download/vinculos.h"
 #include "linhas_de_teste.h"
@@ -50,6 +51,13 @@ double orcamento_falso(const QString&, const QString& tipo, const std::optional<
     if (ponto > 140)
         throw metrologia::Erro_metrologia(QStringLiteral("fora da faixa"));
     return ponto / 100 + (tipo == QStringLiteral("K") ? 0 : 1) + (ref ? 10 : 0);
+}
+
+// The same, at every point.
+double orcamento_falso_abaixo(
+    const QString&, const QString& tipo, const std::optional<QString>& ref, double ponto)
+{
+    return orcamento_falso(QString(), tipo, ref, ponto / 10);
 }
 
 } // namespace
@@ -272,6 +280,41 @@ private slots:
         QCOMPARE(l[0].incerteza, Incerteza::de(1.5)); // at the set point, not at the reading
         QCOMPARE(l[1].leitura, 100.3);
         QCOMPARE(l[1].incerteza, Incerteza::de(2.0));
+    }
+
+    // What the journal keeps of a download and its links gives the same rows and
+    // standards back; a set point whose row never reached it reads "x".
+    void estado_pelo_diario()
+    {
+        Estado e = estado("CH3");
+        canal(e, 0, "TC K (junta interna)", { "50.2", "100.4", "150.1" }, TipoVinculo::teste, 1, "K");
+        canal(e, 1, "Pt100 IEC (4 fios)", { "50.12", "100.3", "150.2" }, TipoVinculo::teste, 5, "Pt100 IEC");
+        canal(e, 2, "Probe 1 (TC R)", { "49.9", "99.8", "149.7" }, TipoVinculo::padrao, 9, "R");
+        e.memoria.canais[0].tag = QStringLiteral("TK-1");
+        e.memoria.canais[1].tag = QStringLiteral("PT-5");
+        e.identificacao_referencia = QStringLiteral("REF-R");
+        e.forno = VinculoForno { 7, "F-1", "BT" };
+        diario::Execucao x = execucao_do_diario(e, QStringLiteral("ana"), QDateTime());
+        x.linhas = linhas_do_diario(e.memoria);
+        x.instrumentos = instrumentos_do_diario(e, { 0, 1 });
+        QCOMPARE(x.instrumentos[1].identificacao, QStringLiteral("PT-5"));
+        x.instrumentos[0].numero_certificado = QStringLiteral("10/2025");
+        QCOMPARE(canais_sem_certificado(x), QList<int> { 1 });
+        const std::optional<Estado> lido = estado_do_diario(x);
+        QVERIFY(lido);
+        for (int c : { 0, 1 })
+            QCOMPARE(linhas_do_canal(*lido, c, orcamento_falso_abaixo),
+                linhas_do_canal(e, c, orcamento_falso_abaixo));
+        QCOMPARE(padroes_usados(*lido, "TP"), padroes_usados(e, "TP"));
+        QVERIFY(verificar(*lido).bloqueios.isEmpty());
+        QCOMPARE(pontos_concluidos(x), 3);
+
+        x.linhas.resize(2); // killed before the third row was written
+        const std::optional<Estado> curto = estado_do_diario(x);
+        QCOMPARE(curto->memoria.set_points[2], QStringLiteral("x"));
+        QCOMPARE(linhas_do_canal(*curto, 0, orcamento_falso_abaixo).size(), 2);
+        x.configuracao = QStringLiteral("{}");
+        QVERIFY(!estado_do_diario(x));
     }
 
     void linhas_com_canal_de_referencia()
