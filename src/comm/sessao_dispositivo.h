@@ -137,11 +137,30 @@ public:
         mostrar(QStringLiteral("Desconectado"), EstadoSpinner::perigo);
     }
 
-    // One exchange: operacao(driver) on the worker; sucesso receives what it
-    // returned, falhou the failure. Nothing is delivered after the abort.
+    // One attempt to open porta, which the session names from then on, for a window
+    // that talks to its device only when the operator asks (the furnace download):
+    // no retry and no check of the device; aberta receives the failure, or nothing.
+    void abrir(const QString& porta, std::function<void(std::optional<FalhaComunicacao>)> aberta)
+    {
+        if (abortada_)
+            return;
+        porta_ = porta;
+        ++pedidos_;
+        trabalhador_->conectar(porta_, [this, aberta = std::move(aberta)](Resultado<void> r) {
+            --pedidos_;
+            if (abortada_)
+                return;
+            conectada_ = r.ok();
+            aberta(r.falha);
+        });
+    }
+
+    // One exchange: operacao(driver), or operacao(driver, contexto) for one that
+    // posts its progress, on the worker; sucesso receives what it returned, falhou
+    // the failure. Nothing is delivered after the abort.
     template <class Operacao, class Sucesso> void executar(Operacao operacao, Sucesso sucesso, Falhou falhou)
     {
-        using R = std::invoke_result_t<Operacao&, Driver&>;
+        using R = typename Trabalhador::template Retorno<Operacao>;
         if (abortada_)
             return;
         ++pedidos_;

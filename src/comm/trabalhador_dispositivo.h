@@ -77,15 +77,16 @@ public:
     void abortar() { nucleo_.abortar(); }
     bool abortado() const { return nucleo_.abortado(); }
 
-private:
     template <class Operacao>
     static constexpr bool com_contexto = std::is_invocable_v<Operacao&, Driver&, ContextoTrabalho&>;
 
+    // What operacao returns, with the context or without.
     template <class Operacao>
     using Retorno = typename std::conditional_t<com_contexto<Operacao>,
         std::invoke_result<Operacao&, Driver&, ContextoTrabalho&>,
         std::invoke_result<Operacao&, Driver&>>::type;
 
+private:
     void abrir(const QString& porta, ContextoTrabalho& contexto)
     {
         driver_.reset();

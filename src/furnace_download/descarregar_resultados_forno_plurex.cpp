@@ -74,8 +74,11 @@ Descarregar_resultados_forno_plurex::Descarregar_resultados_forno_plurex(
         servicos, intervalo_porta_ms, deteccao::porta_conversor_usb, [this] { return porta_->text(); },
         [this](bool conectado) { mostrar_conexao(conectado); });
     montar();
-    trabalhador_ = std::make_unique<TrabalhadorDispositivo<LinhaSerial>>(servicos.abrir,
-        [](std::unique_ptr<LinhaSerial> l) { return registro::rastrear(std::move(l), registro::plurex()); });
+    // The window shows no spinner and no failure notice: a failed download is its toast.
+    sessao_ = std::make_unique<SessaoDispositivo<LinhaSerial>>(
+        servicos, QString(),
+        [](std::unique_ptr<LinhaSerial> l) { return registro::rastrear(std::move(l), registro::plurex()); },
+        AvisosSessao {});
     centralizar_depois(amb_, this);
 }
 
@@ -247,18 +250,23 @@ void Descarregar_resultados_forno_plurex::comunication()
     obter_->setEnabled(false);
     falha_conexao_.clear();
     progresso_->setText(QStringLiteral("Conectando ao forno..."));
-    trabalhador_->conectar(porta_->text(), [this](Resultado<void> r) {
-        if (r.falha)
-            falha_conexao_ = r.falha->texto;
+    sessao_->abrir(porta_->text(), [this](std::optional<FalhaComunicacao> falha) {
+        if (falha)
+            falha_conexao_ = falha->texto;
     });
-    trabalhador_->executar(
+    sessao_->executar(
         [this](LinhaSerial& linha, ContextoTrabalho& contexto) {
             contexto.postar(
                 [this] { progresso_->setText(QStringLiteral("Recebendo os dados do forno...")); });
             return memoria_forno::descarregar(linha);
         },
-        [this](Resultado<memoria_forno::Descarga> r) { fim_da_descarga(r); });
-    trabalhador_->desconectar();
+        [this](memoria_forno::Descarga d) {
+            fim_da_descarga({ std::move(d), std::nullopt });
+        },
+        [this](const FalhaComunicacao& falha) {
+            fim_da_descarga({ std::nullopt, falha });
+        });
+    sessao_->desconectar();
 }
 
 void Descarregar_resultados_forno_plurex::fim_da_descarga(const Resultado<memoria_forno::Descarga>& r)

@@ -2,11 +2,10 @@
 // Descarregar_resultados_forno_plurex: reads the results of the Plurex furnace's
 // last automatic run out of its memory, links each channel to a registered sensor
 // and the furnace to its registered standard, and issues one certificate per
-// sensor under test. The exchange runs on the device worker, so the window never
-// waits for the furnace.
+// sensor under test. The exchange runs on the device session's worker, so the
+// window never waits for the furnace.
 #include "comm/memoria_forno.h"
 #include "comm/sessao_dispositivo.h"
-#include "comm/trabalhador_dispositivo.h"
 #include "furnace_download/emissao.h"
 #include "store/diario_execucao.h"
 
@@ -110,7 +109,7 @@ private:
 
     // Last: destroyed first, so nothing it still delivers reaches a widget gone.
     std::unique_ptr<VigiaPorta> vigia_;
-    std::unique_ptr<TrabalhadorDispositivo<LinhaSerial>> trabalhador_;
+    std::unique_ptr<SessaoDispositivo<LinhaSerial>> sessao_;
 };
 
 } // namespace termovix

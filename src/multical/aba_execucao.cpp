@@ -174,6 +174,11 @@ void AbaExecucao::abortar_sem_valor(std::function<void(bool)> resposta)
         janela_, QString(), QStringLiteral("Nenhum valor foi informado.\nDeseja abortar a calibração?")));
 }
 
+void AbaExecucao::perguntar_estabilizou(const QString& pergunta, std::function<void(bool)> resposta)
+{
+    resposta(amb_.mensagens->sim_nao(janela_, QString(), pergunta));
+}
+
 void AbaExecucao::concluida()
 {
     if (retornos_.concluida)

@@ -39,6 +39,7 @@ public:
         const QString& prompt, const QStringList& dados, std::function<void(bool ok)> resposta) override;
     void pedir_valor(const QString& pergunta, std::function<void(std::optional<double>)> resposta) override;
     void abortar_sem_valor(std::function<void(bool)> resposta) override;
+    void perguntar_estabilizou(const QString& pergunta, std::function<void(bool)> resposta) override;
     QWidget* janela() override { return janela_; }
     void concluida() override;
     void fechar() override;

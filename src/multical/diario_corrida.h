@@ -76,6 +76,10 @@ public:
     {
         painel_.abortar_sem_valor(std::move(resposta));
     }
+    void perguntar_estabilizou(const QString& pergunta, std::function<void(bool sim)> resposta) override
+    {
+        painel_.perguntar_estabilizou(pergunta, std::move(resposta));
+    }
     QWidget* janela() override { return painel_.janela(); }
     void concluida() override;
     void fechar() override { painel_.fechar(); }

@@ -420,16 +420,20 @@ void ExecucaoMulticalibracao::aguarda_estabilizacao()
         valor_inicial_entrada_ = centesimos(pv_.value_or(0));
         const QString pergunta = QStringLiteral("Valor da PV: %1 %2\nEstabilizou?")
                                      .arg(decimal_minimo(valor_inicial_entrada_), configuracao_.unidade);
-        if (amb_.mensagens->sim_nao(painel_.janela(), QString(), pergunta)) {
-            pontos_padrao_.append(valor_inicial_entrada_);
-            if (observador_.pv_aceito)
-                observador_.pv_aceito(contador_, valor_inicial_entrada_);
-            ir(Etapa::padrao);
-        } else {
-            mostrar_tempo(std::nullopt);
-        }
-        if (!abortado_)
+        // The step waits for the answer: no tick runs while the question is open.
+        painel_.perguntar_estabilizou(pergunta, [this, pv = valor_inicial_entrada_](bool sim) {
+            if (abortado_)
+                return;
+            if (sim) {
+                pontos_padrao_.append(pv);
+                if (observador_.pv_aceito)
+                    observador_.pv_aceito(contador_, pv);
+                ir(Etapa::padrao);
+            } else {
+                mostrar_tempo(std::nullopt);
+            }
             tick();
+        });
         return;
     }
     painel_.spinner(Dispositivo::forno, QStringLiteral("Forno: Conectado"), EstadoSpinner::parado_sucesso);

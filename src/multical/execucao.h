@@ -66,6 +66,9 @@ public:
         = 0;
     // Asked after the number prompt was closed without a value: true to stop the run.
     virtual void abortar_sem_valor(std::function<void(bool abortar)> resposta) = 0;
+    // A "PV" run's question once the settling time is over ("Valor da PV: …
+    // Estabilizou?"): true when the operator answers yes.
+    virtual void perguntar_estabilizou(const QString& pergunta, std::function<void(bool sim)> resposta) = 0;
     // The window the boxes, prompts and toasts belong to.
     virtual QWidget* janela() = 0;
     // Step 9 has finished: the certificates may be issued.

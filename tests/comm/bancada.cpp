@@ -50,8 +50,17 @@ QString BancadaEmExecucao::comando(const QString& linha)
 
 QString BancadaEmExecucao::erros()
 {
-    processo_.waitForReadyRead(100);
-    erros_ += QString::fromUtf8(processo_.readAllStandardError());
+    // The last line the simulator writes as it starts, after what it found of its state.
+    const QString fim_do_inicio = QStringLiteral("Digite ajuda para os comandos.");
+    QDeadlineTimer prazo(5000);
+    processo_.setReadChannel(QProcess::StandardError);
+    for (;;) {
+        erros_ += QString::fromUtf8(processo_.readAllStandardError());
+        if (erros_.contains(fim_do_inicio) || prazo.hasExpired() || processo_.state() != QProcess::Running)
+            break;
+        processo_.waitForReadyRead(static_cast<int>(prazo.remainingTime()));
+    }
+    processo_.setReadChannel(QProcess::StandardOutput);
     return erros_;
 }
 

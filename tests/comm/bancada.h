@@ -27,7 +27,9 @@ public:
     void parar();
     // Kills it with no chance to clean up (SIGKILL), as a pulled cable or a crash would.
     void matar();
-    // What it wrote on standard error so far.
+    // What it wrote on standard error so far, with at least the whole of what it
+    // says as it starts: waited for, up to its closing line, however long a loaded
+    // machine takes to deliver it.
     QString erros();
     // Waits for it to end on its own; its exit status, or -1 when it did not end normally.
     int esperar_fim();

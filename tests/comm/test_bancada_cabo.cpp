@@ -91,7 +91,12 @@ private slots:
         const double depois = f.ler_valor_pv("forno1");
         QVERIFY2(depois > antes - 0.01 && depois < 212.01,
             qPrintable(QString("%1 -> %2 °F").arg(antes).arg(depois)));
-        QVERIFY(std::abs(f.ler_valor_canal_entrada("forno1") - depois) < 1);
+        // The input reads the block, which heats on between two exchanges (a degree in
+        // tens of milliseconds at this pace): within the process values read around it.
+        const double entrada = f.ler_valor_canal_entrada("forno1");
+        const double pv_depois = f.ler_valor_pv("forno1");
+        QVERIFY2(entrada > depois - 1 && entrada < pv_depois + 1,
+            qPrintable(QString("%1 < %2 < %3 °F").arg(depois).arg(entrada).arg(pv_depois)));
         QVERIFY(std::isnan(f.ler_valor_set_point("forno2")));
         QCOMPARE(
             f.ler_configuracao_canal_entrada("forno2"), (ConfiguracaoCanal { "TC J", "junta fria externa" }));

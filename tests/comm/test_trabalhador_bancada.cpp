@@ -21,23 +21,34 @@ using namespace termovix;
 
 namespace {
 
+// The product's line, with its time-outs unless told otherwise.
 template <class Driver, class Fabrica>
-std::unique_ptr<TrabalhadorDispositivo<Driver>> trabalhador(Fabrica drivers)
+std::unique_ptr<TrabalhadorDispositivo<Driver>> trabalhador(Fabrica drivers, TemposLinha tempos = {})
 {
     return std::make_unique<TrabalhadorDispositivo<Driver>>(
-        [](const QString& porta, QString* erro) { return abrir_linha_serial(porta, erro); }, drivers);
+        [tempos](const QString& porta, QString* erro) -> std::unique_ptr<LinhaSerial> {
+            return LinhaSerialQt::abrir(porta, erro, tempos);
+        },
+        drivers);
 }
 
-auto calibrador()
+auto calibrador(TemposLinha tempos = {})
 {
     return trabalhador<Calibrador>(
-        [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Calibrador>(std::move(l)); });
+        [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Calibrador>(std::move(l)); }, tempos);
 }
 
-auto linha_crua()
+auto linha_crua(TemposLinha tempos = {})
 {
-    return trabalhador<LinhaSerial>([](std::unique_ptr<LinhaSerial> l) { return l; });
+    return trabalhador<LinhaSerial>([](std::unique_ptr<LinhaSerial> l) { return l; }, tempos);
 }
+
+// A silent device's wait made long: a line that waits ten seconds for each answer.
+// An abort that the line's wait steps did not see would land only when the wait ran
+// out, seconds later; one that they see lands within a step (100 ms). The bound
+// between the two leaves a loaded machine room to deliver the answer.
+constexpr TemposLinha espera_longa { 10000, 1000 };
+constexpr qint64 limite_aborto_ms = 1000;
 
 // Starts a request on a device that stays silent and aborts it once it is well
 // inside the driver's wait; answers how long the abort took to arrive.
@@ -168,20 +179,21 @@ private slots:
         QCOMPARE(b->comando("falha sem_resposta"), "ok");
         qint64 ms = -1;
         if (dispositivo == "kestro") {
-            auto t = calibrador();
+            auto t = calibrador(espera_longa);
             QVERIFY(conectar(*t, *b));
             ms = abortar_durante_a_espera(*t, [](Calibrador& k) { k.ler_valor_canal_entrada(); });
         } else if (dispositivo == "forno") {
             auto t = trabalhador<Forno_oderan>(
-                [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Forno_oderan>(std::move(l)); });
+                [](std::unique_ptr<LinhaSerial> l) { return std::make_unique<Forno_oderan>(std::move(l)); },
+                espera_longa);
             QVERIFY(conectar(*t, *b));
             ms = abortar_durante_a_espera(*t, [](Forno_oderan& f) { f.ler_valor_pv("forno1"); });
         } else {
-            auto t = linha_crua();
+            auto t = linha_crua(espera_longa);
             QVERIFY(conectar(*t, *b));
             ms = abortar_durante_a_espera(*t, [](LinhaSerial& l) { memoria_forno::descarregar(l); });
         }
-        QVERIFY2(ms >= 0 && ms < 150, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= 0 && ms < limite_aborto_ms, qPrintable(QString::number(ms)));
     }
 
     void destruir_durante_uma_espera()
@@ -189,13 +201,13 @@ private slots:
         auto b = iniciar({ "kestro" });
         QVERIFY(b->iniciou());
         QCOMPARE(b->comando("falha sem_resposta"), "ok");
-        auto t = calibrador();
+        auto t = calibrador(espera_longa);
         QVERIFY(conectar(*t, *b));
         Respostas<double> r;
         t->executar([](Calibrador& k) { return k.ler_valor_canal_entrada(); }, r.receber());
         QTest::qWait(300);
         const qint64 ms = ms_para_destruir(t);
-        QVERIFY2(ms < 150, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < limite_aborto_ms, qPrintable(QString::number(ms)));
         QTest::qWait(200);
         QVERIFY(r.lista.isEmpty());
         // The port was released: another worker opens it at once.

@@ -62,6 +62,16 @@ struct PainelGravado : Painel {
         ++sem_valor;
         resposta(abortar_quando_vazio);
     }
+    // Through the test's message boxes, as the window asks; kept open, the answer
+    // waits in estabilizou_aberta until the test gives it.
+    void perguntar_estabilizou(const QString& pergunta, std::function<void(bool)> resposta) override
+    {
+        if (manter_estabilizou_aberta) {
+            estabilizou_aberta = std::move(resposta);
+            return;
+        }
+        resposta(caixas->sim_nao(nullptr, QString(), pergunta));
+    }
     QWidget* janela() override { return nullptr; }
     void concluida() override { ++concluidas; }
     void fechar() override { ++fechamentos; }
@@ -82,6 +92,9 @@ struct PainelGravado : Painel {
     std::function<void()> ao_pedir_sensor;
     bool abortar_quando_vazio = false;
     Prompts* prompts_valor = nullptr;
+    Mensagens* caixas = nullptr;
+    bool manter_estabilizou_aberta = false;
+    std::function<void(bool)> estabilizou_aberta;
     int sem_valor = 0;
     int concluidas = 0;
     int fechamentos = 0;
@@ -146,6 +159,7 @@ public:
             return nome == QStringLiteral("forno") ? forno.abrir() : calibrador.abrir();
         };
         painel.prompts_valor = &amb.prompts;
+        painel.caixas = &amb.mensagens;
         if (c.calibrador)
             c.porta_calibrador = QStringLiteral("kestro");
         execucao = std::make_unique<ExecucaoMulticalibracao>(amb.ambiente(), std::move(c), painel);

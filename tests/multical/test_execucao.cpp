@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
+#include <utility>
 
 using namespace termovix;
 using namespace termovix::teste;
@@ -50,6 +51,8 @@ private slots:
     void indicadores_com_pv();
     void indicadores_com_padrao();
     void valor_nao_informado_pergunta_de_novo();
+    void estabilizou_espera_a_resposta_data();
+    void estabilizou_espera_a_resposta();
     void mensagens_de_falha_data();
     void mensagens_de_falha();
 };
@@ -685,6 +688,70 @@ void TesteExecucao::valor_nao_informado_pergunta_de_novo()
     QVERIFY(abortada.execucao->abortada());
     QCOMPARE(abortada.painel.sem_valor, 1);
     QCOMPARE(abortada.painel.linhas.value(0), QStringList { "100.00" });
+}
+
+// A "PV" run's stability question holds the run until it is answered: the clock
+// goes on, no step does, nothing is sent; an abort while it is open is final.
+void TesteExecucao::estabilizou_espera_a_resposta_data()
+{
+    QTest::addColumn<QString>("resposta");
+    QTest::newRow("sim") << "sim";
+    QTest::newRow("não: espera de novo") << "não";
+    QTest::newRow("abortada com a pergunta aberta") << "abortar";
+}
+
+void TesteExecucao::estabilizou_espera_a_resposta()
+{
+    QFETCH(QString, resposta);
+    auto c = configuracao_base();
+    c.indicadores = true;
+    c.canal_estabilizacao = QStringLiteral("PV");
+    c.pontos = { QStringLiteral("100.00") };
+    Corrida corrida(c);
+    corrida.painel.manter_estabilizou_aberta = true;
+    corrida.amb.prompts.respostas = { QStringLiteral("99.5"), QStringLiteral("99.25") };
+    corrida.execucao->iniciar();
+    const auto aberta = [&] { return bool(corrida.painel.estabilizou_aberta); };
+    QVERIFY(corrida.rodar(aberta));
+    QVERIFY(aberta());
+    corrida.assentar();
+    const int comandos = corrida.forno.comandos();
+    const int status = corrida.painel.historico_status.size();
+    corrida.amb.tempo.avancar(10 * tick_ms);
+    corrida.assentar();
+    QCOMPARE(corrida.amb.tempo.pendentes(), 0);
+    QCOMPARE(corrida.forno.comandos(), comandos);
+    QCOMPARE(corrida.painel.historico_status.size(), status);
+    QCOMPARE(corrida.execucao->etapa(), Etapa::estabilizacao);
+
+    auto responder = std::exchange(corrida.painel.estabilizou_aberta, {});
+    if (resposta == QStringLiteral("abortar")) {
+        corrida.execucao->abortar();
+        responder(true);
+        corrida.assentar();
+        corrida.amb.tempo.avancar(10 * tick_ms);
+        corrida.assentar();
+        QCOMPARE(corrida.painel.fechamentos, 1);
+        QCOMPARE(corrida.forno.comandos(), comandos);
+        QVERIFY(corrida.execucao->pontos_padrao_certificado().isEmpty());
+        QVERIFY(corrida.painel.prompts.isEmpty());
+        return;
+    }
+    if (resposta == QStringLiteral("não")) {
+        responder(false);
+        // The whole settling time again, then the same question.
+        const int aguardando = corrida.vezes_status(QStringLiteral("Aguardando estabilização..."));
+        QVERIFY(corrida.rodar(aberta));
+        QVERIFY(aberta());
+        QVERIFY(corrida.vezes_status(QStringLiteral("Aguardando estabilização...")) >= aguardando + 120);
+        QVERIFY(corrida.painel.prompts.isEmpty());
+        responder = std::exchange(corrida.painel.estabilizou_aberta, {});
+    }
+    responder(true);
+    QVERIFY(corrida.rodar());
+    QVERIFY(corrida.execucao->terminada());
+    QCOMPARE(corrida.execucao->pontos_padrao_certificado().size(), 1);
+    QCOMPARE(corrida.painel.linhas.value(0), (QStringList { "100.00", "99.50", "99.25" }));
 }
 
 void TesteExecucao::mensagens_de_falha_data()
