@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -371,6 +372,15 @@ private slots:
         QCOMPARE(b.aba()->resultados->columnCount(), 3);
         QCOMPARE(
             b.inst.prompts.perguntas.first(), QStringLiteral("Canal 1\nInforme o valor no campo abaixo"));
+        // Each point's stability question, as the window's yes/no box without a title.
+        QStringList estabilizou;
+        for (const Caixa& c : b.inst.mensagens.caixas)
+            if (c.tipo == QStringLiteral("sim_nao") && c.titulo.isEmpty()
+                && QRegularExpression(QStringLiteral("^Valor da PV: \\d+(\\.\\d+)? °C\nEstabilizou\\?$"))
+                       .match(c.texto)
+                       .hasMatch())
+                estabilizou << c.texto;
+        QCOMPARE(estabilizou.size(), 2);
     }
 
     // With a reference sensor on block BT: one certificate per sensor through the real
