@@ -51,6 +51,8 @@ public:
         escritor_.gravar_estado(estado);
         escritor_.esperar();
     }
+    // The setup as the run now knows it: a "PV" run's process values as it accepts them.
+    void gravar_setup(const SetupDiario& setup) { escritor_.gravar_configuracao(setup_em_texto(setup)); }
     void campo(Campo c, const QString& texto) override { painel_.campo(c, texto); }
     void status(const QString& texto, CorStatus cor) override { painel_.status(texto, cor); }
     void spinner(Dispositivo d, const QString& texto, EstadoSpinner e) override

@@ -175,6 +175,13 @@ void Multicalibracoes_tela_cadastrar::executar_calibracao()
         painel = painel_diario_.get();
     }
     execucao_ = std::make_unique<multical::ExecucaoMulticalibracao>(amb_, configuracao_run_, *painel);
+    // A "PV" run's references are the process values it accepts: journaled with it,
+    // or its certificates could not be issued from the journal.
+    if (painel_diario_)
+        execucao_->observar({ {}, {}, [this](int, double) {
+                                 painel_diario_->gravar_setup({ configuracao_run_, padroes_run_,
+                                     execucao_->pontos_padrao_certificado() });
+                             } });
     execucao_->iniciar();
 }
 

@@ -130,6 +130,12 @@ bool gravar_estado(Connector& banco, qlonglong id_execucao, EstadoExecucao estad
         QStringLiteral("UPDATE execucao SET estado = ? WHERE id = ?"), { int(estado), id_execucao });
 }
 
+bool gravar_configuracao(Connector& banco, qlonglong id_execucao, const QString& configuracao)
+{
+    return banco.update(
+        QStringLiteral("UPDATE execucao SET configuracao = ? WHERE id = ?"), { configuracao, id_execucao });
+}
+
 bool gravar_certificado(
     Connector& banco, qlonglong id_execucao, qlonglong id_instrumento, const QString& numero)
 {
@@ -220,6 +226,12 @@ void EscritorDiario::gravar_linha(int linha, const QStringList& celulas)
 void EscritorDiario::gravar_estado(EstadoExecucao estado)
 {
     entregar([id = id_, estado](Connector& banco) { diario::gravar_estado(banco, id, estado); });
+}
+
+void EscritorDiario::gravar_configuracao(const QString& configuracao)
+{
+    entregar(
+        [id = id_, configuracao](Connector& banco) { diario::gravar_configuracao(banco, id, configuracao); });
 }
 
 void EscritorDiario::esperar()

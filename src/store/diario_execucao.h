@@ -64,6 +64,9 @@ bool gravar_linha(Connector& banco, qlonglong id_execucao, int linha, const QStr
 
 bool gravar_estado(Connector& banco, qlonglong id_execucao, EstadoExecucao estado);
 
+// What the run needs to be taken up again, as it learns more of it while it runs.
+bool gravar_configuracao(Connector& banco, qlonglong id_execucao, const QString& configuracao);
+
 // The instrument's certificate has been issued: a later issue leaves it alone.
 bool gravar_certificado(
     Connector& banco, qlonglong id_execucao, qlonglong id_instrumento, const QString& numero);
@@ -91,6 +94,7 @@ public:
 
     void gravar_linha(int linha, const QStringList& celulas);
     void gravar_estado(EstadoExecucao estado);
+    void gravar_configuracao(const QString& configuracao);
     // Returns once everything handed over so far is written.
     void esperar();
 

@@ -9,6 +9,7 @@
 #include "kit/spinner.h"
 #include "multical/aba_execucao.h"
 #include "multical/caixa_limitada.h"
+#include "multical/diario_corrida.h"
 #include "multical/execucao.h"
 #include "multical/execucoes_tela_interrompidas.h"
 #include "multical/messagebox_sensor.h"
@@ -536,6 +537,53 @@ private slots:
                                "Confirma o descarte?"));
             QVERIFY(pdfs(pasta).isEmpty());
         }
+        QCOMPARE(lista.tabela->rowCount(), 0);
+    }
+
+    // A "PV" run's references are the process values the operator accepted: the
+    // journal keeps them as they are accepted, so the run issued from it after a
+    // kill cites the same ones.
+    void indicadores_pv_pelo_diario()
+    {
+        Bancada b(multical::Tipo::indicadores, true, QStringLiteral("BMT"));
+        const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
+        Cenario c;
+        {
+            Connector banco = b.inst.banco();
+            c = preparar_cenario(banco, pasta, false);
+            banco.insert(
+                QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, "
+                               "ultima_calibracao, validade, num_cert, rastr) "
+                               "VALUES (?, 'MT', 'REG', '10/01/2025', '10/01/2027', 'CERT-MT', 'Lab')"),
+                { c.forno });
+            b.inst.instrumento(2, QStringLiteral("IND-2"));
+        }
+        b.montar(multical::Tipo::indicadores, { QStringLiteral("TT/01"), QStringLiteral("IND-2") }, c.forno,
+            1, {});
+        const QStringList pontos { QStringLiteral("100"), QStringLiteral("200") };
+        for (const QString& p : pontos)
+            adicionar_ponto(*b.janela, p);
+        b.inst.prompts.respostas.assign(4, std::optional<QString>(QStringLiteral("0")));
+        filho<QPushButton>(*b.janela, "executar")->click();
+        QVERIFY2(b.janela->fase() == Fase::execucao, qPrintable(b.inst.toasts.mensagens().join('|')));
+        for (std::size_t i = 0; i < b.inst.prompts.respostas.size(); ++i)
+            b.inst.prompts.respostas[i] = QString::number(pontos[int(i / 2)].toDouble() + 0.1);
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+        const QStringList pvs = b.janela->execucao()->pontos_padrao_certificado();
+        QCOMPARE(pvs.size(), 2);
+        delete b.janela.data();
+
+        Connector banco = b.inst.banco();
+        const std::optional<diario::Execucao> e = diario::carregar(banco, 1);
+        QVERIFY(e);
+        const std::optional<multical::SetupDiario> setup = multical::setup_do_texto(e->configuracao);
+        QVERIFY(setup);
+        QCOMPARE(setup->pontos_padrao_certificado, pvs);
+        QCOMPARE(multical::pedido_do_diario(*e, *setup, QString()).pontos_padrao_certificado, pvs);
+        Execucoes_tela_interrompidas lista(b.inst, QStringLiteral("ana"));
+        QCOMPARE(lista.tabela->rowCount(), 1);
+        lista.btn_emitir->click();
+        QCOMPARE(pdfs(pasta).size(), 2);
         QCOMPARE(lista.tabela->rowCount(), 0);
     }
 
