@@ -10,13 +10,16 @@
 
 namespace termovix {
 
-void emitir_pressao(Ambiente& amb, Protocolo_pressao& procedimento, QWidget* janela)
+void emitir_pressao(
+    Ambiente& amb, Protocolo_pressao& procedimento, QWidget* janela, QPointer<QWidget>& resumo)
 {
     if (!procedimento.emitivel())
         return;
-    auto* resumo = new Resultados_calibracao_pressao(
-        amb, procedimento.linhas_resumo(), procedimento.classificacao(), procedimento.resultados_resumo());
-    abrir_janela(resumo, janela);
+    if (!resumo) {
+        resumo = new Resultados_calibracao_pressao(amb, procedimento.linhas_resumo(),
+            procedimento.classificacao(), procedimento.resultados_resumo());
+        abrir_janela(resumo, janela);
+    }
     procedimento.emitir_certificados(resumo);
 }
 
@@ -30,7 +33,8 @@ Indicador_pressao_protocol_ux::Indicador_pressao_protocol_ux(
               amb, argumentos, [this](const QString& numero) { certificado_emitido(numero); })))
 {
     ligar_leitura([this](const QString& texto) { procedimento_->salvar(texto); });
-    connect(emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this); });
+    connect(
+        emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this, resumo_); });
     ligar(*procedimento_, argumentos);
 }
 
@@ -46,7 +50,8 @@ Transmissor_pressao_protocol_ux::Transmissor_pressao_protocol_ux(
               amb, argumentos, [this](const QString& numero) { certificado_emitido(numero); })))
 {
     connect(informar, &QPushButton::clicked, this, [this] { procedimento_->informar_valor(); });
-    connect(emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this); });
+    connect(
+        emitir, &QPushButton::clicked, this, [this] { emitir_pressao(amb_, *procedimento_, this, resumo_); });
     ligar(*procedimento_, argumentos);
 }
 

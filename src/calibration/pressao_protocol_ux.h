@@ -6,6 +6,7 @@
 #include "calibration/janela_procedimento.h"
 #include "calibration/procedimento_automatico.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace termovix {
@@ -24,6 +25,7 @@ public:
 
 private:
     std::unique_ptr<Indicador_pressao_protocol> procedimento_;
+    QPointer<QWidget> resumo_;
 };
 
 class Transmissor_pressao_protocol_ux : public Janela_procedimento {
@@ -36,9 +38,12 @@ public:
 
 private:
     std::unique_ptr<Transmissor_pressao_protocol> procedimento_;
+    QPointer<QWidget> resumo_;
 };
 
-// Opens the summary of a computed pressure calibration and issues its certificate.
-void emitir_pressao(Ambiente& amb, Protocolo_pressao& procedimento, QWidget* janela);
+// Opens the summary of a computed pressure calibration and issues its certificate;
+// after a certificate that failed, another try issues from the summary still open.
+void emitir_pressao(
+    Ambiente& amb, Protocolo_pressao& procedimento, QWidget* janela, QPointer<QWidget>& resumo);
 
 } // namespace termovix

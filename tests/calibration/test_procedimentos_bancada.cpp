@@ -11,14 +11,17 @@
 #include "calibration/indicador_protocol_ux.h"
 #include "calibration/message_inicio.h"
 #include "calibration/pressao_protocol_ux.h"
+#include "calibration/resultados_calibracao_pressao.h"
 #include "calibration/transmissor_pressao_protocol.h"
 #include "calibration/transmissor_protocol.h"
 #include "calibration/transmissor_protocol_ux.h"
 #include "comm/linha_serial_qt.h"
 #include "kit/spinner.h"
 #include "procedimento_de_teste.h"
+#include "store/diario_execucao.h"
 #include "store/verifica_integridade.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +206,23 @@ private slots:
         QCOMPARE(p.referencias()[0], QList<double>({ 2, 8 }));
         QCOMPARE(p.referencias()[1], QList<double>({ 2, 8 }));
         QCOMPARE(p.classificacao(), QStringList({ "dentro", "dentro" }));
+        QVERIFY(janela.emitir->isEnabled());
+        // Every reading of the four passes is in the journal, the run finished.
+        Connector banco = amb.banco();
+        QTRY_COMPARE(banco.select(QStringLiteral("SELECT count(*), max(e.estado) FROM execucao_linha l "
+                                                 "JOIN execucao e ON e.id = l.id_execucao")),
+            (Linhas { { 8, int(diario::EstadoExecucao::concluida) } }));
+        // Without a certificate (this instrument is not registered) the readings and the
+        // summary stay: another try issues from the same summary.
+        const auto resumos = [] {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += qobject_cast<Resultados_calibracao_pressao*>(w) && w->isVisible() ? 1 : 0;
+            return n;
+        };
+        janela.emitir->click();
+        janela.emitir->click();
+        QCOMPARE(resumos(), 1);
         QVERIFY(janela.emitir->isEnabled());
     }
 
