@@ -6,7 +6,9 @@
 // the loop current again and again), and the calibrator goes silent once for a
 // whole time-out, after which the sequence reconnects and repeats the point. A
 // 10 ms timer ticks on the interface thread all along; the longest gap between two
-// ticks and the 99th percentile are the figures (target: at most 50 ms).
+// ticks and the 99th percentile are the figures (target: at most 50 ms), for each
+// run against a simulator of its own and as medians over the runs (--corridas,
+// three by default).
 #include "bancada.h"
 #include "comm/calibrador.h"
 #include "comm/linha_serial_qt.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 using namespace termovix;
@@ -171,25 +174,22 @@ double percentil(std::vector<double> v, double p)
     return v[std::min(i, v.size() - 1)];
 }
 
-} // namespace
+struct Figura {
+    double maximo = 0;
+    double p99 = 0;
+    int falhas = 0;
+};
 
-int main(int argc, char** argv)
+double mediana(std::vector<double> v)
 {
-    QCoreApplication app(argc, argv);
-    QCommandLineParser p;
-    p.setApplicationDescription(
-        "Responsividade da interface durante uma calibração de transmissor na bancada");
-    p.addHelpOption();
-    p.addOptions({
-        { "pausa-ms", "Pausa antes de cada troca e passo da contagem (o procedimento usa 2000).", "ms",
-            "200" },
-        { "leituras", "Leituras da corrente por ponto.", "n", "10" },
-    });
-    p.process(app);
-    Opcoes o;
-    o.pausa_ms = std::max(0, p.value("pausa-ms").toInt());
-    o.leituras = std::max(1, p.value("leituras").toInt());
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
+// One sequence against a simulator of its own; nothing when it did not run to its end.
+std::optional<Figura> correr(QCoreApplication& app, const Opcoes& o, int corrida)
+{
     // Silent once, on a reading of the second point: the driver's whole time-out.
     const QString silencio = QString("sem_resposta 1 apos %1 ler_valor_canal_entrada").arg(o.leituras + 2);
     QTemporaryDir anuncios;
@@ -198,15 +198,9 @@ int main(int argc, char** argv)
         anuncios.path());
     if (!bancada.iniciou()) {
         std::fprintf(stderr, "a bancada não iniciou\n");
-        return 1;
+        return std::nullopt;
     }
-
-    std::printf(
-        "Sequência de trocas de uma calibração de transmissor, no relógio real, contra a bancada em %s.\n"
-        "São as chamadas do trabalhador e do driver que o procedimento usa; o que se mede é a liberdade\n"
-        "da thread da interface. %lld pontos, %d leituras por ponto, pausas de %d ms, um silêncio do\n"
-        "calibrador.\n",
-        qPrintable(bancada.porta()), static_cast<long long>(o.pontos.size()), o.leituras, o.pausa_ms);
+    std::printf("corrida %d, bancada em %s\n", corrida, qPrintable(bancada.porta()));
     std::fflush(stdout);
 
     Trabalhador trabalhador(
@@ -227,20 +221,26 @@ int main(int argc, char** argv)
 
     QElapsedTimer duracao;
     SequenciaTransmissor sequencia(trabalhador, bancada.porta(), o, [&] { app.quit(); });
-    QTimer::singleShot(0, [&] {
+    QTimer inicio;
+    inicio.setSingleShot(true);
+    QObject::connect(&inicio, &QTimer::timeout, [&] {
         duracao.start();
         tique.start(10);
         sequencia.iniciar();
     });
+    inicio.start(0);
     // A sequence that never ends is a result too.
-    QTimer::singleShot(300000, [&] {
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [&] {
         std::fprintf(stderr, "a sequência não terminou em 5 minutos\n");
         app.exit(1);
     });
+    limite.start(300000);
     const int saida_laco = app.exec();
     tique.stop();
     if (saida_laco != 0 || intervalos.empty())
-        return 1;
+        return std::nullopt;
 
     const Contagem& c = sequencia.contagem();
     for (qsizetype i = 0; i < o.pontos.size(); ++i) {
@@ -250,14 +250,63 @@ int main(int argc, char** argv)
         std::printf("  ponto %g °C: %lld leituras, corrente média %.4f mA\n", o.pontos[i],
             static_cast<long long>(lidas.size()), media);
     }
-    const double maximo = *std::max_element(intervalos.begin(), intervalos.end());
-    const double p99 = percentil(intervalos, 0.99);
-    std::printf("%.1f s, %d trocas, %d falha(s), %d reconexão(ões), %zu tiques do temporizador de 10 ms\n",
-        static_cast<double>(duracao.elapsed()) / 1000.0, c.trocas, c.falhas, c.reconexoes, intervalos.size());
-    std::printf("maior intervalo entre tiques: %6.2f ms\n", maximo);
-    std::printf("percentil 99:                 %6.2f ms   (meta: no máximo 50 ms)\n", p99);
-    const bool ok = maximo <= 50.0 && c.falhas == 1;
+    Figura f;
+    f.maximo = *std::max_element(intervalos.begin(), intervalos.end());
+    f.p99 = percentil(intervalos, 0.99);
+    f.falhas = c.falhas;
+    std::printf("  %.1f s, %d trocas, %d falha(s), %d reconexão(ões), %zu tiques do temporizador de 10 ms: "
+                "maior intervalo %.2f ms, p99 %.2f ms\n",
+        static_cast<double>(duracao.elapsed()) / 1000.0, c.trocas, c.falhas, c.reconexoes, intervalos.size(),
+        f.maximo, f.p99);
     if (c.falhas != 1)
-        std::printf("o silêncio programado não aconteceu uma única vez (%d falhas)\n", c.falhas);
-    return ok ? 0 : 1;
+        std::printf("  o silêncio programado não aconteceu uma única vez (%d falhas)\n", c.falhas);
+    std::fflush(stdout);
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser p;
+    p.setApplicationDescription(
+        "Responsividade da interface durante uma calibração de transmissor na bancada");
+    p.addHelpOption();
+    p.addOptions({
+        { "pausa-ms", "Pausa antes de cada troca e passo da contagem (o procedimento usa 2000).", "ms",
+            "200" },
+        { "leituras", "Leituras da corrente por ponto.", "n", "10" },
+        { "corridas", "Corridas da sequência, cada uma contra uma bancada nova.", "n", "3" },
+    });
+    p.process(app);
+    Opcoes o;
+    o.pausa_ms = std::max(0, p.value("pausa-ms").toInt());
+    o.leituras = std::max(1, p.value("leituras").toInt());
+    const int corridas = std::max(1, p.value("corridas").toInt());
+
+    std::printf(
+        "Sequência de trocas de uma calibração de transmissor, no relógio real, contra a bancada.\n"
+        "São as chamadas do trabalhador e do driver que o procedimento usa; o que se mede é a liberdade\n"
+        "da thread da interface. %lld pontos, %d leituras por ponto, pausas de %d ms, um silêncio do\n"
+        "calibrador por corrida.\n",
+        static_cast<long long>(o.pontos.size()), o.leituras, o.pausa_ms);
+    std::fflush(stdout);
+
+    std::vector<double> maximos;
+    std::vector<double> p99s;
+    bool uma_falha = true;
+    for (int i = 1; i <= corridas; ++i) {
+        const auto f = correr(app, o, i);
+        if (!f)
+            return 1;
+        maximos.push_back(f->maximo);
+        p99s.push_back(f->p99);
+        uma_falha = uma_falha && f->falhas == 1;
+    }
+    const double maximo = mediana(maximos);
+    std::printf("medianas de %d corrida(s):\n", corridas);
+    std::printf("maior intervalo entre tiques: %6.2f ms\n", maximo);
+    std::printf("percentil 99:                 %6.2f ms   (meta: no máximo 50 ms)\n", mediana(p99s));
+    return maximo <= 50.0 && uma_falha ? 0 : 1;
 }

@@ -39,6 +39,8 @@ inline const QString certificado_configurar_pasta = QStringLiteral("certificado/
 inline const QString multical_sensores_nova = QStringLiteral("multical/sensores/nova");
 inline const QString multical_ver_todas = QStringLiteral("multical/ver_todas");
 inline const QString multical_indicadores_nova = QStringLiteral("multical/indicadores/nova");
+// Not a control: after the log-in, the offer of the runs a crash left unfinished.
+inline const QString multical_oferta_interrompidas = QStringLiteral("multical/oferta_interrompidas");
 inline const QString clientes_cadastrar = QStringLiteral("clientes/cadastrar");
 inline const QString clientes_ver = QStringLiteral("clientes/ver");
 inline const QString padroes_cadastrar = QStringLiteral("padroes/cadastrar");

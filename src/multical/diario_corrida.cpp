@@ -1,12 +1,14 @@
 #include "multical/diario_corrida.h"
 
 #include "multical/regras.h"
+#include "multical/verificacoes.h"
 #include "vocabulary/tipo_calibracao.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <memory>
 
 namespace termovix::multical {
 
@@ -116,6 +118,31 @@ diario::Execucao execucao_do_diario(const SetupDiario& setup, std::optional<qlon
     return e;
 }
 
+QList<QStringList> linhas_concluidas(const diario::Execucao& execucao, const SetupDiario& setup)
+{
+    const ConfiguracaoExecucao& c = setup.configuracao;
+    const qsizetype celulas = 1 + (c.padrao ? 1 : 0) + c.sensores.size();
+    QList<QStringList> r;
+    for (const QStringList& linha : execucao.linhas.mid(0, c.pontos.size())) {
+        const bool lida = linha.size() == celulas
+            && std::none_of(linha.cbegin(), linha.cend(), [](const QString& t) { return t.isEmpty(); });
+        // The points are read in order: the first one not read ends what was completed.
+        if (!lida)
+            break;
+        r << linha;
+    }
+    return r;
+}
+
+RetomadaDiario retomada_do_diario(const diario::Execucao& execucao, const SetupDiario& setup)
+{
+    RetomadaDiario r;
+    r.linhas = linhas_concluidas(execucao, setup);
+    for (const QString& pv : setup.pontos_padrao_certificado.mid(0, r.linhas.size()))
+        r.pontos_padrao << pv.toDouble();
+    return r;
+}
+
 PedidoEmissaoLote pedido_do_diario(
     const diario::Execucao& execucao, const SetupDiario& setup, const QString& banco_parametros)
 {
@@ -131,19 +158,45 @@ PedidoEmissaoLote pedido_do_diario(
     p.unidade = c.unidade;
     p.banco_parametros = banco_parametros;
     p.padroes = setup.padroes;
-    const qsizetype celulas = 1 + (p.com_padrao ? 1 : 0) + c.sensores.size();
-    for (const QStringList& linha : execucao.linhas) {
-        const bool lida = linha.size() == celulas
-            && std::none_of(linha.cbegin(), linha.cend(), [](const QString& t) { return t.isEmpty(); });
-        // The points are read in order: the first one not read ends what was completed.
-        if (!lida)
-            break;
-        p.linhas << linha;
-    }
+    p.linhas = linhas_concluidas(execucao, setup);
     for (const diario::InstrumentoExecucao& i : execucao.instrumentos)
         if (!i.numero_certificado.isEmpty())
             p.ja_emitidos << QString::number(i.id_instrumento);
     return p;
+}
+
+ObservadorExecucao PainelComDiario::observador(SetupDiario setup)
+{
+    struct Estado {
+        SetupDiario setup;
+        int casas = 2;
+        int ponto = -1;
+        QStringList linha; // the point being read: its set point and the readings so far
+    };
+    auto estado = std::make_shared<Estado>();
+    estado->casas = casas_decimais(setup.configuracao.bloco);
+    estado->setup = std::move(setup);
+    diario::EscritorDiario* escritor = &escritor_;
+    ObservadorExecucao o;
+    o.leitura = [estado, escritor](int ponto, int coluna, double valor) {
+        QStringList& l = estado->linha;
+        // The first reading of a point, or the point read again from its start.
+        if (ponto != estado->ponto || coluna == 0 || l.size() < coluna + 1)
+            l = QStringList { estado->setup.configuracao.pontos.value(ponto) };
+        estado->ponto = ponto;
+        l = l.mid(0, coluna + 1);
+        l << QString::number(valor, 'f', estado->casas);
+        escritor->gravar_linha(ponto, l);
+    };
+    o.pv_aceito = [estado, escritor](int ponto, double pv) {
+        QStringList& pvs = estado->setup.pontos_padrao_certificado;
+        pvs = pvs.mid(0, ponto);
+        while (pvs.size() < ponto)
+            pvs << QString();
+        pvs << QString::number(pv, 'f', estado->casas);
+        escritor->gravar_configuracao(setup_em_texto(estado->setup));
+    };
+    return o;
 }
 
 void PainelComDiario::linha_resultado(int linha, const QStringList& celulas)

@@ -28,6 +28,18 @@ std::optional<SetupDiario> setup_do_texto(const QString& texto);
 diario::Execucao execucao_do_diario(const SetupDiario& setup, std::optional<qlonglong> id_definicao,
     const QString& usuario, const QDateTime& agora);
 
+// The rows of the points a journaled run completed, every cell read, in order: the
+// first point not read whole ends them.
+QList<QStringList> linhas_concluidas(const diario::Execucao& execucao, const SetupDiario& setup);
+
+// What a run taken up again starts from: the points it completed and, for a "PV"
+// run, their accepted process values.
+struct RetomadaDiario {
+    QList<QStringList> linhas;
+    QList<double> pontos_padrao;
+};
+RetomadaDiario retomada_do_diario(const diario::Execucao& execucao, const SetupDiario& setup);
+
 // The certificates of a run taken up from its journal: the points the run completed
 // (every cell of the row read), the instruments without a certificate yet.
 PedidoEmissaoLote pedido_do_diario(
@@ -45,14 +57,16 @@ public:
         , escritor_(banco, id_execucao, contexto, std::move(ao_erro))
     {
     }
+    // What the run accepts, reading by reading: the row of the point being read is
+    // written with every reading taken so far, and a "PV" run's accepted process value
+    // goes into the run's setup, so that a kill loses at most the reading in flight.
+    ObservadorExecucao observador(SetupDiario setup);
     // The run is over, issued or left: written before this returns.
     void encerrar(diario::EstadoExecucao estado)
     {
         escritor_.gravar_estado(estado);
         escritor_.esperar();
     }
-    // The setup as the run now knows it: a "PV" run's process values as it accepts them.
-    void gravar_setup(const SetupDiario& setup) { escritor_.gravar_configuracao(setup_em_texto(setup)); }
     void campo(Campo c, const QString& texto) override { painel_.campo(c, texto); }
     void status(const QString& texto, CorStatus cor) override { painel_.status(texto, cor); }
     void spinner(Dispositivo d, const QString& texto, EstadoSpinner e) override

@@ -7,6 +7,7 @@
 #include "comm/identidade_dispositivo.h"
 #include "multical/verificacoes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -79,17 +80,20 @@ ExecucaoMulticalibracao::~ExecucaoMulticalibracao()
     forno_.reset();
 }
 
-void ExecucaoMulticalibracao::iniciar()
+void ExecucaoMulticalibracao::iniciar(
+    const QList<QStringList>& concluidas, const QList<double>& pontos_padrao)
 {
     abortado_ = terminada_ = fechando_ = conferir_bloco_ = false;
     etapa_ = Etapa::mensagem_inicial;
-    contador_ = contador2_ = 0;
+    contador2_ = 0;
+    contador_ = static_cast<int>(std::min(concluidas.size(), configuracao_.pontos.size()));
     casas_ = casas_decimais(configuracao_.bloco);
     resultados_.clear();
-    pontos_padrao_.clear();
+    pontos_padrao_ = pontos_padrao.mid(0, contador_);
     linhas_.clear();
+    // Each row is shown once: a completed one is never shown blank first.
     for (int i = 0; i < configuracao_.pontos.size(); ++i) {
-        linhas_.append({ configuracao_.pontos[i] });
+        linhas_.append(i < contador_ ? concluidas[i] : QStringList { configuracao_.pontos[i] });
         painel_.linha_resultado(i, linhas_.last());
     }
     mostrar_pv(std::nullopt);
@@ -425,6 +429,8 @@ void ExecucaoMulticalibracao::aguarda_estabilizacao()
             if (abortado_)
                 return;
             if (sim) {
+                // One per point, whatever sent the point back to its set point before.
+                pontos_padrao_ = pontos_padrao_.mid(0, contador_);
                 pontos_padrao_.append(pv);
                 if (observador_.pv_aceito)
                     observador_.pv_aceito(contador_, pv);

@@ -93,11 +93,14 @@ public:
     ExecucaoMulticalibracao(const Ambiente& ambiente, ConfiguracaoExecucao configuracao, Painel& painel);
     ~ExecucaoMulticalibracao() override;
 
-    // Resets the state and starts the connection loop.
-    void iniciar();
+    // Resets the state and starts the connection loop. A run taken up again passes the
+    // rows of the points it completed (and a "PV" run their accepted process values):
+    // they show as measured and the run goes on at the next point's set point.
+    void iniciar(const QList<QStringList>& concluidas = {}, const QList<double>& pontos_padrao = {});
     // "Abortar (Esc)" and every dialog's abort.
     void abortar();
     void observar(ObservadorExecucao observador) { observador_ = std::move(observador); }
+    const ObservadorExecucao& observador() const { return observador_; }
 
     bool abortada() const { return abortado_; }
     bool terminada() const { return terminada_; }

@@ -21,11 +21,13 @@ struct SensorExecucao {
     {
         return { id, identificacao, descricao, tipo, junta, QString::number(canal) };
     }
+    friend bool operator==(const SensorExecucao&, const SensorExecucao&) = default;
 };
 
 struct PadraoExecucao {
     SensorExecucao sensor;
     bool lumic = false; // connected to the Lumic probe input
+    friend bool operator==(const PadraoExecucao&, const PadraoExecucao&) = default;
 };
 
 struct ConfiguracaoExecucao {
@@ -44,6 +46,7 @@ struct ConfiguracaoExecucao {
     QString canal_estabilizacao; // "Canal n" or "PV"
     double tolerancia = 0.1;
     int tempo_estabilizacao = 1;
+    friend bool operator==(const ConfiguracaoExecucao&, const ConfiguracaoExecucao&) = default;
 };
 
 inline constexpr int tick_ms = 1000;

@@ -6,8 +6,10 @@
 #include "calibration/emissao_diario_procedimento.h"
 #include "furnace_download/emissao_canais.h"
 #include "furnace_download/emissao_diario.h"
+#include "kit/janelas.h"
 #include "multical/diario_corrida.h"
 #include "multical/emissao_lote.h"
+#include "multical/multicalibracoes_tela_cadastrar.h"
 #include "vocabulary/tipo_calibracao.h"
 
 #include <QHBoxLayout>
@@ -116,7 +118,6 @@ Execucoes_tela_interrompidas::Execucoes_tela_interrompidas(
     auto* botoes = new QHBoxLayout;
     btn_emitir = new QPushButton(QStringLiteral("Emitir certificados dos pontos concluídos"), this);
     btn_retomar = new QPushButton(QStringLiteral("Retomar"), this);
-    btn_retomar->setEnabled(false); // taking a run up at its next point is not built
     btn_descartar = new QPushButton(QStringLiteral("Descartar"), this);
     btn_sair = new QPushButton(QStringLiteral("Sair"), this);
     botoes->addWidget(btn_emitir);
@@ -128,6 +129,7 @@ Execucoes_tela_interrompidas::Execucoes_tela_interrompidas(
     resize(760, 360);
 
     connect(btn_emitir, &QPushButton::clicked, this, &Execucoes_tela_interrompidas::emitir_certificados);
+    connect(btn_retomar, &QPushButton::clicked, this, &Execucoes_tela_interrompidas::retomar);
     connect(btn_descartar, &QPushButton::clicked, this, &Execucoes_tela_interrompidas::descartar);
     connect(btn_sair, &QPushButton::clicked, this, &QWidget::close);
     connect(tabela, &QTableWidget::itemSelectionChanged, this, &Execucoes_tela_interrompidas::selecao);
@@ -169,6 +171,10 @@ void Execucoes_tela_interrompidas::selecao()
     const diario::Execucao* e = selecionada();
     btn_emitir->setEnabled(
         e && (e->tipo != int(TipoCalibracao::automatica) || procedimento_emitivel_do_diario(*e)));
+    // A multicalibration that read every point only lacks certificates: it has nothing
+    // to go on with.
+    btn_retomar->setEnabled(e && e->tipo == int(TipoCalibracao::multicalibracao)
+        && e->estado == diario::EstadoExecucao::em_andamento);
     btn_descartar->setEnabled(e != nullptr);
 }
 
@@ -216,6 +222,41 @@ void Execucoes_tela_interrompidas::emitir_certificados()
     carregar_dados();
 }
 
+void Execucoes_tela_interrompidas::retomar()
+{
+    const diario::Execucao* e = selecionada();
+    if (!e || e->tipo != int(TipoCalibracao::multicalibracao)
+        || e->estado != diario::EstadoExecucao::em_andamento)
+        return;
+    const QString guardados
+        = QStringLiteral("Os pontos concluídos continuam guardados e seus certificados podem ser emitidos.");
+    if (!e->id_definicao) {
+        amb_.mensagens->erro(this, QString(),
+            QStringLiteral("Esta calibração não foi iniciada de uma multicalibração salva: ela não pode ser "
+                           "retomada.\n")
+                + guardados);
+        return;
+    }
+    std::optional<multical::DefinicaoCarregada> definicao;
+    {
+        Connector banco = amb_.conector(this);
+        definicao = multical::carregar(banco, *e->id_definicao);
+    }
+    if (!definicao) {
+        amb_.mensagens->erro(this, QString(),
+            QStringLiteral("A multicalibração desta calibração foi excluída: ela não pode ser retomada.\n")
+                + guardados);
+        return;
+    }
+    const diario::Execucao execucao = *e;
+    Multicalibracoes_tela_cadastrar* janela = abrir_multicalibracao(amb_, this, definicao->definicao.tipo,
+        usuario_, *execucao.id_definicao, [this] { carregar_dados(); });
+    // Refused, the definition stays open over the reason shown, for the operator to see
+    // what differs; the journal keeps the run.
+    if (janela && janela->retomar(execucao))
+        carregar_dados(); // held by the window now: no longer offered here
+}
+
 void Execucoes_tela_interrompidas::descartar()
 {
     const diario::Execucao* e = selecionada();
@@ -232,6 +273,31 @@ void Execucoes_tela_interrompidas::descartar()
     Connector banco = amb_.conector(this);
     diario::gravar_estado(banco, e->id, diario::EstadoExecucao::descartada);
     carregar_dados();
+}
+
+void oferecer_calibracoes_interrompidas(Ambiente& amb, QWidget* pai, const QString& usuario)
+{
+    QList<diario::Execucao> execucoes;
+    {
+        Connector banco = amb.conector(pai);
+        execucoes = calibracoes_interrompidas(banco, amb.instalacao.pasta_dados());
+    }
+    if (execucoes.isEmpty())
+        return;
+    QStringList linhas;
+    for (const diario::Execucao& e : std::as_const(execucoes))
+        linhas << diario::descricao(e, texto_tipo_calibracao(e.tipo));
+    const QString texto
+        = (execucoes.size() == 1
+                  ? QStringLiteral("Uma calibração não chegou ao fim:\n")
+                  : QStringLiteral("%1 calibrações não chegaram ao fim:\n").arg(execucoes.size()))
+        + linhas.join(QLatin1Char('\n'))
+        + QStringLiteral(
+            "\n\nDeseja abrir as calibrações interrompidas para emitir os certificados dos pontos "
+            "concluídos, retomar ou descartar?");
+    if (!amb.mensagens->sim_nao(pai, QStringLiteral("Calibrações interrompidas"), texto))
+        return;
+    abrir_janela(new Execucoes_tela_interrompidas(amb, usuario), pai);
 }
 
 } // namespace termovix

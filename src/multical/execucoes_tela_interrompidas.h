@@ -2,8 +2,8 @@
 // Execucoes_tela_interrompidas: the multicalibration runs, automatic calibrations and
 // furnace downloads a crash, a kill or a failing certificate left unfinished, from
 // their journal, with their kind. The operator issues the certificates of the points
-// each completed, or discards it (asked twice); taking a run up again at its next
-// point is not offered by this version.
+// each completed, takes a multicalibration in progress up again at its next point in
+// the window of its definition, or discards it (asked twice).
 #include "store/diario_execucao.h"
 
 #include <QWidget>
@@ -22,6 +22,7 @@ public:
 
     void carregar_dados();
     void emitir_certificados();
+    void retomar();
     void descartar();
 
     QTableWidget* tabela = nullptr;
@@ -45,5 +46,10 @@ QList<diario::Execucao> multicalibracoes_interrompidas(Connector& banco, const Q
 // The same for every kind of run this window can offer: multicalibrations and
 // automatic calibrations and furnace downloads.
 QList<diario::Execucao> calibracoes_interrompidas(Connector& banco, const QString& pasta_dados);
+
+// After the log-in: when the journal holds runs this window offers, says so once,
+// with each one's date, kind and instruments, and opens the window when the operator
+// accepts.
+void oferecer_calibracoes_interrompidas(Ambiente& amb, QWidget* pai, const QString& usuario);
 
 } // namespace termovix

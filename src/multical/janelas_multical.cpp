@@ -3,6 +3,7 @@
 #include "instruments/instrumento_ligacoes.h"
 #include "kit/catalogo_janelas.h"
 #include "kit/janelas.h"
+#include "multical/execucoes_tela_interrompidas.h"
 #include "multical/multicalibracoes_tela_cadastrar.h"
 #include "multical/multicalibracoes_ver_todas_ux.h"
 
@@ -31,6 +32,10 @@ void registrar_janelas_multical(CatalogoJanelas& catalogo)
     catalogo.registrar(
         entrada::multical_indicadores_nova, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
             abrir_multicalibracao(amb, pai, multical::Tipo::indicadores, sessao.usuario, 0);
+        });
+    catalogo.registrar(
+        entrada::multical_oferta_interrompidas, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
+            oferecer_calibracoes_interrompidas(amb, pai, sessao.usuario);
         });
     catalogo.registrar(entrada::multical_ver_todas, [](Ambiente& amb, const Sessao& sessao, QWidget* pai) {
         abrir_lista(amb, pai, sessao.usuario, std::nullopt);

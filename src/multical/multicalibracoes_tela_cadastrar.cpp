@@ -640,8 +640,8 @@ void Multicalibracoes_tela_cadastrar::tela_calibrador()
 
 // ---- opening ------------------------------------------------------------------------
 
-void abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo, const QString& usuario,
-    qlonglong id, std::function<void()> ao_sair)
+Multicalibracoes_tela_cadastrar* abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo,
+    const QString& usuario, qlonglong id, std::function<void()> ao_sair)
 {
     Multicalibracoes_tela_cadastrar* janela = tipo == multical::Tipo::indicadores
         ? new Multicalibracoes_indicadores_tela_cadastrar(amb, usuario, std::move(ao_sair))
@@ -649,11 +649,12 @@ void abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo, con
     if (id != 0 && !janela->carregar_dados(id)) {
         delete janela;
         amb.toast(TipoToast::error, pai, QStringLiteral("Erro ao carregar a multicalibração"), QString());
-        return;
+        return nullptr;
     }
     abrir_janela(janela, pai);
     janela->resize(size_width(1100), size_height(700));
     centralizar_depois(amb, janela);
+    return janela;
 }
 
 } // namespace termovix

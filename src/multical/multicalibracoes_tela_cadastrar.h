@@ -10,6 +10,7 @@
 #include "multical/controle_fase.h"
 #include "multical/definicao.h"
 #include "multical/padroes_definicao.h"
+#include "store/diario_execucao.h"
 #include "vocabulary/padrao_usado.h"
 
 #include <QPointer>
@@ -94,6 +95,10 @@ public:
     // descartada when the operator leaves the readings.
     void encerrar_diario();
     void executar_calibracao();
+    // Takes up an interrupted run of this definition at its next point: the same
+    // checks as a run started now, and the definition, its instruments and standards
+    // as they were when the run started; false, with the reason shown, otherwise.
+    bool retomar(const diario::Execucao& execucao);
     void cmd_abortar();
     void emitir_certificados();
 
@@ -166,6 +171,9 @@ private:
     // The toast of a save: the refusal, or success; true when stored.
     bool mostrar_gravacao(const multical::ResultadoGravacao& r);
 
+    // The run tab, the buttons' roles, the journal and the engine of a run starting
+    // now, or of the journaled run retomada taken up again under its lock.
+    void iniciar_execucao(const diario::Execucao* retomada, std::unique_ptr<QLockFile> trava);
     void botao_executar();
     // During setup, leaving with unsaved changes asks first; false when the user stays.
     bool descartar_alteracoes();
@@ -243,9 +251,9 @@ private:
     std::unique_ptr<multical::ExecucaoMulticalibracao> execucao_;
 };
 
-// Opens a definition (id 0: a new one) in the window of its kind; a stored id that no
-// longer exists shows "Erro ao carregar a multicalibração" instead.
-void abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo, const QString& usuario,
-    qlonglong id, std::function<void()> ao_sair = {});
+// Opens a definition (id 0: a new one) in the window of its kind, and returns it; a
+// stored id that no longer exists shows "Erro ao carregar a multicalibração" instead.
+Multicalibracoes_tela_cadastrar* abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo,
+    const QString& usuario, qlonglong id, std::function<void()> ao_sair = {});
 
 } // namespace termovix

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -135,7 +136,47 @@ void Multicalibracoes_tela_cadastrar::executar_calibracao()
     if (fase() != Fase::configuracao || !verificacoes())
         return;
     configuracao_run_ = configuracao_execucao();
+    iniciar_execucao(nullptr, nullptr);
+}
 
+bool Multicalibracoes_tela_cadastrar::retomar(const diario::Execucao& execucao)
+{
+    const QString guardados
+        = QStringLiteral("Os pontos concluídos continuam guardados e seus certificados podem ser emitidos.");
+    const std::optional<multical::SetupDiario> setup = multical::setup_do_texto(execucao.configuracao);
+    if (fase() != Fase::configuracao || !setup) {
+        amb_.mensagens->erro(this, QString(),
+            QStringLiteral("Os dados desta calibração não puderam ser lidos; ela não pode ser retomada."));
+        return false;
+    }
+    // The ports are not stored with a definition: the run's own, where its devices
+    // answered. Then the same checks as a run started now, over the definition as it
+    // is stored now.
+    porta_forno->setText(setup->configuracao.porta_forno);
+    porta_calibrador->setText(setup->configuracao.porta_calibrador);
+    if (!verificacoes())
+        return false;
+    if (configuracao_execucao() != setup->configuracao || padroes_run_ != setup->padroes) {
+        amb_.mensagens->erro(this, QString(),
+            QStringLiteral("A multicalibração, seus instrumentos ou seus padrões foram alterados desde o "
+                           "início desta calibração: ela não pode ser retomada.\n")
+                + guardados);
+        return false;
+    }
+    std::unique_ptr<QLockFile> trava = diario::travar(amb_.instalacao.pasta_dados(), execucao.id);
+    if (!trava) {
+        amb_.mensagens->erro(
+            this, QString(), QStringLiteral("Esta calibração já está aberta em outra janela."));
+        return false;
+    }
+    configuracao_run_ = setup->configuracao;
+    iniciar_execucao(&execucao, std::move(trava));
+    return true;
+}
+
+void Multicalibracoes_tela_cadastrar::iniciar_execucao(
+    const diario::Execucao* retomada, std::unique_ptr<QLockFile> trava)
+{
     for (QShortcut* a : std::as_const(atalhos_salvar_))
         a->setEnabled(false);
     btn_salvar->hide();
@@ -159,15 +200,30 @@ void Multicalibracoes_tela_cadastrar::executar_calibracao()
     fases_.iniciar_execucao();
 
     // Every reading goes to the journal as it is taken; without a journal (the
-    // database failed, and said so) the run still goes on in the window.
-    Connector banco = amb_.conector(this);
-    const std::optional<qlonglong> id_diario = diario::iniciar(banco,
-        multical::execucao_do_diario({ configuracao_run_, padroes_run_, {} },
-            id_ > 0 ? std::optional<qlonglong>(id_) : std::nullopt, usuario_, amb_.relogio->agora()));
+    // database failed, and said so) the run still goes on in the window. A run taken
+    // up again goes on writing to its own.
+    multical::SetupDiario setup { configuracao_run_, padroes_run_, {} };
+    multical::RetomadaDiario ja_medido;
+    if (retomada) {
+        setup = multical::setup_do_texto(retomada->configuracao).value_or(setup);
+        ja_medido = multical::retomada_do_diario(*retomada, setup);
+        id_diario_ = retomada->id;
+        trava_diario_ = std::move(trava);
+        for (const diario::InstrumentoExecucao& i : retomada->instrumentos)
+            if (!i.numero_certificado.isEmpty())
+                emitidos_ << QString::number(i.id_instrumento);
+    } else {
+        Connector banco = amb_.conector(this);
+        const std::optional<qlonglong> id_diario = diario::iniciar(banco,
+            multical::execucao_do_diario(setup, id_ > 0 ? std::optional<qlonglong>(id_) : std::nullopt,
+                usuario_, amb_.relogio->agora()));
+        if (id_diario) {
+            id_diario_ = *id_diario;
+            trava_diario_ = diario::travar(amb_.instalacao.pasta_dados(), id_diario_);
+        }
+    }
     multical::Painel* painel = aba_execucao;
-    if (id_diario) {
-        id_diario_ = *id_diario;
-        trava_diario_ = diario::travar(amb_.instalacao.pasta_dados(), id_diario_);
+    if (id_diario_) {
         painel_diario_ = std::make_unique<multical::PainelComDiario>(
             *aba_execucao, amb_.instalacao.nome_banco(), id_diario_, this, [this](const QString& mensagem) {
                 amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), mensagem);
@@ -175,14 +231,9 @@ void Multicalibracoes_tela_cadastrar::executar_calibracao()
         painel = painel_diario_.get();
     }
     execucao_ = std::make_unique<multical::ExecucaoMulticalibracao>(amb_, configuracao_run_, *painel);
-    // A "PV" run's references are the process values it accepts: journaled with it,
-    // or its certificates could not be issued from the journal.
     if (painel_diario_)
-        execucao_->observar({ {}, {}, [this](int, double) {
-                                 painel_diario_->gravar_setup({ configuracao_run_, padroes_run_,
-                                     execucao_->pontos_padrao_certificado() });
-                             } });
-    execucao_->iniciar();
+        execucao_->observar(painel_diario_->observador(setup));
+    execucao_->iniciar(ja_medido.linhas, ja_medido.pontos_padrao);
 }
 
 void Multicalibracoes_tela_cadastrar::botao_executar()

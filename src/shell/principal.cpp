@@ -119,4 +119,9 @@ void Principal::avisar_ativacoes_pendentes()
         amb_.toast(TipoToast::info, &ux_, QStringLiteral("Usuários"), texto_aguardando_ativacao(pendentes));
 }
 
+void Principal::oferecer_calibracoes_interrompidas()
+{
+    catalogo_.abrir(entrada::multical_oferta_interrompidas, amb_, sessao_, &ux_);
+}
+
 } // namespace termovix

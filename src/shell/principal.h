@@ -26,6 +26,8 @@ public:
     void carregar_mensagem(bool com_saudacao);
     // Tells a user with full access that accounts wait for activation.
     void avisar_ativacoes_pendentes();
+    // Once after the log-in: the calibrations a crash left unfinished, when there are any.
+    void oferecer_calibracoes_interrompidas();
 
     bool carregado() const { return carregado_; }
     const QList<ItemNotificacao>& lista() const { return lista_; }

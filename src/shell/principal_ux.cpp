@@ -95,6 +95,7 @@ Principal_ux::Principal_ux(QMainWindow* janela, Ambiente& amb, const CatalogoJan
     amb_.depois(1000, this, [this] {
         principal_->carregar_mensagem(true);
         principal_->avisar_ativacoes_pendentes();
+        principal_->oferecer_calibracoes_interrompidas();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "apoio_multical.h"
 #include "bancada_em_memoria.h"
 #include "cenario_certificado.h"
+#include "conduzir_corrida.h"
 #include "kit/dialogo_resposta.h"
 #include "kit/spinner.h"
 #include "multical/aba_execucao.h"
@@ -21,9 +22,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -95,26 +98,7 @@ struct Bancada {
     // until parar answers true; false when it got nowhere for seconds of real time.
     bool rodar(const std::function<bool()>& parar, const std::function<bool(QWidget*)>& dialogo = {})
     {
-        QElapsedTimer relogio;
-        relogio.start();
-        while (!parar()) {
-            if (relogio.elapsed() > 60000)
-                return false;
-            // The start dialog and the sensor and indicator prompts.
-            if (auto* aberto = janela_aberta<DialogoResposta>()) {
-                inst.tempo.avancar(5000);
-                if (dialogo && dialogo(aberto))
-                    continue;
-                aberto->btn_ok->click();
-                descartar_fechadas();
-                continue;
-            }
-            if (inst.tempo.pendentes() > 0)
-                inst.tempo.avancar(multical::tick_ms);
-            else
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+        return conduzir_corrida(inst.tempo, parar, dialogo);
     }
     bool ate_a_fase(Fase fase)
     {
@@ -516,6 +500,7 @@ private slots:
         QCOMPARE(lista.tabela->item(0, 1)->text(), QStringLiteral("TP-K-15, PT-07"));
         QCOMPARE(lista.tabela->item(0, 2)->text(), QStringLiteral("2"));
         QCOMPARE(lista.tabela->item(0, 3)->text(), QStringLiteral("2"));
+        // Every point was read: only the certificates are missing.
         QVERIFY(!lista.btn_retomar->isEnabled());
         if (emitir) {
             lista.btn_emitir->click();
@@ -585,6 +570,246 @@ private slots:
         lista.btn_emitir->click();
         QCOMPARE(pdfs(pasta).size(), 2);
         QCOMPARE(lista.tabela->rowCount(), 0);
+    }
+
+    // A run that stopped half-way is offered after the log-in and, from the list of
+    // interrupted runs, goes on at its next point in the window of its definition:
+    // the completed point is taken from the journal (not measured again) and every
+    // certificate is issued once. A definition changed or deleted since is refused
+    // and the journal keeps the run.
+    void retomada_do_proximo_ponto_data()
+    {
+        QTest::addColumn<QString>("mudanca"); // "", "instrumento", "ponto", "excluida"
+        QTest::addColumn<QString>("motivo");
+        const QString guardados = QStringLiteral(
+            "Os pontos concluídos continuam guardados e seus certificados podem ser emitidos.");
+        const QString alterada
+            = QStringLiteral("A multicalibração, seus instrumentos ou seus padrões foram alterados desde o "
+                             "início desta calibração: ela não pode ser retomada.\n")
+            + guardados;
+        QTest::newRow("retomada") << ""
+                                  << "";
+        QTest::newRow("instrumento renomeado") << "instrumento" << alterada;
+        QTest::newRow("ponto alterado") << "ponto" << alterada;
+        QTest::newRow("multicalibração excluída")
+            << "excluida"
+            << QStringLiteral("A multicalibração desta calibração foi excluída: ela não pode ser retomada.\n")
+                + guardados;
+    }
+    void retomada_do_proximo_ponto()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, motivo);
+        Bancada b(multical::Tipo::sensores, true);
+        // The windows the list opens go before the installation they work on.
+        const auto fechar = qScopeGuard(fechar_todas);
+        const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
+        const Cenario c = dois_sensores_com_padrao(
+            b, pasta, { QStringLiteral("50"), QStringLiteral("75"), QStringLiteral("100") });
+        // Saved, and opened again from the register, as the operator runs a definition.
+        b.inst.prompts.respostas = { QStringLiteral("Bloco BT") };
+        b.janela->salvar_multicalibracao();
+        delete b.janela.data();
+        b.janela = abrir_multicalibracao(b.inst, nullptr, multical::Tipo::sensores, QStringLiteral("ana"),
+            b.inst.valor(QStringLiteral("SELECT id FROM multicalibracoes")).toLongLong());
+        QVERIFY(b.janela);
+        filho<QLineEdit>(*b.janela, "porta_forno")->setText(QStringLiteral("forno"));
+        filho<QPushButton>(*b.janela, "executar")->click();
+        QVERIFY2(b.janela->fase() == Fase::execucao, qPrintable(b.inst.toasts.mensagens().join('|')));
+        // Stopped while the second point's instruments are read: its reference is taken.
+        QVERIFY(b.rodar([&b] {
+            return b.janela->execucao()->contador() == 1
+                && b.janela->execucao()->etapa() == multical::Etapa::sensores;
+        }));
+        delete b.janela.data();
+
+        Connector banco = b.inst.banco();
+        const auto linhas_do_diario = [&banco] {
+            QList<QStringList> r;
+            for (const sqlite::Linha& l :
+                banco.select(QStringLiteral("SELECT celulas FROM execucao_linha ORDER BY linha")))
+                r << l.value(0).toString().mid(2).chopped(2).split(QStringLiteral("\",\""));
+            return r;
+        };
+        const QList<QStringList> antes = linhas_do_diario();
+        QCOMPARE(antes.size(), 3);
+        QCOMPARE(antes[0].size(), 4);
+        QCOMPARE(antes[1].size(), 2); // the reading taken is kept, the point is not complete
+        QCOMPARE(antes[1][0], QStringLiteral("75.00"));
+        QCOMPARE(antes[2], QStringList { QStringLiteral("100.00") });
+        // Readings the run could not take again: what the resumed run issues is the journal's.
+        const QStringList primeiro { "50.00", "50.03", "49.91", "50.12" };
+        QVERIFY(banco.update(QStringLiteral("UPDATE execucao_linha SET celulas = ? WHERE linha = 0"),
+            { QStringLiteral("[\"%1\"]").arg(primeiro.join(QStringLiteral("\",\""))) }));
+        if (mudanca == QStringLiteral("instrumento"))
+            QVERIFY(banco.update(
+                QStringLiteral("UPDATE instrumento SET identificacao = 'PT-08' WHERE id = ?"), { c.pt100 }));
+        else if (mudanca == QStringLiteral("ponto"))
+            QVERIFY(banco.update(QStringLiteral("UPDATE multicalibracoes_pontos SET ponto = '90' WHERE ponto "
+                                                "IN ('100', '100.00')")));
+        else if (mudanca == QStringLiteral("excluida"))
+            QVERIFY(banco.update(QStringLiteral("DELETE FROM multicalibracoes")));
+
+        // After the log-in the run is offered once, with its date, kind and instruments.
+        b.inst.mensagens.respostas = { Mensagens::Resposta::sim };
+        oferecer_calibracoes_interrompidas(b.inst, nullptr, QStringLiteral("ana"));
+        QCOMPARE(b.inst.mensagens.caixas.last().titulo, QStringLiteral("Calibrações interrompidas"));
+        QCOMPARE(b.inst.mensagens.caixas.last().texto,
+            QStringLiteral("Uma calibração não chegou ao fim:\n"
+                           "14/03/2025 10:00 — Multicalibração — TP-K-15, PT-07\n\n"
+                           "Deseja abrir as calibrações interrompidas para emitir os certificados dos pontos "
+                           "concluídos, retomar ou descartar?"));
+        auto* lista = janela_aberta<Execucoes_tela_interrompidas>();
+        QVERIFY(lista);
+        QCOMPARE(lista->tabela->item(0, 2)->text(), QStringLiteral("1"));
+        QVERIFY(lista->btn_retomar->isEnabled());
+        const int caixas = int(b.inst.mensagens.caixas.size());
+        lista->btn_retomar->click();
+        if (!motivo.isEmpty()) {
+            QCOMPARE(b.inst.mensagens.caixas.size(), caixas + 1);
+            QCOMPARE(b.inst.mensagens.caixas.last().texto, motivo);
+            QCOMPARE(banco.select(QStringLiteral("SELECT estado FROM execucao")),
+                (Linhas { { int(diario::EstadoExecucao::em_andamento) } }));
+            QCOMPARE(linhas_do_diario()[0], primeiro);
+            QCOMPARE(lista->tabela->rowCount(), 1);
+            // The definition stays open over the reason, with nothing started.
+            const auto* definicao = lista->findChild<Multicalibracoes_tela_cadastrar*>();
+            QCOMPARE(definicao != nullptr, mudanca != QStringLiteral("excluida"));
+            QVERIFY(!definicao || definicao->fase() == Fase::configuracao);
+            return;
+        }
+        b.janela = lista->findChild<Multicalibracoes_tela_cadastrar*>();
+        QVERIFY(b.janela);
+        QCOMPARE(b.janela->fase(), Fase::execucao);
+        QCOMPARE(b.janela->id_diario(), 1);
+        QCOMPARE(b.janela->execucao()->contador(), 1);
+        QCOMPARE(linha_modelo(b.aba()->resultados, 0), primeiro);
+        // Held by its window, the run is no longer offered.
+        QCOMPARE(lista->tabela->rowCount(), 0);
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+        QCOMPARE(b.janela->execucao()->linhas()[0], primeiro);
+
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(b.janela->fase(), Fase::emitida);
+        QCOMPARE(pdfs(pasta).size(), 2);
+        QCOMPARE(banco.select(QStringLiteral("SELECT id_instrumento FROM certificado_emitido ORDER BY id")),
+            (Linhas { { c.termopar }, { c.pt100 } }));
+        // Each instrument's record holds each point once, the first one as journaled
+        // (the Pt100 at its one decimal).
+        QCOMPARE(banco.select(QStringLiteral("SELECT e.id_instrumento, count(*), min(p.leitura) "
+                                             "FROM certificado_ponto p JOIN certificado_emitido e "
+                                             "ON e.id = p.id_certificado GROUP BY e.id ORDER BY e.id")),
+            (Linhas { { c.termopar, 3, 49.91 }, { c.pt100, 3, 50.1 } }));
+        QCOMPARE(banco.select(QStringLiteral("SELECT estado FROM execucao")),
+            (Linhas { { int(diario::EstadoExecucao::encerrada) } }));
+        QCOMPARE(linhas_do_diario(), b.janela->execucao()->linhas());
+    }
+
+    // The program killed (SIGKILL) at a chosen reading of a three-point run: every
+    // reading it took before is in the journal (the one in flight alone may be lost),
+    // the run is offered at the next start, and taken up again it ends with each point
+    // read once and each certificate issued once.
+    void morta_por_sigkill_e_retomada_data()
+    {
+        QTest::addColumn<int>("leituras"); // accepted before the kill; three per point
+        QTest::newRow("no padrão do primeiro ponto") << 1;
+        QTest::newRow("na última leitura do primeiro ponto") << 3;
+        QTest::newRow("no meio do segundo ponto") << 5;
+        QTest::newRow("na última leitura da corrida") << 9;
+    }
+    void morta_por_sigkill_e_retomada()
+    {
+        QFETCH(int, leituras);
+        Bancada b(multical::Tipo::sensores, true);
+        // The windows the list opens go before the installation they work on.
+        const auto fechar = qScopeGuard(fechar_todas);
+        const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
+        const Cenario c = dois_sensores_com_padrao(
+            b, pasta, { QStringLiteral("50"), QStringLiteral("75"), QStringLiteral("100") });
+        b.inst.prompts.respostas = { QStringLiteral("Bloco BT") };
+        b.janela->salvar_multicalibracao();
+        delete b.janela.data();
+        const qlonglong id_definicao
+            = b.inst.valor(QStringLiteral("SELECT id FROM multicalibracoes")).toLongLong();
+
+        struct Leitura {
+            int ponto;
+            int coluna;
+            QString valor;
+        };
+        QList<Leitura> lidas;
+        {
+            // The program's own scratch files stay inside this installation's folder.
+            QVERIFY(QDir(b.inst.pasta()).mkpath(QStringLiteral("tmp")));
+            QProcess programa;
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert(QStringLiteral("TMPDIR"), b.inst.pasta() + QStringLiteral("tmp"));
+            programa.setProcessEnvironment(ambiente);
+            programa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            programa.start(
+                QStringLiteral(CORRIDA_ATE_MORRER), { b.inst.pasta(), QString::number(id_definicao) });
+            QVERIFY(programa.waitForStarted());
+            while (lidas.size() < leituras) {
+                if (!programa.canReadLine())
+                    QVERIFY2(programa.waitForReadyRead(60000), "o programa parou de ler");
+                while (programa.canReadLine() && lidas.size() < leituras) {
+                    const QStringList p = QString::fromUtf8(programa.readLine()).trimmed().split(' ');
+                    if (p.size() == 4 && p[0] == QStringLiteral("leitura"))
+                        lidas.append({ p[1].toInt(), p[2].toInt(), p[3] });
+                }
+            }
+            programa.kill(); // SIGKILL: nothing of the program runs after it
+            QVERIFY(programa.waitForFinished(10000));
+            QCOMPARE(programa.exitStatus(), QProcess::CrashExit);
+        }
+
+        Connector banco = b.inst.banco();
+        const std::optional<diario::Execucao> morta = diario::carregar(banco, 1);
+        QVERIFY(morta);
+        QCOMPARE(morta->estado, diario::EstadoExecucao::em_andamento);
+        for (int i = 0; i < lidas.size(); ++i) {
+            const Leitura& l = lidas[i];
+            const QStringList linha = morta->linhas.value(l.ponto);
+            const bool guardada = linha.value(l.coluna + 1) == l.valor;
+            // Only the reading in flight may be missing, and then nothing after it is there.
+            QVERIFY2(guardada || (i == lidas.size() - 1 && linha.size() == l.coluna + 1),
+                qPrintable(QStringLiteral("leitura %1: %2").arg(i).arg(linha.join(' '))));
+        }
+        QList<QStringList> concluidas;
+        for (const QStringList& linha : morta->linhas)
+            if (linha.size() == 4 && concluidas.size() < 3)
+                concluidas << linha;
+            else
+                break;
+
+        b.inst.mensagens.respostas = { Mensagens::Resposta::sim };
+        oferecer_calibracoes_interrompidas(b.inst, nullptr, QStringLiteral("ana"));
+        QVERIFY(b.inst.mensagens.caixas.last().texto.contains(
+            QStringLiteral("14/03/2025 10:00 — Multicalibração — TP-K-15, PT-07")));
+        auto* lista = janela_aberta<Execucoes_tela_interrompidas>();
+        QVERIFY(lista);
+        QCOMPARE(lista->tabela->item(0, 2)->text(), QString::number(concluidas.size()));
+        lista->btn_retomar->click();
+        b.janela = lista->findChild<Multicalibracoes_tela_cadastrar*>();
+        QVERIFY(b.janela);
+        QCOMPARE(b.janela->fase(), Fase::execucao);
+        QCOMPARE(b.janela->execucao()->contador(), concluidas.size());
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+        QCOMPARE(b.janela->execucao()->linhas().mid(0, concluidas.size()), concluidas);
+
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(b.janela->fase(), Fase::emitida);
+        QCOMPARE(pdfs(pasta).size(), 2);
+        QCOMPARE(banco.select(QStringLiteral("SELECT e.id_instrumento, count(*) FROM certificado_ponto p "
+                                             "JOIN certificado_emitido e ON e.id = p.id_certificado "
+                                             "GROUP BY e.id ORDER BY e.id")),
+            (Linhas { { c.termopar, 3 }, { c.pt100, 3 } }));
+        const std::optional<diario::Execucao> fim = diario::carregar(banco, 1);
+        QCOMPARE(fim->estado, diario::EstadoExecucao::encerrada);
+        QCOMPARE(fim->linhas, b.janela->execucao()->linhas());
+        QVERIFY(multicalibracoes_interrompidas(banco, b.inst.ambiente().instalacao.pasta_dados()).isEmpty());
     }
 
     // Both kinds from the window to their certificates, with and without a reference

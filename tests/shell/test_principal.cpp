@@ -105,6 +105,7 @@ private slots:
     void carregar_com_saudacao();
     void ativacoes_pendentes_data();
     void ativacoes_pendentes();
+    void oferta_das_calibracoes_interrompidas();
     void sem_notificacoes_saudacao_vazia();
     void notificar_zero();
     void atualizar_recarrega_sem_saudacao();
@@ -408,6 +409,31 @@ void TestPrincipal::ativacoes_pendentes()
     QCOMPARE(t.toasts.toasts.size(), aviso.isEmpty() ? 0 : 1);
     if (!aviso.isEmpty())
         QVERIFY(t.toasts.contem(TipoToast::info, QStringLiteral("Usuários"), aviso));
+}
+
+// Once, after the log-in, with the user logged in and over the main window; the
+// reloads of the notifications never ask again.
+void TestPrincipal::oferta_das_calibracoes_interrompidas()
+{
+    AmbienteDeTeste t;
+    Connector banco = t.banco();
+    const qlonglong ana = criar_usuario(banco, QStringLiteral("ana"));
+    CatalogoJanelas catalogo;
+    QList<Sessao> ofertas;
+    catalogo.registrar(entrada::multical_oferta_interrompidas, [&](Ambiente&, const Sessao& s, QWidget* pai) {
+        QVERIFY(pai);
+        ofertas << s;
+    });
+    Tela tela(t, QStringLiteral("ana"), ana, catalogo);
+    QVERIFY(ofertas.isEmpty());
+    t.tempo.avancar(1000);
+    QCOMPARE(ofertas.size(), 1);
+    QCOMPARE(ofertas.first().usuario, QStringLiteral("ana"));
+    QCOMPARE(ofertas.first().id_usuario, ana);
+    QTRY_VERIFY(tela.p().carregado());
+    tela.p().carregar_mensagem(false);
+    t.tempo.avancar(5000);
+    QCOMPARE(ofertas.size(), 1);
 }
 
 void TestPrincipal::sem_notificacoes_saudacao_vazia()
