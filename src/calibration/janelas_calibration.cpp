@@ -11,6 +11,7 @@
 #include "instruments/instrumento_ligacoes.h"
 #include "kit/catalogo_janelas.h"
 #include "kit/janelas.h"
+#include "registries/acesso_instrumento_aviso.h"
 
 #include <QWidget>
 
@@ -34,11 +35,14 @@ entrada::Opcoes_entrada opcoes_de(const PedidoResultados& pedido)
 void registrar_janelas_calibration(CatalogoJanelas& catalogo)
 {
     auto& lig = catalogo.ligacoes<LigacoesInstrumentos>();
+    // Whoever opens them, the calibration windows are for a user whose level allows it.
     lig.resultados_temperatura = [](Ambiente& amb, QWidget* pai, const PedidoResultados& pedido) {
-        abrir_janela(new Inserir_resultados(amb, opcoes_de(pedido)), pai);
+        if (acesso::permitir(amb, pai, pedido.usuario, &acesso::PermissoesInstrumento::inserir_resultados))
+            abrir_janela(new Inserir_resultados(amb, opcoes_de(pedido)), pai);
     };
     lig.resultados_pressao = [](Ambiente& amb, QWidget* pai, const PedidoResultados& pedido) {
-        abrir_janela(new Inserir_resultados_pressao(amb, opcoes_de(pedido)), pai);
+        if (acesso::permitir(amb, pai, pedido.usuario, &acesso::PermissoesInstrumento::inserir_resultados))
+            abrir_janela(new Inserir_resultados_pressao(amb, opcoes_de(pedido)), pai);
     };
 
     // The automatic procedures register their kinds into the catalogue's one
@@ -50,6 +54,8 @@ void registrar_janelas_calibration(CatalogoJanelas& catalogo)
     lig.tela_calibracao
         = [cp](Ambiente& amb, QWidget* pai, const QString& id_instrumento, const QString& id_tipo,
               const QString& usuario, std::function<void()> atualizar) {
+              if (!acesso::permitir(amb, pai, usuario, &acesso::PermissoesInstrumento::executar_calibracao))
+                  return;
               OpcoesTelaCalibracao opcoes;
               opcoes.usuario = usuario;
               opcoes.id_instrumento = id_instrumento;

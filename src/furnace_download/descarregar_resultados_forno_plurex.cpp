@@ -14,6 +14,7 @@
 #include "kit/estilo.h"
 #include "kit/janelas.h"
 #include "kit/widgets_comuns.h"
+#include "registries/acesso_instrumento_aviso.h"
 #include "standards/seletores_padroes.h"
 
 #include <QCloseEvent>
@@ -515,6 +516,9 @@ void Descarregar_resultados_forno_plurex::pintar_canal(int canal)
 
 void Descarregar_resultados_forno_plurex::emitir_certificados()
 {
+    // Issuing moves the instruments' dates: a calibration, which the level must allow.
+    if (!acesso::permitir(amb_, this, usuario_, &acesso::PermissoesInstrumento::executar_calibracao))
+        return;
     const descarga::Verificacao v = descarga::verificar(estado_);
     if (!v.bloqueios.isEmpty()) {
         amb_.toast(TipoToast::error, this, titulo_erro, v.bloqueios.join(QLatin1Char('\n')));

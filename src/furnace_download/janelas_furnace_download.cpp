@@ -4,6 +4,7 @@
 #include "instruments/instrumento_ligacoes.h"
 #include "kit/catalogo_janelas.h"
 #include "kit/janelas.h"
+#include "registries/acesso_instrumento_aviso.h"
 
 namespace termovix {
 
@@ -11,7 +12,8 @@ void registrar_janelas_furnace_download(CatalogoJanelas& catalogo)
 {
     catalogo.ligacoes<LigacoesInstrumentos>().descarregar_forno
         = [](Ambiente& amb, QWidget* pai, const QString& usuario) {
-              abrir_janela(new Descarregar_resultados_forno_plurex(amb, pai, usuario), pai);
+              if (acesso::permitir(amb, pai, usuario, &acesso::PermissoesInstrumento::executar_calibracao))
+                  abrir_janela(new Descarregar_resultados_forno_plurex(amb, pai, usuario), pai);
           };
 }
 

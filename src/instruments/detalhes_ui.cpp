@@ -103,6 +103,28 @@ QLineEdit* entrada(QWidget* pai, const char* nome)
     return e;
 }
 
+QLineEdit* campo_limitado(
+    const Ambiente& amb, QFormLayout* form, QWidget* pai, const char* nome, const QString& rotulo, int maximo)
+{
+    QLineEdit* e = entrada(pai, nome);
+    limitar_campo(amb, e, rotulo, maximo);
+    form->addRow(rotulo, e);
+    return e;
+}
+
+ParOpcoes par_opcoes(
+    QWidget* pai, const QString& texto1, const char* nome1, const QString& texto2, const char* nome2)
+{
+    ParOpcoes p { new QRadioButton(texto1, pai), new QRadioButton(texto2, pai) };
+    p.primeira->setObjectName(QString::fromUtf8(nome1));
+    p.segunda->setObjectName(QString::fromUtf8(nome2));
+    auto* grupo = new QButtonGroup(pai);
+    grupo->addButton(p.primeira);
+    grupo->addButton(p.segunda);
+    p.primeira->setChecked(true);
+    return p;
+}
+
 QSpinBox* spin_periodo(QWidget* pai, const char* nome)
 {
     auto* s = new QSpinBox(pai);
@@ -203,6 +225,7 @@ QString Prazos::base() const
 
 Rodape::Rodape(QWidget* janela, QVBoxLayout* layout, ModoInstrumento modo, std::function<void()> salvar_)
     : QObject(janela)
+    , gravar_(modo == ModoInstrumento::visualizar ? std::function<void()>() : std::move(salvar_))
 {
     layout->addWidget(legenda_obrigatorio(janela));
     auto* linha = new QHBoxLayout;
@@ -225,11 +248,17 @@ Rodape::Rodape(QWidget* janela, QVBoxLayout* layout, ModoInstrumento modo, std::
                                                : QStringLiteral("Salvar alterações (F5)"),
             "salvar");
         botoes->addWidget(salvar);
-        connect(salvar, &QPushButton::clicked, janela, salvar_);
+        connect(salvar, &QPushButton::clicked, this, &Rodape::gravar);
         auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), janela);
         connect(f5, &QShortcut::activated, salvar, &QPushButton::click);
     }
     layout->addLayout(botoes);
+}
+
+void Rodape::gravar()
+{
+    if (gravar_)
+        gravar_();
 }
 
 void Rodape::recusar(const QString& texto)
@@ -260,14 +289,10 @@ AbaGerais::AbaGerais(Ambiente& amb, const AberturaDetalhes& a, bool com_modelo, 
     codigo = widgets::somente_leitura(aba, "codigo");
     form->addRow(QStringLiteral("Código"), codigo);
     auto* situacao = new QHBoxLayout;
-    ativo = new QRadioButton(QStringLiteral("Ativo"), aba);
-    inativo = new QRadioButton(QStringLiteral("Inativo"), aba);
-    ativo->setObjectName(QStringLiteral("ativo"));
-    inativo->setObjectName(QStringLiteral("inativo"));
-    auto* grupo = new QButtonGroup(aba);
-    grupo->addButton(ativo);
-    grupo->addButton(inativo);
-    ativo->setChecked(true);
+    const ParOpcoes situacoes
+        = par_opcoes(aba, QStringLiteral("Ativo"), "ativo", QStringLiteral("Inativo"), "inativo");
+    ativo = situacoes.primeira;
+    inativo = situacoes.segunda;
     situacao->addWidget(ativo);
     situacao->addWidget(inativo);
     situacao->addStretch();
@@ -297,20 +322,14 @@ AbaGerais::AbaGerais(Ambiente& amb, const AberturaDetalhes& a, bool com_modelo, 
     data_cadastro->setObjectName(QStringLiteral("data_cadastro"));
     data_cadastro->set_somente_leitura(true);
     form->addRow(QStringLiteral("Data de cadastro"), data_cadastro);
-    fabricante = entrada(aba, "fabricante");
-    limitar_campo(amb, fabricante, QStringLiteral("Fabricante"), tamanho::nome);
-    form->addRow(QStringLiteral("Fabricante"), fabricante);
+    fabricante = campo_limitado(amb, form, aba, "fabricante", QStringLiteral("Fabricante"), tamanho::nome);
     if (com_modelo) {
-        modelo = entrada(aba, "modelo");
-        limitar_campo(amb, modelo, QStringLiteral("Modelo"), tamanho::nome);
-        form->addRow(QStringLiteral("Modelo"), modelo);
+        modelo = campo_limitado(amb, form, aba, "modelo", QStringLiteral("Modelo"), tamanho::nome);
     }
-    n_serie = entrada(aba, "n_serie");
-    limitar_campo(amb, n_serie, QStringLiteral("Número de série"), tamanho::identificacao);
-    form->addRow(QStringLiteral("Número de série"), n_serie);
-    localizacao = entrada(aba, "localizacao");
-    limitar_campo(amb, localizacao, QStringLiteral("Localização"), tamanho::endereco);
-    form->addRow(QStringLiteral("Localização"), localizacao);
+    n_serie = campo_limitado(
+        amb, form, aba, "n_serie", QStringLiteral("Número de série"), tamanho::identificacao);
+    localizacao
+        = campo_limitado(amb, form, aba, "localizacao", QStringLiteral("Localização"), tamanho::endereco);
     status_id = widgets::somente_leitura(aba, "status_id");
     status_descricao = widgets::somente_leitura(aba, "status_descricao");
     form->addRow(QStringLiteral("Status"), par(status_id, status_descricao));
@@ -548,10 +567,21 @@ void concluir(Ambiente& amb, QWidget* janela, const AberturaDetalhes& a, Esquele
         janela->style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Notificações"));
     aba_historico(amb, e.abas, a);
     const bool editavel = a.modo != ModoInstrumento::visualizar;
-    e.rodape = new Rodape(janela, e.raiz, a.modo, [editavel, salvar = passos.salvar] {
-        if (editavel)
+    // The level is asked again at each save: one lowered while the window was open
+    // holds at once.
+    e.rodape = new Rodape(janela, e.raiz, a.modo,
+        [editavel, salvar = passos.salvar, &amb, janela, usuario = a.usuario, rodape = &e.rodape] {
+            if (!editavel)
+                return;
+            Connector banco = amb.conector(janela);
+            if (!acesso::permissoes_do_usuario(banco, usuario).editar) {
+                (*rodape)->recusar(acesso::texto_sem_permissao(banco, usuario));
+                return;
+            }
             salvar();
-    });
+        });
+    if (!a.motivo_somente_leitura.isEmpty())
+        e.rodape->recusar(a.motivo_somente_leitura);
     botao_alteracoes(amb, janela, *e.rodape, a);
 
     if (a.modo == ModoInstrumento::cadastrar) {

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QVBoxLayout;
 class QHBoxLayout;
@@ -70,6 +71,17 @@ private:
 
 QPushButton* botao(QWidget* pai, const QString& texto, const char* nome);
 QLineEdit* entrada(QWidget* pai, const char* nome);
+// An entry added to the form under its label, held to maximo characters.
+QLineEdit* campo_limitado(const Ambiente& amb, QFormLayout* form, QWidget* pai, const char* nome,
+    const QString& rotulo, int maximo);
+// Two exclusive choices with their texts and object names, the first one checked;
+// the caller lays them out.
+struct ParOpcoes {
+    QRadioButton* primeira;
+    QRadioButton* segunda;
+};
+ParOpcoes par_opcoes(
+    QWidget* pai, const QString& texto1, const char* nome1, const QString& texto2, const char* nome2);
 // Periodicity and lead counts: 0 to 999, changed with the arrows only.
 QSpinBox* spin_periodo(QWidget* pai, const char* nome);
 // "dia(s)", "semana(s)", "mês(es)", "ano(s)", read-only choice.
@@ -113,6 +125,8 @@ class Rodape : public QObject {
 public:
     Rodape(QWidget* janela, QVBoxLayout* layout, ModoInstrumento modo, std::function<void()> salvar);
     void recusar(const QString& texto);
+    // What the save button and F5 do (nothing in visualizar).
+    void gravar();
     QLabel* mensagem;
     QPushButton* sair;
     QPushButton* salvar = nullptr; // absent in visualizar
@@ -120,6 +134,7 @@ public:
 
 private:
     QLabel* icone_;
+    std::function<void()> gravar_;
 };
 
 // The tab "Informações gerais" with the record's common fields, and the tab
@@ -216,6 +231,14 @@ struct PassosDetalhes {
     std::function<void()> guardar_estado;
     std::function<bool()> alterado;
 };
+
+// The steps of a window whose state object has preparar_cadastro(), carregar(),
+// bloquear(), salvar(), estado() and the state kept at opening, inicial.
+template <class Impl> PassosDetalhes passos_de(Impl& d)
+{
+    return { [&d] { d.preparar_cadastro(); }, [&d] { return d.carregar(); }, [&d] { d.bloquear(); },
+        [&d] { d.salvar(); }, [&d] { d.inicial = d.estado(); }, [&d] { return !(d.estado() == d.inicial); } };
+}
 
 // A new record is prepared; a recorded one is loaded, and a window without an
 // instrument, or whose record could not be read, closes as soon as it has opened:

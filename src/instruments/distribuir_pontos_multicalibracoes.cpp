@@ -9,8 +9,8 @@ ResultadoDistribuicaoMulti Distribuir_pontos_multicalibracoes::confirmar(
     const QString& quantidade, const QString& inicial, const QString& final_)
 {
     ResultadoDistribuicaoMulti r;
-    const auto a = ler_numero(inicial);
-    const auto b = ler_numero(final_);
+    const auto a = ler_numero_digitado(inicial);
+    const auto b = ler_numero_digitado(final_);
     if (!a || !b) {
         r.titulo = QStringLiteral("Informe apenas números e um separador decimal");
         return r;

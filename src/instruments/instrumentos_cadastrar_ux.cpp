@@ -5,6 +5,7 @@
 #include "kit/entry_with_placeholder.h"
 #include "kit/janelas.h"
 #include "kit/widgets_comuns.h"
+#include "registries/acesso_instrumento_aviso.h"
 #include "registries/tipo_instrumento_tela.h"
 
 #include <QComboBox>
@@ -210,6 +211,9 @@ void Instrumentos_cadastrar_ux::novo_tipo()
 Instrumentos_cadastrar_ux* abrir_instrumentos_cadastrar(
     Ambiente& amb, const QString& usuario, QWidget* pai, LigacoesInstrumentos ligacoes)
 {
+    // The wizard ends in a new record: a user who may not create one is told so at once.
+    if (!acesso::permitir(amb, pai, usuario, &acesso::PermissoesInstrumento::editar))
+        return nullptr;
     auto* tela = new Instrumentos_cadastrar_ux(amb, usuario, pai, std::move(ligacoes));
     abrir_janela(tela, pai);
     return tela;

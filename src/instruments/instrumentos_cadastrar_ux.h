@@ -58,7 +58,8 @@ private:
 };
 
 // Opens the wizard modal over pai (the main window's "+ Cadastrar instrumento" and the
-// multicalibration windows' "+ Cadastrar..." links).
+// multicalibration windows' "+ Cadastrar..." links). Null, after telling why, for a
+// user whose level does not allow registering instruments.
 Instrumentos_cadastrar_ux* abrir_instrumentos_cadastrar(
     Ambiente& amb, const QString& usuario, QWidget* pai, LigacoesInstrumentos ligacoes = {});
 

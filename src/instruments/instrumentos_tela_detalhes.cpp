@@ -336,7 +336,7 @@ void Instrumentos_tela_detalhes::Impl::salvar()
 
 Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDetalhes abertura, QWidget* pai)
     : QWidget(pai)
-    , d_(std::make_unique<Impl>(amb, std::move(abertura), this))
+    , d_(std::make_unique<Impl>(amb, conforme_acesso(amb, std::move(abertura), pai), this))
 {
     const AberturaDetalhes& a = d_->a;
     detalhes_ui::Esqueleto& e = d_->e;
@@ -356,11 +356,7 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
     d_->faixas->setObjectName(QStringLiteral("aba_faixas"));
     e.abas->addTab(
         d_->faixas, style()->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Faixas"));
-    detalhes_ui::concluir(amb, this, a, e,
-        { [this] { d_->preparar_cadastro(); }, [this] { return d_->carregar(); }, [this] { d_->bloquear(); },
-            [this] { d_->salvar(); }, [this] { d_->inicial = d_->estado(); },
-            [this] { return !(d_->estado() == d_->inicial); } },
-        QSize(900, 680));
+    detalhes_ui::concluir(amb, this, a, e, detalhes_ui::passos_de(*d_), QSize(900, 680));
 }
 
 Instrumentos_tela_detalhes::~Instrumentos_tela_detalhes() = default;
@@ -368,13 +364,13 @@ Instrumentos_tela_detalhes::~Instrumentos_tela_detalhes() = default;
 void Instrumentos_tela_detalhes::incluir_registro()
 {
     if (d_->a.modo == ModoInstrumento::cadastrar)
-        d_->salvar();
+        d_->e.rodape->gravar();
 }
 
 void Instrumentos_tela_detalhes::alterar_registro()
 {
     if (d_->a.modo == ModoInstrumento::editar)
-        d_->salvar();
+        d_->e.rodape->gravar();
 }
 
 } // namespace termovix

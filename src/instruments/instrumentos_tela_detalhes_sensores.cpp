@@ -16,7 +16,6 @@
 #include "standards/campo_data.h"
 #include "vocabulary/tipo_instrumento.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -100,7 +99,7 @@ protected:
     }
 };
 
-using detalhes_ui::entrada;
+using detalhes_ui::campo_limitado;
 
 QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
 {
@@ -133,12 +132,9 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_especificas()
         fios->addItems({ QStringLiteral("3 fios"), QStringLiteral("4 fios") });
         form->addRow(QStringLiteral("Quantidade de fios da ligação"), fios);
     }
-    comprimento = entrada(aba, "comprimento");
-    limitar_campo(amb, comprimento, QStringLiteral("Comprimento"), tamanho::numero);
-    form->addRow(QStringLiteral("Comprimento"), comprimento);
-    diametro = entrada(aba, "diametro");
-    limitar_campo(amb, diametro, QStringLiteral("Diâmetro"), tamanho::numero);
-    form->addRow(QStringLiteral("Diâmetro"), diametro);
+    comprimento
+        = campo_limitado(amb, form, aba, "comprimento", QStringLiteral("Comprimento"), tamanho::numero);
+    diametro = campo_limitado(amb, form, aba, "diametro", QStringLiteral("Diâmetro"), tamanho::numero);
     resolucao = new QComboBox(aba);
     resolucao->setObjectName(QStringLiteral("resolucao"));
     resolucao->setEditable(true);
@@ -175,15 +171,11 @@ QWidget* Instrumentos_tela_detalhes_sensores::Impl::construir_calibracao()
     auto* aba = new QWidget;
     auto* raiz = new QVBoxLayout(aba);
     raiz->addWidget(widgets::negrito(QStringLiteral("Selecione uma opção"), aba));
-    opcao_forno
-        = new QRadioButton(QStringLiteral("Descarregar resultados do forno Termovix Lumic Plurex"), aba);
-    opcao_multical = new QRadioButton(QStringLiteral("Vincular uma multicalibração"), aba);
-    opcao_forno->setObjectName(QStringLiteral("opcao_forno"));
-    opcao_multical->setObjectName(QStringLiteral("opcao_multicalibracao"));
-    auto* grupo = new QButtonGroup(aba);
-    grupo->addButton(opcao_forno);
-    grupo->addButton(opcao_multical);
-    opcao_forno->setChecked(true);
+    const detalhes_ui::ParOpcoes opcoes = detalhes_ui::par_opcoes(aba,
+        QStringLiteral("Descarregar resultados do forno Termovix Lumic Plurex"), "opcao_forno",
+        QStringLiteral("Vincular uma multicalibração"), "opcao_multicalibracao");
+    opcao_forno = opcoes.primeira;
+    opcao_multical = opcoes.segunda;
     raiz->addWidget(opcao_forno);
     raiz->addWidget(opcao_multical);
     selecionar_cadastro
@@ -345,7 +337,7 @@ void Instrumentos_tela_detalhes_sensores::Impl::salvar()
 Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
     Ambiente& amb, AberturaDetalhes abertura, QWidget* pai)
     : QWidget(pai)
-    , d_(std::make_unique<Impl>(amb, std::move(abertura), this))
+    , d_(std::make_unique<Impl>(amb, conforme_acesso(amb, std::move(abertura), pai), this))
 {
     const AberturaDetalhes& a = d_->a;
     detalhes_ui::Esqueleto& e = d_->e;
@@ -355,11 +347,7 @@ Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
         QStringLiteral("Informações específicas"));
     e.abas->addTab(d_->construir_calibracao(), style()->standardIcon(QStyle::SP_BrowserReload),
         QStringLiteral("Calibração"));
-    detalhes_ui::concluir(amb, this, a, e,
-        { [this] { d_->preparar_cadastro(); }, [this] { return d_->carregar(); }, [this] { d_->bloquear(); },
-            [this] { d_->salvar(); }, [this] { d_->inicial = d_->estado(); },
-            [this] { return !(d_->estado() == d_->inicial); } },
-        QSize(760, 620));
+    detalhes_ui::concluir(amb, this, a, e, detalhes_ui::passos_de(*d_), QSize(760, 620));
 }
 
 Instrumentos_tela_detalhes_sensores::~Instrumentos_tela_detalhes_sensores() = default;
@@ -367,13 +355,13 @@ Instrumentos_tela_detalhes_sensores::~Instrumentos_tela_detalhes_sensores() = de
 void Instrumentos_tela_detalhes_sensores::incluir_registro()
 {
     if (d_->a.modo == ModoInstrumento::cadastrar)
-        d_->salvar();
+        d_->e.rodape->gravar();
 }
 
 void Instrumentos_tela_detalhes_sensores::alterar_registro()
 {
     if (d_->a.modo == ModoInstrumento::editar)
-        d_->salvar();
+        d_->e.rodape->gravar();
 }
 
 } // namespace termovix

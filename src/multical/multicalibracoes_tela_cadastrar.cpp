@@ -19,6 +19,7 @@
 #include "multical/quadro_padrao.h"
 #include "multical/regras.h"
 #include "multical/verificacoes.h"
+#include "registries/acesso_instrumento_aviso.h"
 #include "standards/padroes_tela_cadastrar.h"
 #include "standards/seletores_padroes.h"
 
@@ -150,6 +151,11 @@ void Multicalibracoes_tela_cadastrar::escolher_porta(
 void Multicalibracoes_tela_cadastrar::abrir_cadastro_padrao()
 {
     abrir_janela(new padroes::Padroes_tela_cadastrar(amb_), this);
+}
+
+bool Multicalibracoes_tela_cadastrar::pode_calibrar()
+{
+    return acesso::permitir(amb_, this, usuario_, &acesso::PermissoesInstrumento::executar_calibracao);
 }
 
 void Multicalibracoes_tela_cadastrar::abrir_seletor()
@@ -643,6 +649,10 @@ void Multicalibracoes_tela_cadastrar::tela_calibrador()
 Multicalibracoes_tela_cadastrar* abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo,
     const QString& usuario, qlonglong id, std::function<void()> ao_sair)
 {
+    // Every opener comes here: the main window, the list, the instrument records, the
+    // instrument list and the notifications.
+    if (!acesso::permitir(amb, pai, usuario, &acesso::PermissoesInstrumento::executar_calibracao))
+        return nullptr;
     Multicalibracoes_tela_cadastrar* janela = tipo == multical::Tipo::indicadores
         ? new Multicalibracoes_indicadores_tela_cadastrar(amb, usuario, std::move(ao_sair))
         : new Multicalibracoes_tela_cadastrar(amb, usuario, std::move(ao_sair));

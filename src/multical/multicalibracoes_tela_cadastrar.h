@@ -130,6 +130,10 @@ protected:
     void montar();
     // Asks before the points table is replaced; false when the user declines.
     bool substituir_pontos();
+    // Whether the user's access level lets them calibrate instruments, asked before an
+    // instrument is added, a run starts or its certificates are issued; false after
+    // telling why.
+    bool pode_calibrar();
 
     Ambiente& amb_;
     const Variante variante_;

@@ -1,4 +1,5 @@
 // The widgets of the setup window, tab by tab.
+#include "base/ambiente.h"
 #include "kit/estilo.h"
 #include "kit/widgets_comuns.h"
 #include "multical/caixa_limitada.h"
@@ -6,6 +7,7 @@
 #include "multical/quadro_padrao.h"
 #include "multical/regras.h"
 #include "multical/tabela_multical.h"
+#include "registries/acesso_instrumento.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -93,6 +95,18 @@ void Multicalibracoes_tela_cadastrar::montar()
     botoes->addWidget(btn_executar);
     botoes->addWidget(btn_salvar);
     raiz->addLayout(botoes);
+    // A user who may not calibrate sees the definition, without adding instruments or
+    // starting it, and is told why.
+    Connector banco = amb_.conector(this);
+    if (!acesso::permissoes_do_usuario(banco, usuario_).executar_calibracao) {
+        btn_adicionar->setEnabled(false);
+        btn_executar->setEnabled(false);
+        auto* motivo = new QLabel(acesso::texto_sem_permissao(banco, usuario_), this);
+        motivo->setObjectName(QStringLiteral("motivo_somente_leitura"));
+        motivo->setWordWrap(true);
+        estilo::cor_texto(motivo, estilo::perigo);
+        raiz->insertWidget(raiz->count() - 1, motivo);
+    }
     connect(btn_sair, &QPushButton::clicked, this, &Multicalibracoes_tela_cadastrar::command_sair);
     connect(btn_executar, &QPushButton::clicked, this, &Multicalibracoes_tela_cadastrar::botao_executar);
     ligar_atalhos();
@@ -171,7 +185,10 @@ QWidget* Multicalibracoes_tela_cadastrar::aba_instrumentos()
     lc->addWidget(btn_remover_estabilizacao);
     raiz->addWidget(criterio);
 
-    connect(btn_adicionar, &QPushButton::clicked, this, [this] { abrir_seletor(); });
+    connect(btn_adicionar, &QPushButton::clicked, this, [this] {
+        if (pode_calibrar())
+            abrir_seletor();
+    });
     connect(tabela_instrumentos->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &Multicalibracoes_tela_cadastrar::selecao_instrumento);
     connect(btn_subir, &QPushButton::clicked, this, [this] { mover_instrumento(-1); });

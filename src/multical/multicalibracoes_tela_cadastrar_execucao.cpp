@@ -133,7 +133,7 @@ bool Multicalibracoes_tela_cadastrar::verificacoes()
 
 void Multicalibracoes_tela_cadastrar::executar_calibracao()
 {
-    if (fase() != Fase::configuracao || !verificacoes())
+    if (fase() != Fase::configuracao || !pode_calibrar() || !verificacoes())
         return;
     configuracao_run_ = configuracao_execucao();
     iniciar_execucao(nullptr, nullptr);
@@ -315,7 +315,7 @@ void Multicalibracoes_tela_cadastrar::fechar_depois_do_aborto()
 
 void Multicalibracoes_tela_cadastrar::emitir_certificados()
 {
-    if (!execucao_ || !fases_.iniciar_emissao())
+    if (!execucao_ || !pode_calibrar() || !fases_.iniciar_emissao())
         return;
     btn_executar->setEnabled(false);
     btn_executar->hide();

@@ -5,6 +5,7 @@
 #include "multical/lista.h"
 #include "multical/multicalibracoes_ver_todas.h"
 #include "multical/tabela_multical.h"
+#include "registries/acesso_instrumento_aviso.h"
 #include "standards/icones.h"
 
 #include <QComboBox>
@@ -97,8 +98,10 @@ Multicalibracoes_ver_todas_ux::Multicalibracoes_ver_todas_ux(
     } else {
         connect(btn_detalhes, &QPushButton::clicked, this, [&l] { l.mais_detalhes(); });
         connect(btn_excluir, &QPushButton::clicked, this, [&l] { l.deleteDB(); });
+        // Issuing the readings an interrupted run kept calibrates its instruments.
         connect(btn_interrompidas, &QPushButton::clicked, this, [this, &amb, usuario] {
-            abrir_janela(new Execucoes_tela_interrompidas(amb, usuario, this), this);
+            if (acesso::permitir(amb, this, usuario, &acesso::PermissoesInstrumento::executar_calibracao))
+                abrir_janela(new Execucoes_tela_interrompidas(amb, usuario, this), this);
         });
     }
     l.searchDB();

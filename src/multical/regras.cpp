@@ -58,7 +58,7 @@ OpcoesJunta opcoes_junta(const QString& modelo, const QString& conector, const Q
 
 std::optional<QString> ler_ponto(const QString& texto)
 {
-    const std::optional<double> v = ler_numero(texto);
+    const std::optional<double> v = ler_numero_digitado(texto);
     if (!v)
         return std::nullopt;
     return precisao(*v, 2);

@@ -32,7 +32,7 @@ struct OpcoesJunta {
 OpcoesJunta opcoes_junta(const QString& modelo, const QString& conector, const QString& fios);
 
 // A typed point with "," read as ".", printed with two decimals; nothing when it is
-// not a number (an empty text neither).
+// not a number as a user types one (no exponent; an empty text neither).
 std::optional<QString> ler_ponto(const QString& texto);
 // The final set point as typed, with "," read as "."; nothing when it is not a number.
 std::optional<QString> ler_ponto_final(const QString& texto);

@@ -1,6 +1,7 @@
 #pragma once
 // The access level of a user to the instrument register (acesso.nv_instrumento) and
-// what each level allows in the instrument list, the one window it restricts.
+// what each level allows, wherever an instrument is opened, changed, deleted or
+// calibrated (acesso_instrumento_aviso.h is the check the windows run).
 #include "store/connector.h"
 
 #include <QString>
@@ -27,6 +28,10 @@ struct PermissoesInstrumento {
     bool visualizar = false; // the "Visualizar" button and the double click
     bool inserir_resultados = false;
 };
+
+// Which of the permissions an action needs, as a member of PermissoesInstrumento
+// (&PermissoesInstrumento::executar_calibracao, ...).
+using Acao = bool PermissoesInstrumento::*;
 
 // A missing row or a level outside 1-4 allows what level 4 allows.
 PermissoesInstrumento permissoes_instrumento(std::optional<int> nivel);

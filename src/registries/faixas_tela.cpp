@@ -229,6 +229,10 @@ bool Faixas_tela::alterar_registro()
     const faixas::Falha falha = faixas::validar(b, entrada(), true, &valida);
     if (!aceitar(falha, true))
         return falha == faixas::Falha::bloqueada;
+    // The instruments on a range change with it (its type, unit, limits).
+    if (!em_uso_permitida(
+            numero->text().toLongLong(), &acesso::PermissoesInstrumento::editar, QStringLiteral("alterados")))
+        return false;
     if (!faixas::alterar(b, numero->text().toLongLong(), valida))
         return false;
     concluido(QStringLiteral("Alterado com sucesso"));
@@ -263,6 +267,16 @@ bool Faixas_tela::pesquisar_registros()
     return true;
 }
 
+bool Faixas_tela::em_uso_permitida(qlonglong id, acesso::Acao acao, const QString& como)
+{
+    Connector b = banco();
+    if (faixas::instrumentos_na_faixa(b, id) == 0 || acesso::permissoes_do_usuario(b, usuario_).*acao)
+        return true;
+    erro(acesso::texto_sem_permissao(b, usuario_)
+        + QStringLiteral(" A faixa é usada por instrumentos, que seriam %1 com ela.").arg(como));
+    return false;
+}
+
 void Faixas_tela::deletar_registro(int linha)
 {
     if (linha < 0 || linha >= mostradas_.size())
@@ -272,16 +286,10 @@ void Faixas_tela::deletar_registro(int linha)
         erro(texto_bloqueada);
         return;
     }
-    {
-        // Deleting a range in use deletes its instruments: only a user who may delete
-        // instruments may do it.
-        Connector b = banco();
-        if (faixas::instrumentos_na_faixa(b, id) > 0 && !acesso::permissoes_do_usuario(b, usuario_).excluir) {
-            erro(acesso::texto_sem_permissao(b, usuario_)
-                + QStringLiteral(" A faixa é usada por instrumentos, que seriam excluídos com ela."));
-            return;
-        }
-    }
+    // Deleting a range in use deletes its instruments: only a user who may delete
+    // instruments may do it.
+    if (!em_uso_permitida(id, &acesso::PermissoesInstrumento::excluir, QStringLiteral("excluídos")))
+        return;
     if (amb_.mensagens->sim_nao_cancelar(this, QString(),
             QStringLiteral("Ao excluir essa faixa, também excluirá os instrumentos "
                            "associados.\nTem certeza que deseja deletar o registro?"))

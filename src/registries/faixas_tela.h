@@ -1,5 +1,6 @@
 #pragma once
 // The ranges window "Faixas". Its default view lists only the ranges users created.
+#include "registries/acesso_instrumento.h"
 #include "registries/faixas.h"
 #include "registries/tela_registro.h"
 
@@ -38,6 +39,9 @@ protected:
     void deletar_registro(int linha) override;
 
 private:
+    // A range that instruments use changes or deletes them: whether the user's level
+    // allows acao on instruments; otherwise the refusal, saying they would be "como".
+    bool em_uso_permitida(qlonglong id, acesso::Acao acao, const QString& como);
     QString usuario_;
     faixas::Visao visao() const;
     void mostrar(const QList<faixas::Faixa>& lista);

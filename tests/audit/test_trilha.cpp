@@ -1,19 +1,16 @@
 // The audit trail below the window: what each change leaves, that a change and its
 // row are one, what a connection without the program's functions may do, the seal
 // chain against edits made with the sqlite3 tool, hostile text, filters and export.
-#include "ambiente_de_teste.h"
 #include "audit/trilha_consultas.h"
 #include "audit/trilha_verificacao.h"
-#include "store/revisoes.h"
+#include "banco_auditado.h"
 #include "store/trilha_esquema.h"
-#include "store/trilha_funcoes.h"
 #include "store/trilha_funcoes_sha256.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
-#include <QTimeZone>
 #include <sodium.h>
 #include <sqlite3.h>
 
@@ -43,26 +40,8 @@ struct ConexaoExterna {
     sqlite3* db = nullptr;
 };
 
-class Trilha {
+class Trilha : public BancoAuditado {
 public:
-    Trilha()
-    {
-        trilha::definir_usuario(QString());
-        trilha::definir_relogio([this] { return agora; });
-        revisoes::atualizar(banco_caminho(), {});
-    }
-    ~Trilha()
-    {
-        trilha::definir_relogio({});
-        trilha::definir_usuario(QString());
-    }
-    QString banco_caminho() { return amb.ambiente().instalacao.nome_banco(); }
-    Connector banco() { return amb.banco(); }
-    void executar(const QString& sql, const QVariantList& valores = {})
-    {
-        sqlite::Conexao c(banco_caminho());
-        c.executar(sql, valores);
-    }
     qint64 ultimo_id()
     {
         return banco()
@@ -76,9 +55,6 @@ public:
         Connector b = banco();
         return trilha::pagina(b, {}, std::nullopt, 1).value(0);
     }
-
-    AmbienteDeTeste amb;
-    QDateTime agora { QDate(2025, 3, 14), QTime(10, 0), QTimeZone(-3 * 3600) };
 };
 
 template <typename Preparo> trilha::FiltroTrilha filtro_com(Preparo preparar)

@@ -1,11 +1,9 @@
 // The "Trilha de auditoria" window: who may open it, a record's history with its
 // values side by side, hostile text shown as text, pages read as the list scrolls,
 // the export and the verification naming the first broken row.
-#include "ambiente_de_teste.h"
 #include "audit/trilha_modelo.h"
 #include "audit/trilha_tela.h"
-#include "store/revisoes.h"
-#include "store/trilha_funcoes.h"
+#include "banco_auditado.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,12 +19,10 @@ using namespace termovix::teste;
 
 namespace {
 
-class Cenario {
+class Cenario : public BancoAuditado {
 public:
     Cenario()
     {
-        trilha::definir_usuario(QString());
-        revisoes::atualizar(amb.ambiente().instalacao.nome_banco(), {});
         executar(QStringLiteral(
             "INSERT INTO usuario (id, id_situacao, nome) VALUES (1, 1, 'ana'), (2, 1, 'bruno')"));
         executar(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (1, 1), (2, 2)"));
@@ -34,23 +30,16 @@ public:
     }
     ~Cenario()
     {
-        trilha::definir_usuario(QString());
         QList<QPointer<QWidget>> telas;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<Trilha_tela*>(w))
                 telas << w;
         qDeleteAll(telas);
     }
-    void executar(const QString& sql, const QVariantList& valores = {})
-    {
-        sqlite::Conexao c(amb.ambiente().instalacao.nome_banco());
-        c.executar(sql, valores);
-    }
     Trilha_tela* abrir(const QString& usuario, const trilha::FiltroTrilha& f = {})
     {
         return abrir_trilha_auditoria(amb, nullptr, usuario, f);
     }
-    AmbienteDeTeste amb;
 };
 
 trilha::FiltroTrilha do_instrumento(const QString& id)

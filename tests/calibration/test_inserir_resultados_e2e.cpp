@@ -82,6 +82,8 @@ struct Laboratorio {
         b.insert(
             QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo, cargo) "
                            "VALUES (1, 'tec', '', '0', 'Técnico de Teste', 'Metrologista')"));
+        b.insert(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, 1)"),
+            { b.codigo_inserido });
         b.update(
             QStringLiteral("UPDATE preferencias_certificado SET contador = 7, prefixo = 'T-', sufixo = '', "
                            "nome_emissor = 'Laboratório', pasta = ?"),

@@ -75,7 +75,9 @@ Cenario preparar_cenario(Connector& banco, const QString& pasta, bool com_imagen
     c.cliente = banco.codigo_inserido;
     banco.insert(
         QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo, cargo, "
-                       "assinatura_base64) VALUES (1, 'ana', '', '0', ?, ?, ?)"),
+                       "assinatura_base64) VALUES (1, 'ana', '', '0', ?, ?, ?) ON CONFLICT (nome) DO UPDATE "
+                       "SET nome_completo = excluded.nome_completo, cargo = excluded.cargo, "
+                       "assinatura_base64 = excluded.assinatura_base64"),
         { QStringLiteral("Ana Paula Ferreira"), QStringLiteral("Responsável Técnica"),
             com_imagens ? QVariant(png_base64(600, 150, false)) : QVariant() });
     banco.update(

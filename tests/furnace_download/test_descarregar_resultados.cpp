@@ -4,13 +4,13 @@
 // manual linking with their refusals, unlinking, and the batch issue.
 #include "ambiente_de_teste.h"
 #include "bancada.h"
+#include "cadastros_forno.h"
 #include "calibration/tela_calibracao.h"
 #include "comm/linha_serial_qt.h"
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/sensor_tela_busca.h"
 #include "kit/estilo.h"
 #include "kit/janelas.h"
-#include "linhas_de_teste.h"
 #include "multical/execucoes_tela_interrompidas.h"
 #include "pdf_de_teste.h"
 #include "standards/seletores_padroes.h"
@@ -39,52 +39,80 @@ using teste::AmbienteDeTeste;
 
 namespace {
 
+// What the bench's Plurex holds in its memory: the furnace PLX2024001 of certificate
+// C12345, its block BT; a run's unit, reference channel (0: internal), tolerance,
+// settling time, set points and its four channels.
+struct Memoria {
+    QString unidade = QStringLiteral("°C");
+    int referencia = 0;
+    QString tolerancia = QStringLiteral("0.5");
+    int estabilizacao = 300;
+    QString set_points = QStringLiteral("50, 100");
+    QStringList canais;
+};
+
+QString canal(const QString& tipo, int conexao, const QString& tag, const QString& leituras)
+{
+    return QStringLiteral(R"({"tipo": "%1", "conexao": %2, "tag": "%3", "leituras": [%4]})")
+        .arg(tipo)
+        .arg(conexao)
+        .arg(tag, leituras);
+}
+
+const QString sem_uso = QStringLiteral(R"({"tipo": "x"})");
+
+QByteArray json_da_memoria(const Memoria& m)
+{
+    return QStringLiteral(R"({"bloco": "BT", "unidade": "%1", "numero_serie": "PLX2024001",
+  "certificado_forno": "C12345", "validade_forno": "31122026", "referencia": %2,
+  "tolerancia": %3, "tempo_estabilizacao": %4, "set_points": [%5],
+  "canais": [%6]})")
+        .arg(m.unidade)
+        .arg(m.referencia)
+        .arg(m.tolerancia)
+        .arg(m.estabilizacao)
+        .arg(m.set_points, m.canais.join(QStringLiteral(",\n    ")))
+        .toUtf8();
+}
+
 // Internal reference, °C: CH1 a K thermocouple, CH2 a Pt100 with a measuring error,
 // CH3 a J thermocouple whose tag belongs to a K sensor, CH4 not in use.
-const char* teste_interno = R"({
-  "bloco": "BT", "unidade": "°C", "numero_serie": "PLX2024001",
-  "certificado_forno": "C12345", "validade_forno": "31122026", "referencia": 0,
-  "tolerancia": 0.5, "tempo_estabilizacao": 300, "set_points": [50, 100],
-  "canais": [
-    {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [50.12, 100.2]},
-    {"tipo": "Pt100 IEC", "conexao": 1, "tag": "PT-02", "leituras": [50.05, "erro"]},
-    {"tipo": "TC J", "conexao": 0, "tag": "TJ-03", "leituras": [49.9, 99.7]},
-    {"tipo": "x"}
-  ]})";
+const QByteArray teste_interno = json_da_memoria({ .canais = {
+                                                       canal("TC K", 0, "TK-01", "50.12, 100.2"),
+                                                       canal("Pt100 IEC", 1, "PT-02", R"(50.05, "erro")"),
+                                                       canal("TC J", 0, "TJ-03", "49.9, 99.7"),
+                                                       sem_uso,
+                                                   } });
 
 // A reference probe on CH2, °F.
-const char* teste_referencia = R"({
-  "bloco": "BT", "unidade": "°F", "numero_serie": "PLX2024001",
-  "certificado_forno": "C12345", "validade_forno": "31122026", "referencia": 2,
-  "tolerancia": 1.0, "tempo_estabilizacao": 261, "set_points": [122, 212],
-  "canais": [
-    {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [122.3, 212.4]},
-    {"tipo": "Probe 1", "conexao": 0, "tag": "REF-P", "leituras": [121.9, 211.8]},
-    {"tipo": "x"}, {"tipo": "x"}
-  ]})";
+const QByteArray teste_referencia = json_da_memoria({ .unidade = QStringLiteral("°F"),
+    .referencia = 2,
+    .tolerancia = QStringLiteral("1.0"),
+    .estabilizacao = 261,
+    .set_points = QStringLiteral("122, 212"),
+    .canais = {
+        canal("TC K", 0, "TK-01", "122.3, 212.4"),
+        canal("Probe 1", 0, "REF-P", "121.9, 211.8"),
+        sem_uso,
+        sem_uso,
+    } });
 
 // CH1 read 102.22 at 100: its hundredths hold 0xEE, so the furnace sent it in tenths
 // and the download reads 10.22. CH2 carries CH1's tag.
-const char* teste_decimos = R"({
-  "bloco": "BT", "unidade": "°C", "numero_serie": "PLX2024001",
-  "certificado_forno": "C12345", "validade_forno": "31122026", "referencia": 0,
-  "tolerancia": 0.5, "tempo_estabilizacao": 300, "set_points": [50, 100],
-  "canais": [
-    {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [50.12, 102.22]},
-    {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [50.1, 100.1]},
-    {"tipo": "x"}, {"tipo": "x"}
-  ]})";
+const QByteArray teste_decimos = json_da_memoria({ .canais = {
+                                                       canal("TC K", 0, "TK-01", "50.12, 102.22"),
+                                                       canal("TC K", 0, "TK-01", "50.1, 100.1"),
+                                                       sem_uso,
+                                                       sem_uso,
+                                                   } });
 
 // Two K thermocouples, both registered.
-const char* teste_dois = R"({
-  "bloco": "BT", "unidade": "°C", "numero_serie": "PLX2024001",
-  "certificado_forno": "C12345", "validade_forno": "31122026", "referencia": 0,
-  "tolerancia": 0.5, "tempo_estabilizacao": 300, "set_points": [50, 100],
-  "canais": [
-    {"tipo": "TC K", "conexao": 0, "tag": "TK-01", "leituras": [50.12, 100.2]},
-    {"tipo": "TC K", "conexao": 0, "tag": "TK-99", "leituras": [50.1, 100.1]},
-    {"tipo": "x"}, {"tipo": "x"}
-  ]})";
+const QByteArray teste_dois = json_da_memoria({ .canais = {
+                                                    canal("TC K", 0, "TK-01", "50.12, 100.2"),
+                                                    canal("TC K", 0, "TK-99", "50.1, 100.1"),
+                                                    sem_uso,
+                                                    sem_uso,
+                                                } });
 
 struct Cadastros {
     qlonglong tk01 = 0, pt02 = 0, tj03 = 0, tk99 = 0, ref = 0, forno = 0, nimbel = 0;
@@ -92,30 +120,21 @@ struct Cadastros {
 
 Cadastros cadastrar(Connector& banco, const QString& pasta)
 {
-    using teste::inserir;
-    using teste::inserir_instrumento;
-    using teste::inserir_padrao;
+    using namespace teste;
     Cadastros c;
-    const auto sensor = [&](int tipo, int faixa, const QString& tag, const QString& fios) {
-        return inserir_instrumento(banco,
-            { { "id_tipo", tipo }, { "id_faixa", faixa }, { "identificacao", tag }, { "parametro1", fios },
-                { "probe_auxiliar", 0 }, { "ultima_calibracao", "01/01/2024" } });
-    };
-    c.tk01 = sensor(6, 301, "TK-01", "junta fria interna");
-    c.pt02 = sensor(7, 321, "PT-02", "4 fios");
-    c.tj03 = sensor(6, 301, "TJ-03", "junta fria interna"); // a K sensor
-    c.tk99 = sensor(6, 301, "TK-99", "junta fria interna");
-    c.ref = inserir_padrao(banco,
-        { { "id_modelo", 6 }, { "identificacao", "REF-P" }, { "tipo", "Pt100 IEC" }, { "qtd_fios", "4 fios" },
-            { "probe_auxiliar", "0" } });
-    inserir(banco, "rastreabilidade", { { "id_pad", c.ref }, { "nome_esp", "TR" }, { "rastr", "RBC" } });
-    c.forno = inserir_padrao(banco,
-        { { "id_modelo", 4 }, { "identificacao", "F-PLX" }, { "n_serie", "PLX2024001" },
-            { "ver_for", "Plurex" } });
-    inserir(banco, "rastreabilidade", { { "id_pad", c.forno }, { "nome_esp", "BT" }, { "rastr", "RBC" } });
-    c.nimbel = inserir_padrao(banco,
-        { { "id_modelo", 4 }, { "identificacao", "F-NIM" }, { "n_serie", "N1" }, { "ver_for", "Nimbel" } });
-    inserir(banco, "usuario", { { "nome", "ana" }, { "nome_completo", "Ana" }, { "cargo", "Técnica" } });
+    const Colunas calibrado { { "ultima_calibracao", "01/01/2024" } };
+    c.tk01 = inserir_sensor(banco, 6, 301, "TK-01", "junta fria interna", calibrado);
+    c.pt02 = inserir_sensor(banco, 7, 321, "PT-02", "4 fios", calibrado);
+    c.tj03 = inserir_sensor(banco, 6, 301, "TJ-03", "junta fria interna", calibrado); // a K sensor
+    c.tk99 = inserir_sensor(banco, 6, 301, "TK-99", "junta fria interna", calibrado);
+    c.ref = inserir_sensor_padrao(banco, 6, "REF-P", "Pt100 IEC", "4 fios", false);
+    inserir_rastreabilidade(banco, c.ref, "TR", "RBC");
+    c.forno = inserir_forno(banco, "F-PLX", "PLX2024001");
+    inserir_rastreabilidade(banco, c.forno, "BT", "RBC");
+    c.nimbel = inserir_forno(banco, "F-NIM", "N1", "Nimbel");
+    const qlonglong ana = inserir(
+        banco, "usuario", { { "nome", "ana" }, { "nome_completo", "Ana" }, { "cargo", "Técnica" } });
+    inserir(banco, "acesso", { { "id_usuario", ana }, { "nv_instrumento", 1 } });
     banco.update(
         QStringLiteral("UPDATE preferencias_certificado SET pasta = ?, contador = 9, nome_emissor = 'Lab'"),
         { pasta });
@@ -153,12 +172,12 @@ class TesteDescarregarResultados : public QObject {
         return r;
     }
 
-    void abrir(const char* teste)
+    void abrir(const QByteArray& memoria)
     {
         const QString arquivo = pasta_.filePath(QStringLiteral("teste.json"));
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(teste);
+        f.write(memoria);
         f.close();
         bancada_ = std::make_unique<BancadaEmExecucao>(
             QStringList { "plurex", "--teste", arquivo, "--semente", "1" }, pasta_.path());

@@ -3,11 +3,11 @@
 // each channel's result rows with the uncertainty at the set point, and the port
 // entry's capitals.
 #include "ambiente_de_teste.h"
+#include "cadastros_forno.h"
 #include "furnace_download/emissao.h"
 #include "furnace_download/emissao_diario.h"
 #include "furnace_download/nome_porta.h"
 #include "furnace_download/vinculos.h"
-#include "linhas_de_teste.h"
 #include "metrology/erro_metrologia.h"
 #include "metrology/orcamento_forno.h"
 
@@ -121,14 +121,9 @@ private slots:
     {
         teste::AmbienteDeTeste amb;
         Connector banco = amb.banco();
-        const auto instrumento = [&](int tipo, int faixa, const QString& tag, const QString& fios) {
-            return teste::inserir_instrumento(banco,
-                { { "id_tipo", tipo }, { "id_faixa", faixa }, { "identificacao", tag },
-                    { "parametro1", fios }, { "probe_auxiliar", 0 } });
-        };
-        const qlonglong k = instrumento(6, 301, "TK-1", "junta fria interna");
-        instrumento(7, 321, "PT-3", "3 fios");
-        const qlonglong pt4 = instrumento(7, 321, "PT-4", "4 fios");
+        const qlonglong k = teste::inserir_sensor(banco, 6, 301, "TK-1", "junta fria interna");
+        teste::inserir_sensor(banco, 7, 321, "PT-3", "3 fios");
+        const qlonglong pt4 = teste::inserir_sensor(banco, 7, 321, "PT-4", "4 fios");
         const auto id = [&](const QString& tag, const QString& texto) {
             const auto c = sensor_teste_por_tag(banco, tag, descarga::tipo_do_canal(texto));
             return c ? c->id : 0;
@@ -142,15 +137,9 @@ private slots:
         QCOMPARE(id("PT-3", "Probe 1 (Pt100 IEC)"), 0);
         QCOMPARE(id("pt-4", "Pt100 IEC (4 fios)"), 0); // the tag is exact
 
-        const auto padrao
-            = [&](int modelo, const QString& tag, const QString& tipo, const QString& fios, int lumic) {
-                  return teste::inserir_padrao(banco,
-                      { { "id_modelo", modelo }, { "identificacao", tag }, { "tipo", tipo },
-                          { "qtd_fios", fios }, { "probe_auxiliar", QString::number(lumic) } });
-              };
-        const qlonglong r = padrao(5, "REF-R", "R", QString(), 0);
-        padrao(6, "REF-L", "Pt100 IEC", "4 fios", 1);
-        const qlonglong pt = padrao(6, "REF-P", "Pt100 IEC", "4 fios", 0);
+        const qlonglong r = teste::inserir_sensor_padrao(banco, 5, "REF-R", "R", QString(), false);
+        teste::inserir_sensor_padrao(banco, 6, "REF-L", "Pt100 IEC", "4 fios", true);
+        const qlonglong pt = teste::inserir_sensor_padrao(banco, 6, "REF-P", "Pt100 IEC", "4 fios", false);
         QCOMPARE(sensor_padrao_por_tag(banco, "REF-R", { "R", "4 fios" })->id, r);
         QVERIFY(!sensor_padrao_por_tag(banco, "REF-R", { "S", "4 fios" }));
         QVERIFY(!sensor_padrao_por_tag(banco, "REF-L", { "Pt100 IEC", "4 fios" })); // Lumic probe
@@ -158,7 +147,7 @@ private slots:
         QVERIFY(!sensor_padrao_por_tag(banco, "REF-P", { "Pt100 IEC", "3 fios" }));
         QVERIFY(!sensor_padrao_por_tag(banco, "REF", { "R", "4 fios" })); // a prefix is no match
 
-        teste::inserir(banco, "rastreabilidade", { { "id_pad", r }, { "nome_esp", "TR" } });
+        teste::inserir_rastreabilidade(banco, r, "TR", QVariant());
         QCOMPARE(parte_sensor_padrao(banco, r), QStringLiteral("TR"));
         QCOMPARE(parte_sensor_padrao(banco, pt), QString());
     }
@@ -167,21 +156,14 @@ private slots:
     {
         teste::AmbienteDeTeste amb;
         Connector banco = amb.banco();
-        const auto forno = [&](const QString& tag, const QString& serie) {
-            return teste::inserir_padrao(banco,
-                { { "id_modelo", 4 }, { "identificacao", tag }, { "n_serie", serie },
-                    { "ver_for", "Plurex" } });
-        };
-        const auto parte = [&](qlonglong id, const QString& bloco, const QVariant& rastr) {
-            teste::inserir(
-                banco, "rastreabilidade", { { "id_pad", id }, { "nome_esp", bloco }, { "rastr", rastr } });
-        };
-        const qlonglong sem_texto = forno("F-1", "PLX1");
-        parte(sem_texto, "BT", "  ");
-        const qlonglong outro_bloco = forno("F-2", "PLX1");
-        parte(outro_bloco, "AT", "RBC");
-        const qlonglong certo = forno("F-3", "PLX1");
-        parte(certo, "BT", "RBC");
+        using teste::inserir_forno;
+        using teste::inserir_rastreabilidade;
+        const qlonglong sem_texto = inserir_forno(banco, "F-1", "PLX1");
+        inserir_rastreabilidade(banco, sem_texto, "BT", "  ");
+        const qlonglong outro_bloco = inserir_forno(banco, "F-2", "PLX1");
+        inserir_rastreabilidade(banco, outro_bloco, "AT", "RBC");
+        const qlonglong certo = inserir_forno(banco, "F-3", "PLX1");
+        inserir_rastreabilidade(banco, certo, "BT", "RBC");
         const auto achado = forno_por_numero_serie(banco, "PLX1", "BT");
         QVERIFY(achado);
         QCOMPARE(achado->id, certo);

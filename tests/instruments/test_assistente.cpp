@@ -88,6 +88,14 @@ QStandardItemModel* tabela_com(int linhas)
     return m;
 }
 
+// The wizard as "ana", who may register instruments, opens it.
+Instrumentos_cadastrar_ux* abrir_como_ana(teste::AmbienteDeTeste& amb, QWidget* dono)
+{
+    Connector banco = amb.banco();
+    teste::usuario_com_nivel(banco, QStringLiteral("ana"), 1);
+    return abrir_instrumentos_cadastrar(amb, QStringLiteral("ana"), dono);
+}
+
 } // namespace
 
 class TestAssistente : public QObject {
@@ -141,7 +149,7 @@ private slots:
     {
         teste::AmbienteDeTeste amb;
         QWidget dono;
-        auto* tela = abrir_instrumentos_cadastrar(amb, QStringLiteral("ana"), &dono);
+        auto* tela = abrir_como_ana(amb, &dono);
         tela->lista->setCurrentRow(0);
         tela->editar_tipo();
         tela->excluir_tipo();
@@ -159,7 +167,7 @@ private slots:
                                             "VALUES (9, 'Balança', '', 0)")));
         QVERIFY(banco.insert(QStringLiteral("INSERT INTO textos (id_tipo) VALUES (9)")));
         QWidget dono;
-        auto* tela = abrir_instrumentos_cadastrar(amb, QStringLiteral("ana"), &dono);
+        auto* tela = abrir_como_ana(amb, &dono);
         tela->filtro->setCurrentIndex(1);
         tela->lista->setCurrentRow(0);
         tela->editar_tipo();
@@ -188,7 +196,7 @@ private slots:
         QVERIFY(banco.insert(QStringLiteral("INSERT INTO faixa (nome, id_tipo, id_unidade, minimo, maximo) "
                                             "VALUES ('0 a 5 V', 9, 17, '0', '5')")));
         QWidget dono;
-        auto* tela = abrir_instrumentos_cadastrar(amb, QStringLiteral("ana"), &dono);
+        auto* tela = abrir_como_ana(amb, &dono);
         tela->filtro->setCurrentIndex(1);
         tela->lista->setCurrentRow(0);
         tela->excluir_tipo();

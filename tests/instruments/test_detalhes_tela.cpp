@@ -10,6 +10,7 @@
 #include "instruments/lista_pesquisa.h"
 #include "kit/catalogo_janelas.h"
 #include "linhas_de_teste.h"
+#include "registros_de_teste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,6 +77,7 @@ void abrir(Janela& j, teste::AmbienteDeTeste& t, ModoInstrumento modo, int tipo,
     a.tipo_descricao = descricao_tipo(b, tipo);
     a.id_instrumento = id;
     a.usuario = QStringLiteral("ana");
+    teste::usuario_com_nivel(b, a.usuario, 1);
     a.atualizar = std::move(atualizar);
     a.automacao = tipo <= 8;
     j.w = new Instrumentos_tela_detalhes(t.ambiente(), a);
@@ -335,11 +337,7 @@ void TestDetalhesTela::vida_do_instrumento()
     QCOMPARE(contar(b, QStringLiteral("SELECT COUNT(*) FROM notificacoes WHERE id_instrumento = ?"), id), 0);
     QCOMPARE(contar(b, QStringLiteral("SELECT COUNT(*) FROM ponto WHERE id_instrumento = ?"), id), 1);
 
-    // Delete from the list (the record is inactive now: "Todos").
-    b.insert(QStringLiteral("INSERT INTO usuario (id_situacao, nome, senha, notificar, nome_completo) "
-                            "VALUES (1, 'ana', 'x', '1', 'Ana')"));
-    b.insert(QStringLiteral("INSERT INTO acesso (id_usuario, nv_instrumento) VALUES (?, 1)"),
-        { b.codigo_inserido });
+    // Delete from the list (the record is inactive now: "Todos"), as the same user.
     Instrumentos_tela_principal lista(t.ambiente(), Sessao { QStringLiteral("ana"), 0 });
     lista.findChild<QRadioButton*>(QStringLiteral("todos"))->setChecked(true);
     lista.findChild<QLineEdit*>(QStringLiteral("codigo"))->setText(QString::number(id));

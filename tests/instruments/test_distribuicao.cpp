@@ -84,9 +84,11 @@ private slots:
         r = Distribuir_pontos_multicalibracoes::confirmar(
             QStringLiteral("3"), QStringLiteral("10,5"), QStringLiteral("20"));
         QCOMPARE(r.linhas.first().at(1), QStringLiteral("10.50"));
-        r = Distribuir_pontos_multicalibracoes::confirmar(
-            QStringLiteral("3"), QStringLiteral("x"), QStringLiteral("1"));
-        QCOMPARE(r.titulo, QStringLiteral("Informe apenas números e um separador decimal"));
+        for (const QString& digitado : { QStringLiteral("x"), QStringLiteral("1e3") }) {
+            r = Distribuir_pontos_multicalibracoes::confirmar(
+                QStringLiteral("3"), digitado, QStringLiteral("1"));
+            QCOMPARE(r.titulo, QStringLiteral("Informe apenas números e um separador decimal"));
+        }
         // The numbers are checked before the quantity.
         r = Distribuir_pontos_multicalibracoes::confirmar(
             QStringLiteral("2,5"), QStringLiteral("0"), QStringLiteral("1"));

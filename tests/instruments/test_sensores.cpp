@@ -4,6 +4,7 @@
 #include "instruments/instrumento_ligacoes.h"
 #include "instruments/instrumentos_tela_detalhes_sensores.h"
 #include "instruments/sensor_registro.h"
+#include "registros_de_teste.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,6 +62,8 @@ void abrir(Janela& j, teste::AmbienteDeTeste& t, ModoInstrumento modo, int tipo,
     a.tipo_descricao = tipo == 6 ? QStringLiteral("Termopar") : QStringLiteral("Termorresistência");
     a.id_instrumento = id;
     a.usuario = QStringLiteral("ana");
+    Connector banco = t.banco();
+    teste::usuario_com_nivel(banco, a.usuario, 1);
     a.atualizar = std::move(atualizar);
     j.w = new Instrumentos_tela_detalhes_sensores(t.ambiente(), a);
     j.w->setAttribute(Qt::WA_DeleteOnClose);

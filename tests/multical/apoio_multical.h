@@ -3,6 +3,7 @@
 // a few standards and instruments to build definitions over.
 #include "ambiente_de_teste.h"
 #include "multical/definicao.h"
+#include "registros_de_teste.h"
 #include "store/verifica_integridade.h"
 
 #include <QTest>
@@ -15,7 +16,12 @@ public:
     {
         verifica_integridade(ambiente().instalacao.nome_banco(),
             [](const QString& m) { qFatal("upgrade: %s", qPrintable(m)); });
+        Connector b = banco();
+        ana = criar_usuario_com_nivel(b, QStringLiteral("ana"), 1);
     }
+
+    // The operator of the windows under test, "ana", who may do everything.
+    qlonglong ana = 0;
 
     // A standard of the register; returns its id.
     qlonglong padrao(int id_modelo, const QString& identificacao, const QVariantMap& extra = {})

@@ -99,7 +99,7 @@ private slots:
         QFETCH(bool, abre);
         InstalacaoMultical inst;
         Connector banco = inst.banco();
-        const qlonglong ana = criar_usuario_com_nivel(banco, QStringLiteral("ana"), 1);
+        const qlonglong ana = inst.ana;
         const qlonglong instrumento = criar_instrumento(banco, QStringLiteral("INST"),
             QStringLiteral("14/03/2025"), QStringLiteral("14/03/2025"), tipo_instrumento);
         multical::Definicao d;

@@ -83,6 +83,10 @@ private slots:
                                        << "";
         QTest::newRow("infinito") << "inf"
                                   << "";
+        QTest::newRow("expoente") << "1e3"
+                                  << "";
+        QTest::newRow("expoente enorme") << "1e308"
+                                         << "";
     }
     void pontos()
     {

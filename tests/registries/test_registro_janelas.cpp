@@ -275,6 +275,43 @@ private slots:
 
     // A range in use takes its instruments with it: a user who may not delete
     // instruments (any level but Total) is refused before being asked, and nothing goes.
+    void faixa_em_uso_alterada_so_por_quem_edita_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("Visualizar/Editar") << 2 << "Alterado com sucesso";
+        QTest::newRow("Visualizar")
+            << 3
+            << "O seu nível de acesso aos instrumentos (Visualizar) não permite esta operação. A faixa é "
+               "usada por instrumentos, que seriam alterados com ela.";
+        QTest::newRow("Nenhum")
+            << 4
+            << "O seu nível de acesso aos instrumentos (Nenhum) não permite esta operação. A "
+               "faixa é usada por instrumentos, que seriam alterados com ela.";
+    }
+    // The instruments on a range change with it: only a user who may edit instruments
+    // changes a range in use.
+    void faixa_em_uso_alterada_so_por_quem_edita()
+    {
+        QFETCH(int, nivel);
+        QFETCH(QString, aviso);
+        InstalacaoDeTeste amb;
+        Connector b = amb.banco();
+        const qlonglong tipo = novo_tipo(b, QStringLiteral("Torquímetro"));
+        const qlonglong id = nova_faixa(b, QStringLiteral("T1"), tipo, 3);
+        novo_instrumento(b, id, tipo);
+        criar_usuario_com_nivel(b, QStringLiteral("beto"), nivel);
+        Faixas_tela f(amb, nullptr, QStringLiteral("beto"));
+        f.show();
+        f.tabela->selectRow(0);
+        f.btn_alterar->click();
+        f.nome->setText(QStringLiteral("T2"));
+        f.btn_executar->click();
+        QCOMPARE(ultima(amb).texto, aviso);
+        QCOMPARE(valor(b, QStringLiteral("SELECT nome FROM faixa WHERE id = ?"), { id }).toString(),
+            nivel == 2 ? QStringLiteral("T2") : QStringLiteral("T1"));
+    }
+
     void faixa_em_uso_so_com_acesso_total()
     {
         InstalacaoDeTeste amb;

@@ -15,6 +15,7 @@
 #include "registries/faixas_tela.h"
 #include "registries/tipo_instrumento_tela.h"
 #include "registries/unidades_tela.h"
+#include "registros_de_teste.h"
 #include "standards/padrao_tela_detalhes.h"
 
 #include <QApplication>
@@ -78,6 +79,8 @@ QWidget* novo_calibrador(AmbienteDeTeste& t)
 
 QWidget* novo_indicador(AmbienteDeTeste& t)
 {
+    Connector banco = t.banco();
+    usuario_com_nivel(banco, QStringLiteral("ana"), 1);
     return new Instrumentos_tela_detalhes(t, abertura(2, QStringLiteral("Indicador de temperatura")));
 }
 
@@ -128,6 +131,8 @@ const QList<std::pair<const char*, Caso>>& casos()
                 [](QWidget* j) { clicar(j, QStringLiteral("salvar")); } } },
         { "sensor",
             { [](AmbienteDeTeste& t) -> QWidget* {
+                 Connector banco = t.banco();
+                 usuario_com_nivel(banco, QStringLiteral("ana"), 1);
                  return new Instrumentos_tela_detalhes_sensores(t, abertura(6, QStringLiteral("Termopar")));
              },
                 QStringLiteral("Descrição completa"), 150,

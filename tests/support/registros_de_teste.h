@@ -37,6 +37,14 @@ inline qlonglong criar_usuario_com_nivel(Connector& banco, const QString& nome, 
     return id;
 }
 
+// The user named nome, created with that level when the register has no such name.
+inline qlonglong usuario_com_nivel(Connector& banco, const QString& nome, int nivel)
+{
+    const Linhas existente = banco.select(QStringLiteral("SELECT id FROM usuario WHERE nome = ?"), { nome });
+    return existente.isEmpty() ? criar_usuario_com_nivel(banco, nome, nivel)
+                               : existente.first().value(0).toLongLong();
+}
+
 inline qlonglong criar_instrumento(Connector& banco, const QString& identificacao, const QString& vencimento,
     const QString& notificacao, int tipo = 2)
 {
