@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     }
     const auto detalhes = [&](ModoInstrumento modo, int tipo, const QString& desc,
                               std::optional<qlonglong> id, const QString& nome) {
-        AberturaDetalhes a { modo, tipo, desc, id, QStringLiteral("ana"), {}, true, {} };
+        AberturaDetalhes a { modo, tipo, desc, id, QStringLiteral("ana"), {}, true, {}, {} };
         QWidget* w = TipoInstrumento(tipo).sensor()
             ? static_cast<QWidget*>(new Instrumentos_tela_detalhes_sensores(amb, a))
             : static_cast<QWidget*>(new Instrumentos_tela_detalhes(amb, a));

@@ -256,7 +256,8 @@ private:
 };
 
 // Opens a definition (id 0: a new one) in the window of its kind, and returns it; a
-// stored id that no longer exists shows "Erro ao carregar a multicalibração" instead.
+// stored id that no longer exists shows "Erro ao carregar a multicalibração" instead,
+// and a user whose level may not calibrate is told why. Null then.
 Multicalibracoes_tela_cadastrar* abrir_multicalibracao(Ambiente& amb, QWidget* pai, multical::Tipo tipo,
     const QString& usuario, qlonglong id, std::function<void()> ao_sair = {});
 
