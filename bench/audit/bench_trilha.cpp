@@ -108,7 +108,9 @@ void comparar(const char* nome, const std::vector<double>& sem, const std::vecto
 }
 
 // A trail of `linhas` rows, written as a long-used laboratory's: 20 users over years,
-// changes to 100 000 records. The seals are not a chain: only the reading is timed.
+// changes to 100 000 records, one change in ten to a point, a user's change in every
+// 100 000 and a restore in every million. The seals are left empty (the reading is
+// timed, not the chain) and the values short, to keep the file small on the disk.
 void povoar_trilha(const QString& banco, qint64 linhas)
 {
     sqlite3* db = nullptr;
@@ -120,10 +122,11 @@ void povoar_trilha(const QString& banco, qint64 linhas)
         "INSERT INTO trilha_auditoria (id, momento, fuso, usuario, estacao, tabela, chave, registro_tabela, "
         "registro_id, acao, antes, depois, selo) "
         "SELECT i, strftime('%Y-%m-%dT%H:%M:%fZ', 1500000000 + i * 15, 'unixepoch'), -180, "
-        "'tecnico' || (i % 20), 'BANCADA', 'instrumento', i % 100000, 'instrumento', i % 100000, "
-        "CASE WHEN i % 50 = 0 THEN 'Exclusão' ELSE 'Alteração' END, "
-        "'{\"observacoes\":\"antes\"}', '{\"observacoes\":\"depois\"}', "
-        "'0000000000000000000000000000000000000000000000000000000000000000' FROM n")
+        "'tecnico' || (i % 20), 'B', "
+        "CASE WHEN i % 100000 = 0 THEN 'usuario' WHEN i % 10 = 0 THEN 'ponto' ELSE 'instrumento' END, "
+        "i % 100000, 'instrumento', i % 100000, "
+        "CASE WHEN i % 1000000 = 0 THEN 'Restauração' WHEN i % 50 = 0 THEN 'Exclusão' ELSE 'Alteração' END, "
+        "NULL, '{\"x\":1}', '' FROM n")
                                .arg(linhas)
                                .toUtf8();
     exigir(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK, db);
@@ -166,7 +169,7 @@ int main(int argc, char** argv)
         const char* nome;
         trilha::FiltroTrilha filtro;
     };
-    std::vector<Caso> casos(4);
+    std::vector<Caso> casos(6);
     casos[0].nome = "sem filtro";
     casos[1].nome = "um usuário";
     casos[1].filtro.usuario = QStringLiteral("tecnico7");
@@ -176,6 +179,10 @@ int main(int argc, char** argv)
     casos[3].nome = "um mês";
     casos[3].filtro.de = QDate(2020, 3, 1);
     casos[3].filtro.ate = QDate(2020, 3, 31);
+    casos[4].nome = "uma tabela rara";
+    casos[4].filtro.tabela = QStringLiteral("usuario");
+    casos[5].nome = "uma ação rara";
+    casos[5].filtro.acao = trilha::restauracao;
     std::printf("primeira página (%d linhas) sobre %lld linhas da trilha:\n", 100, linhas_trilha);
     for (const Caso& c : casos) {
         std::vector<double> tempos;

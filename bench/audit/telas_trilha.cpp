@@ -46,7 +46,8 @@ qlonglong povoar(Connector& b, QDateTime& agora)
                                 "VALUES (?, '0.5', '0.1', ?, 1)"),
             { QString::fromLatin1(valor), instrumento });
     como("bruno", 47);
-    b.update(QStringLiteral("UPDATE ponto SET tolerancia = '0.3' WHERE id_instrumento = ? AND valor = '100.0'"),
+    b.update(
+        QStringLiteral("UPDATE ponto SET tolerancia = '0.3' WHERE id_instrumento = ? AND valor = '100.0'"),
         { instrumento });
     como("bruno", 2);
     b.update(QStringLiteral("UPDATE usuario SET senha = 'y' WHERE nome = 'bruno'"));
@@ -57,7 +58,8 @@ qlonglong povoar(Connector& b, QDateTime& agora)
     b.update(QStringLiteral("UPDATE instrumento SET observacoes = ?, localizacao = 'Bancada 3' WHERE id = ?"),
         { longa, instrumento });
     como("ana", 5);
-    b.delete_(QStringLiteral("DELETE FROM ponto WHERE id_instrumento = ? AND valor = '200.0'"), { instrumento });
+    b.delete_(
+        QStringLiteral("DELETE FROM ponto WHERE id_instrumento = ? AND valor = '200.0'"), { instrumento });
     return instrumento;
 }
 
