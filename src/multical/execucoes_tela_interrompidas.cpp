@@ -10,6 +10,7 @@
 #include "multical/diario_corrida.h"
 #include "multical/emissao_lote.h"
 #include "multical/multicalibracoes_tela_cadastrar.h"
+#include "registries/acesso_instrumento.h"
 #include "vocabulary/tipo_calibracao.h"
 
 #include <QHBoxLayout>
@@ -280,6 +281,9 @@ void oferecer_calibracoes_interrompidas(Ambiente& amb, QWidget* pai, const QStri
     QList<diario::Execucao> execucoes;
     {
         Connector banco = amb.conector(pai);
+        // Issuing or resuming them calibrates: nothing is offered to a user who may not.
+        if (!acesso::permissoes_do_usuario(banco, usuario).executar_calibracao)
+            return;
         execucoes = calibracoes_interrompidas(banco, amb.instalacao.pasta_dados());
     }
     if (execucoes.isEmpty())

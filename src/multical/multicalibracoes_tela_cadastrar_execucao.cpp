@@ -143,6 +143,8 @@ bool Multicalibracoes_tela_cadastrar::retomar(const diario::Execucao& execucao)
 {
     const QString guardados
         = QStringLiteral("Os pontos concluídos continuam guardados e seus certificados podem ser emitidos.");
+    if (!pode_calibrar())
+        return false;
     const std::optional<multical::SetupDiario> setup = multical::setup_do_texto(execucao.configuracao);
     if (fase() != Fase::configuracao || !setup) {
         amb_.mensagens->erro(this, QString(),

@@ -15,6 +15,7 @@
 #include "multical/execucoes_tela_interrompidas.h"
 #include "multical/messagebox_sensor.h"
 #include "pdf_de_teste.h"
+#include "registries/acesso_instrumento.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -706,6 +707,30 @@ private slots:
         QCOMPARE(linhas_do_diario(), b.janela->execucao()->linhas());
     }
 
+    // Issuing or resuming an interrupted run calibrates: a user whose level may not
+    // calibrate is offered nothing after the log-in; declining opens nothing.
+    void oferta_so_a_quem_pode_calibrar()
+    {
+        InstalacaoMultical inst;
+        Connector banco = inst.banco();
+        criar_usuario_com_nivel(banco, QStringLiteral("bia"), acesso::nenhum);
+        diario::Execucao e;
+        e.tipo = int(TipoCalibracao::multicalibracao);
+        e.usuario = QStringLiteral("ana");
+        e.iniciada_em = QDateTime(QDate(2025, 3, 13), QTime(18, 40));
+        e.instrumentos = { { 1, QStringLiteral("TP-1"), 1, {} } };
+        QVERIFY(diario::iniciar(banco, e));
+
+        oferecer_calibracoes_interrompidas(inst, nullptr, QStringLiteral("bia"));
+        QVERIFY(inst.mensagens.caixas.isEmpty());
+        inst.mensagens.respostas = { Mensagens::Resposta::nao };
+        oferecer_calibracoes_interrompidas(inst, nullptr, QStringLiteral("ana"));
+        QCOMPARE(inst.mensagens.caixas.size(), 1);
+        QVERIFY(inst.mensagens.caixas.last().texto.contains(
+            QStringLiteral("13/03/2025 18:40 — Multicalibração — TP-1")));
+        QVERIFY(!janela_aberta<Execucoes_tela_interrompidas>());
+    }
+
     // The program killed (SIGKILL) at a chosen reading of a three-point run: every
     // reading it took before is in the journal (the one in flight alone may be lost),
     // the run is offered at the next start, and taken up again it ends with each point
@@ -810,6 +835,73 @@ private slots:
         QCOMPARE(fim->estado, diario::EstadoExecucao::encerrada);
         QCOMPARE(fim->linhas, b.janela->execucao()->linhas());
         QVERIFY(multicalibracoes_interrompidas(banco, b.inst.ambiente().instalacao.pasta_dados()).isEmpty());
+    }
+
+    // A "PV" run taken up again keeps the process values accepted before it stopped as
+    // the references of the points it completed, and accepts the next point's anew.
+    void indicadores_pv_retomados()
+    {
+        Bancada b(multical::Tipo::indicadores, true, QStringLiteral("BMT"));
+        const auto fechar = qScopeGuard(fechar_todas);
+        const QString pasta = b.inst.pasta() + QStringLiteral("certificados");
+        Cenario c;
+        {
+            Connector banco = b.inst.banco();
+            c = preparar_cenario(banco, pasta, false);
+            banco.insert(
+                QStringLiteral("INSERT INTO rastreabilidade (id_pad, nome_esp, identificacao, "
+                               "ultima_calibracao, validade, num_cert, rastr) "
+                               "VALUES (?, 'MT', 'REG', '10/01/2025', '10/01/2027', 'CERT-MT', 'Lab')"),
+                { c.forno });
+            b.inst.instrumento(2, QStringLiteral("IND-2"));
+        }
+        b.montar(multical::Tipo::indicadores, { QStringLiteral("TT/01"), QStringLiteral("IND-2") }, c.forno,
+            1, { QStringLiteral("100"), QStringLiteral("200") });
+        b.inst.prompts.respostas = { QStringLiteral("Indicadores PV") };
+        b.janela->salvar_multicalibracao();
+        delete b.janela.data();
+        b.janela = abrir_multicalibracao(b.inst, nullptr, multical::Tipo::indicadores, QStringLiteral("ana"),
+            b.inst.valor(QStringLiteral("SELECT id FROM multicalibracoes")).toLongLong());
+        QVERIFY(b.janela);
+        filho<QLineEdit>(*b.janela, "porta_forno")->setText(QStringLiteral("forno"));
+        b.inst.prompts.respostas.assign(4, std::optional<QString>(QStringLiteral("100.1")));
+        filho<QPushButton>(*b.janela, "executar")->click();
+        QVERIFY2(b.janela->fase() == Fase::execucao, qPrintable(b.inst.toasts.mensagens().join('|')));
+        QVERIFY(b.rodar([&b] { return b.janela->execucao()->contador() == 1; }));
+        delete b.janela.data();
+
+        // The accepted value as the journal has it, set apart from what the furnace reads.
+        Connector banco = b.inst.banco();
+        std::optional<diario::Execucao> e = diario::carregar(banco, 1);
+        QVERIFY(e);
+        std::optional<multical::SetupDiario> setup = multical::setup_do_texto(e->configuracao);
+        QVERIFY(setup);
+        QCOMPARE(setup->pontos_padrao_certificado.size(), 1);
+        setup->pontos_padrao_certificado = { QStringLiteral("100.07") };
+        QVERIFY(diario::gravar_configuracao(banco, 1, multical::setup_em_texto(*setup)));
+
+        Execucoes_tela_interrompidas lista(b.inst, QStringLiteral("ana"));
+        QCOMPARE(lista.tabela->item(0, 2)->text(), QStringLiteral("1"));
+        b.inst.prompts.respostas.assign(2, std::optional<QString>(QStringLiteral("200.1")));
+        lista.btn_retomar->click();
+        b.janela = lista.findChild<Multicalibracoes_tela_cadastrar*>();
+        QVERIFY(b.janela);
+        QCOMPARE(b.janela->execucao()->contador(), 1);
+        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+        const QStringList pvs = b.janela->execucao()->pontos_padrao_certificado();
+        QCOMPARE(pvs.size(), 2);
+        QCOMPARE(pvs[0], QStringLiteral("100.07"));
+        QVERIFY2(std::abs(pvs[1].toDouble() - 200) < 1, qPrintable(pvs[1]));
+        e = diario::carregar(banco, 1);
+        QCOMPARE(multical::setup_do_texto(e->configuracao)->pontos_padrao_certificado, pvs);
+
+        ativar(b.janela.data());
+        QTest::keyClick(b.janela.data(), Qt::Key_F5);
+        QCOMPARE(b.janela->fase(), Fase::emitida);
+        QCOMPARE(pdfs(pasta).size(), 2);
+        QCOMPARE(banco.select(QStringLiteral("SELECT DISTINCT p.referencia FROM certificado_ponto p "
+                                             "WHERE p.ordem = 0")),
+            (Linhas { { 100.07 } }));
     }
 
     // Both kinds from the window to their certificates, with and without a reference

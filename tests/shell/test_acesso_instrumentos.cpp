@@ -8,6 +8,7 @@
 #include "instruments/instrumento_ligacoes.h"
 #include "instruments/instrumentos_tela_detalhes.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
+#include "janelas_de_teste.h"
 #include "kit/catalogo_janelas.h"
 #include "multical/definicao.h"
 #include "multical/multicalibracoes_tela_cadastrar.h"
@@ -82,17 +83,7 @@ struct Laboratorio {
     // The windows abrir opens and leaves on the screen.
     QList<QPointer<QWidget>> abrir(const std::function<void()>& abrir_janelas)
     {
-        const QWidgetList antes = QApplication::topLevelWidgets();
-        abrir_janelas();
-        QCoreApplication::processEvents();
-        t.tempo.avancar(400);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QList<QPointer<QWidget>> novas;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!antes.contains(w) && w->isVisible() && !w->inherits("termovix::Toast"))
-                novas << w;
-        return novas;
+        return janelas_abertas_por(t.tempo, abrir_janelas);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "calibration/transmissor_protocol_ux.h"
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
+#include "janelas_de_teste.h"
 #include "kit/catalogo_janelas.h"
 #include "kit/janelas.h"
 #include "records/padrao_tela_instrumentos_calibrados.h"
@@ -165,16 +166,7 @@ struct Programa {
     // The windows abrir opens, shown and settled (centred 100 or 300 ms after opening).
     QList<QPointer<QWidget>> abrir(const std::function<void()>& abrir_janelas)
     {
-        const QWidgetList antes = QApplication::topLevelWidgets();
-        abrir_janelas();
-        QCoreApplication::processEvents();
-        t.tempo.avancar(400);
-        QCoreApplication::processEvents();
-        QList<QPointer<QWidget>> novas;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!antes.contains(w) && w->isVisible() && !w->inherits("termovix::Toast"))
-                novas << w;
-        return novas;
+        return janelas_abertas_por(t.tempo, abrir_janelas);
     }
 
     void fechar(const QList<QPointer<QWidget>>& janelas)
