@@ -2,9 +2,9 @@
 // run: the floor (QPdfWriter writing one A4 page with the certificate's fonts, logo
 // and texts, painted line by line without any layout); the document of 11 points
 // alone; one certificate from request to closed file (reads, pictures, document and
-// the issue's commit); twelve 9-point certificates of a multicalibration's batch; and
-// the size of a certificate without pictures. Run with QT_QPA_PLATFORM=offscreen
-// where there is no display.
+// the issue's commit); twelve 9-point certificates of a multicalibration's batch; the
+// disk's flushes an issue waits for; and the size of a certificate without pictures.
+// Run with QT_QPA_PLATFORM=offscreen where there is no display.
 #include "base/numeros.h"
 #include "cenario_certificado.h"
 #include "certificates/dados_certificado.h"
@@ -13,6 +13,8 @@
 #include "certificates/fontes_certificado.h"
 #include "certificates/imagens_certificado.h"
 #include "certificates/linhas_resultado.h"
+#include "store/revisoes.h"
+#include "store/sqlite_conexao.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 using namespace termovix;
@@ -44,6 +47,10 @@ struct Instalacao_temporaria {
         instalacao.local_instalado = pasta;
         QFile::copy(QStringLiteral(TERMOVIX_BANCO_ENVIADO), instalacao.nome_banco());
         QFile::setPermissions(instalacao.nome_banco(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Brought to the program's revision as every start does: the trail's triggers
+        // and the indexes are part of what an issue writes.
+        revisoes::atualizar(
+            instalacao.nome_banco(), [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); });
         QDir().mkpath(instalacao.fontes());
         for (const QFileInfo& f : QDir(QStringLiteral(TERMOVIX_PASTA_FONTES)).entryInfoList(QDir::Files))
             QFile::copy(f.absoluteFilePath(), instalacao.fontes() + f.fileName());
@@ -156,6 +163,42 @@ QByteArray piso(const certificado::ConteudoCertificado& c, const QString& famili
     return bytes;
 }
 
+// The disk's floor of an issue, in the installation's folder: a durable commit of a
+// one-row change to a database there (the rollback journal written, flushed with its
+// folder, the database flushed), and a new small file flushed to the disk. An issue
+// makes two of each: its transaction and the clean-up after the rename; the scratch
+// file and the ledger line.
+struct Disco {
+    double commit = 0;
+    double arquivo = 0;
+    double emissao() const { return 2 * commit + 2 * arquivo; }
+};
+
+Disco piso_do_disco(const QString& pasta)
+{
+    Disco d;
+    const QString banco = pasta + QStringLiteral("/disco.db");
+    QFile(banco).open(QIODevice::WriteOnly);
+    {
+        sqlite::Conexao c(banco);
+        c.executar(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+        c.executar(QStringLiteral("INSERT INTO t VALUES (0)"));
+        d.commit = medir(31, [&] { c.executar(QStringLiteral("UPDATE t SET x = x + 1")); });
+    }
+    QFile::remove(banco);
+    const QByteArray pagina(4096, 'x');
+    d.arquivo = medir(31, [&] {
+        QFile f(pasta + QStringLiteral("/disco.tmp"));
+        f.open(QIODevice::WriteOnly);
+        f.write(pagina);
+        f.flush();
+        ::fdatasync(f.handle());
+        f.close();
+        f.remove();
+    });
+    return d;
+}
+
 // A multicalibration's certificate: a K thermocouple of the batch, nine points in the
 // furnace against the reference sensor.
 RequisicaoCertificado pedido_lote(const teste::Cenario& c)
@@ -189,12 +232,20 @@ int main(int argc, char** argv)
     int n = 1;
     const double t_piso = medir(31, [&] { piso(c, familia); });
     const double t_documento = medir(31, [&] { certificado::gerar_pdf(c, familia); });
+    // The document measured, for review: TERMOVIX_PDF=<file.pdf>.
+    if (qEnvironmentVariableIsSet("TERMOVIX_PDF")) {
+        QFile arquivo(qEnvironmentVariable("TERMOVIX_PDF"));
+        if (arquivo.open(QIODevice::WriteOnly))
+            arquivo.write(certificado::gerar_pdf(c, familia));
+    }
     const double t_um = medir(31, [&] { emitir(com, teste::pedido_indicador(com.cenario), n++); });
     const RequisicaoCertificado lote = pedido_lote(com.cenario);
     const double t_lote = medir(7, [&] {
         for (int k = 0; k < 12; ++k)
             emitir(com, lote, n++);
     });
+
+    const Disco disco = piso_do_disco(com.dir.path());
 
     Instalacao_temporaria sem(false);
     const auto res = certificado::emitir(
@@ -210,6 +261,10 @@ int main(int argc, char** argv)
     std::printf("lote de 12 certificados de 9 pontos (multicalibração): mediana %.1f ms (meta 300 ms; "
                 "12× o piso: %.1f ms)\n",
         t_lote, 12 * t_piso);
+    std::printf(
+        "piso do disco: commit mínimo %.2f ms, arquivo novo gravado no disco %.2f ms; os dois de cada "
+        "de uma emissão: %.1f ms por certificado, %.1f ms no lote\n",
+        disco.commit, disco.arquivo, disco.emissao(), 12 * disco.emissao());
     std::printf(
         "arquivo sem imagens: %.1f KB (limite 100 KB)\n", double(QFileInfo(res.arquivo).size()) / 1024.0);
     return 0;

@@ -1,8 +1,9 @@
 // Prints what journaling the readings costs the interface thread during a complete
 // multicalibration run (9 points × 12 sensors, reference sensor and calibrator, the
 // devices in memory, the timers on the virtual clock): the longest wall-clock gap
-// between two ticks of a 10 ms interface timer, with the journal and without it, and
-// the time each journal write took. Medians of five runs of each.
+// between two ticks of a 10 ms interface timer, with the journal (every reading and
+// every row) and without it, and the time each journal write took. Medians of five
+// runs of each.
 #include "corrida_de_teste.h"
 #include "multical/diario_corrida.h"
 #include "store/revisoes.h"
@@ -55,6 +56,16 @@ Medida correr(bool com_diario)
             corrida.painel, corrida.amb.ambiente().instalacao.nome_banco(), *id);
         corrida.execucao
             = std::make_unique<multical::ExecucaoMulticalibracao>(corrida.amb.ambiente(), c, *painel);
+        // Every reading goes to the journal as it is accepted, as in the window.
+        multical::ObservadorExecucao observador = painel->observador({ c, {}, {} });
+        observador.leitura
+            = [leitura = observador.leitura, p = painel.get()](int ponto, int coluna, double v) {
+                  QElapsedTimer t;
+                  t.start();
+                  leitura(ponto, coluna, v);
+                  p->escritas << t.nsecsElapsed() / 1e6;
+              };
+        corrida.execucao->observar(observador);
     }
     QObject dono;
     QElapsedTimer relogio;
@@ -111,8 +122,8 @@ int main(int argc, char** argv)
         mediana(sem), vezes);
     std::printf("  maior intervalo do temporizador de 10 ms, com diário: %.2f ms (mediana de %d)\n",
         mediana(com), vezes);
-    std::printf(
-        "  entrega de uma linha ao diário: mediana %.2f ms, maior %.2f ms (medianas de %d; limite 5 ms)\n",
+    std::printf("  entrega de uma leitura ou linha ao diário: mediana %.2f ms, maior %.2f ms (medianas de "
+                "%d; limite 5 ms)\n",
         mediana(escrita_mediana), mediana(escrita_maior), vezes);
     return ok ? 0 : 1;
 }

@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     povoar(b, instalacao.pasta.path());
 
     AberturaDetalhes a { ModoInstrumento::visualizar, 2, QStringLiteral("Indicador de temperatura"), 1,
-        QStringLiteral("ana"), {}, true, {} };
+        QStringLiteral("ana"), {}, true, {}, {} };
     Instrumentos_tela_detalhes detalhes(amb, a);
     detalhes.resize(1366, 768);
     detalhes.show();

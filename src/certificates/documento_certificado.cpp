@@ -7,15 +7,18 @@
 #include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QThread>
 #include <QUrl>
 #include <cmath>
 #include <limits>
@@ -67,6 +70,30 @@ struct Fontes {
 };
 
 // ---- body ------------------------------------------------------------------------
+
+// A picture as the text layout keeps it. On the interface thread the layout asks for
+// a pixmap at every pass (and paints one), so a QImage would be converted each time:
+// handed the pixmap itself, converted once per picture (a batch prints the same logo
+// and signature), it only reads it. Elsewhere the layout works on the image.
+QVariant recurso_imagem(const QImage& imagem)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return QVariant(imagem);
+    struct Convertida {
+        qint64 chave;
+        QPixmap pixmap;
+    };
+    static QList<Convertida> convertidas; // the logo's and the signature's, the last ones
+    for (const Convertida& c : std::as_const(convertidas))
+        if (c.chave == imagem.cacheKey())
+            return QVariant(c.pixmap);
+    const QPixmap pixmap = QPixmap::fromImage(imagem);
+    if (convertidas.size() >= 2)
+        convertidas.removeFirst();
+    convertidas.append({ imagem.cacheKey(), pixmap });
+    return QVariant(pixmap);
+}
 
 // What the body is made of, in order, as far as its page breaks care: a heading
 // stays on the page of what it heads, and the signature with what comes before it.
@@ -299,7 +326,7 @@ public:
 
     void imagem(QTextCursor& c, const QString& nome, const Imagem& img)
     {
-        doc_.addResource(QTextDocument::ImageResource, QUrl(nome), QVariant(img.imagem));
+        doc_.addResource(QTextDocument::ImageResource, QUrl(nome), recurso_imagem(img.imagem));
         QTextImageFormat f;
         f.setName(nome);
         f.setWidth(img.tamanho.width() * dun);

@@ -85,8 +85,10 @@ ResultadoEmissao emitir(const Instalacao& instalacao, const RequisicaoCertificad
     const QDateTime& agora, const AoPassar& ao_passar)
 {
     Rascunhos rascunhos(instalacao);
-    // The caller tells the user, in words chosen for what failed.
+    // The caller tells the user, in words chosen for what failed. One connection serves
+    // every read and both transactions of the issue.
     Connector banco(instalacao.nome_banco(), {});
+    banco.manter_conexao();
 
     const std::optional<DadosInstrumento> dados = carregar_dados(banco, req.id_instrumento, req.usuario);
     if (banco.falhou() || !dados)

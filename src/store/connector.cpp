@@ -10,6 +10,26 @@ Connector::Connector(QString caminho_banco, AoErro ao_erro)
 {
 }
 
+void Connector::manter_conexao()
+{
+    if (!mantida_)
+        mantida_ = std::make_shared<Mantida>();
+}
+
+template <class Corpo> auto Connector::com_conexao(Corpo&& corpo)
+{
+    if (!mantida_) {
+        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
+        return corpo(conexao);
+    }
+    if (!mantida_->conexao)
+        mantida_->conexao
+            = std::make_unique<sqlite::Conexao>(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
+    else
+        mantida_->conexao->definir_espera(espera_ocupado_ms);
+    return corpo(*mantida_->conexao);
+}
+
 void Connector::falhar(const sqlite::Erro& e)
 {
     falha_->houve = true;
@@ -28,8 +48,7 @@ Linhas Connector::select(const QString& sql, const QVariantList& valores)
 {
     eco(sql, valores);
     try {
-        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
-        return conexao.executar(sql, valores);
+        return com_conexao([&](sqlite::Conexao& conexao) { return conexao.executar(sql, valores); });
     } catch (const sqlite::Erro& e) {
         falhar(e);
         return {};
@@ -40,8 +59,7 @@ bool Connector::select_cada(const QString& sql, const QVariantList& valores, con
 {
     eco(sql, valores);
     try {
-        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
-        conexao.percorrer(sql, valores, cada);
+        com_conexao([&](sqlite::Conexao& conexao) { conexao.percorrer(sql, valores, cada); });
         return true;
     } catch (const sqlite::Erro& e) {
         falhar(e);
@@ -53,8 +71,7 @@ bool Connector::escrever(const QString& sql, const QVariantList& valores)
 {
     eco(sql, valores);
     try {
-        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
-        conexao.executar(sql, valores);
+        com_conexao([&](sqlite::Conexao& conexao) { conexao.executar(sql, valores); });
         return true;
     } catch (const sqlite::Erro& e) {
         falhar(e);
@@ -66,9 +83,10 @@ bool Connector::insert(const QString& sql, const QVariantList& valores)
 {
     eco(sql, valores);
     try {
-        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
-        conexao.executar(sql, valores);
-        codigo_inserido = conexao.ultimo_id();
+        codigo_inserido = com_conexao([&](sqlite::Conexao& conexao) {
+            conexao.executar(sql, valores);
+            return conexao.ultimo_id();
+        });
         return true;
     } catch (const sqlite::Erro& e) {
         falhar(e);
@@ -99,18 +117,19 @@ void Transacao::executar(const QString& sql, const QVariantList& valores)
 bool Connector::transacao(const std::function<bool(Transacao&)>& corpo)
 {
     try {
-        sqlite::Conexao conexao(caminho_, sqlite::Modo::LeituraEscrita, espera_ocupado_ms);
-        conexao.executar(QStringLiteral("BEGIN IMMEDIATE"));
-        Transacao t(conexao);
-        bool ok = false;
-        try {
-            ok = corpo(t);
-        } catch (...) {
-            conexao.executar(QStringLiteral("ROLLBACK"));
-            throw;
-        }
-        conexao.executar(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
-        return ok;
+        return com_conexao([&](sqlite::Conexao& conexao) {
+            conexao.executar(QStringLiteral("BEGIN IMMEDIATE"));
+            Transacao t(conexao);
+            bool ok = false;
+            try {
+                ok = corpo(t);
+            } catch (...) {
+                conexao.executar(QStringLiteral("ROLLBACK"));
+                throw;
+            }
+            conexao.executar(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+            return ok;
+        });
     } catch (const sqlite::Erro& e) {
         falhar(e);
         return false;

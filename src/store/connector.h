@@ -38,6 +38,12 @@ public:
 
     const QString& caminho() const { return caminho_; }
 
+    // From here on every operation of this connector and of its copies runs on one
+    // connection, opened by the first of them and closed with the last copy: a task of
+    // many statements (a certificate issue) opens the file and reads its schema once
+    // instead of once a statement. Between operations the connection holds no lock.
+    void manter_conexao();
+
     // Whether a statement has failed through this connector (or a copy of it), and
     // SQLite's message of the last failure, empty while none has.
     bool falhou() const { return falha_->houve; }
@@ -54,6 +60,9 @@ public:
 
 private:
     bool escrever(const QString& sql, const QVariantList& valores);
+    // The kept connection (opened on first use, with this connector's busy time-out),
+    // or a new one for this operation alone.
+    template <class Corpo> auto com_conexao(Corpo&& corpo);
     void eco(const QString& sql, const QVariantList& valores) const;
     void falhar(const sqlite::Erro& e);
 
@@ -65,6 +74,10 @@ private:
     QString caminho_;
     AoErro ao_erro_;
     std::shared_ptr<Falha> falha_ = std::make_shared<Falha>();
+    struct Mantida {
+        std::unique_ptr<sqlite::Conexao> conexao;
+    };
+    std::shared_ptr<Mantida> mantida_;
 };
 
 // The statements of one transaction. A failing statement throws sqlite::Erro, which

@@ -125,6 +125,11 @@ void Conexao::executar_script(const QString& sql)
         falhar();
 }
 
+void Conexao::definir_espera(int espera_ms)
+{
+    sqlite3_busy_timeout(db_, espera_ms);
+}
+
 bool Conexao::somente_leitura() const
 {
     return sqlite3_db_readonly(db_, "main") == 1;

@@ -90,6 +90,8 @@ public:
     bool somente_leitura() const;
     // Multi-statement SQL text of the program's own, run as one script.
     void executar_script(const QString& sql);
+    // How long the next statements wait for another connection's lock.
+    void definir_espera(int espera_ms);
 
 private:
     struct FinalizaComando {

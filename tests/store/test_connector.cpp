@@ -1,5 +1,6 @@
 #include "store/connector.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +194,50 @@ private slots:
         // A later success does not hide the failure from whoever checks at the end.
         QVERIFY(db.update(QStringLiteral("UPDATE cliente SET nome = 'Y'")));
         QVERIFY(db.falhou());
+    }
+
+    // A kept connection serves every operation of the connector and of its copies (a
+    // temporary table lives on one connection only), holds no lock between them, and
+    // stays usable after a failed or refused transaction; the busy time-out set later
+    // still applies to it.
+    void conexao_mantida_serve_cada_operacao()
+    {
+        auto db = conector();
+        db.manter_conexao();
+        QVERIFY(db.update(QStringLiteral("CREATE TEMP TABLE rascunho (x INTEGER)")));
+        Connector copia = db;
+        QVERIFY(copia.insert(QStringLiteral("INSERT INTO rascunho (x) VALUES (?)"), { 7 }));
+        QCOMPARE(db.codigo_inserido, 0);
+        QCOMPARE(copia.codigo_inserido, 1);
+        QVERIFY(!db.transacao([](Transacao& t) {
+            t.executar(QStringLiteral("INSERT INTO rascunho (x) VALUES (8)"));
+            t.executar(QStringLiteral("INSERT INTO nada (x) VALUES (9)"));
+            return true;
+        }));
+        QCOMPARE(erros_, QStringList { QStringLiteral("no such table: nada") });
+        QVERIFY(db.transacao([](Transacao& t) {
+            t.executar(QStringLiteral("INSERT INTO rascunho (x) VALUES (10)"));
+            return true;
+        }));
+        QList<qlonglong> vistos;
+        QVERIFY(db.select_cada(QStringLiteral("SELECT x FROM rascunho ORDER BY x"), {},
+            [&vistos](const sqlite::Celulas& l) { vistos << l.inteiro(0); }));
+        QCOMPARE(vistos, (QList<qlonglong> { 7, 10 }));
+
+        // Between operations another program may write; while it holds the lock the
+        // kept connection waits only as long as it is now told to.
+        sqlite::Conexao outro(banco_);
+        outro.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('de fora')"));
+        QCOMPARE(db.select(QStringLiteral("SELECT nome FROM cliente")),
+            (Linhas { { QStringLiteral("de fora") } }));
+        outro.executar(QStringLiteral("BEGIN IMMEDIATE"));
+        db.espera_ocupado_ms = 50;
+        QElapsedTimer relogio;
+        relogio.start();
+        QVERIFY(!db.transacao([](Transacao&) { return true; }));
+        QVERIFY(relogio.elapsed() < sqlite::Conexao::espera_padrao_ms);
+        outro.executar(QStringLiteral("ROLLBACK"));
+        QVERIFY(db.transacao([](Transacao&) { return true; }));
     }
 
     void banco_ausente_e_erro_e_nao_cria_arquivo()
