@@ -64,11 +64,6 @@ public:
 
     qlonglong id() const { return id_; }
     void leitura(const LeituraAceita& l);
-    // Readings were taken and no certificate holds them yet.
-    bool pendente() const { return !linhas_.isEmpty() && !emitido_; }
-    // The certificate was issued: nothing is pending any more.
-    void marcar_emitido() { emitido_ = true; }
-    bool emitido() const { return emitido_; }
     // Issued, or left on purpose: written before this returns.
     void encerrar(diario::EstadoExecucao estado);
 
@@ -76,7 +71,6 @@ private:
     qlonglong id_;
     ArgumentosProcedimento args_;
     QSet<int> linhas_;
-    bool emitido_ = false;
     diario::EscritorDiario escritor_;
 };
 

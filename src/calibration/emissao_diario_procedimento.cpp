@@ -24,6 +24,18 @@ bool emitir_procedimento_do_diario(Ambiente& amb, QWidget* master, const diario:
                 "Os dados desta calibração não puderam ser lidos; os certificados não podem ser emitidos."));
         return false;
     }
+    {
+        // Deleted since: atualiza_datas would issue nothing and say nothing.
+        Connector banco = amb.conector(master);
+        if (!calcular_datas(banco, a->id_instrumento, amb.hoje())) {
+            if (!banco.falhou())
+                amb.mensagens->erro(master, QString(),
+                    QStringLiteral(
+                        "O instrumento %1 não está mais cadastrado; o certificado não pode ser emitido.")
+                        .arg(e.instrumentos.first().identificacao));
+            return false;
+        }
+    }
     const diario_procedimento::EmissaoDiario emissao
         = diario_procedimento::emissao_do_diario(e, *a, orcamento_indicador_do_banco(amb.conector(master)));
     if (!emissao.recusa.isEmpty()) {

@@ -118,8 +118,12 @@ void Janela_procedimento::ligar(MotorProcedimento& procedimento, const Argumento
             amb_.instalacao.nome_banco(), *id, argumentos, this, [this](const QString& mensagem) {
                 amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), mensagem);
             });
-        procedimento.observar([this](const LeituraAceita& l) { diario_->leitura(l); });
     }
+    procedimento.observar([this](const LeituraAceita& l) {
+        lido_ = true;
+        if (diario_)
+            diario_->leitura(l);
+    });
     procedimento.iniciar();
 }
 
@@ -130,11 +134,11 @@ qlonglong Janela_procedimento::id_diario() const
 
 void Janela_procedimento::certificado_emitido(const QString& numero)
 {
+    emitido_ = true;
     if (!diario_)
         return;
     Connector banco = amb_.conector(this);
     diario::gravar_certificado(banco, diario_->id(), id_instrumento_, numero);
-    diario_->marcar_emitido();
     diario_->encerrar(diario::EstadoExecucao::encerrada);
 }
 
@@ -142,16 +146,15 @@ void Janela_procedimento::sair()
 {
     if (!procedimento_ || procedimento_->abortado())
         return;
-    if (diario_ && diario_->pendente()) {
-        if (!amb_.mensagens->sim_nao(this, QString(),
-                QStringLiteral("Os certificados ainda não foram emitidos.\n"
-                               "Deseja descartar os resultados da calibração?")))
-            return;
+    // Also without a journal: the window holds the readings then.
+    if (lido_ && !emitido_
+        && !amb_.mensagens->sim_nao(this, QString(),
+            QStringLiteral("Os certificados ainda não foram emitidos.\n"
+                           "Deseja descartar os resultados da calibração?")))
+        return;
+    // Discarded, or nothing read: nothing to offer later.
+    if (diario_ && !emitido_)
         diario_->encerrar(diario::EstadoExecucao::descartada);
-    } else if (diario_ && !diario_->emitido()) {
-        // Nothing was read: nothing to offer later.
-        diario_->encerrar(diario::EstadoExecucao::descartada);
-    }
     procedimento_->abortar();
 }
 

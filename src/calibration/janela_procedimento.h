@@ -90,6 +90,8 @@ private:
 
     MotorProcedimento* procedimento_ = nullptr;
     qlonglong id_instrumento_ = 0;
+    bool lido_ = false; // a reading was taken
+    bool emitido_ = false; // its certificate was issued
     std::unique_ptr<QLockFile> trava_diario_; // released once the journal is written
     std::unique_ptr<diario_procedimento::DiarioProcedimento> diario_;
     QWidget* mestre_;

@@ -85,8 +85,10 @@ QList<diario::Execucao> calibracoes_interrompidas(Connector& banco, const QStrin
 {
     QList<diario::Execucao> r;
     for (const diario::Execucao& e : diario::interrompidas(banco))
+        // A download gets its instruments with its issue: before one it has nothing
+        // to offer (the furnace still holds it).
         if ((e.tipo == int(TipoCalibracao::multicalibracao) || e.tipo == int(TipoCalibracao::automatica)
-                || e.tipo == int(TipoCalibracao::download_forno))
+                || (e.tipo == int(TipoCalibracao::download_forno) && !e.instrumentos.isEmpty()))
             && !diario::em_uso(pasta_dados, e.id))
             r << e;
     return r;

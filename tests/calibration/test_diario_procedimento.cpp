@@ -170,6 +170,43 @@ private slots:
         QCOMPARE(m.estado(), int(diario::EstadoExecucao::encerrada));
     }
 
+    // The instrument was deleted after the crash: the list says so and keeps the run.
+    void instrumento_excluido_depois()
+    {
+        Montagem m;
+        QVERIFY(m.janela->digitar(m.amb.tempo, QStringLiteral("50,1")));
+        m.janela.reset(); // what a kill leaves
+        QVERIFY(m.banco.update(
+            QStringLiteral("DELETE FROM instrumento WHERE id = ?"), { m.args.id_instrumento }));
+        Execucoes_tela_interrompidas lista(m.amb, QStringLiteral("ana"));
+        QCOMPARE(lista.tabela->rowCount(), 1);
+        lista.btn_emitir->click();
+        QCOMPARE(m.amb.mensagens.caixas.last().texto,
+            QStringLiteral(
+                "O instrumento IND-1 não está mais cadastrado; o certificado não pode ser emitido."));
+        QCOMPARE(lista.tabela->rowCount(), 1);
+        QCOMPARE(contar(m.banco, QStringLiteral("SELECT count(*) FROM certificado_emitido")), 0);
+    }
+
+    // A download killed before its issue has no instruments yet: nothing to offer.
+    void descarga_sem_instrumentos_nao_e_oferecida()
+    {
+        AmbienteDeTeste t;
+        Connector banco = t.banco();
+        verifica_integridade(banco.caminho(), {});
+        diario::Execucao e;
+        e.tipo = int(TipoCalibracao::download_forno);
+        e.usuario = QStringLiteral("ana");
+        e.iniciada_em = QDateTime(QDate(2025, 3, 14), QTime(9, 0));
+        QVERIFY(diario::iniciar(banco, e));
+        e.instrumentos = { { 7, QStringLiteral("TK-01"), 1, {} } };
+        QVERIFY(diario::iniciar(banco, e));
+        const QList<diario::Execucao> oferecidas
+            = calibracoes_interrompidas(banco, t.ambiente().instalacao.pasta_dados());
+        QCOMPARE(oferecidas.size(), qsizetype(1));
+        QCOMPARE(oferecidas[0].id, 2);
+    }
+
     // Leaving before any certificate: with nothing read it just goes; with readings
     // it asks, and stays on "Não".
     void sair_antes_do_certificado_data()
