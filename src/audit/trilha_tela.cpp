@@ -3,6 +3,7 @@
 #include "audit/trilha_modelo.h"
 #include "base/ambiente.h"
 #include "kit/janelas.h"
+#include "kit/texto_simples.h"
 #include "store/sqlite_conexao.h"
 #include "store/trilha_esquema.h"
 #include "store/trilha_funcoes.h"
@@ -61,7 +62,7 @@ QTableWidgetItem* celula(QString texto)
     // A long value makes its row tall: every cell starts at the row's top, where the
     // column's name and the short value beside it stay in sight.
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    item->setToolTip(texto.left(2000).toHtmlEscaped());
+    item->setToolTip(dica_simples(texto.left(2000)));
     return item;
 }
 

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <sqlite3.h>
 
 using namespace termovix;
@@ -53,6 +54,18 @@ trilha::FiltroTrilha do_instrumento(const QString& id)
 QString celula(QTableWidget* t, int linha, int coluna)
 {
     return t->item(linha, coluna) ? t->item(linha, coluna)->text() : QString();
+}
+
+// What a cell's tooltip shows: Qt renders a tooltip that looks like markup as markup
+// and any other one as it stands.
+QString dica_mostrada(QTableWidget* t, int linha, int coluna)
+{
+    const QString dica = t->item(linha, coluna)->toolTip();
+    if (!Qt::mightBeRichText(dica))
+        return dica;
+    QTextDocument documento;
+    documento.setHtml(dica);
+    return documento.toPlainText();
 }
 
 } // namespace
@@ -147,6 +160,20 @@ private slots:
         QString mostrado = hostil;
         mostrado.replace(QChar(0), QChar(0x2400));
         QCOMPARE(celula(tela->diferencas(), 1, 2), mostrado);
+        QCOMPARE(dica_mostrada(tela->diferencas(), 1, 2), mostrado);
+    }
+
+    // An ampersand or a quote alone does not look like markup to Qt: an escaped
+    // tooltip would show its entities ("A&amp;B").
+    void a_tooltip_shows_the_value_as_typed()
+    {
+        Cenario c;
+        const QString nome = QStringLiteral("A&B \"q\"");
+        c.executar(QStringLiteral("INSERT INTO cliente (id, nome) VALUES (4, ?)"), { nome });
+        Trilha_tela* tela = c.abrir(QStringLiteral("ana"));
+        QVERIFY(tela);
+        QCOMPARE(celula(tela->diferencas(), 1, 2), nome);
+        QCOMPARE(dica_mostrada(tela->diferencas(), 1, 2), nome);
     }
 
     void pages_are_read_as_the_list_scrolls()
