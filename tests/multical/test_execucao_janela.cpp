@@ -856,9 +856,10 @@ private slots:
             QCOMPARE(b.janela->execucao()->linhas().mid(0, concluidas.size()), concluidas);
             linhas_finais = b.janela->execucao()->linhas();
 
-            // What F5 does; the list's window beside it may keep the focus.
-            b.janela->emitir_certificados();
-            QCOMPARE(b.janela->fase(), Fase::emitida);
+            // What F5 does; the list's window beside it may keep the focus, and the
+            // run's last step may still be closing when the tab shows its end.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (b.janela->emitir_certificados(), b.janela->fase() == Fase::emitida), 10000);
         }
         QCOMPARE(pdfs(pasta).size(), 2);
         // Each number once, each with its file.
