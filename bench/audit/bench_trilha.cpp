@@ -1,7 +1,7 @@
 // What the audit trail costs: the medians of saving an instrument with 20 points
 // (the details window's one transaction) and of the instrument list benchmark's
-// bulk insert of 100 000 instruments, each on a database without the trail (schema
-// revision before it) and with it, with their ratio; then the window's first page
+// bulk insert of 100 000 instruments, each on a database without the trail (its
+// triggers dropped) and with it, with their ratio; then the window's first page
 // over a trail of 10 000 000 rows, without a filter and with each indexed filter.
 //
 //   bench_trilha [instruments] [runs] [trail rows]
@@ -9,6 +9,7 @@
 #include "cadastro_em_massa.h"
 #include "instruments/detalhes_registro.h"
 #include "store/revisoes.h"
+#include "store/trilha_esquema.h"
 #include "store/trilha_funcoes.h"
 
 #include <QCoreApplication>
@@ -39,24 +40,21 @@ void exigir(bool ok, sqlite3* db)
     }
 }
 
-// A copy of the shipped database brought to revision `ate` (all of them when -1).
-QString banco_na_revisao(const QTemporaryDir& pasta, const QString& nome, int ate)
+// A copy of the shipped database brought to the current revision; without the
+// trail, its triggers are dropped, so that both databases have the same schema and
+// differ only in what a change costs.
+QString banco_de_teste(const QTemporaryDir& pasta, const QString& nome, bool com_trilha)
 {
     const QString destino = pasta.filePath(nome);
     QFile::remove(destino);
     QFile::copy(QStringLiteral(TERMOVIX_SHIPPED_DIR_PADRAO "/CalibracaoDB.db"), destino);
     QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (ate < 0) {
-        revisoes::atualizar(destino, {});
-        return destino;
+    revisoes::atualizar(destino, {});
+    if (!com_trilha) {
+        sqlite::Conexao c(destino);
+        for (const trilha::Gatilho& g : trilha::gatilhos_esperados(c))
+            c.executar(QStringLiteral("DROP TRIGGER %1").arg(g.nome));
     }
-    sqlite::Conexao c(destino);
-    for (int n = 1; n <= ate; ++n) {
-        const AoErroBanco nada;
-        revisoes::Contexto contexto { c, nada };
-        revisoes::todas()[size_t(n - 1)].aplicar(contexto);
-    }
-    c.executar(QStringLiteral("PRAGMA user_version = %1").arg(ate));
     return destino;
 }
 
@@ -110,7 +108,9 @@ void comparar(const char* nome, const std::vector<double>& sem, const std::vecto
 }
 
 // A trail of `linhas` rows, written as a long-used laboratory's: 20 users over years,
-// changes to 100 000 records. The seals are not a chain: only the reading is timed.
+// changes to 100 000 records, one change in ten to a point, a user's change in every
+// 100 000 and a restore in every million. The seals are left empty (the reading is
+// timed, not the chain) and the values short, to keep the file small on the disk.
 void povoar_trilha(const QString& banco, qint64 linhas)
 {
     sqlite3* db = nullptr;
@@ -122,10 +122,11 @@ void povoar_trilha(const QString& banco, qint64 linhas)
         "INSERT INTO trilha_auditoria (id, momento, fuso, usuario, estacao, tabela, chave, registro_tabela, "
         "registro_id, acao, antes, depois, selo) "
         "SELECT i, strftime('%Y-%m-%dT%H:%M:%fZ', 1500000000 + i * 15, 'unixepoch'), -180, "
-        "'tecnico' || (i % 20), 'BANCADA', 'instrumento', i % 100000, 'instrumento', i % 100000, "
-        "CASE WHEN i % 50 = 0 THEN 'Exclusão' ELSE 'Alteração' END, "
-        "'{\"observacoes\":\"antes\"}', '{\"observacoes\":\"depois\"}', "
-        "'0000000000000000000000000000000000000000000000000000000000000000' FROM n")
+        "'tecnico' || (i % 20), 'B', "
+        "CASE WHEN i % 100000 = 0 THEN 'usuario' WHEN i % 10 = 0 THEN 'ponto' ELSE 'instrumento' END, "
+        "i % 100000, 'instrumento', i % 100000, "
+        "CASE WHEN i % 1000000 = 0 THEN 'Restauração' WHEN i % 50 = 0 THEN 'Exclusão' ELSE 'Alteração' END, "
+        "NULL, '{\"x\":1}', '' FROM n")
                                .arg(linhas)
                                .toUtf8();
     exigir(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK, db);
@@ -141,21 +142,20 @@ int main(int argc, char** argv)
     const int quantidade = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int vezes = argc > 2 ? std::atoi(argv[2]) : 5;
     const qint64 linhas_trilha = argc > 3 ? std::atoll(argv[3]) : 10000000;
-    const int sem_trilha = revisoes::atual() - 1;
     QTemporaryDir pasta;
 
     std::vector<double> massa_sem, massa_com;
     for (int i = 0; i < vezes; ++i) {
         massa_sem.push_back(
-            insercao_em_massa(banco_na_revisao(pasta, QStringLiteral("sem.db"), sem_trilha), quantidade));
+            insercao_em_massa(banco_de_teste(pasta, QStringLiteral("sem.db"), false), quantidade));
         massa_com.push_back(
-            insercao_em_massa(banco_na_revisao(pasta, QStringLiteral("com.db"), -1), quantidade));
+            insercao_em_massa(banco_de_teste(pasta, QStringLiteral("com.db"), true), quantidade));
     }
     comparar(qPrintable(QStringLiteral("inserção em massa de %1 instrumentos").arg(quantidade)), massa_sem,
         massa_com);
 
-    const QString sem = banco_na_revisao(pasta, QStringLiteral("sem.db"), sem_trilha);
-    const QString com = banco_na_revisao(pasta, QStringLiteral("com.db"), -1);
+    const QString sem = banco_de_teste(pasta, QStringLiteral("sem.db"), false);
+    const QString com = banco_de_teste(pasta, QStringLiteral("com.db"), true);
     std::vector<double> salvar_sem, salvar_com;
     for (int i = 0; i < 5 * vezes; ++i) {
         salvar_sem.push_back(salvar_instrumento(sem, i));
@@ -169,7 +169,7 @@ int main(int argc, char** argv)
         const char* nome;
         trilha::FiltroTrilha filtro;
     };
-    std::vector<Caso> casos(4);
+    std::vector<Caso> casos(6);
     casos[0].nome = "sem filtro";
     casos[1].nome = "um usuário";
     casos[1].filtro.usuario = QStringLiteral("tecnico7");
@@ -179,6 +179,10 @@ int main(int argc, char** argv)
     casos[3].nome = "um mês";
     casos[3].filtro.de = QDate(2020, 3, 1);
     casos[3].filtro.ate = QDate(2020, 3, 31);
+    casos[4].nome = "uma tabela rara";
+    casos[4].filtro.tabela = QStringLiteral("usuario");
+    casos[5].nome = "uma ação rara";
+    casos[5].filtro.acao = trilha::restauracao;
     std::printf("primeira página (%d linhas) sobre %lld linhas da trilha:\n", 100, linhas_trilha);
     for (const Caso& c : casos) {
         std::vector<double> tempos;

@@ -13,6 +13,7 @@
 #include "shell/principal.h"
 #include "shell/principal_notificacoes.h"
 #include "shell/principal_ux.h"
+#include "store/trilha_funcoes.h"
 #include "store/verifica_integridade.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ qlonglong povoar(const QString& caminho, int quantidade)
 {
     sqlite3* db = nullptr;
     sqlite3_open(caminho.toUtf8().constData(), &db);
+    // The audit trail's triggers call its function, as on every connection of the program.
+    trilha::registrar_funcoes(db);
     executar(db, "BEGIN");
     executar(db, "INSERT INTO usuario (id_situacao, nome, senha, notificar) VALUES (1, 'bench', 'x', '1')");
     const qlonglong usuario = sqlite3_last_insert_rowid(db);
@@ -109,6 +112,7 @@ qlonglong povoar(const QString& caminho, int quantidade)
             .toUtf8()
             .constData());
     executar(db, "COMMIT");
+    trilha::liberar_funcoes(db);
     sqlite3_close(db);
     return usuario;
 }
@@ -117,6 +121,8 @@ void sqlite_puro(const QByteArray& caminho, const QString& sql, const QVariantLi
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(caminho.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // The audit trail's triggers call its function, as on every connection of the program.
+    trilha::registrar_funcoes(db);
     sqlite3_stmt* st = nullptr;
     const QByteArray texto = sql.toUtf8();
     sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &st, nullptr);
@@ -127,6 +133,7 @@ void sqlite_puro(const QByteArray& caminho, const QString& sql, const QVariantLi
         for (int k = 0; k < colunas; ++k)
             sqlite3_column_text(st, k);
     sqlite3_finalize(st);
+    trilha::liberar_funcoes(db);
     sqlite3_close(db);
 }
 

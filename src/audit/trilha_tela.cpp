@@ -58,6 +58,9 @@ QTableWidgetItem* celula(QString texto)
     texto.replace(QChar(0), QChar(0x2400));
     auto* item = new QTableWidgetItem(texto);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    // A long value makes its row tall: every cell starts at the row's top, where the
+    // column's name and the short value beside it stay in sight.
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     item->setToolTip(texto.left(2000).toHtmlEscaped());
     return item;
 }
@@ -146,13 +149,17 @@ Trilha_tela::Trilha_tela(Ambiente& amb, const trilha::FiltroTrilha& filtro, QWid
     tabela_->verticalHeader()->hide();
     tabela_->horizontalHeader()->setStretchLastSection(true);
     tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    tabela_->setColumnWidth(1, 240);
+    for (const auto& [coluna, largura] :
+        { std::pair { 0, 80 }, { 1, 240 }, { 2, 130 }, { 3, 130 }, { 4, 210 }, { 5, 150 } })
+        tabela_->setColumnWidth(coluna, largura);
     diferencas_ = new QTableWidget(0, 3, divisao);
     diferencas_->setObjectName(QStringLiteral("diferencas"));
     diferencas_->setHorizontalHeaderLabels(
         { QStringLiteral("Coluna"), QStringLiteral("Antes"), QStringLiteral("Depois") });
     diferencas_->verticalHeader()->hide();
     diferencas_->setWordWrap(true);
+    // A row taller than the table is read by scrolling through it.
+    diferencas_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     diferencas_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     diferencas_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     diferencas_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);

@@ -4,8 +4,6 @@
 #include "store/connector.h"
 #include "store/preferencias_certificado.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QSet>
 
 namespace termovix {
@@ -20,21 +18,12 @@ std::optional<RestauracaoConcluida>& guardada()
 
 } // namespace
 
-QString sha256_arquivo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
-        return QString();
-    return QString::fromLatin1(hash.result().toHex());
-}
-
 RestauracaoConcluida concluir_restauracao(
-    const Instalacao& instalacao, const QString& backup, const QDateTime& agora)
+    const Instalacao& instalacao, const QString& backup, const QString& sha256, const QDateTime& agora)
 {
     RestauracaoConcluida r;
     r.backup = backup;
-    r.sha256 = sha256_arquivo(backup);
+    r.sha256 = sha256;
     r.quando = agora;
     QString erro;
     Connector banco(instalacao.nome_banco(), [&erro](const QString& m) { erro = m; });

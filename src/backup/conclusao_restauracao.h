@@ -25,10 +25,10 @@ struct RestauracaoConcluida {
     QString erro; // why the counter could not be raised; empty when it was
 };
 
-// Run once the restored file is in place. The outcome is also kept for
-// ultima_restauracao.
+// Run once the restored file is in place; sha256 is the backup file's, as the copy
+// read it. The outcome is also kept for ultima_restauracao.
 RestauracaoConcluida concluir_restauracao(
-    const Instalacao& instalacao, const QString& backup, const QDateTime& agora);
+    const Instalacao& instalacao, const QString& backup, const QString& sha256, const QDateTime& agora);
 
 // The restore last concluded by this process (file, fingerprint, counter, the
 // certificates issued after the backup), for whoever records it; nothing before any.
@@ -36,8 +36,5 @@ const std::optional<RestauracaoConcluida>& ultima_restauracao();
 
 // What the operator is told; empty when the backup knows every certificate issued.
 QString texto_restauracao(const RestauracaoConcluida& r);
-
-// SHA-256 of a file's content, hex; empty when it cannot be read.
-QString sha256_arquivo(const QString& arquivo);
 
 } // namespace termovix

@@ -260,9 +260,11 @@ void Restaurar_dados_tela::terminou(const CopiaBanco& copia)
     principal->setEnabled(true);
     if (copia.estado() == EstadoCopia::concluida) {
         restaurado_ = true;
+        const QString backup = QDir(pasta_).filePath(campo_descricao->text());
+        // The backup file was hashed once, by the copy's worker.
+        const QString sha256 = copia.sha256_origem();
         try {
-            trilha::registrar_restauracao(
-                amb_.instalacao.nome_banco(), QDir(pasta_).filePath(campo_descricao->text()));
+            trilha::registrar_restauracao(amb_.instalacao.nome_banco(), backup, sha256);
         } catch (const sqlite::Erro& e) {
             amb_.toast(TipoToast::error, this, QStringLiteral("Erro"), e.mensagem());
         }
@@ -270,8 +272,8 @@ void Restaurar_dados_tela::terminou(const CopiaBanco& copia)
         titulo->setText(QStringLiteral("Concluído"));
         texto->setText(QStringLiteral("Clique no botão fechar para concluir"));
         // The numbers printed since the backup stay used.
-        const RestauracaoConcluida r = concluir_restauracao(
-            amb_.instalacao, QDir(pasta_).filePath(campo_descricao->text()), amb_.relogio->agora());
+        const RestauracaoConcluida r
+            = concluir_restauracao(amb_.instalacao, backup, sha256, amb_.relogio->agora());
         if (const QString aviso = texto_restauracao(r); !aviso.isEmpty())
             amb_.mensagens->info(this, QString(), aviso);
         return;

@@ -133,7 +133,8 @@ void Resultados_calibracao_base::caber_na_tela()
     tabela_->setMinimumHeight(altura_tabela);
     layout()->invalidate();
     layout()->activate();
-    const int largura = std::min(std::max(900, sizeHint().width()), area.width() - 16);
+    const int largura
+        = std::min(largura_para_colunas(this, tabela_, std::max(900, sizeHint().width())), area.width() - 16);
     resize(largura, std::min(resto + altura_tabela, area.height() - moldura));
 }
 

@@ -157,6 +157,10 @@ bool alterar_instrumento(
     Connector& banco, const RegistroInstrumento& r, const QList<PontoRegistro>& pontos, const Vinculos& v)
 {
     return banco.transacao([&](Transacao& t) {
+        // Deleted at another workstation while this one had it open: nothing is written
+        // for it, and the user is told rather than shown a save that did not happen.
+        if (t.select(QStringLiteral("SELECT 1 FROM instrumento WHERE id = ?"), { r.id }).isEmpty())
+            throw sqlite::Erro(instrumento_excluido.toStdString());
         // The dates may have moved: the users see the instrument's notification afresh.
         t.executar(QStringLiteral("DELETE FROM notificacoes WHERE id_instrumento = ?"), { r.id });
         t.executar(QStringLiteral("DELETE FROM ponto WHERE id_instrumento = ?"), { r.id });

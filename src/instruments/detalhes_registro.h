@@ -32,7 +32,10 @@ QString verificar_edicao(const Formulario& f);
 qlonglong incluir_instrumento(
     Connector& banco, const RegistroInstrumento& r, const QList<PontoRegistro>& pontos, const Vinculos& v);
 // Rewrites notifications (deleted), points, links and membership, then the record,
-// in one transaction.
+// in one transaction. An instrument no longer stored writes nothing and fails with
+// instrumento_excluido as the Connector's failure.
+inline const QString instrumento_excluido
+    = QStringLiteral("Este instrumento foi excluído por outra estação: as alterações não foram salvas.");
 bool alterar_instrumento(
     Connector& banco, const RegistroInstrumento& r, const QList<PontoRegistro>& pontos, const Vinculos& v);
 

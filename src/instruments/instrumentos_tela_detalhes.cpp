@@ -356,7 +356,7 @@ Instrumentos_tela_detalhes::Instrumentos_tela_detalhes(Ambiente& amb, AberturaDe
     d_->faixas->setObjectName(QStringLiteral("aba_faixas"));
     e.abas->addTab(
         d_->faixas, style()->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Faixas"));
-    detalhes_ui::concluir(amb, this, a, e, detalhes_ui::passos_de(*d_), QSize(900, 680));
+    detalhes_ui::concluir(amb, this, a, e, detalhes_ui::passos_de(*d_), QSize(1120, 680));
 }
 
 Instrumentos_tela_detalhes::~Instrumentos_tela_detalhes() = default;

@@ -347,7 +347,7 @@ Instrumentos_tela_detalhes_sensores::Instrumentos_tela_detalhes_sensores(
         QStringLiteral("Informações específicas"));
     e.abas->addTab(d_->construir_calibracao(), style()->standardIcon(QStyle::SP_BrowserReload),
         QStringLiteral("Calibração"));
-    detalhes_ui::concluir(amb, this, a, e, detalhes_ui::passos_de(*d_), QSize(760, 620));
+    detalhes_ui::concluir(amb, this, a, e, detalhes_ui::passos_de(*d_), QSize(1120, 620));
 }
 
 Instrumentos_tela_detalhes_sensores::~Instrumentos_tela_detalhes_sensores() = default;

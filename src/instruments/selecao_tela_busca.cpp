@@ -28,7 +28,8 @@ Selecao_tela_busca::Selecao_tela_busca(Ambiente& amb, const QString& legenda,
     : QWidget(pai, Qt::Window)
     , amb_(amb)
 {
-    resize(820, 480);
+    // Wide enough for the pickers' longest column heading.
+    resize(900, 480);
     auto* raiz = new QVBoxLayout(this);
     auto* titulo = widgets::negrito(legenda, this);
     raiz->addWidget(titulo);
@@ -106,6 +107,7 @@ Selecao_tela_busca::Selecao_tela_busca(Ambiente& amb, const QString& legenda,
     connect(btn_sair, &QPushButton::clicked, this, [this] { on_closing(this); });
     connect(btn_definir, &QPushButton::clicked, this, &Selecao_tela_busca::definir);
     texto->setFocus();
+    centralizar_depois(amb_, this);
 }
 
 selecao::Coluna Selecao_tela_busca::coluna() const

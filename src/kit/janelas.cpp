@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -30,6 +34,39 @@ int escalar_tamanho(int pixels, int tela, int base, bool real)
     if (tela >= base && !real)
         return pixels;
     return int(std::floor(double(pixels) * tela / base));
+}
+
+int largura_para_colunas(const QWidget* janela, const QTableView* tabela, int minima)
+{
+    const QAbstractItemView* vista = tabela; // where the column's size hint is public
+    // Measured in the fonts the style sheet gives, which a window not yet shown lacks.
+    janela->ensurePolished();
+    tabela->ensurePolished();
+    tabela->horizontalHeader()->ensurePolished();
+    const QHeaderView* cabecalho = tabela->horizontalHeader();
+    int colunas = 0;
+    int ultima = -1;
+    for (int i = 0; i < cabecalho->count(); ++i)
+        if (!cabecalho->isSectionHidden(i)) {
+            colunas += std::max(cabecalho->sectionSizeHint(i), vista->sizeHintForColumn(i));
+            ultima = i;
+        }
+    // A last column stretched over the rest is never narrower than the default.
+    if (ultima >= 0 && cabecalho->stretchLastSection())
+        colunas += std::max(0,
+            cabecalho->defaultSectionSize()
+                - std::max(cabecalho->sectionSizeHint(ultima), vista->sizeHintForColumn(ultima)));
+    // Beside the table: the margins of every layout between the window and it.
+    int ao_lado = 0;
+    for (const QWidget* w = tabela; w && w != janela; w = w->parentWidget())
+        if (const QWidget* pai = w->parentWidget(); pai && pai->layout()) {
+            const QMargins m = pai->layout()->contentsMargins();
+            ao_lado += m.left() + m.right();
+        }
+    const int largura = std::max(minima,
+        colunas + 2 * tabela->frameWidth() + tabela->verticalScrollBar()->sizeHint().width() + ao_lado);
+    const QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+    return tela ? std::min(largura, tela->availableGeometry().width() - 16) : largura;
 }
 
 int size_height(int pixels, bool real)

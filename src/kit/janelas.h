@@ -7,6 +7,7 @@
 #include <functional>
 
 class QShortcut;
+class QTableView;
 class QWidget;
 
 namespace termovix {
@@ -30,6 +31,11 @@ void centralizar(QWidget* janela, const QWidget* sobre = nullptr);
 // The top-left corner for a frame of that size centred on alvo and kept inside
 // area (at area's top-left corner when it is larger than area).
 QPoint canto_centrado(const QSize& moldura, const QRect& alvo, const QRect& area);
+
+// The width janela takes to show every column of tabela whole: what the window puts
+// beside the table, the columns as their texts ask, the table's frame and vertical
+// scroll bar; never less than minima, never wider than its screen's working area.
+int largura_para_colunas(const QWidget* janela, const QTableView* tabela, int minima);
 
 // Scale a pixel size for screens smaller than 768 high / 1366 wide (always with real).
 int size_height(int pixels, bool real = false);

@@ -61,13 +61,15 @@ Aba_historico::Aba_historico(Ambiente& amb, qlonglong id_instrumento, const QStr
     tabela_->setHorizontalHeaderLabels(
         { QStringLiteral("Data"), QStringLiteral("Certificado"), QStringLiteral("Usuário"),
             QStringLiteral("Calibração"), QStringLiteral("Padrões"), QStringLiteral("Unidade"),
-            QStringLiteral("Pior erro"), QStringLiteral("Maior incerteza"), QStringLiteral("Arquivo") });
+            QStringLiteral("Pior\nerro"), QStringLiteral("Maior\nincerteza"), QStringLiteral("Arquivo") });
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela_->verticalHeader()->hide();
     tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabela_->horizontalHeader()->setSectionResizeMode(padroes, QHeaderView::Stretch);
+    // The standards one under the other, each whole: the rows grow to hold them.
+    tabela_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabela_->horizontalHeader()->setStretchLastSection(true);
     coluna->addWidget(tabela_, 1);
     auto* botoes = new QHBoxLayout;
     auto* abrir = new QPushButton(QStringLiteral("Abrir certificado"), lista);
@@ -108,7 +110,8 @@ void Aba_historico::carregar_dados()
         const QString caminho = historico::arquivo_atual(c, pasta);
         const historico::SituacaoArquivo situacao = historico::situacao_arquivo(caminho, c.sha256);
         const QStringList textos = { c.emitido_em.toString(QStringLiteral("dd/MM/yyyy HH:mm")), c.numero,
-            c.usuario, texto_tipo_calibracao(c.tipo_calibracao), c.padroes, c.unidade, c.pior_erro,
+            c.usuario, texto_tipo_calibracao(c.tipo_calibracao),
+            QString(c.padroes).replace(QStringLiteral(", "), QStringLiteral("\n")), c.unidade, c.pior_erro,
             c.maior_incerteza,
             situacao == historico::SituacaoArquivo::conferido     ? QFileInfo(caminho).fileName()
                 : situacao == historico::SituacaoArquivo::ausente ? QStringLiteral("arquivo não encontrado")

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -41,7 +40,8 @@ Padrao_tela_instrumentos_calibrados::Padrao_tela_instrumentos_calibrados(
     , id_padrao_(id_padrao)
     , identificacao_(identificacao)
 {
-    amb_.exigir({ Servico::escolhas, Servico::mensagens, Servico::toasts, Servico::relogio });
+    amb_.exigir({ Servico::escolhas, Servico::mensagens, Servico::toasts, Servico::relogio,
+        Servico::temporizadores });
     setObjectName(QStringLiteral("Padrao_tela_instrumentos_calibrados"));
     setWindowTitle(QStringLiteral("Instrumentos calibrados com este padrão"));
     resize(900, 520);
@@ -89,8 +89,8 @@ Padrao_tela_instrumentos_calibrados::Padrao_tela_instrumentos_calibrados(
     rodape->addWidget(sair);
     raiz->addLayout(rodape);
     connect(sair, &QPushButton::clicked, this, [this] { on_closing(this); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-        [this] { on_closing(this); });
+    atalho_esc(this, [this] { on_closing(this); });
+    centralizar_depois(amb_, this);
 
     connect(botao_pesquisar, &QPushButton::clicked, this, &Padrao_tela_instrumentos_calibrados::pesquisar);
     connect(exportar_, &QPushButton::clicked, this, &Padrao_tela_instrumentos_calibrados::exportar_csv);
@@ -107,6 +107,19 @@ Padrao_tela_instrumentos_calibrados::Padrao_tela_instrumentos_calibrados(
         return;
     }
     pesquisar();
+}
+
+void Padrao_tela_instrumentos_calibrados::caber_colunas()
+{
+    // Wide enough for the columns of the list as found, up to the screen: it grows
+    // for a longer list, never shrinks under the operator's eyes.
+    const int largura = largura_para_colunas(this, tabela_, width());
+    if (largura <= width())
+        return;
+    resize(largura, height());
+    // Grown on the screen: kept whole inside it.
+    if (isVisible())
+        centralizar(this);
 }
 
 void Padrao_tela_instrumentos_calibrados::pesquisar()
@@ -134,6 +147,7 @@ void Padrao_tela_instrumentos_calibrados::pesquisar()
             [](const historico::CertificadoComPadrao& c) { return !c.blocos.isEmpty(); }));
     total_->setText(QStringLiteral("%1 certificado(s) no período").arg(lista_.size()));
     exportar_->setEnabled(!lista_.isEmpty());
+    caber_colunas();
 }
 
 void Padrao_tela_instrumentos_calibrados::exportar_csv()

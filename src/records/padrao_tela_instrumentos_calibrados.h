@@ -30,6 +30,8 @@ public:
     QTableWidget* tabela() const { return tabela_; }
 
 private:
+    void caber_colunas();
+
     Ambiente& amb_;
     qlonglong id_padrao_;
     QString identificacao_;

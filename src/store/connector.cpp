@@ -1,5 +1,7 @@
 #include "store/connector.h"
 
+#include "store/abertura_banco.h"
+
 #include <QDebug>
 
 namespace termovix {
@@ -30,12 +32,17 @@ template <class Corpo> auto Connector::com_conexao(Corpo&& corpo)
     return corpo(*mantida_->conexao);
 }
 
+// A file that became read-only, a full disk or a damaged file is told in Portuguese
+// (SQLite's text kept in parentheses); a faulty statement keeps SQLite's own words.
 void Connector::falhar(const sqlite::Erro& e)
 {
+    QString mensagem = explicar_erro_sqlite(e);
+    if (mensagem != e.mensagem())
+        mensagem[0] = mensagem[0].toUpper();
     falha_->houve = true;
-    falha_->mensagem = e.mensagem();
+    falha_->mensagem = mensagem;
     if (ao_erro_)
-        ao_erro_(e.mensagem());
+        ao_erro_(mensagem);
 }
 
 void Connector::eco(const QString& sql, const QVariantList& valores) const

@@ -2,7 +2,8 @@
 // Connector: every window's way into the main database. Each operation opens its
 // own connection, runs one statement with bound values, commits when it writes and
 // closes. Failures are reported through the error callback (the error policy of the
-// owning window) with SQLite's own message, and answered with an empty result or false;
+// owning window), in Portuguese where the file itself fails (read-only, disk full, damaged),
+// with SQLite's own message otherwise, and answered with an empty result or false;
 // the connector also keeps the failure, so a caller can tell it from an empty answer.
 #include "store/sqlite_conexao.h"
 
@@ -45,7 +46,7 @@ public:
     void manter_conexao();
 
     // Whether a statement has failed through this connector (or a copy of it), and
-    // SQLite's message of the last failure, empty while none has.
+    // the message of the last failure as the error callback got it, empty while none has.
     bool falhou() const { return falha_->houve; }
     const QString& falha() const { return falha_->mensagem; }
 

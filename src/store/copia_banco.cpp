@@ -2,6 +2,7 @@
 
 #include "store/verifica_integridade.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <filesystem>
@@ -121,6 +122,21 @@ QString CopiaBanco::mensagem() const
     return mensagem_;
 }
 
+QString CopiaBanco::sha256_origem() const
+{
+    std::lock_guard trava(mutex_);
+    return sha256_origem_;
+}
+
+QString sha256_arquivo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
+        return QString();
+    return QString::fromLatin1(hash.result().toHex());
+}
+
 void CopiaBanco::falhar(FalhaCopia falha, const QString& mensagem)
 {
     {
@@ -161,6 +177,11 @@ void CopiaBanco::executar()
     const bool restaurando = sentido_ == Sentido::restaurar;
     const QString temporario = arquivo_temporario(destino_);
     remover(temporario);
+    if (restaurando) {
+        const QString resumo = sha256_arquivo(origem_);
+        std::lock_guard trava(mutex_);
+        sha256_origem_ = resumo;
+    }
 
     int rc = SQLITE_OK;
     Conexao origem = abrir(origem_, SQLITE_OPEN_READONLY, &rc);

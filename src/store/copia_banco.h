@@ -46,6 +46,10 @@ public:
     // Meaningful once estado() is falhou.
     FalhaCopia falha() const;
     QString mensagem() const;
+    // Of a restore, once it has ended: the SHA-256 (hex) of the backup file, read on
+    // the worker thread before the copy, for the restore's records; empty when the
+    // file could not be read.
+    QString sha256_origem() const;
 
     // Blocks until the worker has finished (tests; the interface polls instead).
     void aguardar();
@@ -66,8 +70,12 @@ private:
     mutable std::mutex mutex_;
     FalhaCopia falha_ = FalhaCopia::nenhuma;
     QString mensagem_;
+    QString sha256_origem_;
     std::thread trabalhador_;
 };
+
+// SHA-256 of a file's content, hex; empty when it cannot be read.
+QString sha256_arquivo(const QString& arquivo);
 
 // The scratch file a copy into destino goes through.
 QString arquivo_temporario(const QString& destino);

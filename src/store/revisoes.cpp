@@ -138,6 +138,17 @@ void identificacao_nos_registros(Contexto& c)
     trilha::refazer_gatilhos(c.conexao);
 }
 
+// 11. The trail window's "Tabela" and "Ação" filters each lead an index in moment
+// order: a table or an action seldom written is otherwise sought through the whole
+// trail.
+void indices_da_trilha(Contexto& c)
+{
+    c.conexao.executar(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS trilha_auditoria_tabela ON trilha_auditoria (tabela, momento)"));
+    c.conexao.executar(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS trilha_auditoria_acao ON trilha_auditoria (acao, momento)"));
+}
+
 } // namespace
 
 const std::vector<Revisao>& todas()
@@ -154,6 +165,7 @@ const std::vector<Revisao>& todas()
         { "diário das execuções", &diario_das_execucoes },
         { "trilha de auditoria", &trilha_de_auditoria },
         { "identificação do instrumento nos registros de calibração", &identificacao_nos_registros },
+        { "índices da trilha por tabela e por ação", &indices_da_trilha },
     };
     return lista;
 }

@@ -3,10 +3,8 @@
 #include "store/revisoes.h"
 #include "store/trilha_funcoes.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <sodium.h>
 
 namespace termovix::trilha {
 
@@ -232,30 +230,12 @@ void registrar_evento(sqlite::Conexao& conexao, const QString& acao, const QStri
         args);
 }
 
-void registrar_restauracao(const QString& banco, const QString& arquivo_backup)
+void registrar_restauracao(const QString& banco, const QString& arquivo_backup, const QString& sha256)
 {
-    QFile arquivo(arquivo_backup);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw sqlite::Erro(QStringLiteral("Não foi possível ler %1 para a trilha de auditoria: %2")
-                               .arg(arquivo_backup, arquivo.errorString())
-                               .toStdString());
-    crypto_hash_sha256_state estado;
-    crypto_hash_sha256_init(&estado);
-    while (!arquivo.atEnd()) {
-        const QByteArray bloco = arquivo.read(1 << 20);
-        crypto_hash_sha256_update(
-            &estado, reinterpret_cast<const unsigned char*>(bloco.constData()), std::size_t(bloco.size()));
-    }
-    unsigned char h[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256_final(&estado, h);
-    char texto[crypto_hash_sha256_BYTES * 2 + 1];
-    sodium_bin2hex(texto, sizeof texto, h, sizeof h);
-
     revisoes::atualizar(banco, {});
     sqlite::Conexao conexao(banco);
     registrar_evento(conexao, restauracao, QFileInfo(arquivo_backup).fileName(),
-        { { QStringLiteral("arquivo"), arquivo_backup },
-            { QStringLiteral("sha256"), QString::fromLatin1(texto) } });
+        { { QStringLiteral("arquivo"), arquivo_backup }, { QStringLiteral("sha256"), sha256 } });
 }
 
 } // namespace termovix::trilha

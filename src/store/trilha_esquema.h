@@ -51,8 +51,8 @@ void registrar_evento(sqlite::Conexao& conexao, const QString& acao, const QStri
 
 // The row of a restore, appended to the restored database's own trail once the
 // restore is complete: who (the session's user), when, which backup file and its
-// SHA-256. A backup from before the trail first receives the schema's revisions, so
-// its trail starts there. Failures are thrown (sqlite::Erro).
-void registrar_restauracao(const QString& banco, const QString& arquivo_backup);
+// SHA-256 (hex, as the copy read it). A backup from before the trail first receives
+// the schema's revisions, so its trail starts there. Failures are thrown (sqlite::Erro).
+void registrar_restauracao(const QString& banco, const QString& arquivo_backup, const QString& sha256);
 
 } // namespace termovix::trilha

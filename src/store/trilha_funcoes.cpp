@@ -1,12 +1,16 @@
 #include "store/trilha_funcoes.h"
 
+#include "store/trilha_funcoes_sha256.h"
+
 #include <QSysInfo>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <sodium.h>
 #include <sqlite3.h>
+#include <string>
 
 namespace termovix::trilha {
 
@@ -32,6 +36,16 @@ private:
     qint64 valido_ate_ = 0;
 };
 
+// Writes `digitos` decimal digits of n at p.
+char* digitos(char* p, qint64 n, int digitos)
+{
+    for (int i = digitos - 1; i >= 0; --i) {
+        p[i] = char('0' + n % 10);
+        n /= 10;
+    }
+    return p + digitos;
+}
+
 // "yyyy-MM-ddTHH:mm:ss.zzzZ" of a moment, without the time-zone machinery.
 QByteArray texto_utc(qint64 ms)
 {
@@ -51,10 +65,28 @@ QByteArray texto_utc(qint64 ms)
     const qint64 dia = doy - (153 * mp + 2) / 5 + 1;
     const qint64 mes = mp < 10 ? mp + 3 : mp - 9;
     const qint64 ano = yoe + era * 400 + (mes <= 2 ? 1 : 0);
-    char texto[96];
-    std::snprintf(texto, sizeof texto, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ", ano, mes, dia,
-        resto / 3600000, resto / 60000 % 60, resto / 1000 % 60, resto % 1000);
-    return QByteArray(texto);
+    if (ano < 0 || ano > 9999) {
+        char texto[96];
+        std::snprintf(texto, sizeof texto, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ", ano, mes, dia,
+            resto / 3600000, resto / 60000 % 60, resto / 1000 % 60, resto % 1000);
+        return QByteArray(texto);
+    }
+    QByteArray texto(24, Qt::Uninitialized);
+    char* p = digitos(texto.data(), ano, 4);
+    *p++ = '-';
+    p = digitos(p, mes, 2);
+    *p++ = '-';
+    p = digitos(p, dia, 2);
+    *p++ = 'T';
+    p = digitos(p, resto / 3600000, 2);
+    *p++ = ':';
+    p = digitos(p, resto / 60000 % 60, 2);
+    *p++ = ':';
+    p = digitos(p, resto / 1000 % 60, 2);
+    *p++ = '.';
+    p = digitos(p, resto % 1000, 3);
+    *p = 'Z';
+    return texto;
 }
 
 struct Sessao {
@@ -120,33 +152,39 @@ bool utf8_valido(const unsigned char* s, int n)
     return true;
 }
 
-void texto_json(QByteArray& saida, const unsigned char* s, int n)
+// A JSON string: the bytes that need no escape go in by runs, not one by one.
+void texto_json(std::string& saida, const unsigned char* s, int n)
 {
     saida += '"';
+    int inicio = 0;
     for (int i = 0; i < n; ++i) {
         const unsigned char c = s[i];
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        saida.append(reinterpret_cast<const char*>(s + inicio), std::size_t(i - inicio));
         if (c == '"' || c == '\\') {
-            saida += '\\';
-            saida += char(c);
-        } else if (c < 0x20) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", c);
-            saida += esc;
+            const char esc[2] = { '\\', char(c) };
+            saida.append(esc, 2);
         } else {
-            saida += char(c);
+            static const char hexa[] = "0123456789abcdef";
+            const char esc[6] = { '\\', 'u', '0', '0', hexa[c >> 4], hexa[c & 15] };
+            saida.append(esc, 6);
         }
+        inicio = i + 1;
     }
+    saida.append(reinterpret_cast<const char*>(s + inicio), std::size_t(n - inicio));
     saida += '"';
 }
 
-void bytes_json(QByteArray& saida, const unsigned char* s, int n)
+void bytes_json(std::string& saida, const unsigned char* s, int n)
 {
     if (utf8_valido(s, n)) {
         texto_json(saida, s, n);
         return;
     }
     saida += "\"base64:";
-    saida += QByteArray::fromRawData(reinterpret_cast<const char*>(s), n).toBase64();
+    const QByteArray base64 = QByteArray::fromRawData(reinterpret_cast<const char*>(s), n).toBase64();
+    saida.append(base64.constData(), std::size_t(base64.size()));
     saida += '"';
 }
 
@@ -162,7 +200,7 @@ bool coluna_de_imagem(QByteArrayView nome)
 
 // One column's value as the trail keeps it: passwords never, pictures by their
 // digest (a signature or a logo is hundreds of kilobytes), everything else as stored.
-void valor_json(QByteArray& saida, QByteArrayView nome, sqlite3_value* v)
+void valor_json(std::string& saida, QByteArrayView nome, sqlite3_value* v)
 {
     const int tipo = sqlite3_value_type(v);
     if (tipo == SQLITE_NULL) {
@@ -174,18 +212,22 @@ void valor_json(QByteArray& saida, QByteArrayView nome, sqlite3_value* v)
         return;
     }
     switch (tipo) {
-    case SQLITE_INTEGER:
-        saida += QByteArray::number(sqlite3_value_int64(v));
+    case SQLITE_INTEGER: {
+        char numero[24];
+        const auto fim = std::to_chars(numero, numero + sizeof numero, sqlite3_value_int64(v)).ptr;
+        saida.append(numero, std::size_t(fim - numero));
         return;
+    }
     case SQLITE_FLOAT: {
         const double d = sqlite3_value_double(v);
         if (!std::isfinite(d)) {
             saida += "null";
             return;
         }
-        char numero[32];
-        std::snprintf(numero, sizeof numero, "%.17g", d);
-        saida += numero;
+        // As printf's "%.17g": the value read back is the value stored.
+        char numero[40];
+        const auto fim = std::to_chars(numero, numero + sizeof numero, d, std::chars_format::general, 17).ptr;
+        saida.append(numero, std::size_t(fim - numero));
         return;
     }
     default: {
@@ -233,7 +275,7 @@ QByteArrayView vista(sqlite3_value* v)
     return QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
 }
 
-void chave_json(QByteArray& saida, QByteArrayView nome)
+void chave_json(std::string& saida, QByteArrayView nome)
 {
     if (saida.size() > 1)
         saida += ',';
@@ -241,13 +283,43 @@ void chave_json(QByteArray& saida, QByteArrayView nome)
     saida += ':';
 }
 
+// The sealed text in one piece, hashed once: the previous seal, then each field as a
+// presence byte and, when present, its length (8 bytes, little-endian) and its bytes.
+// `texto` is the caller's buffer, kept between rows.
+QByteArray selar(QByteArray& texto, QByteArrayView anterior, const CamposSelo& campos)
+{
+    qsizetype total = anterior.size();
+    for (const std::optional<QByteArrayView>& c : campos)
+        total += c ? 9 + c->size() : 1;
+    texto.resize(total);
+    char* p = texto.data();
+    std::memcpy(p, anterior.data(), std::size_t(anterior.size()));
+    p += anterior.size();
+    for (const std::optional<QByteArrayView>& c : campos) {
+        if (!c) {
+            *p++ = 0;
+            continue;
+        }
+        *p++ = 1;
+        const quint64 n = quint64(c->size());
+        for (int i = 0; i < 8; ++i)
+            *p++ = static_cast<char>(n >> (8 * i));
+        std::memcpy(p, c->data(), std::size_t(c->size()));
+        p += c->size();
+    }
+    unsigned char h[bytes_sha256];
+    sha256(reinterpret_cast<const unsigned char*>(texto.constData()), std::size_t(total), h);
+    return hex(h, sizeof h);
+}
+
 // The statements the function runs on its connection, prepared once.
 // The buffers of the values are kept too: a bulk insert writes a row per change.
 struct Comandos {
     sqlite3_stmt* ultimo = nullptr;
     sqlite3_stmt* inserir = nullptr;
-    QByteArray antes;
-    QByteArray depois;
+    std::string antes;
+    std::string depois;
+    QByteArray selado;
 };
 
 const char* const sql_ultimo = "SELECT id, selo FROM trilha_auditoria ORDER BY id DESC LIMIT 1";
@@ -306,10 +378,10 @@ void registrar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     }
 
-    QByteArray& antes = comandos->antes;
-    QByteArray& depois = comandos->depois;
-    antes.resize(0);
-    depois.resize(0);
+    std::string& antes = comandos->antes;
+    std::string& depois = comandos->depois;
+    antes.clear();
+    depois.clear();
     antes += '{';
     depois += '{';
     for (int i = 5; i < argc; i += passo) {
@@ -325,7 +397,7 @@ void registrar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             // A column that was NULL says nothing; leaving it out keeps a new row short.
             if (sqlite3_value_type(argv[i + 1]) == SQLITE_NULL)
                 continue;
-            QByteArray& lado = e_exclusao ? antes : depois;
+            std::string& lado = e_exclusao ? antes : depois;
             chave_json(lado, nome);
             valor_json(lado, nome, argv[i + 1]);
         }
@@ -376,13 +448,15 @@ void registrar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
     const QByteArray texto_id = QByteArray::number(id);
     const QByteArray texto_fuso = QByteArray::number(fuso);
-    auto nao_vazio
-        = [](const QByteArray& b) { return b.size() > 2 ? std::optional<QByteArrayView>(b) : std::nullopt; };
+    auto nao_vazio = [](const std::string& b) {
+        return b.size() > 2 ? std::optional<QByteArrayView>(QByteArrayView(b.data(), qsizetype(b.size())))
+                            : std::nullopt;
+    };
     const CamposSelo campos = { QByteArrayView(texto_id), QByteArrayView(momento), QByteArrayView(texto_fuso),
         usuario_atual.isEmpty() ? std::nullopt : std::optional<QByteArrayView>(usuario_atual),
         QByteArrayView(estacao_atual), texto_ou_nulo(argv[0]), texto_ou_nulo(argv[2]), texto_ou_nulo(argv[3]),
         texto_ou_nulo(argv[4]), acao, nao_vazio(antes), nao_vazio(depois) };
-    const QByteArray novo_selo = selo(anterior, campos);
+    const QByteArray novo_selo = selar(comandos->selado, anterior, campos);
 
     sqlite3_stmt* s = comandos->inserir;
     sqlite3_bind_int64(s, 1, id);
@@ -467,26 +541,8 @@ void liberar_funcoes(sqlite3* db)
 
 QByteArray selo(QByteArrayView anterior, const CamposSelo& campos)
 {
-    crypto_hash_sha256_state estado;
-    crypto_hash_sha256_init(&estado);
-    crypto_hash_sha256_update(
-        &estado, reinterpret_cast<const unsigned char*>(anterior.data()), std::size_t(anterior.size()));
-    for (const std::optional<QByteArrayView>& c : campos) {
-        unsigned char cabeca[9] = {};
-        if (c) {
-            cabeca[0] = 1;
-            quint64 n = quint64(c->size());
-            for (int i = 0; i < 8; ++i)
-                cabeca[1 + i] = static_cast<unsigned char>(n >> (8 * i));
-        }
-        crypto_hash_sha256_update(&estado, cabeca, c ? 9 : 1);
-        if (c)
-            crypto_hash_sha256_update(
-                &estado, reinterpret_cast<const unsigned char*>(c->data()), std::size_t(c->size()));
-    }
-    unsigned char h[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256_final(&estado, h);
-    return hex(h, sizeof h);
+    QByteArray texto;
+    return selar(texto, anterior, campos);
 }
 
 QByteArray selo_inicial()

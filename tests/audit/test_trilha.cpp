@@ -5,11 +5,13 @@
 #include "audit/trilha_verificacao.h"
 #include "banco_auditado.h"
 #include "store/trilha_esquema.h"
+#include "store/trilha_funcoes_sha256.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <sodium.h>
 #include <sqlite3.h>
 
 using namespace termovix;
@@ -292,6 +294,44 @@ private slots:
         QCOMPARE(v.primeiro_violado.value_or(0), violado);
         QCOMPARE(v.integra(), adulteracao.isEmpty());
         QVERIFY2(trilha::texto_verificacao(v).contains(texto), qPrintable(trilha::texto_verificacao(v)));
+    }
+
+    void the_seal_is_sha256_of_the_previous_seal_and_the_fields()
+    {
+        // Computed apart from the program: SHA-256 of "0" x 64, then per field a byte
+        // 1 and its length (8 bytes, little-endian) and its bytes, or a byte 0 for NULL.
+        const QByteArray momento("2025-03-14T13:00:00.000Z");
+        const QByteArray acao = trilha::inclusao.toUtf8();
+        const QByteArray depois = QStringLiteral(R"({"nome":"Ação"})").toUtf8();
+        const trilha::CamposSelo campos = { QByteArrayView("1"), QByteArrayView(momento),
+            QByteArrayView("-180"), std::nullopt, QByteArrayView("BANCADA-2"), QByteArrayView("cliente"),
+            QByteArrayView("5"), QByteArrayView("cliente"), QByteArrayView("5"), QByteArrayView(acao),
+            std::nullopt, QByteArrayView(depois) };
+        QCOMPARE(trilha::selo(trilha::selo_inicial(), campos),
+            QByteArray("c967472ab03bf50b2c15d466feaef33fae65eef022fca55000d416e7dab8ff67"));
+    }
+
+    void the_digest_is_sha256_at_every_length_data()
+    {
+        QTest::addColumn<int>("tamanho");
+        // Around the ends of a 64-byte block, where the padding takes one block or two.
+        for (const int n : { 0, 1, 55, 56, 63, 64, 65, 119, 120, 127, 128, 1000, 100000 })
+            QTest::addRow("%d bytes", n) << n;
+    }
+
+    void the_digest_is_sha256_at_every_length()
+    {
+        QFETCH(int, tamanho);
+        QByteArray dados(tamanho, Qt::Uninitialized);
+        for (int i = 0; i < tamanho; ++i)
+            dados[i] = char((i * 131 + 7) ^ (i >> 8));
+        const auto* bytes = reinterpret_cast<const unsigned char*>(dados.constData());
+        unsigned char obtido[trilha::bytes_sha256];
+        unsigned char esperado[crypto_hash_sha256_BYTES];
+        trilha::sha256(bytes, std::size_t(tamanho), obtido);
+        crypto_hash_sha256(esperado, bytes, std::size_t(tamanho));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(obtido), sizeof obtido).toHex(),
+            QByteArray(reinterpret_cast<const char*>(esperado), sizeof esperado).toHex());
     }
 
     void hostile_text_is_kept_as_text_data()

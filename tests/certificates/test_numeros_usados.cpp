@@ -139,8 +139,8 @@ private slots:
         copia.aguardar();
         QCOMPARE(copia.estado(), EstadoCopia::concluida);
         QCOMPARE(m.contador(), 41);
-        const RestauracaoConcluida r
-            = concluir_restauracao(m.t.ambiente().instalacao, backup, m.t.relogio.agora());
+        const RestauracaoConcluida r = concluir_restauracao(
+            m.t.ambiente().instalacao, backup, copia.sha256_origem(), m.t.relogio.agora());
         QCOMPARE(r.contador_antes, 41);
         QCOMPARE(r.contador_depois, 43);
         QCOMPARE(m.contador(), 43);
@@ -165,8 +165,8 @@ private slots:
         // A second restore of the same backup knows the four numbers from the ledger.
         CopiaBanco outra(CopiaBanco::Sentido::restaurar, backup, m.t.ambiente().instalacao.nome_banco());
         outra.aguardar();
-        const RestauracaoConcluida r2
-            = concluir_restauracao(m.t.ambiente().instalacao, backup, m.t.relogio.agora());
+        const RestauracaoConcluida r2 = concluir_restauracao(
+            m.t.ambiente().instalacao, backup, outra.sha256_origem(), m.t.relogio.agora());
         QCOMPARE(r2.contador_depois, 45);
         QCOMPARE(r2.emitidos_depois.size(), 4);
     }
@@ -181,8 +181,8 @@ private slots:
         QVERIFY(QFile::copy(m.t.ambiente().instalacao.nome_banco(), backup));
         CopiaBanco copia(CopiaBanco::Sentido::restaurar, backup, m.t.ambiente().instalacao.nome_banco());
         copia.aguardar();
-        const RestauracaoConcluida r
-            = concluir_restauracao(m.t.ambiente().instalacao, backup, m.t.relogio.agora());
+        const RestauracaoConcluida r = concluir_restauracao(
+            m.t.ambiente().instalacao, backup, copia.sha256_origem(), m.t.relogio.agora());
         QCOMPARE(r.contador_depois, 42);
         QVERIFY(r.emitidos_depois.isEmpty());
         QCOMPARE(texto_restauracao(r), QString());

@@ -3,6 +3,7 @@
 #include "ambiente_de_teste.h"
 #include "instruments/detalhes_datas.h"
 #include "instruments/detalhes_registro.h"
+#include "instruments/lista_exclusao.h"
 
 #include <QtTest>
 
@@ -50,6 +51,7 @@ private slots:
     void incluir_grava_tudo();
     void alterar_reescreve_e_apaga_notificacoes();
     void falha_nao_deixa_meio_gravado();
+    void alterar_instrumento_excluido_em_outra_estacao();
 };
 
 void TestDetalhesLogica::datas_data()
@@ -327,6 +329,30 @@ void TestDetalhesLogica::falha_nao_deixa_meio_gravado()
                  falha, valido(2), { { "1", "", "1", "" } }, { std::nullopt, std::nullopt, qlonglong(1) }),
         0);
     QCOMPARE(contar(b, QStringLiteral("SELECT COUNT(*) FROM instrumento")), antes);
+}
+
+// Another workstation deleted the instrument while this one had it open: its save
+// writes no stray points or links and fails with a message the user can read.
+void TestDetalhesLogica::alterar_instrumento_excluido_em_outra_estacao()
+{
+    teste::AmbienteDeTeste t;
+    Connector b = t.banco();
+    RegistroInstrumento r = valido(3);
+    const qlonglong id = incluir_instrumento(b, r, { { "10", "", "1", "" } }, com_calibrador());
+    QVERIFY(id > 0);
+    QVERIFY(lista::excluir_instrumento(b, id));
+
+    QStringList erros;
+    Connector outra(t.ambiente().instalacao.nome_banco(), [&erros](const QString& m) { erros << m; });
+    r.id = id;
+    QVERIFY(!alterar_instrumento(outra, r, { { "20", "", "1", "" } }, com_calibrador()));
+    QCOMPARE(erros, QStringList { instrumento_excluido });
+    QCOMPARE(outra.falha(), instrumento_excluido);
+    for (const QString& tabela : { QStringLiteral("ponto WHERE id_instrumento"),
+             QStringLiteral("padrao_x_instrumento WHERE id_instrumento"),
+             QStringLiteral("multicalibracao_x_sensor WHERE id_sensor") })
+        QCOMPARE(
+            contar(b, QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" = ?"), { id }), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDetalhesLogica)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -267,7 +268,7 @@ private slots:
     }
 
     // Each certificate with its unit; the block column only for a furnace; the
-    // window closes by "Sair (Esc)" and by Esc.
+    // window opens centred and closes by "Sair (Esc)" and by Esc.
     void unidade_bloco_e_sair()
     {
         Fixture f;
@@ -280,6 +281,12 @@ private slots:
                 f.t, 7, QStringLiteral("CAL-7"), QStringLiteral("ana"));
             abrir_janela(lista, &dono);
             QPointer<QWidget> aberta(lista);
+            // It settles centred on the screen (kept inside it where it is wider).
+            f.t.tempo.avancar(200);
+            const QRect area = lista->screen()->availableGeometry();
+            QCOMPARE(
+                lista->frameGeometry().topLeft(), canto_centrado(lista->frameGeometry().size(), area, area));
+            QVERIFY(lista->frameGeometry().top() > area.top());
             QCOMPARE(lista->tabela()->horizontalHeaderItem(4)->text(), QStringLiteral("Unidade"));
             QCOMPARE(
                 coluna(lista->tabela(), 4), (QStringList { QStringLiteral("°C"), QStringLiteral("°C") }));

@@ -3,8 +3,10 @@
 // instrument type, the procedure windows, their start dialog over an opener in a
 // corner, the result views, the furnace download, a standard's certificates) lies
 // inside the screen's working area, and no heading, tab, label or button on any of
-// its tabs shows its text cut. The platform's screen is set to 1366 x 768 for this
-// test (tela_1366x768.json).
+// its tabs shows its text cut, nor a list sized to its texts a column cut or past
+// its edge. The lists hold rows as a laboratory's do: an instrument of each type
+// opened with its ranges, points and certificates. The platform's screen is set to
+// 1366 x 768 for this test (tela_1366x768.json).
 #include "ambiente_de_teste.h"
 #include "app/janelas.h"
 #include "calibration/indicador_protocol_ux.h"
@@ -15,16 +17,20 @@
 #include "calibration/transmissor_protocol_ux.h"
 #include "furnace_download/descarregar_resultados_forno_plurex.h"
 #include "instruments/instrumentos_tela_detalhes_abrir.h"
+#include "instruments/sensor_tela_busca.h"
 #include "janelas_de_teste.h"
 #include "kit/catalogo_janelas.h"
 #include "kit/janelas.h"
+#include "linhas_de_teste.h"
 #include "records/padrao_tela_instrumentos_calibrados.h"
+#include "records/registro_calibracao.h"
 #include "shell/principal_ux.h"
 #include "shell/recursos_instalacao.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,11 +39,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <functional>
+#include <optional>
 
 using namespace termovix;
 using namespace termovix::teste;
@@ -72,6 +82,35 @@ QStringList textos_cortados(QWidget* janela)
                                 .arg(texto)
                                 .arg(h->sectionSize(i))
                                 .arg(h->sectionSizeHint(i));
+        }
+    }
+    // A list with rows whose columns the program sizes to their texts (none of them
+    // left for the user to drag): a column whose texts are cut, or that lies past the
+    // list's right edge, where the operator must scroll sideways to find it.
+    for (QAbstractItemView* lista : janela->findChildren<QAbstractItemView*>()) {
+        QHeaderView* h = nullptr;
+        if (auto* tabela = qobject_cast<QTableView*>(lista))
+            h = tabela->horizontalHeader();
+        else if (auto* arvore = qobject_cast<QTreeView*>(lista))
+            h = arvore->header();
+        if (!h || !a_vista(lista) || !lista->model() || lista->model()->rowCount() == 0)
+            continue;
+        bool ajustada = true;
+        for (int i = 0; i < h->count(); ++i)
+            ajustada = ajustada
+                && (h->isSectionHidden(i) || h->sectionResizeMode(i) == QHeaderView::ResizeToContents
+                    || h->sectionResizeMode(i) == QHeaderView::Stretch);
+        for (int i = 0; ajustada && i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) < 4)
+                continue;
+            const QString texto = lista->model()->headerData(i, Qt::Horizontal).toString();
+            if (h->sectionViewportPosition(i) + h->sectionSize(i) > lista->viewport()->width() + 1)
+                cortados << QStringLiteral("coluna \"%1\" além da borda da lista").arg(texto);
+            else if (h->sectionSize(i) < lista->sizeHintForColumn(i))
+                cortados << QStringLiteral("coluna \"%1\" com textos cortados (%2 < %3)")
+                                .arg(texto)
+                                .arg(h->sectionSize(i))
+                                .arg(lista->sizeHintForColumn(i));
         }
     }
     for (QTabBar* barra : janela->findChildren<QTabBar*>()) {
@@ -163,6 +202,75 @@ struct Programa {
         new Principal_ux(&principal, t, catalogo, sessao, [](int) {});
     }
 
+    // An instrument of the type as a laboratory has it after years of work: a long
+    // identification, a customer, its range and points, and certificates citing
+    // standards with long identifications.
+    qlonglong instrumento_com_dados(int tipo, qlonglong faixa, const QString& parametro1)
+    {
+        Connector banco = t.banco();
+        banco.insert(
+            QStringLiteral("INSERT INTO cliente (nome) VALUES ('Usina Termelétrica Serra Azul Ltda.')"));
+        const qlonglong cliente = banco.codigo_inserido;
+        banco.insert(QStringLiteral(
+                         "INSERT INTO instrumento (identificacao, fabricante, n_serie, id_tipo, id_cliente, "
+                         "id_faixa, id_situacao, id_status, parametro1, parametro2, quatro_ma, vinte_ma, "
+                         "tipo_sensor, resolucao_sensor, comprimento, diametro, qtd_periodicidade, "
+                         "tipo_data_periodicidade, qtd_notificar, tipo_data_notificar, ultima_calibracao, "
+                         "proxima_calibracao, proxima_notificacao) VALUES (?, 'Termovix Instrumentos', "
+                         "'SN-2024-000123', ?, ?, ?, 1, 1, ?, '2 fios', '0', '1200', "
+                         "'Termopar tipo K isolação mineral', '0.01', '500', '6', 1, 4, 1, 3, "
+                         "'10/03/2025', '10/03/2026', '10/02/2026')"),
+            { QStringLiteral("TT-101-CALDEIRA-03-SAIDA-VAPOR"), tipo, cliente, faixa, parametro1 });
+        const qlonglong id = banco.codigo_inserido;
+        for (const char* v :
+            { "-40.00", "0.00", "100.00", "250.00", "500.00", "750.00", "1000.00", "1200.00" })
+            banco.insert(
+                QStringLiteral("INSERT INTO ponto (valor, tolerancia, resolucao, id_instrumento, id_faixa, "
+                               "corrente) VALUES (?, '2.5', '0.01', ?, ?, '12.000')"),
+                { QString::fromLatin1(v), id, faixa });
+        const qlonglong forno = inserir_padrao(banco,
+            { { QStringLiteral("identificacao"), QStringLiteral("FORNO-PLUREX-0007-LAB2") },
+                { QStringLiteral("id_modelo"), 4 } });
+        const qlonglong sensor = inserir_padrao(banco,
+            { { QStringLiteral("identificacao"), QStringLiteral("SENSOR-REF-PT100-0003") },
+                { QStringLiteral("id_modelo"), 6 } });
+        for (int i = 0; i < 3; ++i) {
+            historico::RegistroCalibracao r;
+            r.numero = QStringLiteral("LAB-%1/2%2").arg(10041 + i).arg(3 + i);
+            r.id_instrumento = id;
+            r.identificacao = QStringLiteral("TT-101-CALDEIRA-03-SAIDA-VAPOR");
+            r.emitido_em = QDateTime(QDate(2023 + i, 3, 10), QTime(9, 30));
+            r.usuario = QStringLiteral("ana.souza.metrologia");
+            r.unidade = QStringLiteral("°C");
+            // As an issue names the file: its moment, in the instrument's folder.
+            r.arquivo = t.pasta() + r.emitido_em.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss-000000"))
+                + QStringLiteral(".pdf");
+            QFile arquivo(r.arquivo);
+            if (arquivo.open(QIODevice::WriteOnly))
+                arquivo.write("%PDF-1.4");
+            r.sha256 = historico::sha256("%PDF-1.4");
+            r.tipo = TipoCalibracao::download_forno;
+            for (const double nominal : { -40.0, 0.0, 500.0, 1200.0 }) {
+                historico::PontoRegistrado p;
+                p.nominal = nominal;
+                p.referencia = nominal + 0.013;
+                p.leitura = nominal - 1.237 - i;
+                p.erro = -1.25 - i;
+                p.incerteza = 1.0456;
+                p.casas = 2;
+                r.pontos << p;
+            }
+            r.padroes
+                = { { forno, QStringLiteral("BT"), QStringLiteral("FORNO-PLUREX-0007-LAB2"), {}, {}, {} },
+                      { sensor, QStringLiteral("TP"), QStringLiteral("SENSOR-REF-PT100-0003"), {}, {}, {} } };
+            banco.transacao([&](Transacao& tr) {
+                historico::gravar_registro(tr, r);
+                return true;
+            });
+        }
+        return id;
+    }
+
     // The windows abrir opens, shown and settled (centred 100 or 300 ms after opening).
     QList<QPointer<QWidget>> abrir(const std::function<void()>& abrir_janelas)
     {
@@ -219,11 +327,31 @@ private:
             tudo.isEmpty(), qPrintable(caso + QStringLiteral(":\n  ") + tudo.join(QStringLiteral("\n  "))));
     }
 
+    // The record window of a type: a new record, or the instrument's to edit.
+    void conferir_detalhes(int tipo, const QString& descricao, std::optional<qlonglong> instrumento)
+    {
+        AberturaDetalhes a;
+        a.modo = instrumento ? ModoInstrumento::editar : ModoInstrumento::cadastrar;
+        a.id_tipo = tipo;
+        a.tipo_descricao = descricao;
+        a.id_instrumento = instrumento;
+        a.usuario = QStringLiteral("ana");
+        a.automacao = true;
+        conferir(descricao, [&] { abrir_detalhes_instrumento(p_->t, a, &p_->principal); });
+    }
+
 private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
         p_ = std::make_unique<Programa>();
+        // The lists of the catalogue show rows: an instrument with its certificates, the
+        // standards they cite, a range of the laboratory's own.
+        p_->instrumento_com_dados(2, 1, QStringLiteral("junta fria interna"));
+        Connector banco = p_->t.banco();
+        banco.insert(
+            QStringLiteral("INSERT INTO faixa (nome, id_tipo, id_unidade, minimo, maximo) VALUES "
+                           "('Termopar tipo K especial do cliente Serra Azul', 2, 1, '-50.00', '1300.00')"));
         QVERIFY(QTest::qWaitForWindowExposed(&p_->principal));
     }
     void cleanupTestCase() { p_.reset(); }
@@ -271,13 +399,36 @@ private slots:
     {
         QFETCH(int, tipo);
         QFETCH(QString, descricao);
-        AberturaDetalhes a;
-        a.modo = ModoInstrumento::cadastrar;
-        a.id_tipo = tipo;
-        a.tipo_descricao = descricao;
-        a.usuario = QStringLiteral("ana");
-        a.automacao = true;
-        conferir(descricao, [&] { abrir_detalhes_instrumento(p_->t, a, &p_->principal); });
+        conferir_detalhes(tipo, descricao, std::nullopt);
+    }
+
+    // The record windows of instruments with data: the ranges and points filled, the
+    // history with its certificates and the drift chart.
+    void detalhes_com_dados_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<qlonglong>("faixa");
+        QTest::addColumn<QString>("parametro1");
+        QTest::newRow("indicador") << 2 << QStringLiteral("Indicador de temperatura") << qlonglong(1)
+                                   << QStringLiteral("junta fria interna");
+        QTest::newRow("transmissor") << 3 << QStringLiteral("Transmissor de temperatura") << qlonglong(101)
+                                     << QStringLiteral("junta fria externa");
+        QTest::newRow("manômetro") << 1 << QStringLiteral("Manômetro de pressão analógico") << qlonglong(401)
+                                   << QStringLiteral("Pressão relativa");
+        QTest::newRow("transmissor de pressão") << 5 << QStringLiteral("Transmissor de pressão")
+                                                << qlonglong(501) << QStringLiteral("Pressão relativa");
+        QTest::newRow("termopar") << 6 << QStringLiteral("Termopar") << qlonglong(301) << QString();
+        QTest::newRow("termorresistência")
+            << 7 << QStringLiteral("Termorresistência") << qlonglong(321) << QStringLiteral("4 fios");
+    }
+    void detalhes_com_dados()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, descricao);
+        QFETCH(qlonglong, faixa);
+        QFETCH(QString, parametro1);
+        conferir_detalhes(tipo, descricao, p_->instrumento_com_dados(tipo, faixa, parametro1));
     }
 
     void procedimentos_data()
@@ -353,6 +504,22 @@ private slots:
         conferir(QStringLiteral("descarregar"), [&] {
             abrir_janela(new Descarregar_resultados_forno_plurex(p_->t, nullptr, QStringLiteral("ana")),
                 &p_->principal);
+        });
+    }
+
+    // The sensor picker of a multicalibration: centred on the screen, its columns
+    // inside it.
+    void seletor_de_sensores()
+    {
+        QStandardItemModel alvo;
+        QPointer<Sensor_tela_busca> seletor;
+        conferir(QStringLiteral("seletor de sensores"), [&] {
+            seletor = new Sensor_tela_busca(p_->t, &alvo);
+            abrir_janela(seletor, &p_->principal);
+            p_->t.tempo.avancar(200);
+            QCOMPARE(seletor->frameGeometry().center(), seletor->screen()->availableGeometry().center());
+            const QHeaderView* h = seletor->findChild<QTreeView*>()->header();
+            QVERIFY(h->length() <= seletor->findChild<QTreeView*>()->viewport()->width());
         });
     }
 

@@ -1,10 +1,11 @@
 // Every statement the program runs while its windows open, search, view records,
-// list notifications and histories and delete, recorded as SQLite prepares it, over
-// a register of a few thousand rows; then the plan of each. A full scan of a table
+// list notifications and histories, delete and read the audit trail, recorded as
+// SQLite prepares it, over a register of a few thousand rows; then the plan of each. A full scan of a table
 // that grows with the laboratory fails, unless the statement's job is to read the
 // whole table (the list of a register, the due dates of every instrument).
 #include "ambiente_de_teste.h"
 #include "app/janelas.h"
+#include "audit/trilha_consultas.h"
 #include "instruments/lista_exclusao.h"
 #include "instruments/lista_pesquisa.h"
 #include "kit/catalogo_janelas.h"
@@ -13,6 +14,7 @@
 #include "records/rastreabilidade_reversa.h"
 #include "shell/principal_notificacoes.h"
 #include "store/revisoes.h"
+#include "store/trilha_funcoes.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -269,6 +271,27 @@ void TestPlanosConsultas::nenhuma_varredura_de_tabela_que_cresce()
     historico::inicio_padrao(b, 1, t.relogio.hoje());
     notificacoes::dispensar(b, usuario, { ItemNotificacao { QStringLiteral("3"), {}, {}, false } });
     lista::excluir_instrumento(b, 14);
+    // The trail window's filters, each alone, on its first page and on the next.
+    const auto com = [](auto preparar) {
+        trilha::FiltroTrilha f;
+        preparar(f);
+        return f;
+    };
+    for (const trilha::FiltroTrilha& f : { com([](auto& f) { f.usuario = QStringLiteral("ana"); }),
+             com([](auto& f) { f.usuario = QString(); }),
+             com([](auto& f) { f.tabela = QStringLiteral("ponto"); }),
+             com([](auto& f) { f.acao = trilha::exclusao; }), com([](auto& f) {
+                 f.registro_tabela = QStringLiteral("instrumento");
+                 f.registro_id = QStringLiteral("9");
+             }),
+             com([&t](auto& f) {
+                 f.de = t.relogio.hoje().addDays(-30);
+                 f.ate = t.relogio.hoje();
+             }) }) {
+        const QList<trilha::LinhaTrilha> primeira = trilha::pagina(b, f, std::nullopt, 2);
+        if (!primeira.isEmpty())
+            trilha::pagina(b, f, trilha::Marcador { primeira.last().momento, primeira.last().id }, 2);
+    }
     sqlite3_reset_auto_extension();
 
     QStringList varreduras;

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -194,6 +195,43 @@ private slots:
         // A later success does not hide the failure from whoever checks at the end.
         QVERIFY(db.update(QStringLiteral("UPDATE cliente SET nome = 'Y'")));
         QVERIFY(db.falhou());
+    }
+
+    // A file that fails under the program (replaced, made read-only) reaches the user in
+    // Portuguese, for a read as for a save, and the same words stay for the caller.
+    void arquivo_que_falha_e_dito_em_portugues_data()
+    {
+        QTest::addColumn<QString>("estrago");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("não é um banco") << QStringLiteral(
+            "lixo") << QStringLiteral("O arquivo não é um banco de dados (file is not a database)");
+        QTest::newRow("somente leitura")
+            << QStringLiteral("leitura")
+            << QStringLiteral("O banco de dados não pode ser gravado (attempt to write a readonly database)");
+    }
+
+    void arquivo_que_falha_e_dito_em_portugues()
+    {
+        QFETCH(QString, estrago);
+        QFETCH(QString, mensagem);
+        if (estrago == QStringLiteral("lixo")) {
+            QFile f(banco_);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(8192, 'x'));
+        } else {
+            QVERIFY(QFile::setPermissions(banco_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            if (QFileInfo(banco_).isWritable())
+                QSKIP("this user writes a read-only file anyway");
+        }
+        auto db = conector();
+        QVERIFY(!db.insert(QStringLiteral("INSERT INTO cliente (nome) VALUES ('A')")));
+        QVERIFY(!db.transacao([](Transacao& t) {
+            t.executar(QStringLiteral("INSERT INTO cliente (nome) VALUES ('B')"));
+            return true;
+        }));
+        QCOMPARE(erros_, QStringList({ mensagem, mensagem }));
+        QCOMPARE(db.falha(), mensagem);
+        QFile::setPermissions(banco_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // A kept connection serves every operation of the connector and of its copies (a

@@ -4,6 +4,7 @@
 #include "store/sqlite_conexao.h"
 #include "store/verifica_integridade.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -129,6 +130,11 @@ private slots:
         restauracao.aguardar();
         QCOMPARE(restauracao.estado(), EstadoCopia::concluida);
         QCOMPARE(restauracao.percentual(), 100);
+        QFile lido(backup);
+        QVERIFY(lido.open(QIODevice::ReadOnly));
+        QCOMPARE(restauracao.sha256_origem(),
+            QString::fromLatin1(
+                QCryptographicHash::hash(lido.readAll(), QCryptographicHash::Sha256).toHex()));
         QCOMPARE(pasta_backup_gravada(banco), QStringLiteral("do backup"));
         QCOMPARE(conteudo(banco), do_backup);
         QVERIFY(!QFile::exists(arquivo_temporario(banco)));
