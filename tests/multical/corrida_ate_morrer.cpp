@@ -2,7 +2,9 @@
 // virtual clock, over the installation it is given, saying on its output every
 // reading the run accepts, until it is killed. Between two readings it waits until
 // the journal has the last one, as the seconds between two readings of a real run
-// let it: a kill just after a reading can lose only that one.
+// let it: a kill just after a reading can lose only that one. Given a step as
+// "point:step" it says "parada" when the run reaches it and stays there; given
+// "emissao" it issues the certificates once the run ends, saying "emitindo" first.
 #include "ambiente_de_teste.h"
 #include "bancada_em_memoria.h"
 #include "conduzir_corrida.h"
@@ -67,11 +69,39 @@ int main(int argc, char** argv)
     };
     execucao->observar(observador);
 
-    if (!conduzir_corrida(
-            teste.tempo, [janela] { return janela->fase() == multical::Fase::pronta_para_emitir; }))
+    const QString parada = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const QStringList passo = parada.split(QLatin1Char(':'));
+    const auto chegou = [&] {
+        return passo.size() == 2 && execucao->contador() == passo[0].toInt()
+            && int(execucao->etapa()) == passo[1].toInt();
+    };
+    if (!conduzir_corrida(teste.tempo, [&] {
+            if (chegou()) {
+                std::printf("parada\n");
+                std::fflush(stdout);
+                // Stays in the step until it is killed.
+                QThread::sleep(60);
+            }
+            return janela->fase() == multical::Fase::pronta_para_emitir;
+        }))
         return 1;
     std::printf("fim\n");
     std::fflush(stdout);
+    if (parada == QStringLiteral("emissao")) {
+        // The operator presses F5 seconds after the end, once the journal has it.
+        QElapsedTimer espera;
+        espera.start();
+        const auto concluida = [&] {
+            Connector c(amb.instalacao.nome_banco(), {});
+            const std::optional<diario::Execucao> e = diario::carregar(c, id);
+            return e && e->estado == diario::EstadoExecucao::concluida;
+        };
+        while (!concluida() && espera.elapsed() < 10000)
+            QThread::msleep(2);
+        std::printf("emitindo\n");
+        std::fflush(stdout);
+        janela->emitir_certificados();
+    }
     // Waits to be killed.
     QThread::sleep(60);
     return 3;

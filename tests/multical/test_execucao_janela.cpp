@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -731,21 +732,38 @@ private slots:
         QVERIFY(!janela_aberta<Execucoes_tela_interrompidas>());
     }
 
-    // The program killed (SIGKILL) at a chosen reading of a three-point run: every
+    // The program killed (SIGKILL) at a chosen step of a three-point run: every
     // reading it took before is in the journal (the one in flight alone may be lost),
     // the run is offered at the next start, and taken up again it ends with each point
-    // read once and each certificate issued once.
+    // read once and each certificate issued once. Killed while it issues, each
+    // certificate is there with its file and its record, or not at all.
     void morta_por_sigkill_e_retomada_data()
     {
         QTest::addColumn<int>("leituras"); // accepted before the kill; three per point
-        QTest::newRow("no padrão do primeiro ponto") << 1;
-        QTest::newRow("na última leitura do primeiro ponto") << 3;
-        QTest::newRow("no meio do segundo ponto") << 5;
-        QTest::newRow("na última leitura da corrida") << 9;
+        QTest::addColumn<QString>("parada"); // or the step the program stays in: "point:step"
+        const auto passo = [](int ponto, multical::Etapa etapa) {
+            return QStringLiteral("%1:%2").arg(ponto).arg(int(etapa));
+        };
+        QTest::newRow("na troca de set point do primeiro ponto")
+            << 0 << passo(0, multical::Etapa::troca_set_point);
+        QTest::newRow("na contagem regressiva do primeiro ponto")
+            << 0 << passo(0, multical::Etapa::contagem_regressiva);
+        QTest::newRow("no padrão do primeiro ponto") << 1 << QString();
+        QTest::newRow("na última leitura do primeiro ponto") << 3 << QString();
+        QTest::newRow("entre o primeiro e o segundo ponto")
+            << 0 << passo(1, multical::Etapa::troca_set_point);
+        QTest::newRow("no meio do segundo ponto") << 5 << QString();
+        QTest::newRow("na contagem regressiva do último ponto")
+            << 0 << passo(2, multical::Etapa::contagem_regressiva);
+        QTest::newRow("na última leitura da corrida") << 9 << QString();
+        QTest::newRow("depois do último ponto") << 0 << passo(3, multical::Etapa::forno_final);
+        QTest::newRow("na emissão dos certificados") << 0 << QStringLiteral("emissao");
     }
     void morta_por_sigkill_e_retomada()
     {
         QFETCH(int, leituras);
+        QFETCH(QString, parada);
+        const bool na_emissao = parada == QStringLiteral("emissao");
         Bancada b(multical::Tipo::sensores, true);
         // The windows the list opens go before the installation they work on.
         const auto fechar = qScopeGuard(fechar_todas);
@@ -772,16 +790,19 @@ private slots:
             ambiente.insert(QStringLiteral("TMPDIR"), b.inst.pasta() + QStringLiteral("tmp"));
             programa.setProcessEnvironment(ambiente);
             programa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            programa.start(
-                QStringLiteral(CORRIDA_ATE_MORRER), { b.inst.pasta(), QString::number(id_definicao) });
+            programa.start(QStringLiteral(CORRIDA_ATE_MORRER),
+                { b.inst.pasta(), QString::number(id_definicao), parada });
             QVERIFY(programa.waitForStarted());
-            while (lidas.size() < leituras) {
+            const QString aviso = na_emissao ? QStringLiteral("emitindo") : QStringLiteral("parada");
+            bool chegou = parada.isEmpty() && leituras == 0;
+            while (!chegou && (!parada.isEmpty() || lidas.size() < leituras)) {
                 if (!programa.canReadLine())
                     QVERIFY2(programa.waitForReadyRead(60000), "o programa parou de ler");
-                while (programa.canReadLine() && lidas.size() < leituras) {
+                while (!chegou && programa.canReadLine() && (!parada.isEmpty() || lidas.size() < leituras)) {
                     const QStringList p = QString::fromUtf8(programa.readLine()).trimmed().split(' ');
                     if (p.size() == 4 && p[0] == QStringLiteral("leitura"))
                         lidas.append({ p[1].toInt(), p[2].toInt(), p[3] });
+                    chegou = !parada.isEmpty() && p.value(0) == aviso;
                 }
             }
             programa.kill(); // SIGKILL: nothing of the program runs after it
@@ -792,7 +813,8 @@ private slots:
         Connector banco = b.inst.banco();
         const std::optional<diario::Execucao> morta = diario::carregar(banco, 1);
         QVERIFY(morta);
-        QCOMPARE(morta->estado, diario::EstadoExecucao::em_andamento);
+        QCOMPARE(morta->estado,
+            na_emissao ? diario::EstadoExecucao::concluida : diario::EstadoExecucao::em_andamento);
         for (int i = 0; i < lidas.size(); ++i) {
             const Leitura& l = lidas[i];
             const QStringList linha = morta->linhas.value(l.ponto);
@@ -815,25 +837,45 @@ private slots:
         auto* lista = janela_aberta<Execucoes_tela_interrompidas>();
         QVERIFY(lista);
         QCOMPARE(lista->tabela->item(0, 2)->text(), QString::number(concluidas.size()));
-        lista->btn_retomar->click();
-        b.janela = lista->findChild<Multicalibracoes_tela_cadastrar*>();
-        QVERIFY(b.janela);
-        QCOMPARE(b.janela->fase(), Fase::execucao);
-        QCOMPARE(b.janela->execucao()->contador(), concluidas.size());
-        QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
-        QCOMPARE(b.janela->execucao()->linhas().mid(0, concluidas.size()), concluidas);
+        QList<QStringList> linhas_finais = concluidas;
+        if (na_emissao) {
+            // What the kill left of the issue: each number with its file and its record.
+            const Linhas emitidos
+                = banco.select(QStringLiteral("SELECT numero, arquivo FROM certificado_emitido ORDER BY id"));
+            QCOMPARE(emitidos.size(), qsizetype(pdfs(pasta).size()));
+            for (const QVariantList& e : emitidos)
+                QVERIFY2(QFileInfo::exists(e.value(1).toString()), qPrintable(e.value(1).toString()));
+            lista->btn_emitir->click();
+        } else {
+            lista->btn_retomar->click();
+            b.janela = lista->findChild<Multicalibracoes_tela_cadastrar*>();
+            QVERIFY(b.janela);
+            QCOMPARE(b.janela->fase(), Fase::execucao);
+            QCOMPARE(b.janela->execucao()->contador(), concluidas.size());
+            QVERIFY(b.ate_a_fase(Fase::pronta_para_emitir));
+            QCOMPARE(b.janela->execucao()->linhas().mid(0, concluidas.size()), concluidas);
+            linhas_finais = b.janela->execucao()->linhas();
 
-        ativar(b.janela.data());
-        QTest::keyClick(b.janela.data(), Qt::Key_F5);
-        QCOMPARE(b.janela->fase(), Fase::emitida);
+            // What F5 does; the list's window beside it may keep the focus, and the
+            // run's last step may still be closing when the tab shows its end.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (b.janela->emitir_certificados(), b.janela->fase() == Fase::emitida), 10000);
+        }
         QCOMPARE(pdfs(pasta).size(), 2);
+        // Each number once, each with its file.
+        const Linhas numeros
+            = banco.select(QStringLiteral("SELECT numero, arquivo FROM certificado_emitido"));
+        QCOMPARE(numeros.size(), 2);
+        QVERIFY(numeros[0].value(0) != numeros[1].value(0));
+        for (const QVariantList& e : numeros)
+            QVERIFY(QFileInfo::exists(e.value(1).toString()));
         QCOMPARE(banco.select(QStringLiteral("SELECT e.id_instrumento, count(*) FROM certificado_ponto p "
                                              "JOIN certificado_emitido e ON e.id = p.id_certificado "
                                              "GROUP BY e.id ORDER BY e.id")),
             (Linhas { { c.termopar, 3 }, { c.pt100, 3 } }));
         const std::optional<diario::Execucao> fim = diario::carregar(banco, 1);
         QCOMPARE(fim->estado, diario::EstadoExecucao::encerrada);
-        QCOMPARE(fim->linhas, b.janela->execucao()->linhas());
+        QCOMPARE(fim->linhas, linhas_finais);
         QVERIFY(multicalibracoes_interrompidas(banco, b.inst.ambiente().instalacao.pasta_dados()).isEmpty());
     }
 
